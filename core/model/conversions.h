@@ -1,0 +1,38 @@
+#pragma once
+// Small number/text conversions shared by the whole program.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zav {
+
+class UiServices;
+
+// 0..9 get a leading zero; every other value its plain decimal text.
+std::string PadTwoDigits(int v);
+// 0..9 get "00", 10..99 get "0" in front; every other value its plain decimal text.
+std::string PadThreeDigits(int v);
+
+// Upper-case hex of exactly 2 / 4 / 8 digits. A value that does not fit (negative values count as their
+// 32-bit two's complement) shows "Ungültige Daten" and gives the empty text.
+std::string FormatHex2(std::int32_t v, UiServices& ui);
+std::string FormatHex4(std::int32_t v, UiServices& ui);
+std::string FormatHex8(std::int32_t v);
+
+// The value of an upper-case hex text, -1 when it is empty or holds any other character.
+std::int32_t ParseHex(std::string_view text);
+
+// The whole-number conversion of every reader: surrounding blanks allowed, an optional leading "-", digits
+// with an optional decimal part after "."; a decimal part is rounded to the nearest whole number, a half to
+// the even neighbour. Everything else (empty, "+5", "1e2", "12,5") and values outside [lo, hi] give nothing.
+std::optional<std::int64_t> ParseWholeNumber(std::string_view text, std::int64_t lo, std::int64_t hi);
+
+std::optional<std::int16_t> ToInt16(std::string_view text);
+std::optional<std::int32_t> ToInt32(std::string_view text);
+std::optional<std::uint8_t> ToByte(std::string_view text);
+
+// Plain decimal text of a number (no blanks, no grouping, "-" for negatives).
+std::string Dec(std::int64_t v);
+
+}  // namespace zav

@@ -1,0 +1,193 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/encoding.h"
+
+namespace zav {
+
+bool LineReader::next(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  const std::size_t end = text_.find("\r\n", pos_);
+  if (end == std::string::npos) {
+    line = std::string_view(text_).substr(pos_);
+    pos_ = text_.size();
+  } else {
+    line = std::string_view(text_).substr(pos_, end - pos_);
+    pos_ = end + 2;
+  }
+  ++lineNo_;
+  return true;
+}
+
+FileError fileErrorFromErrno(int err) {
+  FileError e;
+  e.source = "ZAVlink";
+  switch (err) {
+    case ENOENT:
+      e.number = 53;
+      e.description = ansi("Datei nicht gefunden");
+      break;
+    case ENOTDIR:
+      e.number = 76;
+      e.description = ansi("Pfad nicht gefunden");
+      break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      e.number = 70;
+      e.description = ansi("Zugriff verweigert");
+      break;
+    case ENOSPC:
+    case EDQUOT:
+      e.number = 61;
+      e.description = ansi("Datenträger voll");
+      break;
+    case EISDIR:
+      e.number = 75;
+      e.description = ansi("Fehler beim Zugriff auf Pfad/Datei");
+      break;
+    case EFBIG:
+      e.number = 7;
+      e.description = ansi("Nicht genügend Speicher");
+      break;
+    case ENAMETOOLONG:
+      e.number = 52;
+      e.description = ansi("Dateiname oder -nummer falsch");
+      break;
+    default:
+      e.number = 57;
+      e.description = ansi("Fehler beim Lesen/Schreiben: ") + std::strerror(err);
+      break;
+  }
+  return e;
+}
+
+namespace {
+
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  int release() {
+    int f = fd_;
+    fd_ = -1;
+    return f;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool writeAll(int fd, std::string_view text) {
+  const char* p = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool fileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<FileError> readWholeFile(const std::string& path, std::string& out) {
+  out.clear();
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return fileErrorFromErrno(errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return fileErrorFromErrno(errno);
+  if (S_ISDIR(st.st_mode)) return fileErrorFromErrno(EISDIR);
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxTextFileBytes) return fileErrorFromErrno(EFBIG);
+  out.reserve(static_cast<std::size_t>(st.st_size));
+  std::vector<char> buf(1 << 16);
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buf.data(), buf.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      out.clear();
+      return fileErrorFromErrno(err);
+    }
+    if (n == 0) break;
+    if (out.size() + static_cast<std::size_t>(n) > kMaxTextFileBytes) {
+      out.clear();
+      return fileErrorFromErrno(EFBIG);
+    }
+    out.append(buf.data(), static_cast<std::size_t>(n));
+  }
+  return std::nullopt;
+}
+
+std::optional<FileError> writeFileAtomic(const std::string& path, std::string_view text) {
+  struct stat st {};
+  mode_t mode = 0644;
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return fileErrorFromErrno(EISDIR);
+    // A read-only file stays untouched, also for a user who could replace it anyway.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fileErrorFromErrno(EACCES);
+    mode = st.st_mode & 07777;
+  }
+  std::string tmpl = path + ".tmp-XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  Fd fd(::mkstemp(name.data()));
+  if (fd.get() < 0) return fileErrorFromErrno(errno);
+  const std::string tmpPath(name.data());
+  auto fail = [&](int err) {
+    ::unlink(tmpPath.c_str());
+    return fileErrorFromErrno(err);
+  };
+  if (!writeAll(fd.get(), text)) return fail(errno);
+  if (::fchmod(fd.get(), mode) != 0) return fail(errno);
+  if (::fsync(fd.get()) != 0) return fail(errno);
+  if (::close(fd.release()) != 0) return fail(errno);
+  if (::rename(tmpPath.c_str(), path.c_str()) != 0) return fail(errno);
+  Fd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+  return std::nullopt;
+}
+
+std::optional<FileError> copyFileReplacing(const std::string& from, const std::string& to) {
+  char a[PATH_MAX];
+  char b[PATH_MAX];
+  if (::realpath(from.c_str(), a) != nullptr && ::realpath(to.c_str(), b) != nullptr &&
+      std::strcmp(a, b) == 0) {
+    return std::nullopt;
+  }
+  std::string text;
+  if (auto err = readWholeFile(from, text)) return err;
+  return writeFileAtomic(to, text);
+}
+
+}  // namespace zav

@@ -1,0 +1,57 @@
+#pragma once
+// The file-system object of the file routines: Windows-1252 text files read line by line and written whole.
+// Line rule: a line ends at CR LF; a CR not followed by LF belongs to the line; a last line without CR LF is
+// still a line; reading past the end is an error.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zav {
+
+// An error of a file operation, as the standard error box shows it: title "<source>: Fehler <number>",
+// text "<description>...".
+struct FileError {
+  std::string source;
+  int number = 0;
+  std::string description;  // Windows-1252
+};
+
+// Splits a text held in memory into lines by the line rule above.
+class LineReader {
+ public:
+  LineReader() = default;
+  explicit LineReader(std::string text) : text_(std::move(text)) {}
+  // The next line without its CR LF; false when the end has been reached (reading past the end).
+  bool next(std::string_view& line);
+  bool atEnd() const { return pos_ >= text_.size(); }
+  std::size_t lineNumber() const { return lineNo_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::size_t pos_ = 0;
+  std::size_t lineNo_ = 0;
+};
+
+// Files larger than this are refused when opened for reading.
+inline constexpr std::uint64_t kMaxTextFileBytes = 1024ull * 1024 * 1024;
+
+// Reads the whole file; on failure returns the error and leaves `out` empty.
+std::optional<FileError> readWholeFile(const std::string& path, std::string& out);
+
+// Replaces `path` with `text` atomically: the text goes to a temporary file in the same folder, which is
+// flushed, synced and renamed over the target; the folder is synced. On failure the old file is unchanged.
+// A target without write permission is refused as a read-only file.
+std::optional<FileError> writeFileAtomic(const std::string& path, std::string_view text);
+
+// Copies `from` to `to`, replacing `to` (atomically, as writeFileAtomic). A copy whose target is the source
+// itself (same canonical path) is skipped and succeeds.
+std::optional<FileError> copyFileReplacing(const std::string& from, const std::string& to);
+
+bool fileExists(const std::string& path);
+
+// The error of an errno value, described in German.
+FileError fileErrorFromErrno(int err);
+
+}  // namespace zav

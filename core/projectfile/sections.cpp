@@ -1,0 +1,130 @@
+#include "projectfile/sections.h"
+
+#include "platform/encoding.h"
+
+namespace zav {
+
+const std::vector<SectionInfo>& ProjectSections() {
+  struct Row {
+    int number;
+    const char* heading;  // UTF-8 source text
+    SectionOwner owner;
+    int writerSteps;
+  };
+  static const std::vector<SectionInfo> sections = [] {
+    const Row rows[] = {
+      {1, "----- Notizen -----", SectionOwner::Frame, 1},
+      {2, "----- Diverses -----", SectionOwner::Frame, 1},
+      {3, "----- Wetterparameter -----", SectionOwner::Functions, 1},
+      {4, "----- Wetter: Enable-Parameter -----", SectionOwner::Functions, 1},
+      {5, "----- Wetterstation: Neue Parameter -----", SectionOwner::Functions, 1},
+      {6, "----- Kombinationen -----", SectionOwner::Inputs, 2},
+      {7, "----- Baumstruktur Tasten: Code und Kombination -----", SectionOwner::Inputs, 1},
+      {8, "----- Schaltaktoren REG: Text, Farbe und Tag -----", SectionOwner::Actuators, 1},
+      {9, "----- Schaltaktoren REG: Initialwerte -----", SectionOwner::Actuators, 1},
+      {10, "----- Schaltaktoren REG: Motor-G2-Parameter -----", SectionOwner::Actuators, 1},
+      {11, "----- Schaltaktoren REG: Standort und Technologie -----", SectionOwner::Actuators, 1},
+      {12, "----- Dimmaktoren REG: Text, Farbe und Tag -----", SectionOwner::Actuators, 1},
+      {13, "----- Dimmaktoren REG: Initialwerte -----", SectionOwner::Actuators, 1},
+      {14, "----- Dimmaktoren REG: Parameter -----", SectionOwner::Actuators, 1},
+      {15, "----- Dimmaktoren REG: Standort und Technologie -----", SectionOwner::Actuators, 1},
+      {16, "----- Schaltuhrbezeichnungen -----", SectionOwner::Functions, 0},
+      {17, "----- Reserve -----", SectionOwner::Functions, 1},
+      {18, "----- Schaltuhren: Texte und Schaltzeiten -----", SectionOwner::Functions, 1},
+      {19, "----- MSA (Manuelle Schaltuhrauswahl): Paramter -----", SectionOwner::Functions, 1},
+      {20, "----- Schaltuhren: Checkboxen -----", SectionOwner::Functions, 1},
+      {21, "----- Schaltuhrparameter -----", SectionOwner::Functions, 2},
+      {22, "----- Schaltuhrsequenzer -----", SectionOwner::Functions, 2},
+      {23, "----- Sequenzer: Diverse Parameter -----", SectionOwner::Functions, 1},
+      {24, "----- Tasten-Typ normal oder Thermo -----", SectionOwner::Inputs, 1},
+      {25, "----- Tasten-LEDs -----", SectionOwner::Inputs, 1},
+      {26, "----- Tasten-LEDs: Paramter für inverse Darstellung -----", SectionOwner::Inputs, 1},
+      {27, "----- Tasten-LEDs: Paramter für LED-Helligkeit und LED-Blinken -----", SectionOwner::Inputs, 1},
+      {28, "----- Tasten-LEDs: RGB-Vorlagefarben -----", SectionOwner::Inputs, 1},
+      {29, "----- Tasten-LEDs: RGB-Parameter -----", SectionOwner::Inputs, 1},
+      {30, "----- Timer: Texte -----", SectionOwner::Functions, 1},
+      {31, "----- Timer: Zeiten -----", SectionOwner::Functions, 1},
+      {32, "----- KELVARO Air: Parameter -----", SectionOwner::Inputs, 2},
+      {33, "----- KELVARO Web-App: Parameter -----", SectionOwner::Inputs, 1},
+      {34, "----- IP-Kameras alte KELVARO App -----", SectionOwner::Inputs, 1},
+      {35, "----- IP-Kameras neue KELVARO Web-App -----", SectionOwner::Inputs, 1},
+      {36, "----- Logic: Parameter -----", SectionOwner::Functions, 1},
+      {37, "----- Template: Parameter -----", SectionOwner::Functions, 1},
+      {38, "----- UPnP: Parameter -----", SectionOwner::Actuators, 1},
+      {39, "----- Schaltaktoren DEZ: Text, Farbe und Tag -----", SectionOwner::Actuators, 1},
+      {40, "----- Schaltaktoren DEZ: Initialwerte -----", SectionOwner::Actuators, 1},
+      {41, "----- Schaltaktoren DEZ: Motor-G2-Parameter -----", SectionOwner::Actuators, 1},
+      {42, "----- Schaltaktoren DEZ: Standort und Technologie -----", SectionOwner::Actuators, 1},
+      {43, "----- Thermostaten: Parameter -----", SectionOwner::Functions, 1},
+      {44, "----- Thermo ----> Switch-Matrix (REG) -----", SectionOwner::Functions, 1},
+      {45, "----- Thermo ----> Switch-Matrix (DEZ) -----", SectionOwner::Functions, 1},
+      {46, "----- Tasten ---> Switch-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {47, "----- Tasten ---> Switch-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {48, "----- Tasten ---> Dimmer-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {49, "----- Tasten ---> Dimmer-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {50, "----- Tasten ---> Timer-Matrix -----", SectionOwner::ActionTables, 0},
+      {51, "----- Tasten ---> Template-Matrix -----", SectionOwner::ActionTables, 0},
+      {52, "----- Tasten ---> UPnP-Matrix -----", SectionOwner::ActionTables, 0},
+      {53, "----- Tasten ---> UPnP-Volume -----", SectionOwner::ActionTables, 0},
+      {54, "----- Tasten ---> MSA-Matrix -----", SectionOwner::ActionTables, 1},
+      {55, "----- Timer ---> Switch-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {56, "----- Timer ---> Switch-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {57, "----- Timer ---> Dimmer-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {58, "----- Timer ---> Dimmer-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {59, "----- Timer ---> Template-Matrix -----", SectionOwner::ActionTables, 0},
+      {60, "----- Timer ---> UPnP-Matrix -----", SectionOwner::ActionTables, 0},
+      {61, "----- Timer ---> UPnP-Volume -----", SectionOwner::ActionTables, 0},
+      {62, "----- Timer ---> MSA-Matrix -----", SectionOwner::ActionTables, 1},
+      {63, "----- Schaltuhren ---> Switch-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {64, "----- Schaltuhren ---> Switch-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {65, "----- Schaltuhren ---> Dimmer-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {66, "----- Schaltuhren ---> Dimmer-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {67, "----- Schaltuhren ---> Timer-Matrix -----", SectionOwner::ActionTables, 0},
+      {68, "----- Schaltuhren ---> Template-Matrix -----", SectionOwner::ActionTables, 0},
+      {69, "----- Schaltuhren ---> UPnP-Matrix -----", SectionOwner::ActionTables, 0},
+      {70, "----- Schaltuhren ---> UPnP-Volume -----", SectionOwner::ActionTables, 1},
+      {71, "----- WebCam ---> Switch-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {72, "----- WebCam ---> Switch-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {73, "----- WebCam ---> Dimmer-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {74, "----- WebCam ---> Dimmer-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {75, "----- WebCam ---> Timer-Matrix -----", SectionOwner::ActionTables, 0},
+      {76, "----- WebCam ---> Template-Matrix -----", SectionOwner::ActionTables, 0},
+      {77, "----- WebCam ---> UPnP-Matrix -----", SectionOwner::ActionTables, 0},
+      {78, "----- WebCam ---> UPnP-Volume -----", SectionOwner::ActionTables, 1},
+      {79, "----- Wetter ---> Switch-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {80, "----- Wetter ---> Switch-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {81, "----- Wetter ---> Dimmer-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {82, "----- Wetter ---> Dimmer-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {83, "----- Wetter ---> Timer-Matrix -----", SectionOwner::ActionTables, 0},
+      {84, "----- Wetter ---> Template-Matrix -----", SectionOwner::ActionTables, 0},
+      {85, "----- Wetter ---> UPnP-Matrix -----", SectionOwner::ActionTables, 0},
+      {86, "----- Wetter ---> UPnP-Volume -----", SectionOwner::ActionTables, 0},
+      {87, "----- Wetter ---> MSA-Matrix -----", SectionOwner::ActionTables, 1},
+      {88, "----- Logic ---> Switch-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {89, "----- Logic ---> Switch-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {90, "----- Logic ---> Dimmer-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {91, "----- Logic ---> Dimmer-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {92, "----- Logic ---> Timer-Matrix -----", SectionOwner::ActionTables, 0},
+      {93, "----- Logic ---> Template-Matrix -----", SectionOwner::ActionTables, 0},
+      {94, "----- Logic ---> UPnP-Matrix -----", SectionOwner::ActionTables, 0},
+      {95, "----- Logic ---> UPnP-Volume -----", SectionOwner::ActionTables, 0},
+      {96, "----- Logic ---> MSA-Matrix -----", SectionOwner::ActionTables, 1},
+      {97, "----- Template ---> Switch-Matrix (REG) alle Parameter -----", SectionOwner::ActionTables, 0},
+      {98, "----- Template ---> Switch-Matrix (DEZ) alle Parameter -----", SectionOwner::ActionTables, 0},
+      {99, "----- Template ---> Dimmer-Matrix (REG) -----", SectionOwner::ActionTables, 0},
+      {100, "----- Template ---> Dimmer-Matrix (DEZ) -----", SectionOwner::ActionTables, 0},
+      {101, "----- Template ---> Timer-Matrix -----", SectionOwner::ActionTables, 0},
+      {102, "----- Template ---> UPnP-Matrix -----", SectionOwner::ActionTables, 0},
+      {103, "----- Template ---> UPnP-Volume -----", SectionOwner::ActionTables, 0},
+      {104, "----- Template ---> MSA-Matrix -----", SectionOwner::ActionTables, 1},
+      {105, "----- Erweiterungen -----", SectionOwner::Frame, 1},
+      {106, "----- End Of File -----", SectionOwner::Frame, 0},    };
+    std::vector<SectionInfo> v;
+    v.reserve(std::size(rows));
+    for (const Row& r : rows) v.push_back({r.number, ansi(r.heading), r.owner, r.writerSteps});
+    return v;
+  }();
+  return sections;
+}
+
+}  // namespace zav

@@ -1,0 +1,44 @@
+#pragma once
+// Builds the project text line by line. Every line ends with CR LF; a value list is one line whose values
+// are each followed by a lone CR.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zav {
+
+class ProgressBar;
+
+class SetupWriter {
+ public:
+  explicit SetupWriter(std::string& out, ProgressBar* progress = nullptr) : out_(out), progress_(progress) {}
+
+  // AppendSetupLine: the text as it stands, then CR LF.
+  void line(std::string_view text);
+  // A model text on a line of its own. Texts are written unescaped, so a control character would shift every
+  // later line: each one is written as a blank.
+  void textLine(std::string_view modelText);
+  void numberLine(std::int64_t v);
+
+  // One value of a value list (text with control characters as blanks, then a lone CR).
+  void listText(std::string_view modelText);
+  void listNumber(std::int64_t v);
+  // A value written exactly as given, then a lone CR (for values that are already safe, e.g. codes).
+  void listRaw(std::string_view value);
+  // Ends the value list line (CR LF).
+  void endList();
+
+  // One step of the progress display.
+  void progressStep();
+  int progressCount() const { return steps_; }
+
+  std::string& text() { return out_; }
+
+ private:
+  void appendSanitized(std::string_view t);
+  std::string& out_;
+  ProgressBar* progress_;
+  int steps_ = 0;
+};
+
+}  // namespace zav

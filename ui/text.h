@@ -1,0 +1,15 @@
+#pragma once
+// The edge between model texts (Windows-1252 bytes) and Qt's QString.
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/encoding.h"
+
+namespace zav::ui {
+
+inline QString qs(std::string_view ansiText) { return QString::fromStdString(ansiToUtf8(ansiText)); }
+// A character typed in a window that Windows-1252 cannot hold becomes "?".
+inline std::string fromQs(const QString& s) { return utf8ToAnsi(s.toStdString()); }
+
+}  // namespace zav::ui
