@@ -6,4 +6,6 @@ namespace zav {
 
 void ActionTablesNewProjectStep(Model& /*m*/, int /*step*/) {}
 
+void ClearActionEvents(Model& /*m*/, EventSource /*source*/, int /*firstEvent*/, int /*lastEvent*/) {}
+
 }  // namespace zav

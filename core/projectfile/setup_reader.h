@@ -18,6 +18,7 @@
 namespace zav {
 
 class ProgressBar;
+class MessageLog;
 
 struct ProjectReadError : std::runtime_error {
   explicit ProjectReadError(const std::string& heading) : std::runtime_error(heading) {}
@@ -77,6 +78,10 @@ class SetupReader {
   void progressStep();
   int progressCount() const { return steps_; }
 
+  // The main window's message log, for the notices a section reader gives (may be null in tests).
+  void setLog(MessageLog* log) { log_ = log; }
+  MessageLog* log() const { return log_; }
+
   // Skipping mode: how many statements were passed over, and the heading of the first failing section.
   int skipped() const { return skipped_; }
   const std::string& firstFailingHeading() const { return firstFailing_; }
@@ -87,6 +92,7 @@ class SetupReader {
   ReadMode mode_;
   int version_;
   ProgressBar* progress_;
+  MessageLog* log_ = nullptr;
   std::string heading_;
   std::string firstFailing_;
   int skipped_ = 0;
