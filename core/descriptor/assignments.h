@@ -1,0 +1,65 @@
+#pragma once
+// The assignment elements of the configuration document: the targets an event or a source drives.
+//
+// An <assignmentList> at level L holds <assignment> elements at L+1 and their children at L+2. An assignment
+// is either one line with a mask (the digit at position p from the right is what happens to input or
+// channel p of the target) or a container with one child line per addressed channel.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zav {
+
+// The commands of switch and blind children.
+enum class ChannelCommand {
+  Off, On, Toggle, Impulse,                      // switch outputs
+  Halt, MoveUp, MoveDown, StepUp, StepDown,      // motors
+  Position, Tilt, PositionAndTilt,               // motors, with position and/or tilt in per mille
+};
+
+// The command attribute text, with its trailing blank where the document has one (none after the tilt forms).
+std::string CommandAttributes(ChannelCommand command, int position, int tilt);
+
+// A child line of a container: <blind channelIndex="m" command=... /> and <switch channelIndex="o" ... />.
+std::string BlindChild(int channel, ChannelCommand command, int position = 0, int tilt = 0);
+std::string SwitchChild(int channel, ChannelCommand command);
+
+// The masterUpnpModule assignment of one audio action (lines at the fixed levels 4 and 5, CR LF each); empty
+// for code 0 and codes outside 1..23. volumeValue above 100 means "start at once" plus 256.
+std::string BuildUpnpAssignmentXml(std::int16_t actionCode, std::int16_t deviceIndex, std::int16_t volumeValue);
+
+// Writes the assignments of one event or source into a text: opens <assignmentList> when the first element
+// needs it, keeps the current container open while children of the same target follow, and closes what it
+// opened. A list is never left open: call close() at the end.
+class AssignmentListWriter {
+ public:
+  AssignmentListWriter(std::string& out, int listLevel) : out_(out), level_(listLevel) {}
+  AssignmentListWriter(const AssignmentListWriter&) = delete;
+  AssignmentListWriter& operator=(const AssignmentListWriter&) = delete;
+
+  // Opens the list now (for rules that open it on a non-zero cell even when nothing is written).
+  void open();
+  bool opened() const { return opened_; }
+
+  // <assignment moduleClass="C" moduleIndex="n" mask="M" />
+  void mask(std::string_view moduleClass, int moduleIndex, std::string_view mask);
+  // Lines written as they stand at the assignment level (already indented, with CR LF): opens the list first.
+  void raw(std::string_view lines);
+  // A child of the container <assignment moduleClass="C" moduleIndex="n">, opened on its first child.
+  void child(std::string_view moduleClass, int moduleIndex, std::string_view childLine);
+  // Closes the open container, if any.
+  void endContainer();
+  // Closes the container and the list, if opened.
+  void close();
+
+ private:
+  std::string& out_;
+  int level_;
+  bool opened_ = false;
+  bool inContainer_ = false;
+};
+
+// A mask of `width` zeros with the digit d at position p from the right (positions outside are ignored).
+void SetMaskDigit(std::string& mask, int position, char digit);
+
+}  // namespace zav

@@ -1,0 +1,118 @@
+#include "descriptor/document.h"
+
+#include <limits>
+
+#include "descriptor/xml_text.h"
+#include "model/conversions.h"
+
+namespace zav {
+
+namespace {
+
+constexpr std::string_view kPlus44 = "<!-- ++++++++++++++++++++++++++++++++++++++++++++ -->";
+constexpr std::string_view kPlus46 = "<!-- ++++++++++++++++++++++++++++++++++++++++++++++ -->";
+constexpr std::string_view kPlus47 = "<!-- +++++++++++++++++++++++++++++++++++++++++++++++ -->";
+
+struct ListFacts {
+  std::string_view className;
+  std::string_view classLine;
+  std::string_view plusLine;
+};
+
+constexpr std::array<ListFacts, kDescriptorListCount> kLists = {{
+    {"masterInModule", "<!-- masterInModule +++++++++++++++++++++++++++++ -->", kPlus44},
+    {"masterOutModule", "<!-- masterOutModule ++++++++++++++++++++++++++++ -->", kPlus44},
+    {"masterDimModule", "<!-- masterDimModule ++++++++++++++++++++++++++++ -->", kPlus44},
+    {"masterTimerModule", "<!-- masterTimerModule ++++++++++++++++++++++++++ -->", kPlus44},
+    {"masterTimeSwitchModule", "<!-- masterTimeSwitchModule +++++++++++++++++++++ -->", kPlus44},
+    {"masterWeatherModule", "<!-- masterWeatherModule ++++++++++++++++++++++++ -->", kPlus44},
+    {"masterLogicModule", "<!-- masterLogicModule LOGIC ++++++++++++++++++++ -->", kPlus44},
+    {"masterUpnpModule", "<!-- masterUpnpModule +++++++++++++++++++++++++++ -->", kPlus44},
+    {"masterRoomClimateModule", "<!-- masterRoomClimateModule ++++++++++++++++++++ -->", kPlus44},
+    {"masterAirModule", "<!-- masterAirModule ++++++++++++++++++++++++++++ -->", kPlus44},
+    {"masterCgiModule", "<!-- masterCgiModule ++++++++++++++++++++++++++++ -->", kPlus44},
+    {"masterTemplateModule", "<!-- masterTemplateModule ++++++++++++++++++++++++++ -->", kPlus47},
+    {"masterBlindModule", "<!-- masterBlindModule ++++++++++++++++++++++++++++ -->", kPlus46},
+}};
+
+const ListFacts& facts(DescriptorList list) { return kLists[static_cast<std::size_t>(list)]; }
+
+}  // namespace
+
+void DescriptorTrace::notice(std::string_view text) {
+  append("\r\n");
+  append(text);
+  append("\r\n");
+}
+
+std::string_view ModuleClassName(DescriptorList list) { return facts(list).className; }
+
+int ModuleListLevel(DescriptorList list) { return list == DescriptorList::In ? 0 : 1; }
+
+void AppendListBanner(std::string& out, DescriptorList list) {
+  const ListFacts& f = facts(list);
+  AppendRawLine(out, f.plusLine);
+  AppendRawLine(out, f.classLine);
+  AppendRawLine(out, f.plusLine);
+}
+
+void AppendWeatherLogicBanner(std::string& out) {
+  AppendRawLine(out, kPlus44);
+  AppendRawLine(out, "<!-- masterLogicModule WETTER +++++++++++++++++++ -->");
+  AppendRawLine(out, kPlus44);
+}
+
+void BeginModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTrace& trace) {
+  trace.setBusy(true);
+  buffers.workText.clear();
+  AppendListBanner(buffers.workText, list);
+  std::string tag = "<moduleList class=\"";
+  tag += ModuleClassName(list);
+  tag += "\">";
+  AppendXmlLine(buffers.workText, ModuleListLevel(list), tag);
+}
+
+void EndModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTrace& trace) {
+  AppendXmlLine(buffers.workText, ModuleListLevel(list), "</moduleList>");
+  buffers.list(list) = buffers.workText;
+  buffers.xmlText = buffers.workText;
+  trace.setBusy(false);
+}
+
+void CountModule(DescriptorBuffers& buffers) {
+  if (buffers.moduleCount < std::numeric_limits<std::int16_t>::max()) ++buffers.moduleCount;
+}
+
+std::string ModuleStartTag(DescriptorList list, int index, std::string_view typeCode) {
+  std::string tag = "<module class=\"";
+  tag += ModuleClassName(list);
+  tag += "\" index=\"";
+  tag += Dec(index);
+  tag += "\" urn=\"urn:kelvaro-ch:zavnet:";
+  tag += typeCode;
+  tag += ":X\">";
+  return tag;
+}
+
+std::string WrapControlDescriptor(const DescriptorBuffers& buffers) {
+  std::size_t size = 200;
+  for (const std::string& l : buffers.lists) size += l.size();
+  std::string doc;
+  doc.reserve(size);
+  doc += "\xEF\xBB\xBF";
+  AppendRawLine(doc, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+  AppendRawLine(doc, "<controlDescriptor xmlns=\"urn:kelvaro-ch:controlDescriptor-1-0\">");
+  for (const std::string& l : buffers.lists) doc += l;
+  AppendRawLine(doc, "</controlDescriptor>");
+  return doc;
+}
+
+void ClearDescriptorBuffers(DescriptorBuffers& buffers) {
+  buffers.workText.clear();
+  for (DescriptorList l : {DescriptorList::In, DescriptorList::Out, DescriptorList::Dim, DescriptorList::Timer,
+                           DescriptorList::TimeSwitch, DescriptorList::Weather, DescriptorList::Upnp,
+                           DescriptorList::RoomClimate, DescriptorList::Air})
+    buffers.list(l).clear();
+}
+
+}  // namespace zav

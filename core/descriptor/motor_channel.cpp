@@ -1,0 +1,123 @@
+#include "descriptor/motor_channel.h"
+
+#include "descriptor/document.h"
+#include "descriptor/xml_text.h"
+#include "model/conversions.h"
+#include "platform/encoding.h"
+
+namespace zav {
+
+namespace {
+
+// Digits only, at least one, at most nine (so that the sum below stays within 32 bits).
+std::optional<std::int64_t> digits(std::string_view t) {
+  if (t.empty() || t.size() > 9) return std::nullopt;
+  std::int64_t v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+void attr(std::string& line, std::string_view name, std::string_view value) {
+  line += name;
+  line += "=\"";
+  line += value;
+  line += "\" ";
+}
+
+}  // namespace
+
+void NoteInvalidValue(DescriptorTrace& trace, std::string_view where, std::string_view what, std::string_view value) {
+  std::string t(where);
+  t += ": ";
+  t += what;
+  t += ansi(" ungültig (\"");
+  t += value;
+  t += "\"), ausgelassen";
+  trace.notice(t);
+}
+
+std::optional<std::int32_t> ParseDurationMs(std::string_view text) {
+  if (text.empty()) return 1000;
+  const auto m = text.find_first_of("mM");
+  const auto s = text.find_first_of("sS");
+  const auto dot = text.find('.');
+  if (m == std::string_view::npos || s == std::string_view::npos || dot == std::string_view::npos || s < m ||
+      dot < s)
+    return std::nullopt;
+  const auto minutes = digits(text.substr(0, m));
+  const auto seconds = digits(text.substr(m + 1, s - m - 1));
+  const auto millis = digits(text.substr(dot + 1, 3));
+  if (!minutes || !seconds || !millis) return std::nullopt;
+  const std::int64_t total = *minutes * 60000 + *seconds * 1000 + *millis;
+  if (total > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(total);
+}
+
+std::string MotorDriveTypeName(const MotorFields& p) {
+  return EncodeXmlText(p[0].size() > 2 ? p[0].substr(2) : std::string_view());
+}
+
+std::string MotorBlindLine(const MotorFields& p, std::string_view where, DescriptorTrace& trace) {
+  std::string line = "<blind ";
+  attr(line, "type", "0");
+  auto duration = [&](std::string_view name, int field) {
+    if (const auto ms = ParseDurationMs(p[field]))
+      attr(line, name, Dec(*ms));
+    else
+      NoteInvalidValue(trace, where, name, p[field]);
+  };
+  duration("length", 1);
+  const auto driveType = ParseWholeNumber(p[0].substr(0, 2), 0, 99);
+  if (driveType && (*driveType == 0 || *driveType == 1))
+    duration("tiltRange", 2);
+  else
+    attr(line, "tiltRange", "0");
+  duration("stepTimeUp", 4);
+  duration("stepTimeDown", 5);
+  duration("stepPause", 6);
+  if (const auto steps = ParseWholeNumber(p[3], 0, 32767))
+    attr(line, "stepCount", Dec(*steps));
+  else
+    NoteInvalidValue(trace, where, "stepCount", p[3]);
+  duration("directionChangePause", 7);
+  duration("responseTimeUp", 8);
+  duration("responseTimeDown", 9);
+  const char limitFlag = p[14].empty() ? '\0' : p[14][0];
+  if (limitFlag == '0') {
+    attr(line, "lowerLimit", "-1");
+  } else if (limitFlag == '1') {
+    if (const auto limit = ParseWholeNumber(p[12], 0, 1000))
+      attr(line, "lowerLimit", Dec(*limit));
+    else
+      NoteInvalidValue(trace, where, "lowerLimit", p[12]);
+  }
+  line += "/>";
+  return line;
+}
+
+std::string MotorBehaviorLine(const MotorFields& p, std::string_view where, DescriptorTrace& trace) {
+  std::string line = "<behavior ";
+  const auto keyFunction = ParseWholeNumber(p[18], 0, 2);
+  if (!keyFunction)
+    NoteInvalidValue(trace, where, "manualControl", p[18]);
+  else
+    attr(line, "manualControl", *keyFunction == 2 ? "pressMode" : "tactileMode");
+  switch (p[19].empty() ? '\0' : p[19][0]) {
+    case '1': attr(line, "cleaningLock", "lock"); break;
+    case '2': attr(line, "cleaningLock", "lockOverridable"); break;
+    case '3': attr(line, "cleaningLock", "lockOverridableAndRestore"); break;
+    default: break;
+  }
+  switch (p[20].empty() ? '\0' : p[20][0]) {
+    case '1': attr(line, "weatherLock", "lock"); break;
+    case '2': attr(line, "weatherLock", "lockAndRestore"); break;
+    default: break;
+  }
+  line += "/>";
+  return line;
+}
+
+}  // namespace zav

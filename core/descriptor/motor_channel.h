@@ -1,0 +1,35 @@
+#pragma once
+// The travel and behaviour lines of a G2 blind motor channel, shared by the blind module list and the motors
+// built into push-buttons, and the motor time conversion.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zav {
+
+class DescriptorTrace;
+
+// A motor time "MMmSSs.mmm" in milliseconds: minutes before the first "m", seconds between it and the first
+// "s" (either case), up to three digits of milliseconds after the first "."; an empty text gives 1000. A text
+// without these parts, or with anything but digits in them, gives nothing.
+std::optional<std::int32_t> ParseDurationMs(std::string_view text);
+
+// The 23 text fields of one motor parameter set, in their stored order (drive type, run time, lamella time,
+// tilt steps, step times, pauses, response times, ..., lock sources 13..17, key function 18, lock behaviour
+// 19 and 20, spare 21 and 22).
+using MotorFields = std::array<std::string_view, 23>;
+
+// The <blind type="0" length=... /> line. A field that fails its check is left out and noted in the trace,
+// naming `where` (the motor).
+std::string MotorBlindLine(const MotorFields& p, std::string_view where, DescriptorTrace& trace);
+// The <behavior manualControl=... /> line.
+std::string MotorBehaviorLine(const MotorFields& p, std::string_view where, DescriptorTrace& trace);
+// The drive type's name (field 0 from its third character), encoded for the document.
+std::string MotorDriveTypeName(const MotorFields& p);
+
+// A notice for a model value that failed its check: "<where>: <what> ungültig ("<value>"), ausgelassen".
+void NoteInvalidValue(DescriptorTrace& trace, std::string_view where, std::string_view what, std::string_view value);
+
+}  // namespace zav
