@@ -1,11 +1,182 @@
 #include "model/action_tables.h"
 
+#include <algorithm>
+
 #include "model/model.h"
 
 namespace zav {
 
-void ActionTablesNewProjectStep(Model& /*m*/, int /*step*/) {}
+std::optional<EventSource> EventSourceFromKind(std::string_view kind) {
+  if (kind == "tasten") return EventSource::Keys;
+  if (kind == "timer") return EventSource::Timers;
+  if (kind == "uhr") return EventSource::Clocks;
+  if (kind == "webcam") return EventSource::Cameras;
+  if (kind == "wetter") return EventSource::Weather;
+  if (kind == "logic") return EventSource::Logic;
+  if (kind == "template") return EventSource::FunctionModules;
+  return std::nullopt;
+}
 
-void ClearActionEvents(Model& /*m*/, EventSource /*source*/, int /*firstEvent*/, int /*lastEvent*/) {}
+// ---- LinkTable ----
+
+LinkTable::LinkTable(int events, int targets, int planes) {
+  if (events <= 0 || targets <= 0 || planes <= 0) return;
+  events_ = events;
+  targets_ = targets;
+  planes_ = planes;
+  cells_.assign(static_cast<std::size_t>(events) * static_cast<std::size_t>(targets) *
+                    static_cast<std::size_t>(planes),
+                0);
+}
+
+std::span<std::int16_t> LinkTable::row(int event, int plane) {
+  if (!contains(event, 0, plane)) return {};
+  return {cells_.data() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
+}
+
+std::span<const std::int16_t> LinkTable::row(int event, int plane) const {
+  if (!contains(event, 0, plane)) return {};
+  return {cells_.data() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
+}
+
+void LinkTable::clear() { std::fill(cells_.begin(), cells_.end(), std::int16_t{0}); }
+
+void LinkTable::clearEvents(int first, int last) {
+  first = std::max(first, 0);
+  last = std::min(last, events_ - 1);
+  if (first > last) return;
+  // The events of a range are one contiguous block.
+  const auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(offset(first, 0, 0));
+  const auto end = cells_.begin() + static_cast<std::ptrdiff_t>(offset(last + 1, 0, 0));
+  std::fill(begin, end, std::int16_t{0});
+}
+
+bool LinkTable::copyEvent(int from, int to) {
+  if (!contains(from, 0, 0) || !contains(to, 0, 0)) return false;
+  if (from == to) return true;
+  const std::size_t n = static_cast<std::size_t>(targets_) * static_cast<std::size_t>(planes_);
+  std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(offset(from, 0, 0)), n,
+              cells_.begin() + static_cast<std::ptrdiff_t>(offset(to, 0, 0)));
+  return true;
+}
+
+// ---- ActionTableSet ----
+
+namespace {
+LinkTable tableIf(bool present, int events, int targets, int planes) {
+  return present ? LinkTable(events, targets, planes) : LinkTable();
+}
+}  // namespace
+
+ActionTableSet::ActionTableSet(EventSource s)
+    : source(s),
+      events(EventCount(s)),
+      regSwitch(events, kSwitchOutputs, kSwitchPlanes),
+      dezSwitch(events, kDezOutputs, kSwitchPlanes),
+      dimmer(events, kDimmerChannels, kDimmerPlanes),
+      timer(tableIf(HasLinkTable(s, LinkTarget::Timer), events, kTimers, 1)),
+      functionModule(tableIf(HasLinkTable(s, LinkTarget::FunctionModule), events, kFunctionModules, 1)),
+      audio(events, kAudioDevices, 1),
+      audioVolume(events, kAudioDevices, 1),
+      clockSelection(tableIf(HasLinkTable(s, LinkTarget::ClockSelection), events, kClocks, 1)) {}
+
+void ActionTableSet::clearEvents(int first, int last) {
+  for (LinkTable* t : tables()) t->clearEvents(first, last);
+}
+
+bool ActionTableSet::copyEvent(int from, int to) {
+  if (from < 0 || from >= events || to < 0 || to >= events) return false;
+  for (LinkTable* t : tables()) t->copyEvent(from, to);
+  return true;
+}
+
+// ---- ActionTables ----
+
+ActionTableSet& ActionTables::of(EventSource s) {
+  switch (s) {
+    case EventSource::Keys: return keys;
+    case EventSource::Timers: return timers;
+    case EventSource::Clocks: return clocks;
+    case EventSource::Cameras: return cameras;
+    case EventSource::Weather: return weather;
+    case EventSource::Logic: return logic;
+    case EventSource::FunctionModules: return functionModules;
+  }
+  return keys;
+}
+
+const ActionTableSet& ActionTables::of(EventSource s) const { return const_cast<ActionTables*>(this)->of(s); }
+
+// ---- Clearing ----
+
+void ClearLinkMatrix3(int highestSource, int highestTargetGroup, LinkTable& table, int width) {
+  if (width <= 0 || highestTargetGroup < 0) return;
+  const int lastEvent = std::min(highestSource, table.events() - 1);
+  const long long outputs = (static_cast<long long>(highestTargetGroup) + 1) * width;
+  const auto n = static_cast<std::size_t>(std::min<long long>(outputs, table.targets()));
+  const int planes = std::min(3, table.planes());
+  if (n == static_cast<std::size_t>(table.targets()) && planes == table.planes()) {
+    table.clearEvents(0, lastEvent);
+    return;
+  }
+  for (int e = 0; e <= lastEvent; ++e)
+    for (int p = 0; p < planes; ++p) {
+      auto r = table.row(e, p);
+      std::fill_n(r.begin(), n, std::int16_t{0});
+    }
+}
+
+void ClearActionEvents(Model& m, EventSource source, int firstEvent, int lastEvent) {
+  m.actions.of(source).clearEvents(firstEvent, lastEvent);
+}
+
+// The new-project reset clears every table; the steps are those at which each group of tables is reset,
+// kept in their order because other domains' default routines run in between.
+void ActionTablesNewProjectStep(Model& m, int step) {
+  ActionTables& a = m.actions;
+  switch (step) {
+    case 14:
+      a.keys.timer.clear();
+      a.clocks.timer.clear();
+      break;
+    case 15:
+      a.timers.dimmer.clear();
+      break;
+    case 18:
+      a.weather.dimmer.clear();
+      a.weather.timer.clear();
+      break;
+    case 20:
+      a.keys.dimmer.clear();
+      a.clocks.dimmer.clear();
+      break;
+    case 34:
+      for (ActionTableSet* s : {&a.keys, &a.timers, &a.clocks, &a.weather}) {
+        s->audio.clear();
+        s->audioVolume.clear();
+      }
+      break;
+    case 40:
+      a.keys.functionModule.clear();
+      a.keys.clockSelection.clear();
+      a.weather.functionModule.clear();
+      a.weather.clockSelection.clear();
+      a.timers.functionModule.clear();
+      a.timers.clockSelection.clear();
+      a.clocks.functionModule.clear();
+      break;
+    case 42:
+      for (EventSource s : kEventSources) {
+        ActionTableSet& set = a.of(s);
+        ClearLinkMatrix3(set.events - 1, ActionTableSet::kSwitchOutputs / ActionTableSet::kSwitchWidth - 1,
+                         set.regSwitch, ActionTableSet::kSwitchWidth);
+        ClearLinkMatrix3(set.events - 1, ActionTableSet::kDezOutputs / ActionTableSet::kDezWidth - 1,
+                         set.dezSwitch, ActionTableSet::kDezWidth);
+      }
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace zav

@@ -1,0 +1,124 @@
+#include "model/action_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/model.h"
+#include "model/new_project.h"
+
+using namespace zav;
+
+namespace {
+bool allZero(const LinkTable& t) {
+  return std::all_of(t.cells().begin(), t.cells().end(), [](std::int16_t v) { return v == 0; });
+}
+}  // namespace
+
+TEST(ActionTables, ExtentsOfTheSevenSets) {
+  auto m = makeModel();
+  int present = 0;
+  for (EventSource s : kEventSources) {
+    const ActionTableSet& set = m->actions.of(s);
+    EXPECT_EQ(set.source, s);
+    for (LinkTarget t : kLinkTargets) {
+      const LinkTable& table = set.table(t);
+      EXPECT_EQ(table.present(), HasLinkTable(s, t));
+      if (!table.present()) continue;
+      ++present;
+      EXPECT_EQ(table.events(), EventCount(s));
+    }
+  }
+  EXPECT_EQ(present, 52);
+  const ActionTables& a = m->actions;
+  EXPECT_EQ(a.keys.regSwitch.targets(), 512);
+  EXPECT_EQ(a.keys.regSwitch.planes(), 3);
+  EXPECT_EQ(a.functionModules.dezSwitch.targets(), 512);
+  EXPECT_EQ(a.timers.dimmer.targets(), 128);
+  EXPECT_EQ(a.timers.dimmer.planes(), 4);
+  EXPECT_EQ(a.weather.timer.targets(), 64);
+  EXPECT_EQ(a.logic.functionModule.targets(), 64);
+  EXPECT_EQ(a.cameras.audioVolume.targets(), 32);
+  EXPECT_EQ(a.keys.clockSelection.targets(), 4);
+  EXPECT_EQ(a.functionModules.events, 448);
+  EXPECT_EQ(EventSourceFromKind("template"), EventSource::FunctionModules);
+  EXPECT_EQ(EventSourceFromKind("thermo"), std::nullopt);
+}
+
+TEST(ActionTables, AccessOutsideATableIsRefused) {
+  LinkTable t(4, 8, 3);
+  EXPECT_TRUE(t.set(3, 7, 2, 9));
+  EXPECT_EQ(t.get(3, 7, 2), 9);
+  for (auto [e, k, p] : {std::array{-1, 0, 0}, {4, 0, 0}, {0, -1, 0}, {0, 8, 0}, {0, 0, -1}, {0, 0, 3}}) {
+    EXPECT_FALSE(t.set(e, k, p, 1)) << e << "," << k << "," << p;
+    EXPECT_EQ(t.get(e, k, p), 0);
+  }
+  EXPECT_EQ(std::count(t.cells().begin(), t.cells().end(), 1), 0);
+  EXPECT_TRUE(t.row(4, 0).empty());
+  EXPECT_TRUE(t.row(0, 3).empty());
+  EXPECT_EQ(t.row(3, 2).size(), 8u);
+  LinkTable absent;  // timers acting on timers and the like
+  EXPECT_FALSE(absent.set(0, 0, 0, 1));
+  EXPECT_EQ(absent.get(0, 0), 0);
+  absent.clearEvents(0, 10);
+  EXPECT_FALSE(absent.copyEvent(0, 1));
+}
+
+TEST(ActionTables, ClearAndCopyEventColumns) {
+  auto m = makeModel();
+  ActionTableSet& logic = m->actions.logic;
+  for (LinkTable* t : logic.tables())
+    for (int e = 0; e < t->events(); ++e) t->set(e, t->targets() - 1, t->planes() - 1, static_cast<std::int16_t>(e + 1));
+  ClearActionEvents(*m, EventSource::Logic, 6, 7);  // logic module 3
+  for (LinkTable* t : logic.tables()) {
+    const int k = t->targets() - 1, p = t->planes() - 1;
+    EXPECT_EQ(t->get(5, k, p), 6);
+    EXPECT_EQ(t->get(6, k, p), 0);
+    EXPECT_EQ(t->get(7, k, p), 0);
+    EXPECT_EQ(t->get(8, k, p), 9);
+  }
+  ClearActionEvents(*m, EventSource::Logic, 60, 1000);  // limited to the source
+  EXPECT_EQ(logic.regSwitch.get(59, 511, 2), 60);
+  EXPECT_EQ(logic.regSwitch.get(63, 511, 2), 0);
+
+  EXPECT_TRUE(logic.copyEvent(5, 6));
+  EXPECT_EQ(logic.dimmer.get(6, 127, 3), 6);
+  EXPECT_FALSE(logic.copyEvent(5, 64));
+}
+
+TEST(ActionTables, ClearLinkMatrix3ClearsTheNamedOutputs) {
+  for (auto [width, highestGroup] : {std::pair{2, 255}, {8, 63}}) {
+    LinkTable t(10, 512, 3);
+    for (int e = 0; e < 10; ++e)
+      for (int k = 0; k < 512; ++k)
+        for (int p = 0; p < 3; ++p) t.set(e, k, p, 1);
+    ClearLinkMatrix3(8, highestGroup, t, width);
+    EXPECT_EQ(std::count(t.cells().begin(), t.cells().end(), 1), 512 * 3);  // only event 9 stays
+    EXPECT_EQ(t.get(9, 511, 2), 1);
+  }
+  LinkTable t(2, 512, 3);
+  t.set(0, 7, 1, 1);
+  t.set(0, 8, 1, 1);
+  ClearLinkMatrix3(1, 0, t, 8);  // module 0 only
+  EXPECT_EQ(t.get(0, 7, 1), 0);
+  EXPECT_EQ(t.get(0, 8, 1), 1);
+}
+
+TEST(ActionTables, NewProjectClearsTheTablesOfItsSteps) {
+  auto m = makeModel();
+  for (EventSource s : kEventSources)
+    for (LinkTable* t : m->actions.of(s).tables())
+      if (t->present()) t->set(t->events() - 1, t->targets() - 1, t->planes() - 1, 5);
+  NewProject(*m);
+  for (EventSource s : kEventSources) {
+    const ActionTableSet& set = m->actions.of(s);
+    // The tables C..H of cameras, logic and function modules are cleared by those records' default routines.
+    const bool byDefaultRoutines =
+        s == EventSource::Cameras || s == EventSource::Logic || s == EventSource::FunctionModules;
+    for (LinkTarget target : kLinkTargets) {
+      const bool switchTable = target == LinkTarget::RegSwitch || target == LinkTarget::DezSwitch;
+      if (byDefaultRoutines && !switchTable) continue;
+      EXPECT_TRUE(allZero(set.table(target))) << static_cast<int>(s) << "/" << static_cast<int>(target);
+    }
+  }
+}

@@ -1,0 +1,161 @@
+#include "projectfile/link_matrix_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zav;
+
+namespace {
+
+struct Cell {
+  int event, target, plane, value;
+};
+
+enum class Shape { Switch8, Switch2, Dimmer, Plain };
+
+// A table of the real extents of a key set.
+LinkTable tableFor(Shape s) {
+  switch (s) {
+    case Shape::Switch8:
+    case Shape::Switch2: return LinkTable(1024, 512, 3);
+    case Shape::Dimmer: return LinkTable(1024, 128, 4);
+    case Shape::Plain: return LinkTable(1024, 64, 1);
+  }
+  return {};
+}
+
+std::string encode(Shape s, const LinkTable& t) {
+  switch (s) {
+    case Shape::Switch8: return EncodeLinkMatrix3(1023, 63, t, 8);
+    case Shape::Switch2: return EncodeLinkMatrix3(1023, 255, t, 2);
+    case Shape::Dimmer: return EncodeLinkMatrix4(1023, 31, t);
+    case Shape::Plain: return EncodeLinkMatrix2(1023, 63, t);
+  }
+  return {};
+}
+
+bool decode(Shape s, std::string_view line, LinkTable& t) {
+  switch (s) {
+    case Shape::Switch8: return DecodeLinkMatrix3(line, t, 8);
+    case Shape::Switch2: return DecodeLinkMatrix3(line, t, 2);
+    case Shape::Dimmer: return DecodeLinkMatrix4(line, t);
+    case Shape::Plain: return DecodeLinkMatrix2(line, t);
+  }
+  return false;
+}
+
+std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Every cell that differs from 0, in layout order.
+std::vector<std::string> nonZero(const LinkTable& t) {
+  std::vector<std::string> out;
+  for (int e = 0; e < t.events(); ++e)
+    for (int p = 0; p < t.planes(); ++p) {
+      auto r = t.row(e, p);
+      for (int k = 0; k < t.targets(); ++k)
+        if (r[static_cast<std::size_t>(k)] != 0)
+          out.push_back(std::to_string(e) + "," + std::to_string(k) + "," + std::to_string(p) + "=" +
+                        std::to_string(r[static_cast<std::size_t>(k)]));
+    }
+  return out;
+}
+
+}  // namespace
+
+TEST(LinkMatrixCodec, Encodes) {
+  struct Case {
+    const char* what;
+    Shape shape;
+    std::vector<Cell> cells;
+    std::string line;
+  };
+  const std::string z16 = repeat("0-", 16);
+  const std::vector<Case> cases = {
+      {"empty table", Shape::Switch8, {}, ""},
+      {"plain, two targets of one source", Shape::Plain, {{4, 3, 0, 1}, {4, 10, 0, 2}}, "4>3#1-10#2-\r"},
+      {"switch width 8, output 10 is channel 2 of module 1", Shape::Switch8, {{5, 10, 0, 2}},
+       "5>1#0-0-2-0-0-0-0-0-" + z16 + "\r"},
+      {"two sources", Shape::Plain, {{0, 2, 0, 1}, {7, 2, 0, 4}}, "0>2#1-\r7>2#4-\r"},
+      {"no zero padding", Shape::Plain, {{12, 7, 0, 3}}, "12>7#3-\r"},
+      {"source 0, target 0, highest indices", Shape::Plain, {{0, 0, 0, 9}, {1023, 63, 0, 32767}},
+       "0>0#9-\r1023>63#32767-\r"},
+      {"switch group with plane 0 zero is dropped", Shape::Switch8, {{1, 3, 1, 500}, {1, 4, 2, 700}}, ""},
+      {"switch group keeps planes 1, 2 of its other channels", Shape::Switch2,
+       {{2, 511, 0, 11}, {2, 510, 1, 400}, {2, 510, 2, 300}, {2, 509, 1, 999}},
+       "2>255#0-11-400-0-300-0-\r"},
+      {"dimmer module written whole for any plane", Shape::Dimmer, {{0, 127, 3, 15}},
+       "0>31#" + repeat("0-", 15) + "15-\r"},
+      {"negative cell is written as 0 and writes nothing alone", Shape::Plain, {{3, 1, 0, -5}}, ""},
+      {"negative beside a written cell", Shape::Switch8, {{3, 0, 0, 1}, {3, 1, 0, -5}},
+       "3>0#1-" + repeat("0-", 23) + "\r"},
+  };
+  for (const Case& c : cases) {
+    LinkTable t = tableFor(c.shape);
+    for (const Cell& cell : c.cells)
+      ASSERT_TRUE(t.set(cell.event, cell.target, cell.plane, static_cast<std::int16_t>(cell.value))) << c.what;
+    EXPECT_EQ(encode(c.shape, t), c.line) << c.what;
+  }
+}
+
+TEST(LinkMatrixCodec, Decodes) {
+  struct Case {
+    const char* what;
+    Shape shape;
+    std::string line;
+    bool ok;
+    std::vector<std::string> cells;  // every non-zero cell afterwards (the table starts with (0,0,0) = 77)
+  };
+  const std::vector<Case> cases = {
+      {"empty line", Shape::Plain, "", true, {"0,0,0=77"}},
+      {"one cell, others kept", Shape::Plain, "3>1#5-\r", true, {"0,0,0=77", "3,1,0=5"}},
+      {"named zero overwrites", Shape::Plain, "0>0#0-\r", true, {}},
+      {"reserved text", Shape::Switch8, "Reserviert", true, {"0,0,0=77"}},
+      {"text after last CR without >", Shape::Plain, "1>2#3-\rxyz", true, {"0,0,0=77", "1,2,0=3"}},
+      {"two groups, two sources", Shape::Plain, "0>2#1-9#2-\r7>2#4-\r", true,
+       {"0,0,0=77", "0,2,0=1", "0,9,0=2", "7,2,0=4"}},
+      {"switch width 2 group", Shape::Switch2, "1>255#1-2-3-4-5-6-\r", true,
+       {"0,0,0=77", "1,510,0=1", "1,511,0=2", "1,510,1=3", "1,511,1=4", "1,510,2=5", "1,511,2=6"}},
+      {"missing CR at the end keeps stored values", Shape::Plain, "3>1#5-", false, {"0,0,0=77", "3,1,0=5"}},
+      {"empty value", Shape::Plain, "3>1#-\r", false, {"0,0,0=77"}},
+      {"missing #", Shape::Plain, "3>1\r", false, {"0,0,0=77"}},
+      {"missing -", Shape::Switch8, "3>1#1-2-\r", false, {"0,0,0=77", "3,8,0=1", "3,9,0=2"}},
+      {"non-numeric source", Shape::Plain, "x>1#5-\r", false, {"0,0,0=77"}},
+      {"empty target", Shape::Plain, "3>#5-\r", false, {"0,0,0=77"}},
+      {"source past the table", Shape::Plain, "1024>1#5-\r", false, {"0,0,0=77"}},
+      {"target past the table", Shape::Plain, "3>64#5-\r", false, {"0,0,0=77"}},
+      {"switch group past the table (width 8)", Shape::Switch8, "3>64#" + repeat("1-", 24) + "\r", false,
+       {"0,0,0=77"}},
+      {"switch group past the table (width 2)", Shape::Switch2, "3>256#" + repeat("1-", 6) + "\r", false,
+       {"0,0,0=77"}},
+      {"dimmer module past the table", Shape::Dimmer, "3>32#" + repeat("1-", 16) + "\r", false, {"0,0,0=77"}},
+      {"value past 16 bits", Shape::Plain, "3>1#32768-\r", false, {"0,0,0=77"}},
+      {"index far past 16 bits", Shape::Plain, "99999999999>1#1-\r", false, {"0,0,0=77"}},
+      {"second source group broken", Shape::Plain, "1>1#1-\r2>2#", false, {"0,0,0=77", "1,1,0=1"}},
+  };
+  for (const Case& c : cases) {
+    LinkTable t = tableFor(c.shape);
+    t.set(0, 0, 0, 77);
+    EXPECT_EQ(decode(c.shape, c.line, t), c.ok) << c.what;
+    EXPECT_EQ(nonZero(t), c.cells) << c.what;
+  }
+}
+
+TEST(LinkMatrixCodec, DecodesWhatItEncodes) {
+  // Every cell of a written group survives; cells of unwritten groups read back as 0.
+  for (Shape s : {Shape::Switch8, Shape::Switch2, Shape::Dimmer, Shape::Plain}) {
+    LinkTable t = tableFor(s);
+    for (int e = 0; e < t.events(); e += 7)
+      for (int k = (e % 5); k < t.targets(); k += 3)
+        for (int p = 0; p < t.planes(); ++p) t.set(e, k, p, static_cast<std::int16_t>(1 + (e * 31 + k * 7 + p) % 32767));
+    t.set(1023, t.targets() - 1, 0, 32767);
+    LinkTable back = tableFor(s);
+    ASSERT_TRUE(decode(s, encode(s, t), back));
+    EXPECT_TRUE(std::equal(t.cells().begin(), t.cells().end(), back.cells().begin(), back.cells().end()));
+  }
+}
