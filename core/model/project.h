@@ -7,23 +7,57 @@
 
 namespace zav {
 
+struct Model;
+
 struct ProjectGlobals {
+  // The file identity, set by the opening, the saving and the file and greeting windows, never by NewProject.
+  // ProjectPath is a model text (Windows-1252); the file routines turn it into the system's file name.
   std::string path = "Namenlos";       // ProjectPath: without extension; "Namenlos" while untitled
   std::string extension = ".zavnet";   // ProjectExtension, with its dot
   std::string previousPath;            // PreviousProjectPath
   std::int16_t modified = 0;           // ProjectModified
   std::int16_t hasFile = 0;            // ProjectHasFile
   std::int16_t readOnly = 0;           // ProjectReadOnly
+  std::int16_t loadFromMainWindow = 0; // LoadFromMainWindow: 0 greeting window, 1 main window shows progress
+  std::int16_t saveFailed = 0;         // SaveFailed
+
   std::string fileVersionText = "11.104";  // FileVersionText
   std::string fileFormatMarker;        // FileFormatMarker (header line 3 of the file being opened)
   std::string fileVersionNumber;       // FileVersionNumber (header line 4 of the file being opened)
   std::string notes;                   // ProjectNotes
   std::string id;                      // ProjectId
   std::array<std::string, 4> idPart;   // ProjectIdPart
-  std::int16_t loadFromMainWindow = 0; // LoadFromMainWindow
   std::string setupFileText;           // SetupFileText
-  std::int16_t saveFailed = 0;         // SaveFailed
   float weatherSpeedScale = 1.0f;      // WeatherSpeedScale while a file is read
+
+  std::int16_t picturePage = 1;        // PicturePage
+
+  // The former global clock set-up, carried along for the importers ("----- Diverses -----").
+  std::int16_t legacyCatchUpSwitch = 1;        // LegacyCatchUpSwitch
+  std::int16_t legacyCatchUpDimmer = 1;        // LegacyCatchUpDimmer
+  std::int16_t legacyCatchUpTimer = 1;         // LegacyCatchUpTimer
+  std::int16_t legacyManualSelectionFlag = 0;  // LegacyManualSelectionFlag
+  std::int16_t legacyMidnightFlag = 0;         // LegacyMidnightFlag
+  std::int16_t legacyRestartFlag = 0;          // LegacyRestartFlag
+
+  // The global blind timing of the older motor technology.
+  std::int32_t blindRunTime = 120;       // BlindRunTime, seconds
+  std::int16_t blindTiltUpTime = 110;    // BlindTiltUpTime, milliseconds
+  std::int16_t blindTiltDownTime = 110;  // BlindTiltDownTime, milliseconds
+  std::int16_t blindTiltPause = 300;     // BlindTiltPause, milliseconds
+  std::int16_t blindMaxTilts = 6;        // BlindMaxTilts
+
+  // The general lines of older files, "X" when empty.
+  std::array<std::string, 100> legacyGeneralLine;  // LegacyGeneralLine
+
+  // Hand-over of the input editor's address dialog.
+  std::string dialogCurrentAddress;  // DialogCurrentAddress
+  std::string dialogChosenAddress;   // DialogChosenAddress
+  std::string dialogAddressCount;    // DialogAddressCount
+  std::int16_t currentChannel = 0;   // CurrentChannel
+
+  std::int16_t helpTopic = 0;           // HelpTopic
+  std::int16_t masterVersionCheck = 0;  // MasterVersionCheck
 };
 
 // The login state of the master link: kept in memory only, never saved, reset by every new project.
@@ -34,5 +68,9 @@ struct MasterLoginState {
   std::string password;                   // MasterPassword
   std::string authFlag = "no";            // DigestAuthFlag
 };
+
+// The steps of the new-project reset that concern the project globals and the login state; called for every
+// step number in order.
+void ProjectNewProjectStep(Model& m, int step);
 
 }  // namespace zav

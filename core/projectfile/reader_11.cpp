@@ -1,0 +1,90 @@
+#include "projectfile/reader_11.h"
+
+#include "model/conversions.h"
+#include "model/model.h"
+#include "platform/encoding.h"
+#include "platform/services.h"
+#include "projectfile/file_support.h"
+#include "projectfile/load_project.h"
+#include "projectfile/project_writer.h"
+#include "projectfile/save_project.h"
+#include "projectfile/sections.h"
+#include "projectfile/setup_reader.h"
+
+namespace zav {
+
+namespace {
+
+constexpr int kEndOfFileSection = 106;
+
+void readSection(const SectionInfo& s, Model& m, SetupReader& r) {
+  switch (s.owner) {
+    case SectionOwner::Frame: ReadFrameSection(s.number, m, r); break;
+    case SectionOwner::ActionTables: ReadActionTablesSection(s.number, m, r); break;
+    case SectionOwner::Inputs: ReadInputsSection(s.number, m, r); break;
+    case SectionOwner::Actuators: ReadActuatorsSection(s.number, m, r); break;
+    case SectionOwner::Functions: ReadFunctionsSection(s.number, m, r); break;
+  }
+}
+
+void logSkippedValues(const SetupReader& r, MessageLog& log) {
+  std::string notice = ansi("Datei öffnen: ") + std::to_string(r.skipped()) +
+                       ansi(" Werte konnten nicht gelesen werden und wurden übergangen; der erste Fehler liegt im "
+                            "Abschnitt \"") +
+                       TextForMessage(r.firstFailingHeading()) + "\".";
+  if (r.ended()) notice += ansi(" Datei unvollständig.");
+  log.append(notice);
+}
+
+}  // namespace
+
+void ReadProjectSections(Model& m, SetupReader& r) {
+  for (const SectionInfo& s : ProjectSections()) {
+    if (s.number == kEndOfFileSection) break;  // the end mark is not read
+    r.heading();
+    readSection(s, m, r);
+    if (s.writerSteps > 0) r.progressStep();
+  }
+}
+
+bool open_11_00(Model& m, Services& s, LineReader& lines) {
+  ProjectGlobals& p = m.project;
+  const int n = ToInt16(p.fileVersionNumber).value_or(0);
+  ReadMode mode = ReadMode::Stopping;
+  if (n >= 11000 && n <= 11101) {
+    if (!AskBackupBeforeConversion(m, s)) return false;
+    mode = ReadMode::Skipping;
+  }
+
+  ProgressBar& bar = StartOpeningProgress(m, s, 57);
+  if (n > kCurrentFileVersion) {
+    ShowFileTooNew(m, s, p.fileVersionNumber);
+    return false;
+  }
+
+  SetupReader r(lines, mode, n, &bar);
+  r.setLog(&s.log);
+  try {
+    ReadProjectSections(m, r);
+  } catch (const std::exception&) {
+    // Stopping mode, or a section reader that could not go on: the project keeps what was read so far but
+    // becomes untitled, so that saving cannot overwrite the good file with a half-read model.
+    s.ui.message(ansi("Fehler beim Öffnen \"open_11_00\": ") + TextForMessage(r.currentHeading()));
+    p.path = "Namenlos";
+    p.extension = ".zavnet";
+    return false;
+  }
+  if (r.skipped() > 0) logSkippedValues(r, s.log);
+
+  if (p.loadFromMainWindow == 0) {
+    ProgressBar& greeting = s.ui.progress(ProgressTarget::GreetingWindow);
+    greeting.setValue(greeting.maximum());
+  }
+  s.ui.progress(ProgressTarget::MainWindow).setVisible(false);
+  p.fileVersionText = "11.104";
+  UpdateRecentFiles(m, s.settings);
+  p.modified = 0;
+  return true;
+}
+
+}  // namespace zav

@@ -1,0 +1,256 @@
+// The project file writer, the general sections, saving, recent files and file names.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "model/model.h"
+#include "model/new_project.h"
+#include "platform/encoding.h"
+#include "platform/text_file.h"
+#include "projectfile/notes_line.h"
+#include "projectfile/project_writer.h"
+#include "projectfile/save_project.h"
+#include "projectfile/sections.h"
+#include "support/fake_ui.h"
+#include "support/temp_dir.h"
+
+using namespace zav;
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> out;
+  LineReader r(text);
+  std::string_view l;
+  while (r.next(l)) out.emplace_back(l);
+  return out;
+}
+
+std::unique_ptr<Model> newModel() {
+  auto m = makeModel();
+  NewProject(*m);
+  return m;
+}
+
+}  // namespace
+
+TEST(NewProjectFrame, ResetsProjectGlobalsButNotTheFileIdentity) {
+  auto m = makeModel();
+  ProjectGlobals& p = m->project;
+  p.path = "/home/a/b";
+  p.extension = ".zav";
+  p.modified = 1;
+  p.hasFile = 1;
+  p.notes = "alt";
+  p.fileVersionText = "10.500";
+  p.blindRunTime = 5;
+  m->login.userName = "admin";
+  m->login.authFlag = "yes";
+  NewProject(*m);
+  EXPECT_EQ(p.path, "/home/a/b");
+  EXPECT_EQ(p.extension, ".zav");
+  EXPECT_EQ(p.modified, 1);
+  EXPECT_EQ(p.hasFile, 1);
+  EXPECT_EQ(p.notes, "");
+  EXPECT_EQ(p.fileVersionText, "11.104");
+  EXPECT_EQ(p.blindRunTime, 120);
+  EXPECT_EQ(p.legacyGeneralLine[99], "X");
+  EXPECT_EQ(m->login.userName, "");
+  EXPECT_EQ(m->login.authFlag, "no");
+}
+
+TEST(NewProjectFrame, ProjectIdIsFourGroupsOfAtMost752F) {
+  auto m = makeModel();
+  std::set<std::string> ids;
+  for (int i = 0; i < 200; ++i) {
+    MakeProjectId(*m);
+    const std::string& id = m->project.id;
+    ASSERT_TRUE(std::regex_match(id, std::regex("[0-9A-F]{16}"))) << id;
+    for (int g = 0; g < 4; ++g) {
+      EXPECT_EQ(m->project.idPart[static_cast<std::size_t>(g)], id.substr(static_cast<std::size_t>(g) * 4, 4));
+      EXPECT_LE(std::stoi(id.substr(static_cast<std::size_t>(g) * 4, 4), nullptr, 16), 29999) << id;
+    }
+    ids.insert(id);
+  }
+  EXPECT_GT(ids.size(), 195u);
+}
+
+TEST(ProjectWriter, NewProjectFileStartsWithHeaderAndGeneralSections) {
+  auto m = newModel();
+  std::string text;
+  BuildSetupText(*m, text);
+  const auto lines = linesOf(text);
+  const std::vector<std::string> start = {
+      "<<KELVARO Setup Lumera 11.104>>", "11.104", "ETB", "11104", "", "", "----- Notizen -----", "",
+      "----- Diverses -----", m->project.id, "1", "1", "1", "0", "0", "0", "120", "110", "110", "300", "6"};
+  ASSERT_GE(lines.size(), start.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 21), start);
+  EXPECT_EQ(m->project.id.size(), 16u);
+}
+
+TEST(ProjectWriter, HoldsEveryHeadingInOrderAndEndsWithTheEndMark) {
+  auto m = newModel();
+  std::string text;
+  BuildSetupText(*m, text);
+  const auto lines = linesOf(text);
+  // The headings follow each other in file order, whatever data lines the domains write between them.
+  std::size_t at = 6;
+  for (const SectionInfo& s : ProjectSections()) {
+    while (at < lines.size() && lines[at] != s.heading) ++at;
+    ASSERT_LT(at, lines.size()) << "heading missing: " << s.number;
+    if (s.number == 105) {
+      for (int i = 0; i < 100; ++i) EXPECT_EQ(lines[at + 1 + static_cast<std::size_t>(i)], std::to_string(i));
+    }
+    ++at;
+  }
+  ASSERT_GE(text.size(), 25u);
+  EXPECT_EQ(text.substr(text.size() - 25), "----- End Of File -----\r\n");
+  EXPECT_EQ(ProjectSections().size(), 106u);
+}
+
+TEST(ProjectWriter, ProgressBarEndsHidden) {
+  auto m = newModel();
+  test::FakeServices fx;
+  ASSERT_TRUE(generate_SetupFile_2(*m, fx.services));
+  EXPECT_FALSE(fx.ui.mainBar.visible());
+  EXPECT_EQ(fx.ui.mainBar.value(), 57);
+  EXPECT_EQ(fx.ui.fileWindowCloses, 1);
+  EXPECT_EQ(m->project.setupFileText.substr(0, 31), "<<KELVARO Setup Lumera 11.104>>");
+}
+
+TEST(NotesLine, LineBreaksTravelAsMarks) {
+  struct Case {
+    std::string notes, line, readBack;
+  } cases[] = {
+      {"a\r\nb", "a\xFD\xFA" "b", "a\r\nb"},
+      {"", "", ""},
+      {"x\ty", "x\ty", "x\ty"},
+      {"p\xFAq\xFDr", "p\xFAq\xFDr", "p\nq\rr"},  // the marks themselves come back as line breaks
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EncodeNotesLine(c.notes), c.line);
+    EXPECT_EQ(DecodeNotesLine(EncodeNotesLine(c.notes)), c.readBack);
+  }
+}
+
+// --- Saving -----------------------------------------------------------------------------------------------
+
+TEST(SaveProject, WritesTheTextWithAnEmptyLastLine) {
+  test::TempDir dir;
+  test::FakeServices fx;
+  auto m = newModel();
+  m->project.path = dir.file("haus");
+  m->project.modified = 1;
+  ASSERT_TRUE(SaveProject(*m, fx.services));
+  const std::string bytes = test::readFileBytes(dir.file("haus.zavnet"));
+  EXPECT_EQ(bytes, m->project.setupFileText + "\r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 27), "----- End Of File -----\r\n\r\n");
+  EXPECT_EQ(m->project.hasFile, 1);
+  EXPECT_EQ(m->project.modified, 0);
+  EXPECT_EQ(m->project.saveFailed, 0);
+  EXPECT_EQ(fx.settings.read("ZAVlink", "Startup", "last_file_0", ""), dir.file("haus.zavnet"));
+}
+
+TEST(SaveProject, UntitledProjectIsRefused) {
+  test::FakeServices fx;
+  auto m = newModel();
+  m->project.modified = 1;
+  fx.ui.expectBox(ansi("Der Speicherort ist unvollständig."));
+  EXPECT_FALSE(SaveProject(*m, fx.services));
+  fx.ui.verifyAllShown();
+  EXPECT_EQ(fx.ui.shown[0].title, ansi("Unvollständige Dateiinformation"));
+  EXPECT_EQ(m->project.saveFailed, 1);
+  EXPECT_EQ(m->project.modified, 1);
+  EXPECT_EQ(m->project.hasFile, 0);
+}
+
+TEST(SaveProject, FailedWriteKeepsTheOldFileAndMakesTheProjectUntitled) {
+  test::TempDir dir;
+  ::mkdir(dir.file("ro").c_str(), 0755);
+  test::writeFileBytes(dir.file("ro/alt.zavnet"), "old contents\r\n");
+  ::chmod(dir.file("ro/alt.zavnet").c_str(), 0444);
+  test::writeFileBytes(dir.file("locked.zavnet"), "locked folder\r\n");
+
+  struct Case {
+    std::string path;     // without extension
+    std::string oldFile;  // a file that must stay byte-identical ("" if none)
+  } cases[] = {
+      {dir.file("ro/alt"), dir.file("ro/alt.zavnet")},  // read-only file
+      {dir.file("fehlt/neu"), ""},                       // missing folder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string before = c.oldFile.empty() ? "" : test::readFileBytes(c.oldFile);
+    test::FakeServices fx;
+    auto m = newModel();
+    m->project.path = c.path;
+    m->project.modified = 1;
+    fx.ui.expectBox(ansi("Die Datei mit diesem Namen ist möglicherweise schreibgeschützt."));
+    EXPECT_FALSE(SaveProject(*m, fx.services));
+    fx.ui.verifyAllShown();
+    EXPECT_EQ(fx.ui.shown[0].icon, MsgIcon::Critical);
+    EXPECT_NE(fx.ui.shown[0].title.find(": Fehler "), std::string::npos);
+    if (!c.oldFile.empty()) {
+      EXPECT_EQ(test::readFileBytes(c.oldFile), before);
+    }
+    EXPECT_EQ(m->project.path, "Namenlos");
+    EXPECT_EQ(m->project.extension, ".zavnet");
+    EXPECT_EQ(m->project.saveFailed, 1);
+    EXPECT_EQ(m->project.modified, 1);
+    EXPECT_EQ(m->project.hasFile, 0);
+    EXPECT_TRUE(fx.settings.values().empty());
+  }
+}
+
+TEST(RecentFiles, NameMovesToTheFront) {
+  struct Case {
+    std::vector<std::string> before;
+    std::string name;
+    std::vector<std::string> after;
+  } cases[] = {
+      {{"C:\\x.zavnet", "C:\\a\\b.zavnet", "---", "---"},
+       "C:\\a\\b.zavnet",
+       {"C:\\a\\b.zavnet", "C:\\x.zavnet", "---", "---"}},
+      {{"a", "b", "c", "d"}, "e", {"e", "a", "b", "c"}},  // a fifth name drops the oldest
+      {{"a", "b", "c", "d"}, "d", {"d", "a", "b", "c"}},
+      {{"a", "b", "c", "d"}, "a", {"a", "b", "c", "d"}},
+      {{"x.zavnet", "---", "---", "---"}, "X.zavnet", {"X.zavnet", "x.zavnet", "---", "---"}},  // case counts
+      {{}, "n", {"n", "---", "---", "---"}},  // missing values read as "---"
+  };
+  for (const Case& c : cases) {
+    MemorySettingsStore st;
+    for (std::size_t k = 0; k < c.before.size(); ++k)
+      st.write("ZAVlink", "Startup", "last_file_" + std::to_string(k), c.before[k]);
+    UpdateRecentFiles(c.name, st);
+    std::vector<std::string> got;
+    for (int k = 0; k < 4; ++k) got.push_back(st.read("ZAVlink", "Startup", "last_file_" + std::to_string(k), "---"));
+    EXPECT_EQ(got, c.after) << c.name;
+  }
+}
+
+TEST(FileNames, UmlautsAndSpecialCharactersInTheNameAreRefused) {
+  struct Case {
+    std::string path;  // UTF-8
+    std::string result;
+    std::string shown;  // the offending character, UTF-8
+  } cases[] = {
+      {"/home/k/Müller.zavnet", "error", "ü"},
+      {"/home/Müller/haus.zavnet", "ok", ""},
+      {"C:\\Müller\\haus.zavnet", "ok", ""},
+      {"/p/a;b.zavnet", "error", ";"},
+      {"/p/a+b,c.zavnet", "error", "+"},
+      {"/p/Ver: \"1\" | 2.zavnet", "ok", ""},
+      {"/p/tab\there.zavnet", "error", "\t"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    test::FakeUi ui;
+    if (!c.shown.empty()) ui.expectBox(ansi("Bitte keine Umlaute und Sonderzeichen im Dateinamen verwenden (" + c.shown + ")"));
+    EXPECT_EQ(CheckFileNameChars(ansi(c.path), ui), c.result) << c.path;
+    ui.verifyAllShown();
+    EXPECT_EQ(ui.shown.size(), c.shown.empty() ? 0u : 1u) << c.path;
+  }
+}
