@@ -9,17 +9,6 @@ namespace zav {
 
 namespace {
 
-// Digits only, at least one, at most nine (so that the sum below stays within 32 bits).
-std::optional<std::int64_t> digits(std::string_view t) {
-  if (t.empty() || t.size() > 9) return std::nullopt;
-  std::int64_t v = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
-
 void attr(std::string& line, std::string_view name, std::string_view value) {
   line += name;
   line += "=\"";
@@ -37,23 +26,6 @@ void NoteInvalidValue(DescriptorTrace& trace, std::string_view where, std::strin
   t += value;
   t += "\"), ausgelassen";
   trace.notice(t);
-}
-
-std::optional<std::int32_t> ParseDurationMs(std::string_view text) {
-  if (text.empty()) return 1000;
-  const auto m = text.find_first_of("mM");
-  const auto s = text.find_first_of("sS");
-  const auto dot = text.find('.');
-  if (m == std::string_view::npos || s == std::string_view::npos || dot == std::string_view::npos || s < m ||
-      dot < s)
-    return std::nullopt;
-  const auto minutes = digits(text.substr(0, m));
-  const auto seconds = digits(text.substr(m + 1, s - m - 1));
-  const auto millis = digits(text.substr(dot + 1, 3));
-  if (!minutes || !seconds || !millis) return std::nullopt;
-  const std::int64_t total = *minutes * 60000 + *seconds * 1000 + *millis;
-  if (total > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(total);
 }
 
 std::string MotorDriveTypeName(const MotorFields& p) {

@@ -1,20 +1,17 @@
 #pragma once
 // The travel and behaviour lines of a G2 blind motor channel, shared by the blind module list and the motors
-// built into push-buttons, and the motor time conversion.
+// built into push-buttons (the motor time conversion ParseDurationMs is in model/actuators.h).
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/actuators.h"
+
 namespace zav {
 
 class DescriptorTrace;
-
-// A motor time "MMmSSs.mmm" in milliseconds: minutes before the first "m", seconds between it and the first
-// "s" (either case), up to three digits of milliseconds after the first "."; an empty text gives 1000. A text
-// without these parts, or with anything but digits in them, gives nothing.
-std::optional<std::int32_t> ParseDurationMs(std::string_view text);
 
 // The 23 text fields of one motor parameter set, in their stored order (drive type, run time, lamella time,
 // tilt steps, step times, pauses, response times, ..., lock sources 13..17, key function 18, lock behaviour

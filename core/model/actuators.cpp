@@ -98,22 +98,15 @@ void setMotorDefaults(MotorParameterTables& t, const std::string& driveType0, in
   }
 }
 
-// The leading decimal digits of a text (after blanks) as a number, saturating; 0 when there are none.
-std::int64_t leadingNumber(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
+// Digits only, at least one, at most nine (so that the sum of the parts stays within 64 bits).
+std::optional<std::int64_t> digitsOnly(std::string_view t) {
+  if (t.empty() || t.size() > 9) return std::nullopt;
   std::int64_t v = 0;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-    v = v * 10 + (s[i] - '0');
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
   }
   return v;
-}
-
-std::size_t findEither(std::string_view s, char lower, char upper) {
-  const std::size_t a = s.find(lower);
-  const std::size_t b = s.find(upper);
-  return std::min(a, b);
 }
 
 }  // namespace
@@ -205,18 +198,21 @@ std::string FormatDurationMs(std::int32_t ms) {
   return PadTwoDigits(n / 60000) + "m" + PadTwoDigits((n % 60000) / 1000) + "s." + PadThreeDigits(n % 1000);
 }
 
-std::int32_t ParseDurationMs(std::string_view text) {
+std::optional<std::int32_t> ParseDurationMs(std::string_view text) {
   if (text.empty()) return 1000;
-  const std::size_t mPos = findEither(text, 'm', 'M');
-  const std::size_t sPos = findEither(text, 's', 'S');
-  const std::size_t dot = text.find('.');
-  const std::size_t secStart = mPos == std::string_view::npos ? 0 : mPos + 1;
-  const std::int64_t minutes = mPos == std::string_view::npos ? 0 : leadingNumber(text.substr(0, mPos));
-  const std::int64_t seconds =
-      sPos == std::string_view::npos || sPos < secStart ? 0 : leadingNumber(text.substr(secStart, sPos - secStart));
-  const std::int64_t millis = dot == std::string_view::npos ? 0 : leadingNumber(text.substr(dot + 1, 3));
-  const std::int64_t total = minutes * 60000 + seconds * 1000 + millis;
-  return static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+  const auto m = text.find_first_of("mM");
+  const auto s = text.find_first_of("sS");
+  const auto dot = text.find('.');
+  if (m == std::string_view::npos || s == std::string_view::npos || dot == std::string_view::npos || s < m ||
+      dot < s)
+    return std::nullopt;
+  const auto minutes = digitsOnly(text.substr(0, m));
+  const auto seconds = digitsOnly(text.substr(m + 1, s - m - 1));
+  const auto millis = digitsOnly(text.substr(dot + 1, 3));
+  if (!minutes || !seconds || !millis) return std::nullopt;
+  const std::int64_t total = *minutes * 60000 + *seconds * 1000 + *millis;
+  if (total > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<std::int32_t>(total);
 }
 
 void ActuatorsNewProjectStep(Model& m, int step) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -225,11 +226,11 @@ void ResetAudioSlot(Model& m, int slot);
 // for the motor action codes 11..16 (any other code gives the empty text).
 std::string BuildLiveMotorCommandAttrs(int code, int position, int tilt);
 
-// MotorTimeText conversions. FormatDurationMs: milliseconds (negative counts as 0) to "MMmSSs.mmm".
-// ParseDurationMs: the minutes before the first "m", the seconds up to the first "s" (either case), up to three
-// digits of milliseconds after the first "."; the empty text is 1000 ms. A part that is missing or holds no
-// digits counts 0; the result saturates at the 32-bit range.
+// MotorTimeText conversions. FormatDurationMs: milliseconds (a negative count as 0) to "MMmSSs.mmm".
+// ParseDurationMs: minutes before the first "m", seconds between it and the first "s" (either case), up to three
+// digits of milliseconds after the first "."; the empty text gives 1000. A text without these parts, with
+// anything but digits in them, or beyond the 32-bit range gives nothing.
 std::string FormatDurationMs(std::int32_t ms);
-std::int32_t ParseDurationMs(std::string_view text);
+std::optional<std::int32_t> ParseDurationMs(std::string_view text);
 
 }  // namespace zav
