@@ -131,6 +131,8 @@ struct InputsData {
   std::array<std::uint8_t, kInputEvents> keyEventLinkedFlag{};
   std::array<std::int16_t, kInputAddresses> inputButtonType{};
   std::int16_t pickedButtonType = 0;
+
+  bool operator==(const InputsData&) const = default;
 };
 
 // The camera fields in file order, as pointers to their tables (14 old-app fields, 8 web-app fields).
