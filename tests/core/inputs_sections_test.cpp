@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "model/model.h"
+#include "model/new_project.h"
+#include "projectfile/sections.h"
+#include "projectfile/setup_reader.h"
+#include "projectfile/setup_writer.h"
+
+using namespace zav;
+
+namespace {
+
+constexpr int kInputSections[] = {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35};
+
+std::unique_ptr<Model> newProject() {
+  auto m = makeModel();
+  NewProject(*m);
+  return m;
+}
+
+std::string writeSection(const Model& m, int number) {
+  std::string out;
+  SetupWriter w(out);
+  WriteInputsSection(number, m, w);
+  return out;
+}
+
+std::string writeAll(const Model& m) {
+  std::string out;
+  SetupWriter w(out);
+  for (int n : kInputSections) WriteInputsSection(n, m, w);
+  return out;
+}
+
+// Reads the given sections from `text` into a new project; the reader is returned for its counters.
+struct ReadResult {
+  std::unique_ptr<Model> model;
+  int skipped = 0;
+};
+ReadResult readSections(const std::string& text, std::initializer_list<int> sections,
+                        ReadMode mode = ReadMode::Stopping) {
+  ReadResult result{newProject()};
+  LineReader lines(text);
+  SetupReader r(lines, mode, 11104);
+  for (int n : sections) ReadInputsSection(n, *result.model, r);
+  result.skipped = r.skipped();
+  return result;
+}
+
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+}  // namespace
+
+TEST(InputSections, NewProjectWritesTheDefaultLines) {
+  auto m = newProject();
+  const std::string appDefaults = "0\r0\r0\r0\r0\r0\r0\r\r0\r0\r\r640\r0\r\rOK\rAbbrechen\r\rOK\rAbbrechen\r0\r\r\r";
+  const std::pair<int, std::string> expected[] = {
+      {6, repeat("\r", 256) + "\r\n\r\n"},
+      {7, repeat("\r", 512) + "\r\n"},
+      {24, repeat("0\r", 256) + "\r\n"},
+      {25, repeat("640\r", 1024) + "\r\n"},
+      {26, "\r\n"},
+      {27, "\r\n"},
+      {28, "204\r50176\r16711680\r16777215\r56575\r16711858\r" + repeat("16711680\r", 6) + "\r\n"},
+      {29, "\r\n"},
+      {32, "\r\n" + repeat("0\r0\r\r", 16) + "\r\n"},
+      {33, repeat("\r\n", 10) + repeat(appDefaults, 1024) + "\r\n"},
+      {34, repeat(repeat("\r", 8) + repeat("0\r", 6), 4) + "\r\n"},
+      {35, repeat("0\r---\r0\r192.168.000.000\r80\r---\r---\r120\r", 8) + "\r\n"},
+  };
+  for (const auto& [number, text] : expected) EXPECT_EQ(writeSection(*m, number), text) << "section " << number;
+}
+
+TEST(InputSections, ProgressStepsFallInsideCombinationsAndRadio) {
+  auto m = newProject();
+  for (int n : kInputSections) {
+    std::string out;
+    SetupWriter w(out);
+    WriteInputsSection(n, *m, w);
+    EXPECT_EQ(w.progressCount(), (n == 6 || n == 32) ? 1 : 0) << n;
+  }
+}
+
+TEST(InputSections, RgbParametersOfG1AndG2Slots) {
+  auto m = newProject();
+  InputsData& in = m->inputs;
+  in.combinationArea[0] = "EG";
+  in.slotDeviceType[0] = 1;
+  in.slotButtonGeneration[0] = 2;  // G2 RGB at position 0, colours never changed
+  const std::string g2 = "2\r" + repeat("16711680\r16711680\r0&0&0&\r0&0&0&\r2\r2\r", 8) + "\r\n";
+  EXPECT_EQ(writeSection(*m, 29), g2);
+
+  in.slotButtonGeneration[0] = 0;  // G1 with blue LEDs: its generation only
+  in.keyColourValueOn[0] = 204;
+  EXPECT_EQ(writeSection(*m, 29), "0\r\r\n");
+  auto back = readSections(writeAll(*m), {6, 7, 24, 25, 26, 27, 28, 29});
+  EXPECT_EQ(back.model->inputs.keyColourValueOn[0], 16711680);  // only the default survives
+}
+
+TEST(InputSections, GenerationLeftOnAnEmptySlotDoesNotShiftTheLine) {
+  auto m = newProject();
+  InputsData& in = m->inputs;
+  in.combinationArea[0] = "EG";
+  in.slotButtonGeneration[0] = 2;  // no device at position 0
+  in.slotDeviceType[1] = 1;
+  in.slotButtonGeneration[1] = 1;
+  in.keyColourNumberOn[8] = 7;
+  in.keyColourValueOn[8] = 123;
+  const std::string text = writeAll(*m);
+  auto back = readSections(text, {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
+  EXPECT_EQ(back.model->inputs.slotButtonGeneration[0], 0);
+  EXPECT_EQ(back.model->inputs.keyColourNumberOn[8], 7);
+  EXPECT_EQ(back.model->inputs.keyColourValueOn[8], 123);
+}
+
+TEST(InputSections, ControlCharactersInTextsBecomeBlanks) {
+  auto m = newProject();
+  m->inputs.combinationArea[0] = "E\r\nG";
+  m->inputs.keyText[1] = "a\rb";
+  m->inputs.installationTitle = "Haus\nTest";
+  m->inputs.appKeyPropertyRecord[3][13] = "Licht\r aus?";
+  auto back = readSections(writeAll(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
+  EXPECT_EQ(back.model->inputs.combinationArea[0], "E  G");
+  EXPECT_EQ(back.model->inputs.keyText[1], "a b");
+  EXPECT_EQ(back.model->inputs.installationTitle, "Haus Test");
+  EXPECT_EQ(back.model->inputs.appKeyPropertyRecord[3][13], "Licht  aus?");
+  EXPECT_EQ(back.model->inputs.appKeyPropertyRecord[3][14], "OK");
+  EXPECT_EQ(back.model->inputs.webAppCameraHost[0], "192.168.000.000");
+}
+
+TEST(InputSections, DataOfCombinationsWithoutAreaIsNotCarried) {
+  auto m = newProject();
+  InputsData& in = m->inputs;
+  in.combinationArea[2] = "OG";  // in use 0, still carried
+  in.combinationUsed[2] = 0;
+  in.keyText[2 * 128 + 5] = "Licht";
+  in.keyText[1 * 128 + 5] = "verloren";  // combination 1 has no area
+  in.slotRadioId[1 * 16] = "0A0B0C0D";
+  auto back = readSections(writeAll(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
+  EXPECT_EQ(back.model->inputs.keyText[2 * 128 + 5], "Licht");
+  EXPECT_EQ(back.model->inputs.keyText[1 * 128 + 5], "");
+  EXPECT_EQ(back.model->inputs.slotRadioId[1 * 16], "");
+}
+
+namespace {
+
+// Fills every table the input sections carry with random values the editors could produce.
+void randomFill(Model& m, std::mt19937& rng) {
+  InputsData& in = m.inputs;
+  auto num = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto i16 = [&](int lo, int hi) { return static_cast<std::int16_t>(num(lo, hi)); };
+  auto text = [&] {
+    std::string s(static_cast<std::size_t>(num(0, 6)), ' ');
+    for (char& ch : s) ch = static_cast<char>(num(32, 255));
+    return s;
+  };
+  for (int c = 0; c < kCombinations; ++c) {
+    const auto ci = static_cast<std::size_t>(c);
+    in.combinationTreeKey[ci] = text();
+    in.combinationName[ci] = text();
+    if (num(0, 3) == 0) continue;  // about a quarter of the combinations do not exist
+    in.combinationArea[ci] = "B" + text();
+    in.combinationUsed[ci] = i16(0, 1);
+    in.combinationRoom[ci] = text();
+    in.combinationLayout[ci] = i16(0, 16);
+    for (int p = 0; p < 16; ++p) {
+      const auto s = static_cast<std::size_t>(c * 16 + p);
+      in.slotDeviceType[s] = num(0, 2) == 0 ? kEmptySlotDeviceType : i16(1, 138);
+      const int count = num(1, 2);
+      if (num(0, 1) == 1) {
+        in.slotAddress[s] = std::to_string(num(0, 256 - count));
+        in.slotAddressCount[s] = std::to_string(count);
+      }
+      if (in.slotDeviceType[s] != kEmptySlotDeviceType) in.slotButtonGeneration[s] = i16(0, 3);
+      in.slotBlinkOnTime[s] = i16(20, 250);
+      in.slotBlinkOffTime[s] = i16(20, 250);
+      in.slotRadioId[s] = text();
+      in.slotRadioKey[s] = text();
+      in.slotRadioReserveText[s] = text();
+      in.slotRadioReceiver[s] = num(0, 1) ? i16(0, 15) : kNoRadioReceiver;
+      in.slotRadioLayout[s] = i16(0, 5);
+      in.slotLuxThreshold[s] = i16(0, 255);
+      in.slotRadioReserve1[s] = i16(-32768, 32767);
+      in.slotRadioReserve2[s] = i16(-32768, 32767);
+      for (int k = 0; k < 8; ++k) {
+        const auto key = static_cast<std::size_t>(c * 128 + p * 8 + k);
+        in.keyText[key] = text();
+        in.keyLedSource[key] = i16(0, 1345);
+        in.keyLedInverse[key] = i16(0, 1);
+        in.keyLedBrightnessOn[key] = i16(0, 15);
+        in.keyLedBrightnessOff[key] = i16(0, 15);
+        in.keyLedBlinkOn[key] = i16(0, 1);
+        in.keyLedBlinkOff[key] = i16(0, 1);
+        if (in.slotButtonGeneration[s] == 0) continue;
+        in.keyColourValueOn[key] = num(0, 0xFFFFFF);
+        in.keyColourValueOff[key] = num(0, 0xFFFFFF);
+        in.keyRgbTextOn[key] = std::to_string(num(-255, 255)) + "&" + std::to_string(num(-255, 255)) + "&0&";
+        in.keyRgbTextOff[key] = std::to_string(num(-255, 255)) + "&-3&" + std::to_string(num(-255, 255)) + "&";
+        in.keyColourNumberOn[key] = i16(0, 11);
+        in.keyColourNumberOff[key] = i16(0, 11);
+      }
+    }
+  }
+  for (auto& v : in.eventLedSource) v = i16(0, 1345);
+  for (auto& v : in.inputThermoFlag) v = i16(0, 1);
+  for (auto& v : in.ledPresetColour) v = num(0, 0xFFFFFF);
+  for (std::size_t n = 0; n < kRadioReceivers; ++n) {
+    in.radioReceiverActive[n] = static_cast<std::uint8_t>(num(0, 1));
+    in.radioReceiverChanged[n] = static_cast<std::uint8_t>(num(0, 1));
+    in.radioReceiverLocation[n] = text();
+  }
+  in.installationTitle = text();
+  for (auto& line : in.webAppReserve) line = text();
+  for (auto& record : in.appKeyPropertyRecord)
+    for (auto& field : record) field = text();
+  for (auto field : AppCameraFields()) for (auto& v : in.*field) v = text();
+  for (auto field : WebAppCameraFields()) for (auto& v : in.*field) v = text();
+  for (auto& v : in.webAppCameraStreamLifetime) v = std::to_string(num(120, 3600));
+}
+
+}  // namespace
+
+TEST(InputSections, RandomTablesRoundTripUnchanged) {
+  std::mt19937 rng(20240611);
+  for (int round = 0; round < 3; ++round) {
+    auto m = newProject();
+    randomFill(*m, rng);
+    const std::string text = writeAll(*m);
+    auto back = readSections(text, {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
+    EXPECT_TRUE(back.model->inputs == m->inputs) << "round " << round;
+    EXPECT_EQ(writeAll(*back.model), text) << "round " << round;
+  }
+}
+
+TEST(InputSections, StreamLifetimeOutsideItsRangeOpensAs120) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"60", "120"}, {"3601", "120"}, {"3600", "3600"}, {"120", "120"}, {"119", "120"}, {"-5", "120"}};
+  for (const auto& [inFile, opened] : cases) {
+    auto m = newProject();
+    m->inputs.webAppCameraStreamLifetime[2] = inFile;
+    auto back = readSections(writeSection(*m, 35), {35});
+    EXPECT_EQ(back.model->inputs.webAppCameraStreamLifetime[2], opened) << inFile;
+  }
+}
+
+namespace {
+
+// A project with one combination holding a push-button at address 10 and a radio sender, for damaging its
+// file lines.
+std::string sampleText() {
+  auto m = newProject();
+  InputsData& in = m->inputs;
+  in.combinationArea[0] = "EG";
+  in.combinationRoom[0] = "Flur";
+  in.combinationLayout[0] = 3;
+  in.slotDeviceType[0] = 1;
+  in.slotAddress[0] = "10";
+  in.slotAddressCount[0] = "1";
+  in.slotButtonGeneration[0] = 2;
+  in.slotRadioId[3] = "0A0B0C0D";
+  in.slotRadioReceiver[3] = 7;
+  in.radioReceiverChanged[12] = 1;
+  return writeAll(*m);
+}
+
+}  // namespace
+
+TEST(InputSections, DamagedValuesStopTheReading) {
+  const std::string good = sampleText();
+  struct Case {
+    const char* what;
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"receiver flag beyond a byte", "\r\n0\r0\r\r", "\r\n300\r0\r\r"},
+      {"address beyond 255", "\r10\r1\r", "\r300\r1\r"},
+      {"address no number", "\r10\r1\r", "\rzehn\r1\r"},
+      {"events beyond the table", "\r10\r1\r", "\r250\r7\r"},
+      {"radio receiver without a record", "0A0B0C0D\r\r\r7\r", "0A0B0C0D\r\r\r16\r"},
+      {"colour number beyond the templates", "0&0&0&\r0&0&0&\r2\r2\r", "0&0&0&\r0&0&0&\r12\r2\r"},
+      {"stream lifetime no number", "---\r---\r120\r", "---\r---\rlang\r"},
+      {"device type beyond the catalogue", "Flur\r3\r1\r10\r", "Flur\r3\r139\r10\r"},
+      {"layout beyond the frames", "Flur\r3\r", "Flur\r17\r"},
+  };
+  for (const Case& c : cases) {
+    std::string text = good;
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.what;
+    text.replace(at, c.from.size(), c.to);
+    EXPECT_THROW(readSections(text, {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35}), ProjectReadError) << c.what;
+  }
+  EXPECT_NO_THROW(readSections(good, {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35}));
+}
+
+TEST(InputSections, ShortLinesAndAMissingLineAreErrors) {
+  EXPECT_THROW(readSections(repeat("0\r", 255) + "\r\n", {24}), ProjectReadError);
+  EXPECT_THROW(readSections(repeat("\r", 256) + "\r\n", {6}), ProjectReadError);
+  EXPECT_THROW(readSections("204\r50176\r\r\n", {28}), ProjectReadError);
+  // Whatever follows the last expected value is ignored.
+  auto extra = readSections(repeat("1\r", 256) + "mehr\r\r\n", {24});
+  EXPECT_EQ(extra.model->inputs.inputThermoFlag[255], 1);
+}
+
+TEST(InputSections, SkippingPassesOverAFailingValue) {
+  std::string text = sampleText();
+  text.replace(text.find("\r\n0\r0\r\r"), 7, "\r\n300\r0\r\r");  // receiver 0 active flag
+  text.replace(text.find("0A0B0C0D\r\r\r7\r"), 13, "0A0B0C0D\r\r\r99\r");
+  auto back = readSections(text, {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35}, ReadMode::Skipping);
+  EXPECT_EQ(back.skipped, 2);
+  const InputsData& in = back.model->inputs;
+  EXPECT_EQ(in.radioReceiverActive[0], 0);
+  EXPECT_EQ(in.slotRadioReceiver[3], 255);
+  EXPECT_EQ(in.slotRadioLayout[3], 0);
+  EXPECT_EQ(in.radioReceiverChanged[12], 1);  // the values after the failing one are still read
+  EXPECT_EQ(in.slotRadioId[3], "0A0B0C0D");
+  EXPECT_EQ(in.slotAddress[0], "10");
+  EXPECT_EQ(in.slotButtonGeneration[0], 2);
+}
