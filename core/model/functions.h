@@ -192,6 +192,8 @@ struct FunctionsData {
   // Cells hold single digits.
   Table<Table<std::int16_t, kThermostatOutputs>, kThermostatEvents> thermostatRegSwitchLink{};
   Table<Table<std::int16_t, kThermostatOutputs>, kThermostatEvents> thermostatDezSwitchLink{};
+
+  friend bool operator==(const FunctionsData&, const FunctionsData&) = default;
 };
 
 // The steps of the new-project reset that concern these tables; called for every step number in order.

@@ -1,0 +1,158 @@
+// Defaults and default routines of clocks, timers, logic and function modules, weather functions and
+// thermostats, and the wait-time conversions.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "model/functions.h"
+#include "model/model.h"
+#include "model/new_project.h"
+
+using namespace zav;
+
+namespace {
+
+std::unique_ptr<Model> newProject() {
+  auto m = makeModel();
+  NewProject(*m);
+  return m;
+}
+
+}  // namespace
+
+TEST(FormatTime, ConvertsBetweenStoredAndShownForms) {
+  struct Case {
+    const char* in;
+    const char* hms;
+    const char* dotted;
+  };
+  const Case cases[] = {
+      {"00.01.30", "00h01m30s", "00.01.30"},
+      {"00h01m30s", "00h01m30s", "00.01.30"},
+      {"nicht warten", "nicht warten", "nicht warten"},
+      {"nicht wiederholen", "nicht wiederholen", "nicht wiederholen"},
+      // Another case is not the word: it is cut like a time text.
+      {"Nicht warten", "Nihhtmwas", "Ni.ht.wa"},
+      {"", "hms", ".."},
+      {"12.3", "12h3ms", "12.3."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatTimeHms(c.in), c.hms) << c.in;
+    EXPECT_EQ(FormatTimeDotted(c.in), c.dotted) << c.in;
+  }
+}
+
+TEST(FunctionsNewProject, SetsTheDocumentedDefaults) {
+  auto m = newProject();
+  const FunctionsData& f = m->functions;
+  EXPECT_EQ(f.functionModuleTypeList[5], "05Trigger = abwechselnd F0/F4, Prio F0, Clear = F4, Langdruck = Speichern F0");
+  EXPECT_EQ(f.functionModuleTypeList[16], "16Trigger = Selektiert F0...F3, Clear = F4, Langdruck = F4");
+  EXPECT_EQ(f.clockName[3], "Zweck...");
+  EXPECT_EQ(f.clockEntryActive[255], "1");
+  EXPECT_EQ(f.msaInputAddress2, -1);
+  EXPECT_EQ(f.weatherStationType, 2);
+  EXPECT_EQ(f.weatherGateOutput1[0], 328);
+  EXPECT_EQ(f.weatherGateOutput2[31], 359);
+  EXPECT_EQ(f.legacyStaircaseTime[7], (Table<std::int16_t, 3>{1, 0, 0}));
+  EXPECT_EQ(f.logicResultTable[31], "00000100");
+  EXPECT_EQ(f.functionModuleLongPressTime[63], "3");
+  EXPECT_EQ(f.thermostatShowInWebApp[127], "1");
+  EXPECT_EQ(f.thermostatSetbackRangeBottom[0], "6.0");
+}
+
+TEST(DefaultRoutines, ResetOnlyTheGivenRange) {
+  auto m = newProject();
+  FunctionsData& f = m->functions;
+  for (int i = 4; i <= 6; ++i) {
+    f.logicDescription[i] = "L";
+    f.functionModuleType[i] = "9";
+    f.weatherWindUpper[i] = "50";
+    f.weatherGateOutput1[i] = 7;
+    f.weatherActivationMode[i] = 0;
+  }
+  SetLogicModuleDefaults(*m, 5, 5);
+  SetFunctionModuleDefaults(*m, 5, 5);
+  SetWeatherLogicDefaults(*m, 5, 5);
+  for (int i : {4, 6}) {
+    EXPECT_EQ(f.logicDescription[i], "L");
+    EXPECT_EQ(f.functionModuleType[i], "9");
+    EXPECT_EQ(f.weatherWindUpper[i], "50");
+    EXPECT_EQ(f.weatherGateOutput1[i], 7);
+  }
+  EXPECT_EQ(f.logicDescription[5], "");
+  EXPECT_EQ(f.functionModuleType[5], "0");
+  EXPECT_EQ(f.weatherWindUpper[5], "1");
+  EXPECT_EQ(f.weatherGateOutput1[5], 333);
+  EXPECT_EQ(f.weatherActivationMode[5], 1);
+
+  // first > last: nothing.
+  SetWeatherLogicDefaults(*m, 31, 0);
+  EXPECT_EQ(f.weatherWindUpper[6], "50");
+  // Out of range: refused before anything changes.
+  EXPECT_THROW(SetWeatherLogicDefaults(*m, 6, 32), std::out_of_range);
+  EXPECT_EQ(f.weatherWindUpper[6], "50");
+  EXPECT_THROW(SetLogicModuleDefaults(*m, -1, 0), std::out_of_range);
+  EXPECT_THROW(SetFunctionModuleDefaults(*m, 64, 64), std::out_of_range);
+  EXPECT_THROW(SetThermostatDefaults(*m, 128, 0), std::out_of_range);
+}
+
+TEST(SetThermostatDefaults, PartCodesRestoreTheirMembersOnly) {
+  auto m = newProject();
+  FunctionsData& f = m->functions;
+  const auto dirty = [&] {
+    for (int t : {9, 10, 11}) {
+      f.thermostatSensorAddress[t] = "17";
+      f.thermostatName[t] = "Bad";
+      f.thermostatNightInput[t] = "12";
+      f.thermostatHysteresis[t] = "1.2";
+      f.thermostatAlarmUpperLimit[t] = "40.0";
+      f.thermostatSetpointLock[t] = "3";
+      f.thermostatSetRangeTop[t] = "26.0";
+      f.thermostatRegSwitchLink[2 * t][0] = 1;
+      f.thermostatDezSwitchLink[2 * t + 1][511] = 1;
+    }
+  };
+  struct Case {
+    int part;
+    bool identity, parameters, setpoints;
+  };
+  const Case cases[] = {{0, true, true, true},   {1, true, false, false}, {2, false, true, false},
+                        {3, false, false, true}, {5, false, false, false}, {-1, false, false, false}};
+  for (const auto& c : cases) {
+    dirty();
+    SetThermostatDefaults(*m, 10, c.part);
+    EXPECT_EQ(f.thermostatSensorAddress[10], c.identity ? "" : "17") << c.part;
+    EXPECT_EQ(f.thermostatName[10], c.identity ? "" : "Bad") << c.part;
+    EXPECT_EQ(f.thermostatNightInput[10], c.identity ? "9999" : "12") << c.part;
+    EXPECT_EQ(f.thermostatRegSwitchLink[20][0], c.identity ? 0 : 1) << c.part;
+    EXPECT_EQ(f.thermostatDezSwitchLink[21][511], c.identity ? 0 : 1) << c.part;
+    EXPECT_EQ(f.thermostatHysteresis[10], c.parameters ? "0.6" : "1.2") << c.part;
+    EXPECT_EQ(f.thermostatAlarmUpperLimit[10], c.parameters ? "45.0" : "40.0") << c.part;
+    EXPECT_EQ(f.thermostatSetpointLock[10], c.setpoints ? "0" : "3") << c.part;
+    EXPECT_EQ(f.thermostatSetRangeTop[10], c.setpoints ? "28.0" : "26.0") << c.part;
+    // Neighbours and their link columns never change.
+    for (int t : {9, 11}) {
+      EXPECT_EQ(f.thermostatName[t], "Bad");
+      EXPECT_EQ(f.thermostatRegSwitchLink[2 * t][0], 1);
+      EXPECT_EQ(f.thermostatDezSwitchLink[2 * t + 1][511], 1);
+    }
+  }
+}
+
+TEST(ScaledWindThreshold, RoundsHalvesToEvenAndScales) {
+  struct Case {
+    const char* text;
+    float scale;
+    const char* expected;  // nullptr = not convertible
+  };
+  const Case cases[] = {
+      {"12.5", 1.0f, "12"}, {"13.5", 1.0f, "14"}, {"007", 1.0f, "7"},   {" 08 ", 1.0f, "8"},
+      {"-3", 1.0f, "-3"},   {"10", 3.6f, "36"},   {"25", 3.6f, "90"},   {"abc", 1.0f, nullptr},
+      {"", 1.0f, nullptr},  {"12,5", 1.0f, nullptr}, {"32768", 1.0f, nullptr}, {"10000", 3.6f, nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto r = ScaledWindThreshold(c.text, c.scale);
+    if (c.expected == nullptr) EXPECT_FALSE(r.has_value()) << c.text;
+    else EXPECT_EQ(r.value_or("<none>"), c.expected) << c.text;
+  }
+}
