@@ -193,6 +193,17 @@ std::string BuildLiveMotorCommandAttrs(int code, int position, int tilt) {
   return s;
 }
 
+std::optional<LockSource> ParseLockSource(std::string_view text) {
+  if (text.size() < 2 || (text[0] != '0' && text[0] != '1')) return std::nullopt;
+  const auto n = digitsOnly(text.substr(1));
+  if (!n) return std::nullopt;
+  const bool known = *n <= 639 || (*n >= 834 && *n <= 1345);
+  if (!known) return std::nullopt;
+  return LockSource{text[0] == '1', static_cast<int>(*n)};
+}
+
+std::string FormatLockSource(bool enabled, int source) { return (enabled ? "1" : "0") + Dec(source); }
+
 std::string FormatDurationMs(std::int32_t ms) {
   const int n = std::max<std::int32_t>(ms, 0);
   return PadTwoDigits(n / 60000) + "m" + PadTwoDigits((n % 60000) / 1000) + "s." + PadThreeDigits(n % 1000);

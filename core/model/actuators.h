@@ -226,6 +226,17 @@ void ResetAudioSlot(Model& m, int slot);
 // for the motor action codes 11..16 (any other code gives the empty text).
 std::string BuildLiveMotorCommandAttrs(int code, int position, int tilt);
 
+// LockSourceText (Motor-G2 fields 13..17): the enable digit "0"/"1", then the decimal source number (0 when
+// none is chosen): 0..511 a switch output, 512 + channel a dimmer channel, 834 + DezOutputNumber a decentral
+// output. ParseLockSource gives nothing for any other form or a number outside those ranges.
+struct LockSource {
+  bool enabled = false;
+  int source = 0;
+  bool operator==(const LockSource&) const = default;
+};
+std::optional<LockSource> ParseLockSource(std::string_view text);
+std::string FormatLockSource(bool enabled, int source);
+
 // MotorTimeText conversions. FormatDurationMs: milliseconds (a negative count as 0) to "MMmSSs.mmm".
 // ParseDurationMs: minutes before the first "m", seconds between it and the first "s" (either case), up to three
 // digits of milliseconds after the first "."; the empty text gives 1000. A text without these parts, with

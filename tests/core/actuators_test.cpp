@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <random>
 
 #include "model/model.h"
@@ -382,4 +383,16 @@ TEST(ActuatorConversions, LabelsAndCodes) {
   EXPECT_EQ(AudioSlotLabel(0), "A00");
   const std::pair<const char*, int> codes[] = {{"05Motor 4 x 230 VAC G2", 5}, {"42", 42}, {"4", -1}, {"x1a", -1}, {"", -1}};
   for (auto [entry, code] : codes) EXPECT_EQ(CodedListCode(entry), code) << entry;
+}
+
+TEST(ActuatorConversions, LockSourceText) {
+  const std::pair<const char*, std::optional<LockSource>> cases[] = {
+      {"00", LockSource{false, 0}},   {"1837", LockSource{true, 837}}, {"017", LockSource{false, 17}},
+      {"1639", LockSource{true, 639}}, {"1345", LockSource{true, 345}}, {"11345", LockSource{true, 1345}},
+      {"1640", std::nullopt},          {"1833", std::nullopt},          {"11346", std::nullopt},
+      {"1", std::nullopt},             {"", std::nullopt},              {"25", std::nullopt},
+      {"1-5", std::nullopt},           {"1 5", std::nullopt},           {"19999999999", std::nullopt}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseLockSource(text), expected) << text;
+  EXPECT_EQ(FormatLockSource(true, 837), "1837");
+  EXPECT_EQ(FormatLockSource(false, 0), "00");
 }
