@@ -23,7 +23,6 @@ constexpr std::string_view kReserved = "Reserviert";
 struct LinkSection {
   EventSource source;
   std::optional<LinkTarget> target;  // none: the reserved section
-  bool firstOfSource;
 };
 
 // Sections 46..104 in file order.
@@ -31,11 +30,9 @@ constexpr std::array<LinkSection, kLinkSections> makeLinkSections() {
   std::array<LinkSection, kLinkSections> out{};
   std::size_t n = 0;
   for (EventSource s : kEventSources) {
-    bool first = true;
     auto add = [&](std::optional<LinkTarget> t) {
       if (t && !HasLinkTable(s, *t)) return;
-      out[n++] = {s, t, first};
-      first = false;
+      out[n++] = {s, t};
     };
     add(LinkTarget::RegSwitch);
     add(LinkTarget::DezSwitch);
@@ -90,7 +87,6 @@ void WriteActionTablesSection(int number, const Model& m, SetupWriter& w) {
 void ReadActionTablesSection(int number, Model& m, SetupReader& r) {
   const LinkSection* sec = linkSection(number);
   if (sec == nullptr) return;
-  if (sec->firstOfSource) r.progressStep();
   std::string_view data;
   if (!r.line(data) || !sec->target) return;  // a reserved section's line is dropped, whatever it holds
   ActionTableSet& set = m.actions.of(sec->source);

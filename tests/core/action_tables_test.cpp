@@ -104,21 +104,17 @@ TEST(ActionTables, ClearLinkMatrix3ClearsTheNamedOutputs) {
   EXPECT_EQ(t.get(0, 8, 1), 1);
 }
 
-TEST(ActionTables, NewProjectClearsTheTablesOfItsSteps) {
+TEST(ActionTables, NewProjectClearsEveryTable) {
   auto m = makeModel();
   for (EventSource s : kEventSources)
     for (LinkTable* t : m->actions.of(s).tables())
-      if (t->present()) t->set(t->events() - 1, t->targets() - 1, t->planes() - 1, 5);
+      if (t->present()) {
+        t->set(0, 0, 0, 5);
+        t->set(t->events() - 1, t->targets() - 1, t->planes() - 1, 5);
+      }
   NewProject(*m);
-  for (EventSource s : kEventSources) {
-    const ActionTableSet& set = m->actions.of(s);
-    // The tables C..H of cameras, logic and function modules are cleared by those records' default routines.
-    const bool byDefaultRoutines =
-        s == EventSource::Cameras || s == EventSource::Logic || s == EventSource::FunctionModules;
-    for (LinkTarget target : kLinkTargets) {
-      const bool switchTable = target == LinkTarget::RegSwitch || target == LinkTarget::DezSwitch;
-      if (byDefaultRoutines && !switchTable) continue;
-      EXPECT_TRUE(allZero(set.table(target))) << static_cast<int>(s) << "/" << static_cast<int>(target);
-    }
-  }
+  // Tables C..H of cameras, logic and function modules are cleared through those records' default routines.
+  for (EventSource s : kEventSources)
+    for (LinkTarget target : kLinkTargets)
+      EXPECT_TRUE(allZero(m->actions.of(s).table(target))) << static_cast<int>(s) << "/" << static_cast<int>(target);
 }

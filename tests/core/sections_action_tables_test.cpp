@@ -35,18 +35,14 @@ std::string writeLinkSections(const Model& m) {
 }
 
 // The link sections as the frame reads them: heading, then the section's reader.
-struct ReadResult {
-  int skipped = 0;
-  int steps = 0;
-};
-ReadResult readLinkSections(std::string text, Model& m, ReadMode mode = ReadMode::Stopping) {
+int readLinkSections(std::string text, Model& m, ReadMode mode = ReadMode::Stopping) {
   LineReader lines(std::move(text));
   SetupReader r(lines, mode, 11104);
   for (const SectionInfo* s : linkSections()) {
     r.heading();
     ReadActionTablesSection(s->number, m, r);
   }
-  return {r.skipped(), r.progressCount()};
+  return r.skipped();
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -106,8 +102,7 @@ TEST(LinkSections, EveryTableRoundTripsThroughWriteAndRead) {
     }
 
   auto back = newProject();
-  const ReadResult res = readLinkSections(writeLinkSections(*m), *back);
-  EXPECT_EQ(res.steps, 7);  // one before the first section of each source
+  readLinkSections(writeLinkSections(*m), *back);
   for (EventSource s : kEventSources)
     for (LinkTarget target : kLinkTargets) {
       const LinkTable& a = m->actions.of(s).table(target);
@@ -140,8 +135,7 @@ TEST(LinkSections, BrokenLineIsAReadErrorOfItsSection) {
   EXPECT_EQ(stopped->actions.keys.functionModule.get(2, 3), 0);
 
   auto skipped = newProject();
-  const ReadResult res = readLinkSections(text, *skipped, ReadMode::Skipping);
-  EXPECT_EQ(res.skipped, 1);
+  EXPECT_EQ(readLinkSections(text, *skipped, ReadMode::Skipping), 1);
   EXPECT_EQ(skipped->actions.keys.functionModule.get(2, 3), 1);  // reading went on
 }
 
