@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -182,11 +181,12 @@ std::string GetRgbTextRed(std::string_view rgb);
 std::string GetRgbTextGreen(std::string_view rgb);
 std::string GetRgbTextBlue(std::string_view rgb);
 
-// The cameras of older files, packed one camera per general line as "field1@01#field2@02#...". Old-app cameras
-// come from lines 0..3, web-app cameras from lines 4..11 ("X" marks an empty line). A line with a missing
+// The cameras of older files, packed one camera per general line (LegacyGeneralLine) as
+// "field1@01#field2@02#...". Old-app cameras come from lines 0..3, web-app cameras from lines 4..11 ("X" marks
+// an empty line; an empty web-app line resets its camera with SetWebAppCameraDefaults). A line with a missing
 // marker stops the unpacking at once: fields cut before it stay stored, later cameras are not touched.
-void UnpackIpCameraLines(Model& m, std::span<const std::string> generalLines);
-void UnpackWebAppCameraLines(Model& m, std::span<const std::string> generalLines);
+void UnpackIpCameraLines(Model& m);
+void UnpackWebAppCameraLines(Model& m);
 
 // Field k (1-based) of a packed text; nothing when its marker or the one before it is missing.
 std::optional<std::string> PackedField(std::string_view packed, int k);

@@ -51,9 +51,10 @@ std::optional<std::string> PackedField(std::string_view packed, int k) {
   return field;
 }
 
-void UnpackIpCameraLines(Model& m, std::span<const std::string> generalLines) {
+void UnpackIpCameraLines(Model& m) {
+  const auto& generalLines = m.project.legacyGeneralLine;
   const auto& fields = AppCameraFields();
-  for (std::size_t i = 0; i < kAppCameras && i < generalLines.size(); ++i) {
+  for (std::size_t i = 0; i < kAppCameras; ++i) {
     const std::string& line = generalLines[i];
     if (line == kEmptyLine) {
       ClearAppCamera(m, static_cast<int>(i));
@@ -68,9 +69,10 @@ void UnpackIpCameraLines(Model& m, std::span<const std::string> generalLines) {
   }
 }
 
-void UnpackWebAppCameraLines(Model& m, std::span<const std::string> generalLines) {
+void UnpackWebAppCameraLines(Model& m) {
+  const auto& generalLines = m.project.legacyGeneralLine;
   const auto& fields = WebAppCameraFields();
-  for (std::size_t i = 0; i < kWebAppCameras && i + kAppCameras < generalLines.size(); ++i) {
+  for (std::size_t i = 0; i < kWebAppCameras; ++i) {
     const std::string& line = generalLines[i + kAppCameras];
     if (line == kEmptyLine) {
       SetWebAppCameraDefaults(m, static_cast<int>(i), static_cast<int>(i));

@@ -196,10 +196,20 @@ TEST(Colours, FieldsOfRgbTexts) {
   EXPECT_EQ(GetRgbTextRed(""), "0");
 }
 
-TEST(WebAppCameras, DefaultRoutineResetsOnlyItsRange) {
+TEST(WebAppCameras, DefaultRoutineResetsOnlyItsRangeAndItsEventLinks) {
   auto m = newProject();
   for (auto field : WebAppCameraFields()) (m->inputs.*field).fill("x");
+  auto& links = m->actions.cameras;
+  for (int e : {39, 40, 47, 48}) {
+    links.regSwitch.set(e, 511, 2, 1);
+    links.audioVolume.set(e, 31, 0, 1);
+  }
   SetWebAppCameraDefaults(*m, 5, 5);
+  for (int e : {39, 40, 47, 48}) {
+    const std::int16_t kept = (e == 39 || e == 48) ? 1 : 0;
+    EXPECT_EQ(links.regSwitch.get(e, 511, 2), kept) << e;
+    EXPECT_EQ(links.audioVolume.get(e, 31, 0), kept) << e;
+  }
   const char* defaults[] = {"0", "---", "0", "192.168.000.000", "80", "---", "---", "120"};
   std::size_t f = 0;
   for (auto field : WebAppCameraFields()) {
@@ -221,23 +231,24 @@ TEST(CameraLines, EmptyMarksGiveTheNewProjectCameras) {
   auto m = newProject();
   for (auto field : AppCameraFields()) (m->inputs.*field).fill("x");
   for (auto field : WebAppCameraFields()) (m->inputs.*field).fill("x");
-  std::vector<std::string> lines(100, "X");
-  UnpackIpCameraLines(*m, lines);
-  UnpackWebAppCameraLines(*m, lines);
+  UnpackIpCameraLines(*m);
+  UnpackWebAppCameraLines(*m);
   EXPECT_TRUE(m->inputs == newProject()->inputs);
 }
 
 TEST(CameraLines, PackedFieldsAreStoredUncheckedInFieldOrder) {
   auto m = newProject();
-  std::vector<std::string> lines(100, "X");
+  auto& lines = m->project.legacyGeneralLine;
   const std::vector<std::string> web = {"1", "Tor", "1", "cam.local", "8080", "admin", "geheim", "50"};
   lines[5] = pack(web) + "Rest";
   std::vector<std::string> app;
   for (int k = 1; k <= 14; ++k) app.push_back("f" + std::to_string(k));
   app[2] = "";  // an empty field between two markers
   lines[1] = pack(app);
-  UnpackIpCameraLines(*m, lines);
-  UnpackWebAppCameraLines(*m, lines);
+  m->actions.cameras.regSwitch.set(9, 0, 0, 1);
+  UnpackIpCameraLines(*m);
+  UnpackWebAppCameraLines(*m);
+  EXPECT_EQ(m->actions.cameras.regSwitch.get(9, 0, 0), 1);  // a packed camera keeps its links
   std::size_t f = 0;
   for (auto field : WebAppCameraFields()) EXPECT_EQ((m->inputs.*field)[1], web[f++]);
   f = 0;
@@ -249,26 +260,25 @@ TEST(CameraLines, PackedFieldsAreStoredUncheckedInFieldOrder) {
 TEST(CameraLines, AMissingMarkerStopsTheRoutineWherePacked) {
   auto m = newProject();
   for (auto field : AppCameraFields()) (m->inputs.*field).fill("alt");
-  std::vector<std::string> lines(100, "X");
+  auto& lines = m->project.legacyGeneralLine;
   lines[1] = "Titel@01#Untertitel@02#10.0.0.1@03#";  // markers 4..14 missing
   lines[2] = "abc";
   lines[5] = pack({"1", "Tor", "1", "h", "80", "u", "p", "300"});
-  UnpackIpCameraLines(*m, lines);
+  UnpackIpCameraLines(*m);
   EXPECT_EQ(m->inputs.appCameraTitle[0], "");  // line 0 "X" came before the fault
   EXPECT_EQ(m->inputs.appCameraTitle[1], "Titel");
   EXPECT_EQ(m->inputs.appCameraIpAddress[1], "10.0.0.1");
   EXPECT_EQ(m->inputs.appCameraPort[1], "alt");
   EXPECT_EQ(m->inputs.appCameraTitle[2], "alt");
   EXPECT_EQ(m->inputs.appCameraTitle[3], "alt");
-  UnpackWebAppCameraLines(*m, lines);
+  UnpackWebAppCameraLines(*m);
   EXPECT_EQ(m->inputs.webAppCameraTitle[1], "Tor");
 
   // "X " is no empty mark: without markers it stops the routine at that camera.
   auto n = newProject();
   n->inputs.webAppCameraTitle.fill("alt");
-  lines.assign(100, "X");
-  lines[4] = "X ";
-  UnpackWebAppCameraLines(*n, lines);
+  n->project.legacyGeneralLine[4] = "X ";
+  UnpackWebAppCameraLines(*n);
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(n->inputs.webAppCameraTitle[i], "alt") << i;
 }
 
