@@ -67,6 +67,7 @@ struct MasterLoginState {
   std::string userName;                   // MasterUserName
   std::string password;                   // MasterPassword
   std::string authFlag = "no";            // DigestAuthFlag
+  std::int16_t versionCheck = 0;          // MasterVersionCheck: 0 fits, 1 master newer, 2 master older
 };
 
 // The steps of the new-project reset that concern the project globals and the login state; called for every

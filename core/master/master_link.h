@@ -1,0 +1,68 @@
+#pragma once
+// The link to the bus master: one TCP connection per request, the state every caller reads afterwards
+// (reply, error text, failure flag), and the session that bundles what a request needs.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/project.h"
+#include "platform/services.h"
+#include "platform/tcp_client.h"
+
+namespace zav {
+
+// Bounds of one exchange. The wait before each read is the master's usual answer time; the overall
+// deadline and the size cap end a silent, trickling or endless master in the normal communication error.
+struct MasterLinkLimits {
+  int connectMs = 5000;                     // giving up on a connect
+  int awaitMs = 2000;                       // wait for data before each read
+  int deadlineMs = 120000;                  // the whole exchange: send and every read
+  std::size_t replyCap = 64u * 1024 * 1024;  // bytes of one reply
+};
+
+// The link state: one instance for the program run (the program talks to one master, one exchange at a time).
+struct MasterLink {
+  std::string hostName = "192.168.000.000";   // MasterHostName: as typed in the options
+  std::string ipAddress = "192.168.000.000";  // MasterIpAddress: dotted, used to connect
+  std::int32_t port = 5001;                   // MasterPort
+  std::string pcIpAddress;                    // PcIpAddress (found by the options window)
+  std::string pcSubnetMask;                   // PcSubnetMask
+  std::int32_t connection = -1;               // MasterConnection: negative = none
+  std::int32_t cscResult = 0;                 // CscResult: result of the last client call
+  std::string commMessage;                    // CommMessage: empty = no error
+  std::int16_t commFailed = 0;                // CommFailed
+  std::string httpReply;                      // HttpReply: the reply, or a status word
+  std::string httpRequestText;                // HttpRequestText: the last request built
+  std::string soapAction;                     // SoapAction
+  MasterLinkLimits limits;
+};
+
+// Shows the login window for a request the master answered with 401: the window leaves the login it
+// collected in the login state (both texts empty after "Abbrechen").
+class LoginPrompt {
+ public:
+  virtual ~LoginPrompt() = default;
+  virtual void askLogin(MasterLoginState& login, const MasterLink& link) = 0;
+};
+
+// Everything a master request needs, held by whoever owns the program state.
+struct MasterSession {
+  MasterLink& link;
+  MasterLoginState& login;
+  TcpClient& tcp;
+  Services& services;
+  LoginPrompt& loginPrompt;
+};
+
+// The text shown when the master cannot be reached (connect result -28).
+std::string UnreachableMasterText();
+
+// Opens the connection to link.ipAddress at port; afterwards commFailed is 0 exactly when it is open.
+void ConnectMaster(MasterSession& s, std::int32_t port);
+// Sends the request on the open connection and collects the whole reply into link.httpReply.
+void SendMasterRequest(MasterSession& s, std::string_view request);
+// Closes link.connection when it is not negative; a second call only changes cscResult.
+void DisconnectMaster(MasterSession& s);
+
+}  // namespace zav

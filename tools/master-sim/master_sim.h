@@ -1,0 +1,109 @@
+#pragma once
+// A small HTTP server standing in for the bus master, for tests and for trying the program. It listens on
+// 127.0.0.1 only, serves one connection at a time and closes each after its reply, as the master does.
+#include <atomic>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mastersim {
+
+enum class Fault {
+  None,
+  Silent,         // reads the request and never answers
+  Slow,           // answers one byte at a time, slowly and without end
+  EarlyClose,     // closes in the middle of the status line's header
+  Oversized,      // answers with an endless body
+  Http500,        // "500 Internal Server Error" to every request
+  InvalidAction,  // the control service's "Invalid Action" fault to every request
+};
+
+// Parses a fault name ("none", "silent", "slow", "early-close", "oversized", "500", "invalid-action").
+bool ParseFault(const std::string& name, Fault& out);
+
+struct Options {
+  int port = 5001;                  // 0: any free port (see MasterSim::port)
+  std::string user = "servicekeeper";
+  std::string password = "mintcove";
+  std::string realm = "ZAVnet Master";
+  std::string firmware = "1.6.2.1";  // sent in the SERVER header
+  std::string storeDir;             // uploads go to <storeDir>/setuprestore and <storeDir>/descriptors
+  int nonceUses = 0;                // a nonce turns stale after this many accepted requests (0: never)
+  bool weatherStation = false;      // an active weather station refuses setDateTime
+  int trickleMs = 100;              // pause between the bytes of the slow fault
+  bool quiet = false;               // no request log on stderr
+  Fault fault = Fault::None;
+};
+
+struct LoggedRequest {
+  std::string method;
+  std::string path;
+  std::string action;      // SOAP action, empty for other requests
+  bool hadAuthorization = false;
+  std::string outcome;     // "ok", "401", "401 stale", "404", or the fault
+};
+
+class MasterSim {
+ public:
+  explicit MasterSim(Options options);
+  ~MasterSim();
+  MasterSim(const MasterSim&) = delete;
+  MasterSim& operator=(const MasterSim&) = delete;
+
+  // Binds 127.0.0.1:port and listens; false with a reason when that fails.
+  bool start(std::string& error);
+  int port() const { return port_; }
+  // Serves until stop() is called (from any thread).
+  void run();
+  void stop() { stopping_ = true; }
+
+  void setFault(Fault f);
+  // Turns every nonce handed out so far stale (as after a while on the master).
+  void expireNonces();
+  std::vector<LoggedRequest> requests() const;
+  // The value of one state element, e.g. ("masterOutModule", 0, "state").
+  std::string stateValue(const std::string& cls, int index, const std::string& element) const;
+  int resets() const;
+
+ private:
+  struct Request {
+    std::string method, target, path, query, version, body;
+    std::map<std::string, std::string> headers;  // names in lower case
+  };
+  struct Element {
+    std::string attributes;  // the text between the name and ">" or "/>"
+    std::string content;     // empty for a self-closing element
+    bool selfClosing = true;
+  };
+  using ModuleKey = std::pair<std::string, int>;
+
+  void serve(int fd);
+  bool readRequest(int fd, Request& r);
+  std::string handle(const Request& r, LoggedRequest& log);
+  std::string authorize(const Request& r, LoggedRequest& log);
+  std::string handleMaintenance(const Request& r, LoggedRequest& log);
+  std::string handleControl(const Request& r, LoggedRequest& log);
+  std::string moduleStateLines(const ModuleKey& key, const std::vector<std::pair<std::string, Element>>& asked);
+  void serveFault(int fd, Fault f, const Request& r);
+  std::string reply(const std::string& status, const std::string& contentType, const std::string& body,
+                    const std::string& extraHeaders = {}) const;
+  std::string newNonce();
+  Element defaultElement(const std::string& cls, const std::string& name) const;
+
+  Options options_;
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::atomic<Fault> fault_;
+  mutable std::mutex mutex_;
+  std::vector<LoggedRequest> log_;
+  std::map<std::string, int> nonces_;  // nonce -> accepted requests
+  std::map<ModuleKey, std::map<std::string, Element>> state_;
+  long long clockOffsetSeconds_ = 0;
+  int resets_ = 0;
+};
+
+}  // namespace mastersim
