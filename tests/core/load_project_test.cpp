@@ -22,16 +22,19 @@ namespace {
 // The saved file of a new project whose notes are "Notiz" and blind run time 77, with header lines 2 and 4
 // as given.
 std::string projectFile(const std::string& line2 = "11.104", const std::string& line4 = "11104") {
-  auto m = makeModel();
-  NewProject(*m);
-  m->project.notes = "Notiz";
-  m->project.blindRunTime = 77;
-  std::string text;
-  BuildSetupText(*m, text);
-  text += "\r\n";
-  std::size_t afterLine4 = 0;
-  for (int i = 0; i < 4; ++i) afterLine4 = text.find("\r\n", afterLine4) + 2;
-  return std::string(kFileBanner) + "\r\n" + line2 + "\r\nETB\r\n" + line4 + "\r\n" + text.substr(afterLine4);
+  static const std::string afterLine4 = [] {
+    auto m = makeModel();
+    NewProject(*m);
+    m->project.notes = "Notiz";
+    m->project.blindRunTime = 77;
+    std::string text;
+    BuildSetupText(*m, text);
+    text += "\r\n";
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) at = text.find("\r\n", at) + 2;
+    return text.substr(at);
+  }();
+  return std::string(kFileBanner) + "\r\n" + line2 + "\r\nETB\r\n" + line4 + "\r\n" + afterLine4;
 }
 
 // The text up to (not including) the first occurrence of `mark`.
