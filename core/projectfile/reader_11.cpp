@@ -43,7 +43,7 @@ void ReadProjectSections(Model& m, SetupReader& r) {
     if (s.number == kEndOfFileSection) break;  // the end mark is not read
     r.heading();
     readSection(s, m, r);
-    if (s.writerSteps > 0) r.progressStep();
+    for (int i = 0; i < s.writerSteps; ++i) r.progressStep();
   }
 }
 
