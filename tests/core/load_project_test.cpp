@@ -256,7 +256,7 @@ TEST(LoadProject, TruncatedFileInBothErrorModes) {
 TEST(LoadProject, HeadingTextsAndTheEndMarkAreNotCompared) {
   std::string file = projectFile();
   file.replace(file.find("----- Notizen -----"), 19, "Notizen umbenannt");
-  file.replace(file.find("\r\n42\r\n"), 6, "\r\nzweiundvierzig\r\n");
+  file.replace(file.find("\r\n42\r\n", file.find("----- Erweiterungen -----")), 6, "\r\nzweiundvierzig\r\n");
   file = cutBefore(file, "----- End Of File -----");
   Opening o;
   EXPECT_TRUE(o.open(file));
