@@ -63,3 +63,23 @@ class AssignmentListWriter {
 void SetMaskDigit(std::string& mask, int position, char digit);
 
 }  // namespace zav
+
+namespace zav {
+
+struct Model;
+struct ActionTableSet;
+
+// What the event-table conversion does differently for some event sources.
+struct EventAssignmentRules {
+  char impulseDigit = '4';  // the mask digit of codes 3, 5 and 6 on switch outputs (keys 4; clocks, weather 5)
+};
+
+// The assignments of one event of an action table set, in the fixed order of the target classes: switch
+// output masks, G2 motor containers, decentral output containers, dimmer containers, timer masks,
+// function-module masks, audio assignments, clock-selection masks. The list is opened on any non-zero cell
+// of the switch, decentral, timer, function-module, audio and clock-selection tables, for motors and dimmers
+// only when a child is written. The motor key functions come from the model.
+void WriteEventAssignments(AssignmentListWriter& w, const Model& m, const ActionTableSet& set, int event,
+                           const EventAssignmentRules& rules = {});
+
+}  // namespace zav

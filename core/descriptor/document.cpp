@@ -94,6 +94,10 @@ std::string ModuleStartTag(DescriptorList list, int index, std::string_view type
   return tag;
 }
 
+std::string EncodeCodedListName(std::string_view entry) {
+  return EncodeXmlText(entry.size() > 2 ? entry.substr(2) : std::string_view());
+}
+
 std::string WrapControlDescriptor(const DescriptorBuffers& buffers) {
   std::size_t size = 200;
   for (const std::string& l : buffers.lists) size += l.size();

@@ -106,6 +106,9 @@ void CountModule(DescriptorBuffers& buffers);
 // The <module ...> start tag: class, index in decimal, urn "urn:kelvaro-ch:zavnet:" + type code + ":X".
 std::string ModuleStartTag(DescriptorList list, int index, std::string_view typeCode);
 
+// The name part of a coded list entry ("22Dim 4 x DALI Broadcast" -> "Dim 4 x DALI Broadcast"), encoded.
+std::string EncodeCodedListName(std::string_view entry);
+
 // The whole document from the list texts: byte order mark, declaration, root element in its namespace, the
 // thirteen lists in document order, root end tag. Each frame line ends with CR LF.
 std::string WrapControlDescriptor(const DescriptorBuffers& buffers);

@@ -29,7 +29,7 @@ void NoteInvalidValue(DescriptorTrace& trace, std::string_view where, std::strin
 }
 
 std::string MotorDriveTypeName(const MotorFields& p) {
-  return EncodeXmlText(p[0].size() > 2 ? p[0].substr(2) : std::string_view());
+  return EncodeCodedListName(p[0]);
 }
 
 std::string MotorBlindLine(const MotorFields& p, std::string_view where, DescriptorTrace& trace) {
