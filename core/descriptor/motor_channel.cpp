@@ -42,8 +42,8 @@ std::string MotorBlindLine(const MotorFields& p, std::string_view where, Descrip
       NoteInvalidValue(trace, where, name, p[field]);
   };
   duration("length", 1);
-  const auto driveType = ParseWholeNumber(p[0].substr(0, 2), 0, 99);
-  if (driveType && (*driveType == 0 || *driveType == 1))
+  const int driveType = CodedListCode(p[0]);
+  if (driveType == 0 || driveType == 1)
     duration("tiltRange", 2);
   else
     attr(line, "tiltRange", "0");
