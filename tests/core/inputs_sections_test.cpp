@@ -322,3 +322,24 @@ TEST(InputSections, SkippingPassesOverAFailingValue) {
   EXPECT_EQ(in.slotAddress[0], "10");
   EXPECT_EQ(in.slotButtonGeneration[0], 2);
 }
+
+TEST(InputSections, RadioLinesOfOneCombination) {
+  auto m = newProject();
+  InputsData& in = m->inputs;
+  in.combinationArea[4] = "Garten";
+  in.slotRadioId[4 * 16 + 3] = "0A0B0C0D";
+  in.slotRadioKey[4 * 16 + 3] = "k1";
+  in.slotRadioReceiver[4 * 16 + 3] = 7;
+  in.slotRadioLayout[4 * 16 + 3] = 2;
+  in.slotLuxThreshold[4 * 16 + 3] = 12;
+  in.radioReceiverChanged[12] = 1;
+  in.radioReceiverLocation[12] = "Keller";
+  std::string slots;
+  for (int p = 0; p < 16; ++p) slots += p == 3 ? "0A0B0C0D\rk1\r\r7\r2\r12\r0\r0\r" : "\r\r\r255\r0\r0\r0\r0\r";
+  std::string receivers;
+  for (int n = 0; n < 16; ++n) receivers += n == 12 ? "0\r1\rKeller\r" : "0\r0\r\r";
+  const std::string text = writeSection(*m, 32);
+  EXPECT_EQ(text, slots + "\r\n" + receivers + "\r\n");
+  auto back = readSections(writeAll(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
+  EXPECT_TRUE(back.model->inputs == in);
+}
