@@ -56,11 +56,11 @@ bool open_11_00(Model& m, Services& s, LineReader& lines) {
     mode = ReadMode::Skipping;
   }
 
-  ProgressBar& bar = StartOpeningProgress(m, s, 57);
-  if (n > kCurrentFileVersion) {
+  if (n > kCurrentFileVersion) {  // refused before the progress bar shows, so that none is left standing
     ShowFileTooNew(m, s, p.fileVersionNumber);
     return false;
   }
+  ProgressBar& bar = StartOpeningProgress(m, s, 57);
 
   SetupReader r(lines, mode, n, &bar);
   r.setLog(&s.log);
