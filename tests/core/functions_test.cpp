@@ -156,3 +156,27 @@ TEST(ScaledWindThreshold, RoundsHalvesToEvenAndScales) {
     else EXPECT_EQ(r.value_or("<none>"), c.expected) << c.text;
   }
 }
+
+TEST(DefaultRoutines, ClearTheActionColumnsOfTheirRecordsOnly) {
+  auto m = newProject();
+  struct Case {
+    ActionTableSet* set;
+    void (*reset)(Model&, int, int);
+    int record, firstEvent, lastEvent;  // lastEvent < firstEvent: the routine clears nothing
+  };
+  const Case cases[] = {
+      {&m->actions.logic, SetLogicModuleDefaults, 5, 10, 11},
+      {&m->actions.functionModules, SetFunctionModuleDefaults, 2, 14, 20},
+      {&m->actions.weather, SetWeatherLogicDefaults, 5, 0, -1},
+  };
+  for (const auto& c : cases) {
+    for (LinkTable* t : c.set->tables())
+      for (int e = 0; e < t->events(); ++e) t->set(e, t->targets() - 1, t->planes() - 1, 1);
+    c.reset(*m, c.record, c.record);
+    for (const LinkTable* t : c.set->tables())
+      for (int e = 0; e < t->events(); ++e) {
+        const bool cleared = e >= c.firstEvent && e <= c.lastEvent;
+        EXPECT_EQ(t->get(e, t->targets() - 1, t->planes() - 1), cleared ? 0 : 1) << "event " << e;
+      }
+  }
+}
