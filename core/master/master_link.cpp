@@ -73,7 +73,8 @@ void SendMasterRequest(MasterSession& s, std::string_view request) {
     if (left == 0) return transferFailed(s, kTcpDeadline);
     const int r = s.tcp.await(link.connection, std::min(link.limits.awaitMs, left));
     link.cscResult = r;
-    if (r == 0) return transferFailed(s, msLeft() == 0 && left < link.limits.awaitMs ? kTcpDeadline : 0);
+    // A wait shortened by the deadline that sees nothing means the deadline has ended the exchange.
+    if (r == 0) return transferFailed(s, left < link.limits.awaitMs ? kTcpDeadline : 0);
     const int g = s.tcp.receive(link.connection, buffer.data(), kReceiveCapacity);
     link.cscResult = g;
     if (g <= 0) {

@@ -505,7 +505,7 @@ std::string MasterSim::handleMaintenance(const Request& r, LoggedRequest& log) {
     std::ifstream in;
     if (!restoreDir.empty() && safeName(name) == name && name.find("..") == std::string::npos)
       in.open(restoreDir + "/" + name, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
       log.outcome = "404";
       return reply("404 Not Found", "text/html", "<html><body>Nicht gefunden</body></html>\r\n");
     }
