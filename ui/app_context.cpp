@@ -3,13 +3,31 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "model/new_project.h"
 #include "shell/haupt.h"
+#include "shell/qt_file_dialogs.h"
 
 namespace zav::ui {
 
-AppContext::AppContext(std::unique_ptr<SettingsStore> settings)
-    : settings_(settings ? std::move(settings) : std::make_unique<QtSettingsStore>()),
-      services_{ui_, *settings_, clipboard_, log_} {}
+AppContext::AppContext(std::unique_ptr<SettingsStore> settings, std::unique_ptr<QtUiServices> ui)
+    : ui_(ui ? std::move(ui) : std::make_unique<QtUiServices>()),
+      settingsStore_(settings ? std::move(settings) : std::make_unique<QtSettingsStore>()),
+      services_{*ui_, *settingsStore_, clipboard_, log_},
+      model_(makeModel()),
+      files_(&DefaultProjectFiles()),
+      qtDialogs_(std::make_unique<QtFileDialogs>()),
+      dialogs_(qtDialogs_.get()) {
+  NewProject(*model_);
+}
+
+AppContext::~AppContext() = default;
+
+bool AppContext::openWindow(const std::string& name, QWidget* parent) {
+  auto it = windows_.find(name);
+  if (it == windows_.end()) return false;
+  it->second(*this, parent);
+  return true;
+}
 
 void applyGermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
@@ -18,7 +36,8 @@ int runProgram(int argc, char** argv) {
   applyGermanLocale();
   AppContext ctx;
   Haupt haupt(ctx);
-  haupt.show();
+  if (!haupt.startUp()) return 0;  // ended from the greeting window: nothing is written back
+  haupt.showMaximized();
   return QApplication::exec();
 }
 

@@ -1,26 +1,77 @@
 #pragma once
-// What the running program holds once: the platform services and, as the model grows, the installation.
+// What the running program holds once: the platform services, the installation model, the settings of the
+// run and the windows that the main window can open.
+#include <QString>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
+#include "model/model.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_ui_services.h"
 #include "platform/services.h"
+#include "shell/file_commands.h"
+#include "shell/startup_settings.h"
+
+class QWidget;
 
 namespace zav::ui {
 
 class AppContext {
  public:
-  explicit AppContext(std::unique_ptr<SettingsStore> settings = nullptr);
-  QtUiServices& uiServices() { return ui_; }
+  // Without arguments the program's own settings store and Qt services; tests hand in their own.
+  explicit AppContext(std::unique_ptr<SettingsStore> settings = nullptr, std::unique_ptr<QtUiServices> ui = nullptr);
+  ~AppContext();
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+
+  QtUiServices& uiServices() { return *ui_; }
   Services& services() { return services_; }
+  Model& model() { return *model_; }
+  // The nine settings of the run: read at start, written at a completed exit.
+  StartupSettings& settings() { return startup_; }
+
+  ProjectFiles& projectFiles() { return *files_; }
+  void setProjectFiles(ProjectFiles& files) { files_ = &files; }
+  FileDialogs& fileDialogs() { return *dialogs_; }
+  void setFileDialogs(FileDialogs& dialogs) { dialogs_ = &dialogs; }
+
+  // Windows of other parts of the program, opened modally by name ("Uhr", "Timer_trepp", "Init_flash",
+  // "Setup" ...). A command whose window is not registered stays disabled.
+  using WindowOpener = std::function<void(AppContext&, QWidget* parent)>;
+  void registerWindow(const std::string& name, WindowOpener opener) { windows_[name] = std::move(opener); }
+  bool hasWindow(const std::string& name) const { return windows_.count(name) != 0; }
+  // Opens the window modally; false when it is not registered.
+  bool openWindow(const std::string& name, QWidget* parent);
+
+  // Values handed to a window before it opens (the event search's preselection, the thermostat shown
+  // first and how the thermostat window opens, the decentral actuator the actuator window preselects).
+  struct HandOver {
+    std::int16_t backrefCategory = 0, backrefItem = 0;
+    std::int16_t currentThermostat = -1, thermostatOpenMode = 0;
+    std::string dezAddressPreset = "9999";
+  } handOver;
+
+  // The PC's time and date at start, as the master's clock is set from them.
+  std::string clockTimeText, clockDateText;
+  // The result of setting up the TCP layer and the communication-failure flag.
+  std::int32_t tcpResult = 0;
+  std::int16_t commFailed = 0;
 
  private:
-  QtUiServices ui_;
-  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<QtUiServices> ui_;
+  std::unique_ptr<SettingsStore> settingsStore_;
   QtClipboard clipboard_;
   MessageLog log_;
   Services services_;
+  std::unique_ptr<Model> model_;
+  StartupSettings startup_;
+  ProjectFiles* files_;
+  std::unique_ptr<FileDialogs> qtDialogs_;
+  FileDialogs* dialogs_;
+  std::map<std::string, WindowOpener> windows_;
 };
 
 // Sets the German locale for everything a window shows.

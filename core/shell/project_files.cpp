@@ -1,5 +1,7 @@
 #include "model/model.h"
 #include "platform/services.h"
+#include "projectfile/load_project.h"
+#include "projectfile/save_project.h"
 #include "shell/file_attributes.h"
 #include "shell/file_commands.h"
 
@@ -7,20 +9,13 @@ namespace zav {
 
 namespace {
 
-// Until the model frame's saving and opening are wired in, the shell's file routines refuse politely.
 class FrameProjectFiles : public ProjectFiles {
  public:
-  bool save(Model& m, Services& s) override {
-    m.project.saveFailed = m.project.path == "Namenlos" ? 1 : 0;
-    s.ui.beep();
-    return false;
+  bool save(Model& m, Services& s) override { return SaveProject(m, s); }
+  bool load(Model& m, Services& s) override { return LoadProject(m, s); }
+  std::string checkFileNameChars(std::string_view path, UiServices& ui) override {
+    return CheckFileNameChars(path, ui);
   }
-  bool load(Model& m, Services& s) override {
-    s.ui.beep();
-    m.project.path = m.project.previousPath.empty() ? "Namenlos" : m.project.previousPath;
-    return false;
-  }
-  std::string checkFileNameChars(std::string_view path, UiServices&) override { return path.empty() ? "" : "ok"; }
   std::uint32_t fileAttributes(const std::string& path) override { return QueryFileAttributes(path); }
 };
 

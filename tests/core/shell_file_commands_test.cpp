@@ -242,6 +242,7 @@ TEST_F(FileCommands, NewResetsOnlyWhenConfirmed) {
   EXPECT_EQ(NewCommand(env), FileWindowAfter::Close);
   EXPECT_EQ(p.path, "Namenlos");
   EXPECT_EQ(p.extension, ".zavnet");
+  EXPECT_EQ(p.notes, "");
   EXPECT_EQ(p.modified, 0);
   EXPECT_EQ(p.readOnly, 1);
   EXPECT_EQ(p.hasFile, 1);

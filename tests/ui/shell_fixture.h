@@ -1,0 +1,103 @@
+#pragma once
+// What the window tests of the shell share: a context whose message boxes are scripted, a settings store
+// that outlives one program run, scripted file dialogs, and acting on the next modal window.
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app_context.h"
+#include "support/fake_ui.h"
+
+namespace zav::test {
+
+// Qt services whose boxes and beeps go to a FakeUi.
+class ScriptedQtUi : public ui::QtUiServices {
+ public:
+  explicit ScriptedQtUi(FakeUi& fake) : fake_(fake) {}
+  MsgResult messageBox(const MessageBoxRequest& r) override { return fake_.messageBox(r); }
+  void beep() override { fake_.beep(); }
+
+ private:
+  FakeUi& fake_;
+};
+
+// A settings store shared by several program runs of one test.
+class SharedSettings : public SettingsStore {
+ public:
+  explicit SharedSettings(MemorySettingsStore& inner) : inner_(inner) {}
+  std::string read(std::string_view a, std::string_view s, std::string_view k, std::string_view d) override {
+    return inner_.read(a, s, k, d);
+  }
+  void write(std::string_view a, std::string_view s, std::string_view k, std::string_view v) override {
+    inner_.write(a, s, k, v);
+  }
+
+ private:
+  MemorySettingsStore& inner_;
+};
+
+struct ScriptedDialogs : FileDialogs {
+  std::deque<std::optional<std::string>> saveAnswers;
+  OpenChoice openAnswer;
+  std::optional<std::string> saveAs(const std::string&, const std::string&, const std::string&) override {
+    if (saveAnswers.empty()) {
+      ADD_FAILURE() << "save dialog not expected";
+      return std::nullopt;
+    }
+    auto a = saveAnswers.front();
+    saveAnswers.pop_front();
+    return a;
+  }
+  OpenChoice open(const std::string&, const std::string&) override { return openAnswer; }
+};
+
+// One run of the program on a settings store that the test keeps.
+struct ProgramRun {
+  explicit ProgramRun(MemorySettingsStore& store)
+      : ctx(std::make_unique<SharedSettings>(store), std::make_unique<ScriptedQtUi>(fake)) {
+    ctx.setFileDialogs(dialogs);
+  }
+  ~ProgramRun() { fake.verifyAllShown(); }
+  FakeUi fake;
+  ScriptedDialogs dialogs;
+  ui::AppContext ctx;
+};
+
+// Runs `act` on the next modal window once it shows; a window that `act` leaves open is closed after a
+// while so that a failing test cannot hang.
+inline void whenModal(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    timer->stop();
+    timer->deleteLater();
+    QPointer<QWidget> shown(w);
+    act(w);
+    QTimer::singleShot(3000, [shown] {
+      if (shown && shown->isVisible()) {
+        ADD_FAILURE() << "modal window left open: " << shown->objectName().toStdString();
+        shown->close();
+      }
+    });
+  });
+  timer->start();
+}
+
+template <class T = QWidget>
+T* child(QWidget* parent, const char* name) {
+  T* w = parent->findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+}  // namespace zav::test
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE

@@ -1,0 +1,30 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace zav::ui {
+
+class AppContext;
+
+// The file window: new project, open, save, save as, documentation text and export for the app.
+class Datei : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Datei(AppContext& ctx, QWidget* parent = nullptr);
+  ~Datei() override;
+
+  void newProject();   // "&Neues Projekt erstellen..."
+  void openProject();  // "&Bestehendes Projekt öffnen..."
+  void save();         // "Projekt &speichern"
+  void saveAs();       // "P&rojekt speichern unter..."
+  void exportForApp(); // "Exportieren für die App"
+
+ private:
+  void after(bool close);
+
+  AppContext& ctx_;
+};
+
+}  // namespace zav::ui

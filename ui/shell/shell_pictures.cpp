@@ -1,0 +1,102 @@
+#include "shell/shell_pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zav::ui {
+
+namespace {
+
+QPixmap blank(QSize size) {
+  QPixmap pm(size);
+  pm.fill(Qt::transparent);
+  return pm;
+}
+
+const QColor kInk(40, 60, 90);
+const QColor kFill(220, 230, 242);
+const QColor kAccent(60, 140, 90);
+
+}  // namespace
+
+QPixmap drawBusSchematic(QSize size) {
+  QPixmap pm = blank(size);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal w = size.width(), h = size.height();
+  const qreal busY = h * 0.35;
+  p.setPen(QPen(kInk, 3));
+  p.drawLine(QPointF(w * 0.05, busY), QPointF(w * 0.95, busY));
+  // The master on the left, modules along the line.
+  p.setPen(QPen(kInk, 1.5));
+  p.setBrush(kAccent.lighter(150));
+  const QRectF master(w * 0.06, busY - h * 0.28, w * 0.16, h * 0.22);
+  p.drawRoundedRect(master, 4, 4);
+  p.drawText(master, Qt::AlignCenter, QStringLiteral("Master"));
+  p.drawLine(QPointF(master.center().x(), master.bottom()), QPointF(master.center().x(), busY));
+  p.setBrush(kFill);
+  const int modules = 4;
+  for (int i = 0; i < modules; ++i) {
+    const qreal x = w * (0.3 + i * 0.17);
+    const QRectF box(x, busY + h * 0.12, w * 0.12, h * 0.4);
+    p.drawLine(QPointF(box.center().x(), busY), QPointF(box.center().x(), box.top()));
+    p.drawRect(box);
+    for (int k = 0; k < 3; ++k) {
+      const QPointF led(box.left() + box.width() * (0.25 + 0.25 * k), box.bottom() - box.height() * 0.2);
+      p.setBrush(k == 0 ? kAccent : kFill.darker(120));
+      p.drawEllipse(led, 2.5, 2.5);
+    }
+    p.setBrush(kFill);
+  }
+  return pm;
+}
+
+QPixmap drawPushButtonSchematic(QSize size) {
+  QPixmap pm = blank(size);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal side = std::min(size.width(), size.height()) * 0.9;
+  const QRectF frame((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+  p.setPen(QPen(kInk, 2));
+  p.setBrush(kFill);
+  p.drawRoundedRect(frame, side * 0.08, side * 0.08);
+  const QRectF inner = frame.adjusted(side * 0.12, side * 0.12, -side * 0.12, -side * 0.12);
+  p.setBrush(Qt::white);
+  p.drawRect(inner);
+  p.setPen(QPen(kInk, 1));
+  p.drawLine(QPointF(inner.center().x(), inner.top()), QPointF(inner.center().x(), inner.bottom()));
+  p.drawLine(QPointF(inner.left(), inner.center().y()), QPointF(inner.right(), inner.center().y()));
+  p.setBrush(kAccent);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c)
+      p.drawEllipse(QPointF(inner.left() + inner.width() * (0.25 + 0.5 * c), inner.top() + inner.height() * (0.12 + 0.5 * r)),
+                    side * 0.02, side * 0.02);
+  return pm;
+}
+
+QPixmap drawAppExportSchematic(QSize size) {
+  QPixmap pm = blank(size);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal w = size.width(), h = size.height();
+  const QRectF phone(w * 0.55, h * 0.1, w * 0.35, h * 0.8);
+  p.setPen(QPen(kInk, 2));
+  p.setBrush(kFill);
+  p.drawRoundedRect(phone, w * 0.05, w * 0.05);
+  p.setBrush(Qt::white);
+  p.drawRect(phone.adjusted(w * 0.04, h * 0.1, -w * 0.04, -h * 0.15));
+  QPainterPath arrow;
+  arrow.moveTo(w * 0.08, h * 0.45);
+  arrow.lineTo(w * 0.35, h * 0.45);
+  arrow.lineTo(w * 0.35, h * 0.32);
+  arrow.lineTo(w * 0.52, h * 0.5);
+  arrow.lineTo(w * 0.35, h * 0.68);
+  arrow.lineTo(w * 0.35, h * 0.55);
+  arrow.lineTo(w * 0.08, h * 0.55);
+  arrow.closeSubpath();
+  p.setBrush(kAccent);
+  p.drawPath(arrow);
+  return pm;
+}
+
+}  // namespace zav::ui

@@ -1,0 +1,15 @@
+#pragma once
+// The pictures of the shell windows, drawn here as plain schematics.
+#include <QPixmap>
+#include <QSize>
+
+namespace zav::ui {
+
+// A bus line with a master and a few modules hanging from it.
+QPixmap drawBusSchematic(QSize size);
+// A push-button frame with four keys and LED points (the greeting window's picture).
+QPixmap drawPushButtonSchematic(QSize size);
+// A telephone with an arrow pointing into it (export for the app).
+QPixmap drawAppExportSchematic(QSize size);
+
+}  // namespace zav::ui

@@ -1,0 +1,60 @@
+#pragma once
+// Small widgets of the shell windows.
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace zav::ui {
+
+// A button that acts on the release of any mouse button over it, with the modifier keys then held; the
+// keyboard does not activate it.
+class ReleaseButton : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+ signals:
+  void releasedOver(Qt::KeyboardModifiers modifiers);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QPushButton::mouseReleaseEvent(e);
+    setDown(false);
+    if (isEnabled() && rect().contains(e->position().toPoint())) emit releasedOver(e->modifiers());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    QPushButton::mousePressEvent(e);
+    setDown(true);
+  }
+  void keyPressEvent(QKeyEvent* e) override { QWidget::keyPressEvent(e); }
+  void keyReleaseEvent(QKeyEvent* e) override { QWidget::keyReleaseEvent(e); }
+};
+
+// A label that reacts to a click and reports the mouse moving over it (plain text only).
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(const QString& text = {}, QWidget* parent = nullptr) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+  }
+  void setBold(bool on) {
+    QFont f = font();
+    f.setBold(on);
+    setFont(f);
+  }
+  bool isBold() const { return font().bold(); }
+ signals:
+  void clicked();
+  void hovered();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    emit hovered();
+    QLabel::mouseMoveEvent(e);
+  }
+};
+
+}  // namespace zav::ui
