@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "shell/file_attributes.h"
 #include "shell/file_commands.h"
 #include "support/fake_ui.h"
+#include "support/scripted_file_dialogs.h"
 #include "support/temp_dir.h"
 
 #include <sys/stat.h>
@@ -60,28 +59,6 @@ struct FakeFiles : ProjectFiles {
   std::uint32_t fileAttributes(const std::string&) override { return attributes; }
 };
 
-struct FakeDialogs : FileDialogs {
-  std::deque<std::optional<std::string>> saveAnswers;
-  OpenChoice openAnswer;
-  std::vector<std::string> proposed;
-  int opens = 0;
-
-  std::optional<std::string> saveAs(const std::string&, const std::string&, const std::string& name) override {
-    proposed.push_back(name);
-    if (saveAnswers.empty()) {
-      ADD_FAILURE() << "save dialog not expected";
-      return std::nullopt;
-    }
-    auto a = saveAnswers.front();
-    saveAnswers.pop_front();
-    return a;
-  }
-  OpenChoice open(const std::string&, const std::string&) override {
-    ++opens;
-    return openAnswer;
-  }
-};
-
 class FileCommands : public ::testing::Test {
  protected:
   void SetUp() override { NewProject(m); }
@@ -90,7 +67,7 @@ class FileCommands : public ::testing::Test {
   Model& m = *model;
   test::FakeServices fake;
   FakeFiles files;
-  FakeDialogs dialogs;
+  test::ScriptedFileDialogs dialogs;
   FileCommandEnv env{m, fake.services, files, dialogs, "/home/projekte"};
   ProjectGlobals& p = m.project;
 };

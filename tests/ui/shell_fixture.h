@@ -1,16 +1,16 @@
 #pragma once
-// What the window tests of the shell share: a context whose message boxes are scripted, a settings store
-// that outlives one program run, scripted file dialogs, and acting on the next modal window.
+// What the window tests of the shell share: a context whose message boxes and file dialogs are scripted, a
+// settings store that outlives one program run, and acting on the next modal window.
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "app_context.h"
 #include "support/fake_ui.h"
+#include "support/scripted_file_dialogs.h"
 
 namespace zav::test {
 
@@ -40,21 +40,6 @@ class SharedSettings : public SettingsStore {
   MemorySettingsStore& inner_;
 };
 
-struct ScriptedDialogs : FileDialogs {
-  std::deque<std::optional<std::string>> saveAnswers;
-  OpenChoice openAnswer;
-  std::optional<std::string> saveAs(const std::string&, const std::string&, const std::string&) override {
-    if (saveAnswers.empty()) {
-      ADD_FAILURE() << "save dialog not expected";
-      return std::nullopt;
-    }
-    auto a = saveAnswers.front();
-    saveAnswers.pop_front();
-    return a;
-  }
-  OpenChoice open(const std::string&, const std::string&) override { return openAnswer; }
-};
-
 // One run of the program on a settings store that the test keeps.
 struct ProgramRun {
   explicit ProgramRun(MemorySettingsStore& store)
@@ -63,7 +48,7 @@ struct ProgramRun {
   }
   ~ProgramRun() { fake.verifyAllShown(); }
   FakeUi fake;
-  ScriptedDialogs dialogs;
+  ScriptedFileDialogs dialogs;
   ui::AppContext ctx;
 };
 
