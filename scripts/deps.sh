@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the program and the tests need (only those that are missing).
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-      libssl-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libxml2-utils
+      libssl-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libxml2-utils libxml2-dev
       curl xvfb xauth python3)
 missing=()
 for p in "${pkgs[@]}"; do
