@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "master/master_link.h"
 #include "model/model.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_settings_store.h"
@@ -56,9 +57,8 @@ class AppContext {
 
   // The PC's time and date at start, as the master's clock is set from them.
   std::string clockTimeText, clockDateText;
-  // The result of setting up the TCP layer and the communication-failure flag.
-  std::int32_t tcpResult = 0;
-  std::int16_t commFailed = 0;
+  // The master's address, the result of setting up the TCP layer and the communication-failure flag.
+  MasterLink masterLink;
 
  private:
   std::unique_ptr<QtUiServices> ui_;

@@ -1,5 +1,6 @@
 #include "shell/startup_settings.h"
 
+#include "master/master_link.h"
 #include "model/conversions.h"
 #include "platform/settings_store.h"
 
@@ -23,33 +24,33 @@ void write(SettingsStore& store, const char* key, const std::string& value) {
 
 }  // namespace
 
-StartupSettings ReadStartupSettings(SettingsStore& store) {
+StartupSettings ReadStartupSettings(SettingsStore& store, MasterLink& link) {
   const StartupSettings d;
   StartupSettings s;
   s.comPort = readNumber(store, "comport", d.comPort, ToInt16);
   s.standardDir = read(store, "standarddir", d.standardDir.c_str());
   s.epson = readNumber(store, "epson", d.epson, ToInt16);
   s.eventLock = readNumber(store, "EventSperr", d.eventLock, ToInt16);
-  s.masterHostName = read(store, "HostName", kDefaultMasterAddress);
-  s.masterIpAddress = read(store, "HostNameIP", kDefaultMasterAddress);
-  s.masterPort = readNumber(store, "HostPort", d.masterPort, ToInt32);
+  link.hostName = read(store, "HostName", kDefaultMasterAddress);
+  link.ipAddress = read(store, "HostNameIP", kDefaultMasterAddress);
+  link.port = readNumber(store, "HostPort", std::int32_t{5001}, ToInt32);
   s.appPort = readNumber(store, "AppPort", d.appPort, ToInt32);
   s.ipSave = read(store, "IPSave", d.ipSave.c_str());
   return s;
 }
 
-void WriteStartupSettingsAtExit(StartupSettings& s, SettingsStore& store) {
+void WriteStartupSettingsAtExit(const StartupSettings& s, MasterLink& link, SettingsStore& store) {
   if (s.ipSave == "nein") {
-    s.masterHostName = kDefaultMasterAddress;
-    s.masterIpAddress = kDefaultMasterAddress;
+    link.hostName = kDefaultMasterAddress;
+    link.ipAddress = kDefaultMasterAddress;
   }
   write(store, "comport", Dec(s.comPort));
   write(store, "standarddir", s.standardDir);
   write(store, "epson", Dec(s.epson));
   write(store, "EventSperr", Dec(s.eventLock));
-  write(store, "HostName", s.masterHostName);
-  write(store, "HostNameIP", s.masterIpAddress);
-  write(store, "HostPort", Dec(s.masterPort));
+  write(store, "HostName", link.hostName);
+  write(store, "HostNameIP", link.ipAddress);
+  write(store, "HostPort", Dec(link.port));
   write(store, "AppPort", Dec(s.appPort));
   write(store, "IPSave", s.ipSave);
 }

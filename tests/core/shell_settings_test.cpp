@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "master/master_link.h"
 #include "model/project.h"
 #include "platform/encoding.h"
 #include "platform/settings_store.h"
@@ -16,10 +17,13 @@ std::string stored(MemorySettingsStore& store, const char* key) { return store.r
 
 TEST(StartupSettings, FirstStartGivesTheDefaults) {
   MemorySettingsStore store;
-  const StartupSettings s = ReadStartupSettings(store);
-  EXPECT_EQ(s.masterHostName, "192.168.000.000");
-  EXPECT_EQ(s.masterIpAddress, "192.168.000.000");
-  EXPECT_EQ(s.masterPort, 5001);
+  MasterLink link;
+  link.hostName = link.ipAddress = "stale";
+  link.port = 1;
+  const StartupSettings s = ReadStartupSettings(store, link);
+  EXPECT_EQ(link.hostName, "192.168.000.000");
+  EXPECT_EQ(link.ipAddress, "192.168.000.000");
+  EXPECT_EQ(link.port, 5001);
   EXPECT_EQ(s.appPort, 5003);
   EXPECT_EQ(s.standardDir, "C:");
   EXPECT_EQ(s.comPort, 1);
@@ -34,21 +38,23 @@ TEST(StartupSettings, ValuesWrittenAtExitComeBackAtTheNextStart) {
   s.standardDir = ansi("/home/jörg/projekte");
   s.epson = 7;
   s.eventLock = 1;
-  s.masterHostName = "master.local";
-  s.masterIpAddress = "10.0.0.5";
-  s.masterPort = 8080;
   s.appPort = 6000;
-  WriteStartupSettingsAtExit(s, store);
+  MasterLink link;
+  link.hostName = "master.local";
+  link.ipAddress = "10.0.0.5";
+  link.port = 8080;
+  WriteStartupSettingsAtExit(s, link, store);
   EXPECT_EQ(stored(store, "HostPort"), "8080");
   EXPECT_EQ(stored(store, "EventSperr"), "1");
-  const StartupSettings back = ReadStartupSettings(store);
+  MasterLink next;
+  const StartupSettings back = ReadStartupSettings(store, next);
   EXPECT_EQ(back.comPort, 3);
   EXPECT_EQ(back.standardDir, s.standardDir);
   EXPECT_EQ(back.epson, 7);
   EXPECT_EQ(back.eventLock, 1);
-  EXPECT_EQ(back.masterHostName, "master.local");
-  EXPECT_EQ(back.masterIpAddress, "10.0.0.5");
-  EXPECT_EQ(back.masterPort, 8080);
+  EXPECT_EQ(next.hostName, "master.local");
+  EXPECT_EQ(next.ipAddress, "10.0.0.5");
+  EXPECT_EQ(next.port, 8080);
   EXPECT_EQ(back.appPort, 6000);
 }
 
@@ -61,13 +67,15 @@ TEST(StartupSettings, OnlyIpSaveNeinForgetsTheMasterAddress) {
     MemorySettingsStore store;
     StartupSettings s;
     s.ipSave = c.ipSave;
-    s.masterHostName = s.masterIpAddress = "10.0.0.5";
-    s.masterPort = 5001;
-    WriteStartupSettingsAtExit(s, store);
-    const StartupSettings next = ReadStartupSettings(store);
-    EXPECT_EQ(next.masterHostName, c.hostAfter) << c.ipSave;
-    EXPECT_EQ(next.masterIpAddress, c.hostAfter) << c.ipSave;
-    EXPECT_EQ(next.masterPort, 5001);
+    MasterLink link;
+    link.hostName = link.ipAddress = "10.0.0.5";
+    link.port = 5002;
+    WriteStartupSettingsAtExit(s, link, store);
+    MasterLink after;
+    const StartupSettings next = ReadStartupSettings(store, after);
+    EXPECT_EQ(after.hostName, c.hostAfter) << c.ipSave;
+    EXPECT_EQ(after.ipAddress, c.hostAfter) << c.ipSave;
+    EXPECT_EQ(after.port, 5002);
     EXPECT_EQ(next.ipSave, c.ipSave);
   }
 }
@@ -77,8 +85,9 @@ TEST(StartupSettings, ANumberThatDoesNotConvertFallsBackToItsDefault) {
   store.write("ZAVlink", "Startup", "HostPort", "50x1");
   store.write("ZAVlink", "Startup", "comport", "99999");
   store.write("ZAVlink", "Startup", "AppPort", " 7000 ");
-  const StartupSettings s = ReadStartupSettings(store);
-  EXPECT_EQ(s.masterPort, 5001);
+  MasterLink link;
+  const StartupSettings s = ReadStartupSettings(store, link);
+  EXPECT_EQ(link.port, 5001);
   EXPECT_EQ(s.comPort, 1);
   EXPECT_EQ(s.appPort, 7000);
 }

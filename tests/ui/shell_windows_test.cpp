@@ -157,10 +157,10 @@ TEST(Shell, SettingsAreWrittenAtExitAndReadAtTheNextStart) {
       ProgramRun run(store);
       ui::Haupt haupt(run.ctx);
       ASSERT_TRUE(startWithoutFile(haupt));
-      auto& s = run.ctx.settings();
-      s.masterHostName = s.masterIpAddress = "10.0.0.5";
-      s.masterPort = 5002;
-      s.ipSave = c.ipSave;
+      auto& link = run.ctx.masterLink;
+      link.hostName = link.ipAddress = "10.0.0.5";
+      link.port = 5002;
+      run.ctx.settings().ipSave = c.ipSave;
       EXPECT_TRUE(haupt.close());
     }
     ProgramRun next(store);

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     if (!gruss.grab().save(folder + QStringLiteral("/gruss.png"))) return 1;
   }
   zav::ui::Haupt haupt(ctx);
-  ctx.settings() = zav::ReadStartupSettings(ctx.services().settings);
+  ctx.settings() = zav::ReadStartupSettings(ctx.services().settings, ctx.masterLink);
   ctx.model().project.notes = "Verteilung im Keller, Master in Feld 2.";
   haupt.showProjectNotes();
   haupt.setCaptionFromProject();

@@ -371,7 +371,7 @@ bool Haupt::startUp() {
   text3_->setVisible(false);
   ctx_.clockTimeText = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString();
   ctx_.clockDateText = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-  ctx_.settings() = ReadStartupSettings(ctx_.services().settings);
+  ctx_.settings() = ReadStartupSettings(ctx_.services().settings, ctx_.masterLink);
   Model& m = ctx_.model();
   NewProject(m);
   m.project.readOnly = 0;
@@ -384,12 +384,13 @@ bool Haupt::startUp() {
   m.project.modified = 0;
   updateStatusBar();
 
-  ctx_.tcpResult = InitTcpLayer();
-  if (ctx_.tcpResult < 0) {
-    ctx_.services().ui.message("TCP-Fehler " + std::to_string(ctx_.tcpResult), MsgButtons::Ok, MsgIcon::Critical,
+  MasterLink& link = ctx_.masterLink;
+  link.cscResult = InitTcpLayer();
+  if (link.cscResult < 0) {
+    ctx_.services().ui.message("TCP-Fehler " + std::to_string(link.cscResult), MsgButtons::Ok, MsgIcon::Critical,
                                "Fehler");
-    ctx_.commFailed = 1;
-    ctx_.tcpResult = ReleaseTcpLayer();
+    link.commFailed = 1;
+    link.cscResult = ReleaseTcpLayer();
     tcpReleased_ = true;
   }
   return true;
@@ -397,8 +398,8 @@ bool Haupt::startUp() {
 
 void Haupt::updateStatusBar() {
   const Model& m = ctx_.model();
-  const StartupSettings& s = ctx_.settings();
-  const StatusBarTexts t = MakeStatusBarTexts(s.masterHostName, s.masterPort, m.functions.msaInputAddress1,
+  const MasterLink& link = ctx_.masterLink;
+  const StatusBarTexts t = MakeStatusBarTexts(link.hostName, link.port, m.functions.msaInputAddress1,
                                               m.functions.msaInputAddress2, m.functions.msaSwitchAddress,
                                               m.project.fileVersionText);
   for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->setText(qs(t.panels[i]));
@@ -464,10 +465,10 @@ bool Haupt::weatherGuard() {
 }
 
 void Haupt::openWebApp() {
-  const StartupSettings& s = ctx_.settings();
+  const MasterLink& link = ctx_.masterLink;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + qs(s.masterHostName) + QLatin1Char(':') +
-                                 QString::number(s.masterPort)));
+  QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + qs(link.hostName) + QLatin1Char(':') +
+                                 QString::number(link.port)));
   QApplication::restoreOverrideCursor();
 }
 
@@ -497,10 +498,10 @@ void Haupt::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  WriteStartupSettingsAtExit(ctx_.settings(), ctx_.services().settings);
+  WriteStartupSettingsAtExit(ctx_.settings(), ctx_.masterLink, ctx_.services().settings);
   // The TCP layer goes only now that the program really ends.
   if (!tcpReleased_) {
-    ctx_.tcpResult = ReleaseTcpLayer();
+    ctx_.masterLink.cscResult = ReleaseTcpLayer();
     tcpReleased_ = true;
   }
   e->accept();
