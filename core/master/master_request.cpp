@@ -48,6 +48,12 @@ std::string MakeClientNonce() {
   return hexOf(bytes.data(), bytes.size());
 }
 
+void ForgetMasterLogin(MasterLoginState& login) {
+  login.userName.clear();
+  login.password.clear();
+  login.versionCheck = 0;
+}
+
 void ComputeDigestResponse(MasterLoginState& login, std::string_view path, std::string_view kind) {
   login.ha1Input = login.userName + ":" + login.realm + ":" + login.password;
   login.ha1 = Md5Hex(login.ha1Input);

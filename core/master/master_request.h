@@ -34,6 +34,10 @@ void checkVersions(MasterSession& s);
 // When the version does not fit, asks whether to go on: httpReply becomes "ok" or "inkompatibel".
 void ConfirmVersionMismatch(MasterSession& s);
 
+// Logout and master restart: the login is emptied and the version check cleared, so that the next request
+// gets a 401 and asks for the login again (the Authorization header stays on).
+void ForgetMasterLogin(MasterLoginState& login);
+
 // 32 lower-case hex digits from the cryptographic generator.
 std::string MakeClientNonce();
 

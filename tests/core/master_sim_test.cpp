@@ -228,6 +228,11 @@ TEST(MasterControlService, RequestsOfTheLinkAgainstTheSimulatedMaster) {
                        "</u:module>\r\n<u:module class=\"masterAirModule\" index=\"3\">"),
             std::string::npos);
   EXPECT_EQ(trace.substr(trace.size() - 4), "\r\n\r\n");
+  // A task that is no plain word is left out of the attribute.
+  std::string refused;
+  SetAirModuleTask(s.session, "x\" evil=\"1", flags, refused);
+  EXPECT_EQ(refused.find("evil"), std::string::npos);
+  EXPECT_NE(refused.find("Aufgabe ausgelassen"), std::string::npos);
   GetAirModuleLog(s.session, flags, trace);
   EXPECT_NE(GetSoapElementText(s.link.httpReply, "log"), "");
 
@@ -253,4 +258,19 @@ TEST(MasterControlService, NoAnswerAndWrongLoginOfTheBuilders) {
   ForceMasterReset(off.session);
   EXPECT_EQ(off.link.httpReply, "noanswer");
   EXPECT_EQ(GetRoomTemperature(off.session, 1), "999");
+}
+
+TEST(MasterLogin, LogoutAsksForTheLoginAgain) {
+  SimRunner master;
+  SimSession s(master.port());
+  MasterRequest(s.session, kList, "", "get", "");
+  ForgetMasterLogin(s.login);
+  EXPECT_EQ(s.login.authFlag, "yes");
+  MasterRequest(s.session, kList, "", "get", "");
+  EXPECT_EQ(GetHttpStatus(s.link.httpReply), "200");
+  EXPECT_EQ(s.prompt.calls, 2);
+  const auto log = master.sim().requests();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_TRUE(log[2].hadAuthorization);
+  EXPECT_EQ(log[2].outcome, "401");
 }
