@@ -84,6 +84,7 @@ struct DescriptorBuffers {
   std::array<std::string, kDescriptorListCount> lists;  // the list texts, in document order
   std::string xmlText;                                 // DescriptorXmlText: the last document or list built
   std::int16_t moduleCount = 0;                        // GeneratedModuleCount
+  bool generating = false;                             // a complete generation is running
 
   std::string& list(DescriptorList l) { return lists[static_cast<std::size_t>(l)]; }
   const std::string& list(DescriptorList l) const { return lists[static_cast<std::size_t>(l)]; }

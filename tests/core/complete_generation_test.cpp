@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "descriptor/complete_generation.h"
+#include "descriptor/document.h"
+#include "model/model.h"
+#include "platform/encoding.h"
+
+using namespace zav;
+
+namespace {
+
+// The class attributes of the root's moduleList children, in document order; empty when the text does not
+// parse as XML.
+std::vector<std::string> ParsedListClasses(const std::string& doc, bool* parsed) {
+  std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> tree(
+      xmlReadMemory(doc.data(), static_cast<int>(doc.size()), "descriptor.xml", nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+      xmlFreeDoc);
+  *parsed = tree != nullptr;
+  std::vector<std::string> classes;
+  if (!tree) return classes;
+  const xmlNode* root = xmlDocGetRootElement(tree.get());
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "controlDescriptor");
+  for (const xmlNode* n = root->children; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    xmlChar* c = xmlGetProp(n, reinterpret_cast<const xmlChar*>("class"));
+    classes.emplace_back(c ? reinterpret_cast<const char*>(c) : "");
+    xmlFree(c);
+  }
+  return classes;
+}
+
+struct GenerationRun {
+  std::string doc;
+  std::string trace;
+  int progress;
+  std::int16_t modules;
+};
+
+GenerationRun Generate(const Model& m, DescriptorBuffers& b, bool focused) {
+  TextDescriptorTrace trace;
+  RecordingProgress progress;
+  EXPECT_TRUE(GenerateControlDescriptor(m, b, trace, progress, focused));
+  EXPECT_FALSE(focused);
+  return {b.xmlText, trace.text(), progress.value(), b.moduleCount};
+}
+
+}  // namespace
+
+TEST(CompleteGeneration, FrameOrderTraceAndProgress) {
+  auto m = makeModel();
+  m->actuators.switchModuleTechnology[3] = "00Schaltaktor 8fach";
+  m->actuators.switchOutputText[3 * 8 + 1] = ansi("Küche");
+  m->functions.weatherStationType = 0;
+
+  DescriptorBuffers b;
+  b.list(DescriptorList::Logic) = "<stale/>";  // kept by the clear, replaced by its generator
+  const GenerationRun first = Generate(*m, b, true);
+  EXPECT_EQ(first.progress, 100);
+  EXPECT_EQ(first.modules, 1);
+  EXPECT_EQ(first.doc.rfind("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                            "<controlDescriptor xmlns=\"urn:kelvaro-ch:controlDescriptor-1-0\">\r\n",
+                            0),
+            0u);
+  EXPECT_TRUE(first.doc.ends_with("</controlDescriptor>\r\n"));
+  EXPECT_EQ(first.doc.find("<stale/>"), std::string::npos);
+
+  bool parsed = false;
+  const std::vector<std::string> expected = {
+      "masterInModule",      "masterOutModule",         "masterDimModule", "masterTimerModule",
+      "masterTimeSwitchModule", "masterWeatherModule",  "masterLogicModule", "masterUpnpModule",
+      "masterRoomClimateModule", "masterAirModule",     "masterCgiModule", "masterTemplateModule",
+      "masterBlindModule"};
+  EXPECT_EQ(ParsedListClasses(first.doc, &parsed), expected);
+  EXPECT_TRUE(parsed);
+
+  EXPECT_EQ(first.trace,
+            "Daten generieren --->\r\nEingangsbaugruppen generieren \r\nSwitch generieren x\r\n"
+            "Dimmer generieren \r\nTimer generieren \r\nSchaltuhren generieren \r\n"
+            "Wetterfunktionen generieren \r\nUPnP generieren \r\nThermostaten generieren \r\n"
+            "Air generieren \r\nKameras generieren \r\nLogikmodule generieren \r\n"
+            "Funktionsmodule generieren \r\nMotorbaugruppen G2 generieren \r\nHeader generieren ---> ok\r\n");
+
+  // Run by the transfer (the button never had the focus): the bar stays at 91; same model, same bytes.
+  const GenerationRun second = Generate(*m, b, false);
+  EXPECT_EQ(second.progress, 91);
+  EXPECT_EQ(second.doc, first.doc);
+  EXPECT_EQ(second.modules, first.modules);
+
+  // Without a weather station the weather lists vanish, also those of the run before.
+  m->functions.weatherStationType = 2;
+  const GenerationRun third = Generate(*m, b, false);
+  std::vector<std::string> withoutWeather = expected;
+  withoutWeather.erase(withoutWeather.begin() + 5);
+  EXPECT_EQ(ParsedListClasses(third.doc, &parsed), withoutWeather);
+}
+
+TEST(CompleteGeneration, RefusedWhileRunningAndClearKeepsTheDocument) {
+  auto m = makeModel();
+  DescriptorBuffers b;
+  b.generating = true;
+  b.xmlText = "last";
+  TextDescriptorTrace trace;
+  RecordingProgress progress;
+  bool focused = true;
+  EXPECT_FALSE(GenerateControlDescriptor(*m, b, trace, progress, focused));
+  EXPECT_TRUE(focused);
+  EXPECT_EQ(b.xmlText, "last");
+  EXPECT_EQ(progress.value(), -1);
+
+  b.generating = false;
+  b.list(DescriptorList::Out) = "out";
+  b.list(DescriptorList::Blind) = "blind";
+  ClearDescriptorBuffers(b);
+  EXPECT_EQ(b.xmlText, "last");
+  EXPECT_EQ(b.list(DescriptorList::Out), "");
+  EXPECT_EQ(b.list(DescriptorList::Blind), "blind");
+}
