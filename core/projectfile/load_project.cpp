@@ -151,7 +151,11 @@ bool LoadProject(Model& m, Services& s) {
     makeUntitled(p);
     return false;
   }
+  return OpenProjectText(m, s, std::move(text));
+}
 
+bool OpenProjectText(Model& m, Services& s, std::string text) {
+  ProjectGlobals& p = m.project;
   LineReader lines(std::move(text));
   std::array<std::string, 7> header;  // lines 1..6; a line the file does not have stays empty
   for (int i = 1; i <= 6; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 // Opening a project file of any version: the single entry is LoadProject.
+#include <string>
 #include <string_view>
 
 namespace zav {
@@ -15,6 +16,11 @@ class ProgressBar;
 // first recent file. A refused or failed opening leaves the project untitled ("Namenlos"); a cancelled file
 // dialog (empty path) restores PreviousProjectPath and leaves the model as it was.
 bool LoadProject(Model& m, Services& s);
+
+// The part of LoadProject after the file has been read: the header and the reader of its version, on the
+// whole file text held in memory. Precondition: NewProject has run and ProjectPath/ProjectExtension name the
+// file (readers that ask the backup question copy it). Returns true after a completed read.
+bool OpenProjectText(Model& m, Services& s, std::string text);
 
 // The refusal of a file that is too new or of no known version (`version` is header line 4); makes the
 // project untitled.

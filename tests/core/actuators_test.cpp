@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <optional>
-#include <random>
 
 #include "model/model.h"
 #include "model/new_project.h"
@@ -12,6 +11,7 @@
 #include "projectfile/sections.h"
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
+#include "support/random_model.h"
 
 using namespace zav;
 
@@ -109,40 +109,10 @@ TEST(ActuatorSections, NewProjectLines) {
 
 // Every saved actuator table filled with random valid values comes back identical.
 TEST(ActuatorSections, RandomModelRoundTrips) {
-  std::mt19937 rng(20240611);
-  auto text = [&] {
-    std::string s(rng() % 12, ' ');
-    for (char& c : s) c = static_cast<char>(32 + rng() % 224);  // no control characters
-    return s;
-  };
-  auto fillTexts = [&](auto& table) {
-    for (auto& t : table) t = text();
-  };
-  auto fillInts = [&](auto& table) {
-    for (auto& v : table) v = static_cast<std::remove_reference_t<decltype(v)>>(rng());
-  };
-
   auto src = freshModel();
+  test::RandomFill fill(20240611, 0, 11);
+  test::FillActuators(*src, fill);
   auto& a = src->actuators;
-  fillTexts(a.switchModuleSite), fillTexts(a.switchModuleTechnology), fillTexts(a.switchOutputText);
-  fillInts(a.switchOutputColour), fillTexts(a.switchOutputTag), fillInts(a.switchRestartState);
-  fillTexts(a.dimmerModuleSite), fillTexts(a.dimmerModuleTechnology), fillTexts(a.dimmerOutputText);
-  fillInts(a.dimmerOutputColour), fillTexts(a.dimmerOutputTag), fillInts(a.dimmerRestartState);
-  fillInts(a.dimmerOperatingMode), fillTexts(a.dimmerCurveSetting), fillTexts(a.dimmerLowerLimit);
-  fillTexts(a.dimmerUpperLimit), fillTexts(a.dimmerManualSpeed);
-  fillTexts(a.dezActuatorSite), fillTexts(a.dezActuatorTechnology), fillTexts(a.dezOutputText);
-  fillInts(a.dezOutputColour), fillTexts(a.dezOutputTag), fillTexts(a.dezRelayDriveEco), fillInts(a.dezRestartState);
-  for (int f = 1; f <= ActuatorsData::kAudioSlotFields; ++f) fillTexts(a.upnpSlotField(f));
-  for (int f = 0; f < MotorParameterTables::kFields; ++f) {
-    fillTexts(a.dezMotorParameters.field(f));
-    for (std::size_t n = 0; n < MotorParameterTables::kOutputs; ++n)
-      if (n % 8 < 4) a.regMotorParameters.field(f)[n] = text();  // channels 4..7 carry no motor and are not saved
-  }
-  // The reserve texts of the audio slots are always saved as these words (a new project's "" included).
-  int reserve = 0;
-  for (auto* r : {&a.upnpSlotReserve1, &a.upnpSlotReserve2, &a.upnpSlotReserve3, &a.upnpSlotReserve4,
-                  &a.upnpSlotReserve5})
-    r->fill("Reserve_" + std::to_string(++reserve));
   a.switchOutputColour[0] = INT32_MIN, a.switchOutputColour[1] = INT32_MAX;
   a.dezRestartState[0] = INT16_MIN, a.dezRestartState[1] = INT16_MAX;
 

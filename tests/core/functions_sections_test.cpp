@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include "model/conversions.h"
 #include "model/model.h"
@@ -12,6 +11,7 @@
 #include "projectfile/sections.h"
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
+#include "support/random_model.h"
 
 using namespace zav;
 
@@ -257,97 +257,9 @@ TEST(FunctionsSections, DamagedLinesAreReadErrors) {
 }
 
 TEST(FunctionsSections, RandomTablesRoundTrip) {
-  std::mt19937 rng(20240611);
-  const auto num = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const auto text = [&](bool commas = true) {
-    std::string s;
-    for (int i = num(0, 12); i > 0; --i) {
-      char c = static_cast<char>(num(32, 255));
-      if (!commas && c == ',') c = '.';
-      s.push_back(c);
-    }
-    return s;
-  };
-  const auto i16 = [&] { return static_cast<std::int16_t>(num(-32768, 32767)); };
-  const auto i32 = [&] { return static_cast<std::int32_t>(rng()); };
-
   auto m = newProject();
-  FunctionsData& f = m->functions;
-  for (auto* t : {&f.clockEntryText, &f.clockEntryTimeText, &f.clockEntryActive, &f.clockOffsetText,
-                  &f.clockEarlyLimitText, &f.clockLateLimitText, &f.clockRandomEarlierText, &f.clockRandomLaterText})
-    for (auto& s : *t) s = text();
-  for (auto* t : {&f.clockAstroMode, &f.clockOffsetKind, &f.clockEarlyLimitAction, &f.clockLateLimitAction})
-    for (auto& v : *t) v = i16();
-  for (auto& s : f.clockName) s = text();
-  for (auto* t : {&f.sequencerClockMode, &f.clockMidnightMode, &f.clockRestartMode, &f.clockCatchUpSwitch,
-                  &f.clockCatchUpDimmer, &f.clockCatchUpTimer})
-    for (auto& v : *t) v = i16();
-  for (int n = 0; n < kSequencerDateLines; ++n) {
-    f.sequencerDateText[n] = text();
-    f.sequencerEveryYear[n] = i16();
-    for (auto& v : f.clockDateState[n]) v = i16();
-  }
-  f.msaSpareValue = i32();
-  f.msaInputAddress1 = i32();
-  f.msaInputAddress2 = i32();
-  f.msaSwitchAddress = i32();
-  f.clockSyncMode = i16();
-  for (int i = 0; i < 4; ++i) f.clockReserveText[i] = text();
-  for (auto* t : {&f.legacySequenceClock, &f.legacySequenceWeekClock, &f.legacySequenceDayClock})
-    for (auto& v : *t) v = i16();
-  for (auto& s : f.timerName) s = text();
-  for (auto& s : f.timerDuration) s = text();
-  for (auto* t : {&f.logicActive, &f.logicDescription, &f.logicInputCount, &f.logicInput1, &f.logicInput2,
-                  &f.logicInput3, &f.logicResultTable, &f.logicWaitTime1, &f.logicWaitTime2, &f.logicRepeatTime1,
-                  &f.logicRepeatTime2})
-    for (auto& s : *t) s = text();
-  for (auto* t : {&f.functionModuleActive, &f.functionModuleDescription, &f.functionModuleSelect0,
-                  &f.functionModuleSelect1, &f.functionModuleEnable0, &f.functionModuleEnable1,
-                  &f.functionModuleEnableMode, &f.functionModuleType, &f.functionModuleLongPressTime,
-                  &f.functionModuleReserve1, &f.functionModuleReserve2, &f.functionModuleReserve3})
-    for (auto& s : *t) s = text();
-  for (auto* t : {&f.weatherEnabledText, &f.weatherDescription, &f.weatherSunEastUpper, &f.weatherSunSouthUpper,
-                  &f.weatherSunWestUpper, &f.weatherTwilightUpper, &f.weatherOutsideTempUpper,
-                  &f.weatherInsideTempUpper, &f.weatherWindDirectionText, &f.weatherRainText, &f.weatherSpareText,
-                  &f.weatherWaitTime1, &f.weatherRepeatTime1, &f.weatherWaitTime2, &f.weatherRepeatTime2,
-                  &f.weatherSunEastLower, &f.weatherSunSouthLower, &f.weatherSunWestLower, &f.weatherTwilightLower,
-                  &f.weatherOutsideTempLower, &f.weatherInsideTempLower, &f.weatherInsideSensor})
-    for (auto& s : *t) s = text();
-  for (int w = 0; w < kWeatherFunctions; ++w) {
-    f.weatherWindUpper[w] = Dec(i16());
-    f.weatherWindLower[w] = Dec(i16());
-  }
-  for (auto* t : {&f.weatherLogicMode, &f.weatherSunEastMode, &f.weatherSunSouthMode, &f.weatherSunWestMode,
-                  &f.weatherTwilightMode, &f.weatherOutsideTempMode, &f.weatherInsideTempMode, &f.weatherWindMode,
-                  &f.weatherWindDirection, &f.weatherRainMode, &f.weatherErrorMode, &f.weatherSpareValue,
-                  &f.weatherActivationMode, &f.weatherGateOutput1, &f.weatherGateOutput2, &f.weatherGateOption})
-    for (auto& v : *t) v = i16();
-  f.weatherStationType = i16();
-  // Thermostats: about half in use; the others keep their defaults, which is all the file holds of them.
-  for (int t = 0; t < kThermostats; ++t) {
-    if (num(0, 1) == 0) continue;
-    f.thermostatSensorAddress[t] = Dec(num(0, 255));
-    for (auto* table : {&f.thermostatEnabled, &f.thermostatShowInWebApp, &f.thermostatSetpointLock,
-                        &f.thermostatName, &f.thermostatSensorText, &f.thermostatSensor2,
-                        &f.thermostatHeatCoolInput, &f.thermostatNightInput, &f.thermostatAbsenceInput,
-                        &f.thermostatComfortInput, &f.thermostatBoostInput, &f.thermostatWindowInput,
-                        &f.thermostatValveTestInput, &f.thermostatValvePolarity, &f.thermostatValveFailState,
-                        &f.thermostatValveDeblock, &f.thermostatAbsenceSetbackTimeout, &f.thermostatHeatUpTimeout})
-      (*table)[t] = text();
-    for (auto* table : {&f.thermostatHysteresis, &f.thermostatMeanWeight1, &f.thermostatAlarmLowerLimit,
-                        &f.thermostatAlarmUpperLimit, &f.thermostatSetTemperatureHeating,
-                        &f.thermostatSetTemperatureCooling, &f.thermostatNightSetbackTemperatureHeating,
-                        &f.thermostatNightSetbackTemperatureCooling, &f.thermostatAbsenceSetbackTemperatureHeating,
-                        &f.thermostatAbsenceSetbackTemperatureCooling, &f.thermostatSetRangeBottom,
-                        &f.thermostatSetRangeTop, &f.thermostatSetbackRangeBottom, &f.thermostatSetbackRangeTop})
-      (*table)[t] = text(false);
-    for (int o = 0; o < kThermostatOutputs; ++o) {
-      f.thermostatRegSwitchLink[2 * t][o] = static_cast<std::int16_t>(num(0, 1));
-      f.thermostatRegSwitchLink[2 * t + 1][o] = static_cast<std::int16_t>(num(0, 1));
-      f.thermostatDezSwitchLink[2 * t][o] = static_cast<std::int16_t>(num(0, 9));
-      f.thermostatDezSwitchLink[2 * t + 1][o] = static_cast<std::int16_t>(num(0, 9));
-    }
-  }
+  test::RandomFill fill(20240611, 0, 12);
+  test::FillFunctions(*m, fill);
 
   const std::string written = writeAll(*m);
   auto back = newProject();

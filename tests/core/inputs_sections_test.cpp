@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <random>
 
 #include "model/model.h"
 #include "model/new_project.h"
 #include "projectfile/sections.h"
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
+#include "support/random_model.h"
 
 using namespace zav;
 
@@ -148,89 +148,11 @@ TEST(InputSections, DataOfCombinationsWithoutAreaIsNotCarried) {
   EXPECT_EQ(back.model->inputs.slotRadioId[1 * 16], "");
 }
 
-namespace {
-
-// Fills every table the input sections carry with random values the editors could produce.
-void randomFill(Model& m, std::mt19937& rng) {
-  InputsData& in = m.inputs;
-  auto num = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto i16 = [&](int lo, int hi) { return static_cast<std::int16_t>(num(lo, hi)); };
-  auto text = [&] {
-    std::string s(static_cast<std::size_t>(num(0, 6)), ' ');
-    for (char& ch : s) ch = static_cast<char>(num(32, 255));
-    return s;
-  };
-  for (int c = 0; c < kCombinations; ++c) {
-    const auto ci = static_cast<std::size_t>(c);
-    in.combinationTreeKey[ci] = text();
-    in.combinationName[ci] = text();
-    if (num(0, 3) == 0) continue;  // about a quarter of the combinations do not exist
-    in.combinationArea[ci] = "B" + text();
-    in.combinationUsed[ci] = i16(0, 1);
-    in.combinationRoom[ci] = text();
-    in.combinationLayout[ci] = i16(0, 16);
-    for (int p = 0; p < 16; ++p) {
-      const auto s = static_cast<std::size_t>(c * 16 + p);
-      in.slotDeviceType[s] = num(0, 2) == 0 ? kEmptySlotDeviceType : i16(1, 138);
-      const int count = num(1, 2);
-      if (num(0, 1) == 1) {
-        in.slotAddress[s] = std::to_string(num(0, 256 - count));
-        in.slotAddressCount[s] = std::to_string(count);
-      }
-      if (in.slotDeviceType[s] != kEmptySlotDeviceType) in.slotButtonGeneration[s] = i16(0, 3);
-      in.slotBlinkOnTime[s] = i16(20, 250);
-      in.slotBlinkOffTime[s] = i16(20, 250);
-      in.slotRadioId[s] = text();
-      in.slotRadioKey[s] = text();
-      in.slotRadioReserveText[s] = text();
-      in.slotRadioReceiver[s] = num(0, 1) ? i16(0, 15) : kNoRadioReceiver;
-      in.slotRadioLayout[s] = i16(0, 5);
-      in.slotLuxThreshold[s] = i16(0, 255);
-      in.slotRadioReserve1[s] = i16(-32768, 32767);
-      in.slotRadioReserve2[s] = i16(-32768, 32767);
-      for (int k = 0; k < 8; ++k) {
-        const auto key = static_cast<std::size_t>(c * 128 + p * 8 + k);
-        in.keyText[key] = text();
-        in.keyLedSource[key] = i16(0, 1345);
-        in.keyLedInverse[key] = i16(0, 1);
-        in.keyLedBrightnessOn[key] = i16(0, 15);
-        in.keyLedBrightnessOff[key] = i16(0, 15);
-        in.keyLedBlinkOn[key] = i16(0, 1);
-        in.keyLedBlinkOff[key] = i16(0, 1);
-        if (in.slotButtonGeneration[s] == 0) continue;
-        in.keyColourValueOn[key] = num(0, 0xFFFFFF);
-        in.keyColourValueOff[key] = num(0, 0xFFFFFF);
-        in.keyRgbTextOn[key] = std::to_string(num(-255, 255)) + "&" + std::to_string(num(-255, 255)) + "&0&";
-        in.keyRgbTextOff[key] = std::to_string(num(-255, 255)) + "&-3&" + std::to_string(num(-255, 255)) + "&";
-        in.keyColourNumberOn[key] = i16(0, 11);
-        in.keyColourNumberOff[key] = i16(0, 11);
-      }
-    }
-  }
-  for (auto& v : in.eventLedSource) v = i16(0, 1345);
-  for (auto& v : in.inputThermoFlag) v = i16(0, 1);
-  for (auto& v : in.ledPresetColour) v = num(0, 0xFFFFFF);
-  for (std::size_t n = 0; n < kRadioReceivers; ++n) {
-    in.radioReceiverActive[n] = static_cast<std::uint8_t>(num(0, 1));
-    in.radioReceiverChanged[n] = static_cast<std::uint8_t>(num(0, 1));
-    in.radioReceiverLocation[n] = text();
-  }
-  in.installationTitle = text();
-  for (auto& line : in.webAppReserve) line = text();
-  for (auto& record : in.appKeyPropertyRecord)
-    for (auto& field : record) field = text();
-  for (auto field : AppCameraFields()) for (auto& v : in.*field) v = text();
-  for (auto field : WebAppCameraFields()) for (auto& v : in.*field) v = text();
-  for (auto& v : in.webAppCameraStreamLifetime) v = std::to_string(num(120, 3600));
-}
-
-}  // namespace
-
 TEST(InputSections, RandomTablesRoundTripUnchanged) {
-  std::mt19937 rng(20240611);
+  test::RandomFill fill(20240611, 0, 6);
   for (int round = 0; round < 3; ++round) {
     auto m = newProject();
-    randomFill(*m, rng);
+    test::FillInputs(*m, fill);
     const std::string text = writeAll(*m);
     auto back = readSections(text, {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
     EXPECT_TRUE(back.model->inputs == m->inputs) << "round " << round;

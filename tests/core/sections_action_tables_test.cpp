@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "projectfile/sections.h"
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
+#include "support/random_model.h"
 
 using namespace zav;
 
@@ -81,25 +81,8 @@ TEST(LinkSections, NewProjectWritesEmptyLinesAndReservedLines) {
 
 TEST(LinkSections, EveryTableRoundTripsThroughWriteAndRead) {
   auto m = newProject();
-  std::mt19937 rng(20240611);
-  for (EventSource s : kEventSources)
-    for (LinkTarget target : kLinkTargets) {
-      LinkTable& t = m->actions.of(s).table(target);
-      if (!t.present()) continue;
-      const bool switchTable = target == LinkTarget::RegSwitch || target == LinkTarget::DezSwitch;
-      auto fill = [&](int e, int k) {
-        for (int p = 0; p < t.planes(); ++p) {
-          // A switch cell's planes 1 and 2 are only kept beside a non-zero action code.
-          const int lo = (switchTable && p == 0) ? 1 : 0;
-          t.set(e, k, p, static_cast<std::int16_t>(std::uniform_int_distribution<int>(lo, 32767)(rng)));
-        }
-      };
-      for (int i = 0; i < 200; ++i)
-        fill(std::uniform_int_distribution<int>(0, t.events() - 1)(rng),
-             std::uniform_int_distribution<int>(0, t.targets() - 1)(rng));
-      fill(0, 0);
-      fill(t.events() - 1, t.targets() - 1);
-    }
+  test::RandomFill fill(20240611, 0, 0);
+  test::FillActionTables(*m, fill, 200);
 
   auto back = newProject();
   readLinkSections(writeLinkSections(*m), *back);

@@ -1,0 +1,96 @@
+// The project file as a whole: the new project's file byte for byte, and a project with every table filled
+// through saving and opening.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/model.h"
+#include "model/new_project.h"
+#include "projectfile/load_project.h"
+#include "projectfile/save_project.h"
+#include "support/fake_ui.h"
+#include "support/random_model.h"
+#include "support/temp_dir.h"
+
+using namespace zav;
+
+namespace {
+
+constexpr const char* kGoldenNewProject = ZAV_TEST_DATA "/new_project.zavnet";
+
+// Saves the model as `name` in `dir` and returns the file's bytes.
+std::string saveAs(Model& m, const test::TempDir& dir, const std::string& name) {
+  test::FakeServices fx;
+  m.project.path = dir.file(name);
+  m.project.extension = ".zavnet";
+  EXPECT_TRUE(SaveProject(m, fx.services));
+  return test::readFileBytes(dir.file(name + ".zavnet"));
+}
+
+// The first line where two texts differ, for a readable failure.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  const auto [pa, pb] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  const auto lineStart = [](const std::string& s, std::string::const_iterator at) {
+    return s.rfind('\n', static_cast<std::size_t>(at - s.begin()) - (at == s.begin() ? 0 : 1));
+  };
+  const std::size_t from = a.empty() ? 0 : lineStart(a, pa) + 1;
+  const std::size_t line = static_cast<std::size_t>(std::count(a.begin(), pa, '\n')) + 1;
+  return "line " + std::to_string(line) + ": \"" + a.substr(from, 80) + "\" / \"" +
+         b.substr(std::min(from, b.size()), 80) + "\"" + (pb == b.end() ? " (second text ends)" : "");
+}
+
+bool sameProjectGlobals(const ProjectGlobals& a, const ProjectGlobals& b) {
+  return a.notes == b.notes && a.id == b.id && a.legacyCatchUpSwitch == b.legacyCatchUpSwitch &&
+         a.legacyCatchUpDimmer == b.legacyCatchUpDimmer && a.legacyCatchUpTimer == b.legacyCatchUpTimer &&
+         a.legacyManualSelectionFlag == b.legacyManualSelectionFlag &&
+         a.legacyMidnightFlag == b.legacyMidnightFlag && a.legacyRestartFlag == b.legacyRestartFlag &&
+         a.blindRunTime == b.blindRunTime && a.blindTiltUpTime == b.blindTiltUpTime &&
+         a.blindTiltDownTime == b.blindTiltDownTime && a.blindTiltPause == b.blindTiltPause &&
+         a.blindMaxTilts == b.blindMaxTilts;
+}
+
+}  // namespace
+
+// The file of a new project, with its random identifier replaced by a fixed one, is the reference file byte
+// for byte. ZAV_UPDATE_GOLDEN=1 writes the reference anew after an intended change of the format.
+TEST(WholeProjectFile, NewProjectFileIsTheReferenceFile) {
+  auto m = makeModel();
+  NewProject(*m);
+  m->project.id = "0123456789ABCDEF";
+  test::TempDir dir;
+  const std::string bytes = saveAs(*m, dir, "neu");
+  if (std::getenv("ZAV_UPDATE_GOLDEN") != nullptr) test::writeFileBytes(kGoldenNewProject, bytes);
+  const std::string golden = test::readFileBytes(kGoldenNewProject);
+  EXPECT_TRUE(bytes == golden) << firstDifference(golden, bytes);
+}
+
+// Every table filled, every link cell set, texts at their longest: saving and opening gives the same model,
+// and saving that again gives the same bytes.
+TEST(WholeProjectFile, MaximalProjectSurvivesSaveAndOpen) {
+  auto src = test::MakeMaximalModel(20240611);
+  test::TempDir dir;
+  const std::string first = saveAs(*src, dir, "voll");
+
+  test::FakeServices fx;
+  auto back = makeModel();
+  NewProject(*back);
+  back->project.path = dir.file("voll.zavnet");
+  ASSERT_TRUE(LoadProject(*back, fx.services));
+  EXPECT_EQ(fx.log.text(), "");
+  EXPECT_TRUE(sameProjectGlobals(back->project, src->project));
+  EXPECT_TRUE(back->inputs == src->inputs);
+  EXPECT_TRUE(back->actuators == src->actuators);
+  EXPECT_TRUE(back->functions == src->functions);
+  for (EventSource s : kEventSources)
+    for (LinkTarget t : kLinkTargets) {
+      const auto a = src->actions.of(s).table(t).cells();
+      const auto b = back->actions.of(s).table(t).cells();
+      EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()))
+          << static_cast<int>(s) << "/" << static_cast<int>(t);
+    }
+
+  const std::string second = saveAs(*back, dir, "wieder");
+  EXPECT_TRUE(second == first) << firstDifference(first, second);
+  EXPECT_EQ(first.size(), second.size());
+}
