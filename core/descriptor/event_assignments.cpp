@@ -73,6 +73,11 @@ bool dimWritten(std::int16_t up, std::int16_t down, std::int16_t level) {
 void WriteEventAssignments(AssignmentListWriter& w, const Model& m, const ActionTableSet& set, int e,
                            const EventAssignmentRules& rules) {
   if (e < 0 || e >= set.events) return;
+  // The walks below cover the full extent of each table; a table of another extent is passed over.
+  const auto full = [&](const LinkTable& t, int targets) { return !t.present() || t.targets() == targets; };
+  if (!full(set.regSwitch, 512) || !full(set.dezSwitch, 512) || !full(set.dimmer, 128) ||
+      (set.dimmer.present() && set.dimmer.planes() < 4))
+    return;
   const ActuatorsData& a = m.actuators;
 
   // Switch outputs: one mask per module, channel 7 leftmost.
