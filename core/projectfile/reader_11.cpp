@@ -27,7 +27,9 @@ void readSection(const SectionInfo& s, Model& m, SetupReader& r) {
   }
 }
 
-void logSkippedValues(const SetupReader& r, MessageLog& log) {
+}  // namespace
+
+void LogSkippedValues(const SetupReader& r, MessageLog& log) {
   std::string notice = ansi("Datei öffnen: ") + std::to_string(r.skipped()) +
                        ansi(" Werte konnten nicht gelesen werden und wurden übergangen; der erste Fehler liegt im "
                             "Abschnitt \"") +
@@ -35,8 +37,6 @@ void logSkippedValues(const SetupReader& r, MessageLog& log) {
   if (r.ended()) notice += ansi(" Datei unvollständig.");
   log.append(notice);
 }
-
-}  // namespace
 
 void ReadProjectSections(Model& m, SetupReader& r) {
   for (const SectionInfo& s : ProjectSections()) {
@@ -74,7 +74,7 @@ bool open_11_00(Model& m, Services& s, LineReader& lines) {
     p.extension = ".zavnet";
     return false;
   }
-  if (r.skipped() > 0) logSkippedValues(r, s.log);
+  if (r.skipped() > 0) LogSkippedValues(r, s.log);
 
   if (p.loadFromMainWindow == 0) {
     ProgressBar& greeting = s.ui.progress(ProgressTarget::GreetingWindow);

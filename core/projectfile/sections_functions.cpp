@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "projectfile/decimal_comma.h"
+#include "projectfile/functions_field_order.h"
 #include "projectfile/sections.h"
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
@@ -13,78 +14,10 @@ namespace zav {
 
 namespace {
 
-using F = FunctionsData;
-template <std::size_t N>
-using TextMember = Table<std::string, N> F::*;
-template <std::size_t N>
-using NumberMember = Table<std::int16_t, N> F::*;
+using namespace fields;
 
-// Section "Wetterparameter": 16 texts, then 13 numbers per function.
-constexpr std::array<TextMember<kWeatherFunctions>, 16> kWeatherTexts = {
-    &F::weatherEnabledText,      &F::weatherDescription,       &F::weatherSunEastUpper,
-    &F::weatherSunSouthUpper,    &F::weatherSunWestUpper,      &F::weatherTwilightUpper,
-    &F::weatherOutsideTempUpper, &F::weatherInsideTempUpper,   &F::weatherWindUpper,
-    &F::weatherWindDirectionText, &F::weatherRainText,         &F::weatherSpareText,
-    &F::weatherWaitTime1,        &F::weatherRepeatTime1,       &F::weatherWaitTime2,
-    &F::weatherRepeatTime2};
-constexpr std::array<NumberMember<kWeatherFunctions>, 13> kWeatherNumbers = {
-    &F::weatherLogicMode,    &F::weatherSunEastMode,      &F::weatherSunSouthMode,     &F::weatherSunWestMode,
-    &F::weatherTwilightMode, &F::weatherOutsideTempMode,  &F::weatherInsideTempMode,   &F::weatherWindMode,
-    &F::weatherWindDirection, &F::weatherRainMode,        &F::weatherErrorMode,        &F::weatherSpareValue,
-    &F::weatherActivationMode};
 constexpr std::array<NumberMember<kWeatherFunctions>, 3> kWeatherGates = {
     &F::weatherGateOutput1, &F::weatherGateOutput2, &F::weatherGateOption};
-// Section "Wetterstation: Neue Parameter": the lower thresholds and the sensor, then eight fillers.
-constexpr std::array<TextMember<kWeatherFunctions>, 8> kWeatherLower = {
-    &F::weatherSunEastLower,     &F::weatherSunSouthLower,  &F::weatherSunWestLower, &F::weatherTwilightLower,
-    &F::weatherOutsideTempLower, &F::weatherInsideTempLower, &F::weatherWindLower,   &F::weatherInsideSensor};
-constexpr int kWeatherFillers = 8;
-
-constexpr std::array<TextMember<kLogicModules>, 11> kLogic = {
-    &F::logicActive,      &F::logicDescription, &F::logicInputCount, &F::logicInput1,
-    &F::logicInput2,      &F::logicInput3,      &F::logicResultTable, &F::logicWaitTime1,
-    &F::logicWaitTime2,   &F::logicRepeatTime1, &F::logicRepeatTime2};
-
-constexpr std::array<TextMember<kFunctionModules>, 12> kFunctionModule = {
-    &F::functionModuleActive,        &F::functionModuleDescription, &F::functionModuleSelect0,
-    &F::functionModuleSelect1,       &F::functionModuleEnable0,     &F::functionModuleEnable1,
-    &F::functionModuleEnableMode,    &F::functionModuleType,        &F::functionModuleLongPressTime,
-    &F::functionModuleReserve1,      &F::functionModuleReserve2,    &F::functionModuleReserve3};
-
-// Members 2 to 33 of a thermostat in use (member 1 is the sensor address).
-constexpr std::array<TextMember<kThermostats>, 32> kThermostat = {
-    &F::thermostatEnabled,
-    &F::thermostatShowInWebApp,
-    &F::thermostatSetpointLock,
-    &F::thermostatName,
-    &F::thermostatSensorText,
-    &F::thermostatSensor2,
-    &F::thermostatHeatCoolInput,
-    &F::thermostatNightInput,
-    &F::thermostatAbsenceInput,
-    &F::thermostatComfortInput,
-    &F::thermostatBoostInput,
-    &F::thermostatWindowInput,
-    &F::thermostatValveTestInput,
-    &F::thermostatHysteresis,
-    &F::thermostatValvePolarity,
-    &F::thermostatValveFailState,
-    &F::thermostatValveDeblock,
-    &F::thermostatAbsenceSetbackTimeout,
-    &F::thermostatHeatUpTimeout,
-    &F::thermostatMeanWeight1,
-    &F::thermostatAlarmLowerLimit,
-    &F::thermostatAlarmUpperLimit,
-    &F::thermostatSetTemperatureHeating,
-    &F::thermostatSetTemperatureCooling,
-    &F::thermostatNightSetbackTemperatureHeating,
-    &F::thermostatNightSetbackTemperatureCooling,
-    &F::thermostatAbsenceSetbackTemperatureHeating,
-    &F::thermostatAbsenceSetbackTemperatureCooling,
-    &F::thermostatSetRangeBottom,
-    &F::thermostatSetRangeTop,
-    &F::thermostatSetbackRangeBottom,
-    &F::thermostatSetbackRangeTop};
 // The decimal values that a file may hold with a comma.
 constexpr std::array<TextMember<kThermostats>, 14> kThermostatDecimals = {
     &F::thermostatHysteresis,

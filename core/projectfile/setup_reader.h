@@ -51,6 +51,8 @@ class SetupReader {
   void skipLines(int n);
   // Reads the heading line of a section and makes it the current heading.
   void heading();
+  // Names the part of the file being read without reading a line (files without heading lines).
+  void setHeading(std::string h) { heading_ = std::move(h); }
   const std::string& currentHeading() const { return heading_; }
 
   // A whole line as text / as a number by the whole-number conversion, range-checked.

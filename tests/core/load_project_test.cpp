@@ -111,10 +111,10 @@ TEST(LoadProject, DispatchesByLine4ThenLine2) {
     float scale;
   } cases[] = {
       {"11.104", "11104", "", 1.0f},
-      {"10.532", "10532", kNotYet, 1.0f},
-      {"10.202", "10202", kNotYet, 1.0f},
-      {"10.201", "10201", kNotYet, 3.6f},
-      {"10.000", "10000", kNotYet, 3.6f},
+      {"10.532", "10532", kBackup, 1.0f},
+      {"10.202", "10202", kBackup, 1.0f},
+      {"10.201", "10201", kBackup, 3.6f},
+      {"10.000", "10000", kBackup, 3.6f},
       {"x", "10533", tooNew("10533"), 1.0f},
       {"x", "10999", tooNew("10999"), 1.0f},
       {"920", "", kNotYet, 3.6f},
