@@ -50,7 +50,7 @@ void ProjectNewProjectStep(Model& m, int step) {
       m.login = MasterLoginState{};
       break;
     case 39:
-      p.masterVersionCheck = 0;
+      m.login.versionCheck = 0;
       break;
     default:
       break;

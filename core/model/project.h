@@ -57,7 +57,6 @@ struct ProjectGlobals {
   std::int16_t currentChannel = 0;   // CurrentChannel
 
   std::int16_t helpTopic = 0;           // HelpTopic
-  std::int16_t masterVersionCheck = 0;  // MasterVersionCheck
 };
 
 // The login state of the master link: kept in memory only, never saved, reset by every new project.

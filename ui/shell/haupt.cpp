@@ -1,5 +1,7 @@
 #include "shell/haupt.h"
 
+#include "master/master_request.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -284,10 +286,7 @@ void Haupt::buildMenus() {
              "gefragt. Wollen Sie das?"),
         MsgButtons::YesNoCancel, MsgIcon::Question, ansi("Löschen"), 1);
     if (r != MsgResult::Yes) return;
-    Model& m = ctx_.model();
-    m.login.userName.clear();
-    m.login.password.clear();
-    m.project.masterVersionCheck = 0;
+    ForgetMasterLogin(ctx_.model().login);
   });
   connect(addAction(tools, "mnu_Cmd", "Anzeige IPCONFIG"), &QAction::triggered, this, [] {
     // The PC's network configuration in a console of its own; the program does not wait for it.
