@@ -19,7 +19,8 @@ namespace zav {
 
 struct Model;
 
-// The thirteen module lists, in the order in which they stand in the document.
+// The thirteen module lists, in the order in which they stand in the document (the order in which the
+// complete generation runs their generators is its step table, complete_generation.cpp).
 enum class DescriptorList {
   In,           // masterInModule                      (generated 1st)
   Out,          // masterOutModule                     (2nd)
@@ -39,13 +40,6 @@ inline constexpr std::size_t kDescriptorListCount = 13;
 
 // The class name a list's <moduleList> and <module> elements carry ("masterInModule" ...).
 std::string_view ModuleClassName(DescriptorList list);
-
-// The lists in the order the complete generation runs their generators.
-inline constexpr std::array<DescriptorList, kDescriptorListCount> kGenerationOrder = {
-    DescriptorList::In,    DescriptorList::Out,         DescriptorList::Dim, DescriptorList::Timer,
-    DescriptorList::TimeSwitch, DescriptorList::Weather, DescriptorList::Upnp, DescriptorList::RoomClimate,
-    DescriptorList::Air,   DescriptorList::Cgi,         DescriptorList::Logic, DescriptorList::Template,
-    DescriptorList::Blind};
 
 // The trace box of the window that runs the generators (an "x" per module, step texts, notices) and the
 // window services a long generation needs. Never throws.

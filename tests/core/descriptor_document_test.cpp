@@ -3,7 +3,7 @@
 #include <libxml/tree.h>
 
 #include "descriptor/document.h"
-#include "descriptor/generators.h"
+#include "descriptor/hardware_lists.h"
 #include "model/model.h"
 #include "support/full_model.h"
 
@@ -56,8 +56,10 @@ ParseResult parse(const std::string& doc) {
 std::string generate(const Model& m, std::int16_t& count) {
   DescriptorBuffers b;
   NullDescriptorTrace trace;
-  for (DescriptorList list : kGenerationOrder)
-    if (const DescriptorGenerator generate = GeneratorFor(list)) generate(m, b, trace);
+  GenerateInModuleList(m, b, trace);
+  GenerateOutModuleList(m, b, trace);
+  GenerateDimModuleList(m, b, trace);
+  GenerateBlindModuleList(m, b, trace);
   count = b.moduleCount;
   return WrapControlDescriptor(b);
 }
