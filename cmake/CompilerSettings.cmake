@@ -21,6 +21,13 @@ if(ZAV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build: every library with the fuzzer's coverage and the sanitizers; fuzz/ links the fuzzer itself.
+if(ZAV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Adds the warning-free settings to a target; kept as a function so tools and tests share it.
 function(zav_target target)
   target_compile_features(${target} PUBLIC cxx_std_20)

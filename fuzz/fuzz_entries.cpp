@@ -1,0 +1,148 @@
+#include "fuzz_entries.h"
+
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "master/control_service.h"
+#include "master/master_link.h"
+#include "master/master_request.h"
+#include "master/reply_parsers.h"
+#include "model/model.h"
+#include "model/new_project.h"
+#include "platform/services.h"
+#include "projectfile/load_project.h"
+#include "projectfile/project_writer.h"
+
+namespace zav::fuzz {
+
+namespace {
+
+// Platform services without a screen: every question is answered "Nein" (so an older file is read without
+// a backup copy), every other box "OK".
+class QuietUi : public UiServices {
+ public:
+  MsgResult messageBox(const MessageBoxRequest& request) override {
+    return request.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
+  }
+  void beep() override {}
+  void setBusy(bool) override {}
+  ProgressBar& progress(ProgressTarget target) override {
+    return target == ProgressTarget::MainWindow ? main_ : greeting_;
+  }
+  void processEvents() override {}
+
+ private:
+  PlainProgressBar main_, greeting_;
+};
+
+struct QuietServices {
+  QuietUi ui;
+  MemorySettingsStore settings;
+  MemoryClipboard clipboard;
+  MessageLog log;
+  Services services{ui, settings, clipboard, log};
+};
+
+// A master held in memory: each connection is answered with the next reply of the queue (the last one
+// again when the queue is used up).
+class MemoryMaster : public TcpClient {
+ public:
+  std::deque<std::string> replies;
+
+  int connect(std::string_view, int, int) override {
+    current_ = replies.empty() ? std::string() : replies.front();
+    if (replies.size() > 1) replies.pop_front();
+    at_ = 0;
+    open_ = true;
+    return 0;
+  }
+  int send(int, std::string_view bytes, int) override { return static_cast<int>(bytes.size()); }
+  int await(int, int) override { return 1; }
+  int receive(int, char* buffer, int capacity) override {
+    const std::size_t n = std::min(current_.size() - at_, static_cast<std::size_t>(capacity));
+    std::memcpy(buffer, current_.data() + at_, n);
+    at_ += n;
+    return static_cast<int>(n);
+  }
+  int close(int) override {
+    if (!open_) return kTcpFailed;
+    open_ = false;
+    return 0;
+  }
+  std::uint32_t resolve(std::string_view) override { return 0x7F000001; }
+
+ private:
+  std::string current_;
+  std::size_t at_ = 0;
+  bool open_ = false;
+};
+
+class FixedLogin : public LoginPrompt {
+ public:
+  void askLogin(MasterLoginState& login, const MasterLink&) override {
+    login.userName = "admin";
+    login.password = "geheim";
+  }
+};
+
+struct MemorySession {
+  QuietServices fakes;
+  MasterLink link;
+  MasterLoginState login;
+  MemoryMaster master;
+  FixedLogin prompt;
+  MasterSession session{link, login, master, fakes.services, prompt};
+  MemorySession() {
+    link.ipAddress = "127.0.0.1";
+    link.limits.replyCap = 1 << 20;
+  }
+};
+
+}  // namespace
+
+void OpenProjectInput(std::string_view bytes) {
+  // One model for the whole run, as in the program: NewProject resets it before every opening.
+  static const std::unique_ptr<Model> m = makeModel();
+  QuietServices s;
+  NewProject(*m);
+  m->project.path = "/nonexistent/fuzz/projekt";
+  m->project.extension = ".zavnet";
+  if (!OpenProjectText(*m, s.services, std::string(bytes))) return;
+  // Whatever an opening accepted must be writable again.
+  std::string text;
+  BuildSetupText(*m, text);
+}
+
+void MasterReplyInput(std::string_view bytes) {
+  const std::string reply(bytes);
+  // The searches of the reply parsers, with the names the program looks for.
+  GetHttpStatus(reply);
+  ReplyStatusLine(reply);
+  ReplyIsSuccess(reply);
+  for (const char* name : {"roomTemperature", "state", "value", "moduleList", "dateTime", "identity"})
+    GetSoapElementText(reply, name);
+  for (std::int16_t mode = 0; mode <= 2; ++mode) GetQuotedValue(reply, "value", mode);
+  FindText(reply, "SERVER: ");
+  FindText(reply, "", 1 + bytes.size() / 2);
+
+  // The same reply to the live commands, through the whole request.
+  MemorySession s;
+  s.master.replies = {reply};
+  GetRoomTemperature(s.session, 3);
+  GetWeatherModuleState(s.session);
+  s.link.httpReply = reply;
+  checkVersions(s.session);
+}
+
+void DigestChallengeInput(std::string_view bytes) {
+  MemorySession s;
+  s.master.replies = {std::string(bytes), "HTTP/1.1 200 OK\r\nSERVER: Linux/1.6.0.0\r\n\r\n"};
+  MasterRequest(s.session, "/control", BuildEmptyActionSoap("getDeviceStateList"), "soap",
+                "getDeviceStateList");
+  // The next request carries the login that the challenge gave.
+  MasterRequest(s.session, "/control", BuildEmptyActionSoap("getDateTime"), "soap", "getDateTime");
+}
+
+}  // namespace zav::fuzz
