@@ -370,7 +370,8 @@ void MasterSim::serve(int fd) {
     const std::size_t hash = a->second.find('#');
     entry.action = hash == std::string::npos ? a->second : a->second.substr(hash + 1);
   }
-  const Fault f = fault_;
+  entry.body = r.body;
+  const Fault f = options_.faultPath.empty() || entry.path.rfind(options_.faultPath, 0) == 0 ? fault_.load() : Fault::None;
   std::string out;
   if (f == Fault::None) {
     out = handle(r, entry);

@@ -36,6 +36,7 @@ struct Options {
   int trickleMs = 100;              // pause between the bytes of the slow fault
   bool quiet = false;               // no request log on stderr
   Fault fault = Fault::None;
+  std::string faultPath;            // the fault hits only requests whose path starts with this (empty: all)
 };
 
 struct LoggedRequest {
@@ -44,6 +45,7 @@ struct LoggedRequest {
   std::string action;      // SOAP action, empty for other requests
   bool hadAuthorization = false;
   std::string outcome;     // "ok", "401", "401 stale", "404", or the fault
+  std::string body;        // the request body as received
 };
 
 class MasterSim {
