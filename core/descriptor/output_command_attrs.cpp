@@ -28,12 +28,15 @@ char switchDigit(std::int16_t code) {
   }
 }
 
-std::string dimChild(int channel, std::int16_t up, std::int16_t down, std::int16_t level, std::int16_t speed) {
+std::string dimChild(int channel, std::int16_t up, std::int16_t down, std::int16_t level, std::int16_t speed,
+                     bool levelOnly) {
   const bool isUp = up == 1 || up == 17, alternateZero = up == 16 || up == 17;
   const bool isDown = down == 1 || down == 17, stored = down == 16 || down == 17;
   const int value = level == 0 ? 1 : level == 1 ? 0 : level;
   const char* direction = isUp && isDown ? "alternateUpDown" : isUp ? "up" : isDown ? "down" : "hold";
-  return "<dim channelIndex=\"" + Dec(channel) + "\" value=\"" + Dec(value) + "\" speed=\"" + Dec(speed) +
+  const std::string head = "<dim channelIndex=\"" + Dec(channel) + "\" value=\"" + Dec(value) + "\" speed=\"" + Dec(speed);
+  if (levelOnly) return head + "\" />";
+  return head +
          "\" direction=\"" + direction + "\" callStoredValue=\"" + (stored ? "yes" : "no") +
          "\" alternateValueZero=\"" + (alternateZero ? "yes" : "no") + "\" />";
 }
@@ -117,7 +120,7 @@ void WriteFunctionEventSections(AssignmentListWriter& w, const ActionTableSet& s
         const std::int16_t u = rules.dimmerReadsFlags ? up[n] : std::int16_t{0};
         const std::int16_t dn = rules.dimmerReadsFlags ? down[n] : std::int16_t{0};
         if (level[n] != 0 || isDimFlag(u) || isDimFlag(dn))
-          w.child("masterDimModule", d, dimChild(c, u, dn, level[n], speed[n]));
+          w.child("masterDimModule", d, dimChild(c, u, dn, level[n], speed[n], rules.dimmerLevelOnly));
       }
       w.endContainer();
     }

@@ -26,6 +26,8 @@ struct EventSectionRules {
   // The dimmer section reads the up/toggle and down/recall planes (direction, recall, toggle to zero) and
   // writes a channel that has only those; otherwise a channel is written only for a level, as "hold".
   bool dimmerReadsFlags = false;
+  // The dimmer channel carries only its value and speed (clock entries): no direction, recall or toggle.
+  bool dimmerLevelOnly = false;
 };
 
 // The assignments of one event of a set, in their fixed order: switch-output masks (masterOutModule), G2

@@ -10,6 +10,8 @@
 #include "descriptor/document.h"
 #include "model/model.h"
 #include "platform/encoding.h"
+#include "support/full_model.h"
+#include "support/random_model.h"
 
 using namespace zav;
 
@@ -121,4 +123,46 @@ TEST(CompleteGeneration, RefusedWhileRunningAndClearKeepsTheDocument) {
   EXPECT_EQ(b.xmlText, "last");
   EXPECT_EQ(b.list(DescriptorList::Out), "");
   EXPECT_EQ(b.list(DescriptorList::Blind), "blind");
+}
+
+// Every table filled (random functions and clocks, hardware with texts that need encoding): the whole
+// document parses with a real XML parser, and a second run gives the same bytes and the same module count.
+TEST(CompleteGeneration, FilledModelParsesAndIsReproducible) {
+  auto m = makeModel();
+  test::FillEveryHardwareTable(*m);
+  test::RandomFill fill(11, 0, 24);
+  test::FillFunctions(*m, fill);
+  test::FillActionTables(*m, fill, 40);
+  auto& f = m->functions;
+  f.weatherStationType = 0;
+  for (int i = 0; i < kClockEntries; i += 3) {
+    const auto e = static_cast<std::size_t>(i);
+    f.clockEntryText[e] = ansi("Eintrag <Küche> & \"Bad\" ") + std::to_string(i);
+    f.clockEntryTimeText[e] = "06.30.00";
+    f.clockEntryActive[e] = "1";
+    f.clockAstroMode[e] = static_cast<std::int16_t>(i / 3 % 6);
+    f.clockOffsetKind[e] = static_cast<std::int16_t>(i % 3);
+    f.clockEarlyLimitAction[e] = f.clockLateLimitAction[e] = static_cast<std::int16_t>(i % 2);
+  }
+  for (int w = 0; w < kWeatherFunctions; ++w) {
+    const auto wi = static_cast<std::size_t>(w);
+    f.weatherEnabledText[wi] = w % 5 ? "1" : "0";
+    f.weatherSunEastMode[wi] = f.weatherWindMode[wi] = f.weatherRainMode[wi] = static_cast<std::int16_t>(w % 3);
+    f.weatherWindUpper[wi] = std::to_string(w);
+    f.weatherWindLower[wi] = "3";
+  }
+
+  DescriptorBuffers b;
+  const GenerationRun first = Generate(*m, b, true);
+  bool parsed = false;
+  EXPECT_EQ(ParsedListClasses(first.doc, &parsed).size(), 14u);
+  EXPECT_TRUE(parsed);
+  for (const char* part : {"<timeEvent affect=\"system\"", "time=\"sundown\"", "masterLogicModule\" index=\"31\"",
+                           "<input index=\"9\" threshold=\"", "Eintrag &lt;K\xC3\xBC" "che&gt; &amp; &quot;Bad&quot;"})
+    EXPECT_NE(first.doc.find(part), std::string::npos) << part;
+  DescriptorBuffers other;
+  const GenerationRun second = Generate(*m, other, false);
+  EXPECT_EQ(second.doc, first.doc);
+  EXPECT_EQ(second.modules, first.modules);
+  EXPECT_GT(first.modules, 256);
 }
