@@ -364,6 +364,8 @@ TEST(PreviousGeneration, ConversionsOnReading) {
   a.switchModuleTechnology[0] = "5";
   a.dimmerModuleTechnology.fill("0");
   a.dimmerModuleTechnology[3] = "4";
+  src->inputs.combinationArea[0] = "EG";  // no tree keys in the file: they are assigned by area
+  src->inputs.combinationRoom[0] = "Flur";
   src->inputs.keyEventLinkedFlag[0] = 1;
   src->actions.keys.regSwitch.set(0, 3, 1, 600);
   src->actions.keys.regSwitch.set(0, 8, 1, 700);  // module 1 is no Motor-G2 module
@@ -404,6 +406,8 @@ TEST(PreviousGeneration, ConversionsOnReading) {
   EXPECT_EQ(b.dimmerModuleTechnology[0], b.technologyList[20]);
   EXPECT_EQ(o.m->actions.keys.regSwitch.get(0, 3, 1), 600);
   EXPECT_EQ(o.m->actions.keys.regSwitch.get(0, 8, 1), 0);
+  EXPECT_EQ(o.m->inputs.combinationTreeKey[0], "a1b1c1");
+  EXPECT_EQ(o.m->inputs.combinationName[0], "Flur");
   EXPECT_EQ(o.fx.log.text(), "");
 }
 

@@ -17,7 +17,10 @@ std::string num(long long v) { return std::to_string(v); }
 
 class Out {
  public:
-  void line(const std::string& s) { text_ += s + "\r\n"; }
+  void line(const std::string& s) {
+    text_ += s;
+    text_ += "\r\n";
+  }
   void number(long long v) { line(num(v)); }
   std::string& text() { return text_; }
 
@@ -28,7 +31,10 @@ class Out {
 // A list line: every value followed by a CR.
 class List {
  public:
-  void add(const std::string& v) { s_ += v + "\r"; }
+  void add(const std::string& v) {
+    s_ += v;
+    s_ += '\r';
+  }
   void add(long long v) { add(num(v)); }
   const std::string& str() const { return s_; }
 
