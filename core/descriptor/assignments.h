@@ -5,6 +5,7 @@
 // is either one line with a mask (the digit at position p from the right is what happens to input or
 // channel p of the target) or a container with one child line per addressed channel.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -81,5 +82,26 @@ struct EventAssignmentRules {
 // only when a child is written. The motor key functions come from the model.
 void WriteEventAssignments(AssignmentListWriter& w, const Model& m, const ActionTableSet& set, int event,
                            const EventAssignmentRules& rules = {});
+
+// Whether any cell of a table row is not 0.
+bool AnyNonZero(std::span<const std::int16_t> cells);
+
+// A dimmer child: plane 0 up (1) and toggle to zero (16), plane 1 down (1) and recall (16), 17 both; the
+// level (0 no change gives value 1, 1 off gives 0, else the per cent) and the speed. A channel is written
+// when it has a flag or a level. `levelOnly`: the child carries value and speed alone (clock entries).
+bool DimChannelWritten(std::int16_t up, std::int16_t down, std::int16_t level);
+std::string DimChild(int channel, std::int16_t up, std::int16_t down, std::int16_t level, std::int16_t speed,
+                     bool levelOnly = false);
+
+// The sections of one event that every source writes alike. The dimmer section opens the list before its
+// first child (`readFlags` false: planes 0 and 1 are not read, a channel needs a level; `levelOnly` as for
+// DimChild); the timer,
+// function-module, audio and clock-selection sections open it on any non-zero cell of their table.
+void WriteDimmerSection(AssignmentListWriter& w, const ActionTableSet& set, int event, bool readFlags,
+                        bool levelOnly = false);
+void WriteTimerSection(AssignmentListWriter& w, const ActionTableSet& set, int event);
+void WriteFunctionModuleSection(AssignmentListWriter& w, const ActionTableSet& set, int event);
+void WriteAudioSection(AssignmentListWriter& w, const ActionTableSet& set, int event);
+void WriteClockSelectionSection(AssignmentListWriter& w, const ActionTableSet& set, int event);
 
 }  // namespace zav

@@ -1,5 +1,4 @@
 #include <array>
-#include <span>
 
 #include "descriptor/assignments.h"
 #include "descriptor/document.h"
@@ -28,23 +27,15 @@ constexpr std::array<SignalTexts, 5> kSignals = {{
     {"Dooropen", "Türöffner"},
 }};
 
-bool anyNonZero(std::span<const std::int16_t> cells) {
-  for (std::int16_t v : cells)
-    if (v != 0) return true;
-  return false;
-}
-
-bool isDimFlag(std::int16_t v) { return v == 1 || v == 16 || v == 17; }
-
 // Whether camera event e drives anything (the audio volumes alone do not count).
 bool eventHasActions(const ActionTableSet& set, int e) {
-  if (anyNonZero(set.regSwitch.row(e, 0)) || anyNonZero(set.dezSwitch.row(e, 0)) ||
-      anyNonZero(set.timer.row(e, 0)) || anyNonZero(set.functionModule.row(e, 0)) ||
-      anyNonZero(set.audio.row(e, 0)) || anyNonZero(set.dimmer.row(e, 2)))
+  if (AnyNonZero(set.regSwitch.row(e, 0)) || AnyNonZero(set.dezSwitch.row(e, 0)) ||
+      AnyNonZero(set.timer.row(e, 0)) || AnyNonZero(set.functionModule.row(e, 0)) ||
+      AnyNonZero(set.audio.row(e, 0)))
     return true;
-  for (int plane = 0; plane < 2; ++plane)
-    for (std::int16_t v : set.dimmer.row(e, plane))
-      if (isDimFlag(v)) return true;
+  const auto up = set.dimmer.row(e, 0), down = set.dimmer.row(e, 1), level = set.dimmer.row(e, 2);
+  for (std::size_t n = 0; n < level.size(); ++n)
+    if (DimChannelWritten(up[n], down[n], level[n])) return true;
   return false;
 }
 

@@ -8,12 +8,6 @@ namespace zav {
 
 namespace {
 
-bool anyNonZero(std::span<const std::int16_t> row) {
-  for (std::int16_t v : row)
-    if (v != 0) return true;
-  return false;
-}
-
 char outputDigit(std::int16_t code, char impulseDigit) {
   switch (code) {
     case 1: return '1';
@@ -54,20 +48,6 @@ std::optional<ChannelCommand> dezSwitchCommand(std::int16_t code) {
   }
 }
 
-std::string dimChild(int channel, std::int16_t up, std::int16_t down, std::int16_t level, std::int16_t speed) {
-  const bool isUp = up == 1 || up == 17, alternateZero = up == 16 || up == 17;
-  const bool isDown = down == 1 || down == 17, stored = down == 16 || down == 17;
-  const int value = level == 0 ? 1 : level == 1 ? 0 : level;
-  const char* direction = isUp && isDown ? "alternateUpDown" : isUp ? "up" : isDown ? "down" : "hold";
-  return "<dim channelIndex=\"" + Dec(channel) + "\" value=\"" + Dec(value) + "\" speed=\"" + Dec(speed) +
-         "\" direction=\"" + direction + "\" callStoredValue=\"" + (stored ? "yes" : "no") +
-         "\" alternateValueZero=\"" + (alternateZero ? "yes" : "no") + "\" />";
-}
-
-bool dimWritten(std::int16_t up, std::int16_t down, std::int16_t level) {
-  return up == 1 || up == 16 || up == 17 || down == 1 || down == 16 || down == 17 || level != 0;
-}
-
 }  // namespace
 
 void WriteEventAssignments(AssignmentListWriter& w, const Model& m, const ActionTableSet& set, int e,
@@ -82,7 +62,7 @@ void WriteEventAssignments(AssignmentListWriter& w, const Model& m, const Action
 
   // Switch outputs: one mask per module, channel 7 leftmost.
   const auto reg = set.regSwitch.row(e, 0);
-  if (anyNonZero(reg)) {
+  if (AnyNonZero(reg)) {
     w.open();
     for (int t = 0; t < 64; ++t) {
       std::string mask(8, '0');
@@ -107,7 +87,7 @@ void WriteEventAssignments(AssignmentListWriter& w, const Model& m, const Action
   }
   // Decentral outputs of push-buttons.
   const auto dez = set.dezSwitch.row(e, 0);
-  if (anyNonZero(dez)) {
+  if (AnyNonZero(dez)) {
     w.open();
     for (int addr = 0; addr < 256; ++addr) {
       for (int o = 0; o < 2; ++o) {
@@ -124,51 +104,87 @@ void WriteEventAssignments(AssignmentListWriter& w, const Model& m, const Action
       w.endContainer();
     }
   }
-  // Dimmer channels.
-  if (set.dimmer.present()) {
-    const auto up = set.dimmer.row(e, 0), down = set.dimmer.row(e, 1), level = set.dimmer.row(e, 2),
-               speed = set.dimmer.row(e, 3);
-    for (int d = 0; d < 32; ++d) {
-      for (int c = 0; c < 4; ++c) {
-        const auto n = static_cast<std::size_t>(d * 4 + c);
-        if (dimWritten(up[n], down[n], level[n])) w.child("masterDimModule", d, dimChild(c, up[n], down[n], level[n], speed[n]));
-      }
-      w.endContainer();
+  WriteDimmerSection(w, set, e, true);
+  WriteTimerSection(w, set, e);
+  WriteFunctionModuleSection(w, set, e);
+  WriteAudioSection(w, set, e);
+  WriteClockSelectionSection(w, set, e);
+}
+
+bool AnyNonZero(std::span<const std::int16_t> cells) {
+  for (std::int16_t v : cells)
+    if (v != 0) return true;
+  return false;
+}
+
+std::string DimChild(int channel, std::int16_t up, std::int16_t down, std::int16_t level, std::int16_t speed,
+                     bool levelOnly) {
+  const bool isUp = up == 1 || up == 17, alternateZero = up == 16 || up == 17;
+  const bool isDown = down == 1 || down == 17, stored = down == 16 || down == 17;
+  const int value = level == 0 ? 1 : level == 1 ? 0 : level;
+  const char* direction = isUp && isDown ? "alternateUpDown" : isUp ? "up" : isDown ? "down" : "hold";
+  const std::string head =
+      "<dim channelIndex=\"" + Dec(channel) + "\" value=\"" + Dec(value) + "\" speed=\"" + Dec(speed) + "\"";
+  if (levelOnly) return head + " />";
+  return head + " direction=\"" + direction + "\" callStoredValue=\"" + (stored ? "yes" : "no") +
+         "\" alternateValueZero=\"" + (alternateZero ? "yes" : "no") + "\" />";
+}
+
+bool DimChannelWritten(std::int16_t up, std::int16_t down, std::int16_t level) {
+  return up == 1 || up == 16 || up == 17 || down == 1 || down == 16 || down == 17 || level != 0;
+}
+
+void WriteDimmerSection(AssignmentListWriter& w, const ActionTableSet& set, int e, bool readFlags, bool levelOnly) {
+  if (!set.dimmer.present()) return;
+  const auto up = set.dimmer.row(e, 0), down = set.dimmer.row(e, 1), level = set.dimmer.row(e, 2),
+             speed = set.dimmer.row(e, 3);
+  if (level.empty()) return;
+  for (int d = 0; d < 32; ++d) {
+    for (int c = 0; c < 4; ++c) {
+      const auto n = static_cast<std::size_t>(d * 4 + c);
+      const std::int16_t u = readFlags ? up[n] : std::int16_t{0};
+      const std::int16_t dn = readFlags ? down[n] : std::int16_t{0};
+      if (DimChannelWritten(u, dn, level[n])) w.child("masterDimModule", d, DimChild(c, u, dn, level[n], speed[n], levelOnly));
     }
+    w.endContainer();
   }
-  // Timers.
+}
+
+void WriteTimerSection(AssignmentListWriter& w, const ActionTableSet& set, int e) {
   const auto timers = set.timer.row(e, 0);
-  if (anyNonZero(timers)) {
-    w.open();
-    static constexpr const char* kTimerMasks[] = {nullptr,    "00000020", "00002000", "00003000",
-                                                  "00000002", "00000200", "00000300"};
-    for (std::size_t n = 0; n < timers.size(); ++n)
-      if (timers[n] >= 1 && timers[n] <= 6) w.mask("masterTimerModule", static_cast<int>(n), kTimerMasks[timers[n]]);
-  }
-  // Function modules.
+  if (!AnyNonZero(timers)) return;
+  w.open();
+  static constexpr const char* kTimerMasks[] = {nullptr,    "00000020", "00002000", "00003000",
+                                                "00000002", "00000200", "00000300"};
+  for (std::size_t n = 0; n < timers.size(); ++n)
+    if (timers[n] >= 1 && timers[n] <= 6) w.mask("masterTimerModule", static_cast<int>(n), kTimerMasks[timers[n]]);
+}
+
+void WriteFunctionModuleSection(AssignmentListWriter& w, const ActionTableSet& set, int e) {
   const auto functions = set.functionModule.row(e, 0);
-  if (anyNonZero(functions)) {
-    w.open();
-    for (std::size_t n = 0; n < functions.size(); ++n) {
-      if (functions[n] == 1) w.mask("masterTemplateModule", static_cast<int>(n), "00040000");
-      if (functions[n] == 2) w.mask("masterTemplateModule", static_cast<int>(n), "00400000");
-    }
+  if (!AnyNonZero(functions)) return;
+  w.open();
+  for (std::size_t n = 0; n < functions.size(); ++n) {
+    if (functions[n] == 1) w.mask("masterTemplateModule", static_cast<int>(n), "00040000");
+    if (functions[n] == 2) w.mask("masterTemplateModule", static_cast<int>(n), "00400000");
   }
-  // Audio devices.
+}
+
+void WriteAudioSection(AssignmentListWriter& w, const ActionTableSet& set, int e) {
   const auto audio = set.audio.row(e, 0);
-  if (anyNonZero(audio)) {
-    w.open();
-    for (std::size_t n = 0; n < audio.size(); ++n)
-      w.raw(BuildUpnpAssignmentXml(audio[n], static_cast<std::int16_t>(n), set.audioVolume.get(e, static_cast<int>(n))));
-  }
-  // Clock selection.
+  if (!AnyNonZero(audio)) return;
+  w.open();
+  for (std::size_t n = 0; n < audio.size(); ++n)
+    w.raw(BuildUpnpAssignmentXml(audio[n], static_cast<std::int16_t>(n), set.audioVolume.get(e, static_cast<int>(n))));
+}
+
+void WriteClockSelectionSection(AssignmentListWriter& w, const ActionTableSet& set, int e) {
   const auto clocks = set.clockSelection.row(e, 0);
-  if (anyNonZero(clocks)) {
-    w.open();
-    static constexpr const char* kClockMasks[] = {nullptr, "00000001", "00000002", "00000003"};
-    for (std::size_t n = 0; n < clocks.size(); ++n)
-      if (clocks[n] >= 1 && clocks[n] <= 3) w.mask("masterTimeSwitchModule", static_cast<int>(n), kClockMasks[clocks[n]]);
-  }
+  if (!AnyNonZero(clocks)) return;
+  w.open();
+  static constexpr const char* kClockMasks[] = {nullptr, "00000001", "00000002", "00000003"};
+  for (std::size_t n = 0; n < clocks.size(); ++n)
+    if (clocks[n] >= 1 && clocks[n] <= 3) w.mask("masterTimeSwitchModule", static_cast<int>(n), kClockMasks[clocks[n]]);
 }
 
 }  // namespace zav

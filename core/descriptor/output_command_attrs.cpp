@@ -1,6 +1,5 @@
 #include "descriptor/output_command_attrs.h"
 
-#include <span>
 
 #include "descriptor/assignments.h"
 #include "model/action_tables.h"
@@ -10,12 +9,6 @@
 namespace zav {
 
 namespace {
-
-bool anyNonZero(std::span<const std::int16_t> cells) {
-  for (std::int16_t v : cells)
-    if (v != 0) return true;
-  return false;
-}
 
 // The mask digit of a switch output of a bus module.
 char switchDigit(std::int16_t code) {
@@ -27,21 +20,6 @@ char switchDigit(std::int16_t code) {
     default: return '0';
   }
 }
-
-std::string dimChild(int channel, std::int16_t up, std::int16_t down, std::int16_t level, std::int16_t speed,
-                     bool levelOnly) {
-  const bool isUp = up == 1 || up == 17, alternateZero = up == 16 || up == 17;
-  const bool isDown = down == 1 || down == 17, stored = down == 16 || down == 17;
-  const int value = level == 0 ? 1 : level == 1 ? 0 : level;
-  const char* direction = isUp && isDown ? "alternateUpDown" : isUp ? "up" : isDown ? "down" : "hold";
-  const std::string head = "<dim channelIndex=\"" + Dec(channel) + "\" value=\"" + Dec(value) + "\" speed=\"" + Dec(speed);
-  if (levelOnly) return head + "\" />";
-  return head +
-         "\" direction=\"" + direction + "\" callStoredValue=\"" + (stored ? "yes" : "no") +
-         "\" alternateValueZero=\"" + (alternateZero ? "yes" : "no") + "\" />";
-}
-
-bool isDimFlag(std::int16_t v) { return v == 1 || v == 16 || v == 17; }
 
 }  // namespace
 
@@ -71,7 +49,7 @@ void WriteFunctionEventSections(AssignmentListWriter& w, const ActionTableSet& s
   // 1. Switch outputs of bus modules: one mask per module, channel 7 leftmost.
   const auto reg = set.regSwitch.row(e, 0);
   if (!reg.empty()) {
-    if (rules.switchOpensOnAnyCell && anyNonZero(reg)) w.open();
+    if (rules.switchOpensOnAnyCell && AnyNonZero(reg)) w.open();
     for (int m = 0; m < 64; ++m) {
       std::string mask(8, '0');
       for (int c = 0; c < 8; ++c) SetMaskDigit(mask, c, switchDigit(reg[static_cast<std::size_t>(m * 8 + c)]));
@@ -110,55 +88,12 @@ void WriteFunctionEventSections(AssignmentListWriter& w, const ActionTableSet& s
       w.endContainer();
     }
   }
-  // 4. Dimmer channels.
-  if (set.dimmer.present()) {
-    const auto up = set.dimmer.row(e, 0), down = set.dimmer.row(e, 1), level = set.dimmer.row(e, 2),
-               speed = set.dimmer.row(e, 3);
-    for (int d = 0; d < 32; ++d) {
-      for (int c = 0; c < 4; ++c) {
-        const auto n = static_cast<std::size_t>(d * 4 + c);
-        const std::int16_t u = rules.dimmerReadsFlags ? up[n] : std::int16_t{0};
-        const std::int16_t dn = rules.dimmerReadsFlags ? down[n] : std::int16_t{0};
-        if (level[n] != 0 || isDimFlag(u) || isDimFlag(dn))
-          w.child("masterDimModule", d, dimChild(c, u, dn, level[n], speed[n], rules.dimmerLevelOnly));
-      }
-      w.endContainer();
-    }
-  }
-  // 5. Timers.
-  const auto timers = set.timer.row(e, 0);
-  if (anyNonZero(timers)) {
-    w.open();
-    static constexpr const char* kTimerMasks[] = {nullptr,    "00000020", "00002000", "00003000",
-                                                  "00000002", "00000200", "00000300"};
-    for (std::size_t t = 0; t < timers.size(); ++t)
-      if (timers[t] >= 1 && timers[t] <= 6) w.mask("masterTimerModule", static_cast<int>(t), kTimerMasks[timers[t]]);
-  }
-  // 6. Function modules.
-  const auto functions = set.functionModule.row(e, 0);
-  if (anyNonZero(functions)) {
-    w.open();
-    for (std::size_t f = 0; f < functions.size(); ++f) {
-      if (functions[f] == 1) w.mask("masterTemplateModule", static_cast<int>(f), "00040000");
-      if (functions[f] == 2) w.mask("masterTemplateModule", static_cast<int>(f), "00400000");
-    }
-  }
-  // 7. Clock selection.
-  const auto clocks = set.clockSelection.row(e, 0);
-  if (anyNonZero(clocks)) {
-    w.open();
-    static constexpr const char* kClockMasks[] = {nullptr, "00000001", "00000002", "00000003"};
-    for (std::size_t c = 0; c < clocks.size(); ++c)
-      if (clocks[c] >= 1 && clocks[c] <= 3) w.mask("masterTimeSwitchModule", static_cast<int>(c), kClockMasks[clocks[c]]);
-  }
-  // 8. Audio devices.
-  const auto audio = set.audio.row(e, 0);
-  if (anyNonZero(audio)) {
-    w.open();
-    for (std::size_t d = 0; d < audio.size(); ++d)
-      w.raw(BuildUpnpAssignmentXml(audio[d], static_cast<std::int16_t>(d),
-                                   set.audioVolume.get(e, static_cast<int>(d))));
-  }
+  // 4. to 8.
+  WriteDimmerSection(w, set, e, rules.dimmerReadsFlags, rules.dimmerLevelOnly);
+  WriteTimerSection(w, set, e);
+  WriteFunctionModuleSection(w, set, e);
+  WriteClockSelectionSection(w, set, e);
+  WriteAudioSection(w, set, e);
 }
 
 }  // namespace zav
