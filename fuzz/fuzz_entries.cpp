@@ -14,36 +14,13 @@
 #include "platform/services.h"
 #include "projectfile/load_project.h"
 #include "projectfile/project_writer.h"
+#include "support/quiet_services.h"
 
 namespace zav::fuzz {
 
 namespace {
 
-// Platform services without a screen: every question is answered "Nein" (so an older file is read without
-// a backup copy), every other box "OK".
-class QuietUi : public UiServices {
- public:
-  MsgResult messageBox(const MessageBoxRequest& request) override {
-    return request.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
-  }
-  void beep() override {}
-  void setBusy(bool) override {}
-  ProgressBar& progress(ProgressTarget target) override {
-    return target == ProgressTarget::MainWindow ? main_ : greeting_;
-  }
-  void processEvents() override {}
-
- private:
-  PlainProgressBar main_, greeting_;
-};
-
-struct QuietServices {
-  QuietUi ui;
-  MemorySettingsStore settings;
-  MemoryClipboard clipboard;
-  MessageLog log;
-  Services services{ui, settings, clipboard, log};
-};
+using test::QuietServices;
 
 // A master held in memory: each connection is answered with the next reply of the queue (the last one
 // again when the queue is used up).
