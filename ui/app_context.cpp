@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "master/init_flash.h"
+#include "master/password.h"
 #include "model/new_project.h"
 #include "shell/haupt.h"
 #include "shell/qt_file_dialogs.h"
@@ -16,9 +18,18 @@ AppContext::AppContext(std::unique_ptr<SettingsStore> settings, std::unique_ptr<
       model_(makeModel()),
       files_(&DefaultProjectFiles()),
       qtDialogs_(std::make_unique<QtFileDialogs>()),
-      dialogs_(qtDialogs_.get()) {
+      dialogs_(qtDialogs_.get()),
+      tcp_(&posixTcp_),
+      passwordPrompt_(std::make_unique<PasswordLoginPrompt>(services_)),
+      loginPrompt_(passwordPrompt_.get()) {
   NewProject(*model_);
+  registerWindow("Init_flash", [](AppContext& ctx, QWidget* parent) {
+    Init_flash window(ctx, parent);
+    window.exec();
+  });
 }
+
+MasterSession AppContext::masterSession() { return {masterLink, model_->login, *tcp_, services_, *loginPrompt_}; }
 
 AppContext::~AppContext() = default;
 

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "master/master_link.h"
+#include "descriptor/document.h"
+#include "master/master_link.h"
+#include "master/posix_tcp_client.h"
 #include "model/model.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_settings_store.h"
@@ -57,8 +60,24 @@ class AppContext {
 
   // The PC's time and date at start, as the master's clock is set from them.
   std::string clockTimeText, clockDateText;
+  // The weekday of the date to send, 0 = Montag .. 6 = Sonntag (shown only).
+  std::int16_t clockWeekday = 0;
   // The master's address, the result of setting up the TCP layer and the communication-failure flag.
   MasterLink masterLink;
+
+  // A request's session on the master: the link, the model's login, the TCP client and the login window.
+  // Tests hand in their own client or login window.
+  MasterSession masterSession();
+  void setTcpClient(TcpClient& tcp) { tcp_ = &tcp; }
+  void setLoginPrompt(LoginPrompt& prompt) { loginPrompt_ = &prompt; }
+
+  // The transfer window's state, created empty at its first opening and kept for the program run.
+  struct TransferState {
+    DescriptorBuffers buffers;     // the list texts, DescriptorXmlText and GeneratedModuleCount
+    std::string requestBody;       // the body of the window's last request
+    bool generateFocused = false;  // the button "XML komplett generieren" got the focus
+    std::string exportFilePath;    // the file of the last export or download
+  } transfer;
 
  private:
   std::unique_ptr<QtUiServices> ui_;
@@ -72,6 +91,10 @@ class AppContext {
   std::unique_ptr<FileDialogs> qtDialogs_;
   FileDialogs* dialogs_;
   std::map<std::string, WindowOpener> windows_;
+  PosixTcpClient posixTcp_;
+  TcpClient* tcp_;
+  std::unique_ptr<LoginPrompt> passwordPrompt_;
+  LoginPrompt* loginPrompt_;
 };
 
 // Sets the German locale for everything a window shows.

@@ -1,6 +1,5 @@
 #include "master/transfer.h"
 
-#include "descriptor/hardware_lists.h"
 #include "master/control_service.h"
 #include "master/master_request.h"
 #include "master/reply_parsers.h"
@@ -111,39 +110,6 @@ bool ReferenceRunPossible(const Model& m) {
   return false;
 }
 
-void GenerateHardwareListsDocument(const Model& m, DescriptorBuffers& buffers, TransferWindow& window) {
-  window.setProgress(0);
-  window.setTrace("");
-  buffers.moduleCount = 0;
-  window.setProgress(10);
-  window.append("Daten generieren --->");
-  ClearDescriptorBuffers(buffers);
-  struct Step {
-    int progress;
-    const char* text;
-    void (*generate)(const Model&, DescriptorBuffers&, DescriptorTrace&);
-  };
-  static constexpr Step kSteps[] = {
-      {20, "Eingangsbaugruppen generieren ", GenerateInModuleList},
-      {30, "Switch generieren ", GenerateOutModuleList},
-      {40, "Dimmer generieren ", GenerateDimModuleList},
-      {90, "Motorbaugruppen G2 generieren ", GenerateBlindModuleList},
-  };
-  for (const Step& step : kSteps) {
-    window.append(kCrLf);
-    window.setProgress(step.progress);
-    window.append(step.text);
-    step.generate(m, buffers, window);
-  }
-  window.append(kCrLf);
-  window.setProgress(91);
-  window.append("Header generieren --->");
-  buffers.workText.clear();
-  window.append(" ok\r\n");
-  buffers.workText = WrapControlDescriptor(buffers);
-  buffers.xmlText = buffers.workText;
-}
-
 bool JudgeUploadReply(MasterSession& s, TransferWindow& window) {
   const MasterLink& link = s.link;
   if (link.httpReply == "inkompatibel") return false;
@@ -211,7 +177,7 @@ TransferOutcome SendConfiguration(TransferEnv& env) {
   env.window.setFramesEnabled(false);
   ui.setBusy(true);
 
-  env.generateDocument(m, env.buffers, env.window);
+  GenerateControlDescriptor(m, env.buffers, env.window, env.window, env.generateFocused);
   ui.setBusy(true);
 
   env.window.setProgress(90);

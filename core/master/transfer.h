@@ -3,10 +3,10 @@
 // configuration document and the project text, the two multipart uploads and the restart countdown; the save
 // buttons of the transfer window; the body of every upload to the master.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "descriptor/complete_generation.h"
 #include "descriptor/document.h"
 #include "master/master_link.h"
 
@@ -35,12 +35,12 @@ std::int16_t RestartWaitSeconds(std::int16_t moduleCount);
 // reference run.
 bool ReferenceRunPossible(const Model& m);
 
-// The transfer window as the transfer drives it. Its trace is the generators' trace as well.
-class TransferWindow : public DescriptorTrace {
+// The transfer window as the transfer drives it. Its trace and progress bar are the generation's as well.
+class TransferWindow : public DescriptorTrace, public GenerationProgress {
  public:
   // Replaces the whole trace text.
   virtual void setTrace(std::string_view text) = 0;
-  virtual void setProgress(int value) = 0;
+  void clearTrace() override { setTrace(""); }
   virtual void hideCalendar() = 0;
   // The wait notice "Bitte warten ..." and the connection label "Verbindet mit ..." near the send button.
   virtual void showWaitNotice(std::string_view connectionText) = 0;
@@ -56,20 +56,13 @@ class TransferWindow : public DescriptorTrace {
   virtual void focusAfterTransfer() = 0;
 };
 
-// Builds the whole configuration document into the buffers, reporting through the window's trace.
-using DocumentGenerator = std::function<void(const Model&, DescriptorBuffers&, TransferWindow&)>;
-
-// Until the complete generation of every module list is available: the hardware module lists (input,
-// switch, dimmer and blind modules) with their progress steps, wrapped into the document.
-void GenerateHardwareListsDocument(const Model& m, DescriptorBuffers& buffers, TransferWindow& window);
-
 struct TransferEnv {
   Model& m;
   MasterSession& session;
   DescriptorBuffers& buffers;
   std::string& requestBody;  // the window's request body, kept for the program run
   TransferWindow& window;
-  DocumentGenerator generateDocument = GenerateHardwareListsDocument;
+  bool& generateFocused;  // the focus flag of "XML komplett generieren", kept with the buffers
 };
 
 enum class TransferOutcome {

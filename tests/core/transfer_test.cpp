@@ -85,7 +85,8 @@ struct Rig {
   DescriptorBuffers buffers;
   std::string body;
   FakeWindow window;
-  TransferEnv env{*model, s.session, buffers, body, window};
+  bool generateFocused = false;
+  TransferEnv env{*model, s.session, buffers, body, window, generateFocused};
   Dialogs dialogs;
   std::string exportPath;
   CopiesEnv copies{*model, s.session, window, dialogs, dir.path(), exportPath};

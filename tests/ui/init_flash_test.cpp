@@ -1,0 +1,202 @@
+// The transfer window and the restart countdown, offscreen, against master-sim on 127.0.0.1.
+#include "master/init_flash.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "core/master_test_support.h"
+#include "master/progress_form.h"
+#include "model/model.h"
+#include "model/new_project.h"
+#include "platform/encoding.h"
+#include "shell_fixture.h"
+#include "support/temp_dir.h"
+
+using namespace zav;
+using namespace zav::test;
+
+namespace {
+
+void clickButton(QWidget* w, const char* name) { child<QPushButton>(w, name)->click(); }
+
+// Waits on the countdown once it shows until it is done, then closes it with its button.
+void closeCountdownWhenDone(QString* firstText, bool* closedEarly) {
+  whenModal([firstText, closedEarly](QWidget* w) {
+    auto* form = qobject_cast<ui::Progress_Form*>(w);
+    ASSERT_NE(form, nullptr);
+    *firstText = form->label1()->text();
+    form->reject();  // refused while counting
+    *closedEarly = !form->isVisible();
+    auto* poll = new QTimer(form);
+    QObject::connect(poll, &QTimer::timeout, form, [form, poll] {
+      if (!form->closeButton()->isEnabled()) return;
+      poll->stop();
+      form->closeButton()->click();
+    });
+    poll->start(5);
+  });
+}
+
+// A program run whose master is master-sim and whose login window is answered by the test.
+struct TransferRun {
+  explicit TransferRun(mastersim::Options o = {}) : master(storing(o)), run(store) {
+    run.ctx.masterLink = s.link;
+    run.ctx.setLoginPrompt(s.prompt);
+    Model& m = run.ctx.model();
+    m.project.path = dir.file("Haus");
+    m.project.hasFile = 1;
+  }
+  mastersim::Options storing(mastersim::Options o) {
+    o.storeDir = storeDir.path();
+    return o;
+  }
+  TempDir storeDir, dir;
+  SimRunner master;
+  SimSession s{master.port()};
+  MemorySettingsStore store;
+  ProgramRun run;
+};
+
+}  // namespace
+
+TEST(ProgressForm, CountsDownTheWaitAndOnlyThenLetsItselfBeClosed) {
+  FakeUi ui;
+  auto m = makeModel();
+  NewProject(*m);
+  std::int16_t count = 0;
+  ui::Progress_Form form(count, *m, ui, 0);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(form.label1()->text(), QStringLiteral("Neustart Master 3 Sekunden ..."));
+  EXPECT_FALSE(form.closeButton()->isEnabled());
+  EXPECT_TRUE(form.label2()->isHidden());
+  EXPECT_EQ(form.progressBar()->maximum(), 3);
+  for (int i = 0; i < 3; ++i) form.tick();
+  EXPECT_EQ(form.label1()->text(), QStringLiteral("Neustart Master 0 Sekunden ..."));
+  EXPECT_EQ(form.progressBar()->value(), 3);
+  EXPECT_FALSE(form.done());
+  form.tick();  // the fourth tick
+  EXPECT_EQ(form.label1()->text(), QStringLiteral("Fertig!"));
+  EXPECT_TRUE(form.closeButton()->isEnabled());
+  EXPECT_EQ(ui.busyOn, 1);
+  EXPECT_EQ(ui.busyOff, 1);
+
+  m->actions.clocks.regSwitch.set(3, 7, 0, 14);
+  std::int16_t afterReset = 270;
+  ui::Progress_Form second(afterReset, *m, ui, 0);
+  EXPECT_EQ(afterReset, 30);
+  EXPECT_FALSE(second.label2()->isHidden());
+}
+
+TEST(InitFlash, SendsTheConfigurationWithCountdownSetsTheClockAndFetchesAndExports) {
+  TransferRun t;
+  ASSERT_TRUE(t.run.ctx.hasWindow("Init_flash"));
+  ui::Init_flash w(t.run.ctx);
+  w.countdownTickMs = 5;
+  w.show();
+  EXPECT_EQ(child<QLabel>(&w, "Label3")->text(), QStringLiteral("Ziel: 127.0.0.1:%1").arg(t.master.port()));
+
+  QString firstText;
+  bool closedEarly = true;
+  closeCountdownWhenDone(&firstText, &closedEarly);
+  clickButton(&w, "Command14");
+  EXPECT_EQ(firstText, QStringLiteral("Neustart Master 3 Sekunden ..."));
+  EXPECT_FALSE(closedEarly);
+  const auto log = t.master.sim().requests();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[2].path, "/maintenance/setuprestore.html");
+  EXPECT_EQ(log[3].path, "/maintenance/setup/descriptors.html");
+  EXPECT_NE(log[3].body.find(t.run.ctx.transfer.buffers.xmlText), std::string::npos);
+  EXPECT_NE(log[3].body.find("controlDescriptor"), std::string::npos);
+  const std::string trace = w.traceText();
+  EXPECT_EQ(trace.substr(trace.size() - 6), "\r\nOK\r\n");
+  EXPECT_TRUE(child<QWidget>(&w, "Frame1")->isEnabled());
+  EXPECT_TRUE(child<QWidget>(&w, "Frame4")->isHidden());
+  EXPECT_EQ(child<QProgressBar>(&w, "ProgressBar1")->value(), 100);
+
+  // The master's clock.
+  auto* time = child<QLineEdit>(&w, "Akt_Zeit");
+  time->setText(QStringLiteral("07.30"));
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(time, &out);
+  EXPECT_EQ(time->text(), QStringLiteral("07.30.00"));
+  EXPECT_EQ(t.run.ctx.clockTimeText, "07:30:00");
+  t.run.fake.expectBox(ansi("Datum und Zeit wurden geändert"));
+  clickButton(&w, "Command_uhrRichten");
+  EXPECT_EQ(t.master.sim().requests().back().action, "setDateTime");
+  EXPECT_NE(t.run.ctx.transfer.requestBody.find("<u:time format=\"hour:minute:second\">07:30:00</u:time>"),
+            std::string::npos);
+
+  // The copy the transfer left in the master: listed, linked, downloaded and saved.
+  clickButton(&w, "Command1");
+  const std::string link = "http://127.0.0.1:" + std::to_string(t.master.port()) +
+                           "/maintenance/setuprestore/Haus.zavnet?action=download";
+  EXPECT_EQ(t.run.ctx.services().clipboard.text(), link);
+  t.run.dialogs.saveAnswers.push_back(t.dir.file("Haus_RESTORED"));
+  clickButton(&w, "Command17");
+  EXPECT_EQ(readFileBytes(t.dir.file("Haus_RESTORED.zavnet")), t.run.ctx.model().project.setupFileText + "\r\n");
+
+  // The export of the document sent.
+  const std::string document = t.run.ctx.transfer.buffers.xmlText;
+  t.run.dialogs.saveAnswers.push_back(t.dir.file("MASTER-XML"));
+  clickButton(&w, "Command6");
+  EXPECT_EQ(readFileBytes(t.dir.file("MASTER-XML.xml")), document + "\r\n");
+}
+
+TEST(InitFlash, AFailedUploadStartsNoCountdown) {
+  // The project copy is refused: the document is not sent and no countdown shows.
+  mastersim::Options failing;
+  failing.fault = mastersim::Fault::Http500;
+  failing.faultPath = "/maintenance/setuprestore.html";
+  TransferRun t(failing);
+  ui::Init_flash w(t.run.ctx);
+  w.show();
+  t.run.fake.expectBox("Fehler: HTTP/1.1 500 Internal Server Error");
+  clickButton(&w, "Command14");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(t.master.sim().requests().back().path, "/maintenance/setuprestore.html");
+  EXPECT_NE(w.traceText().find("Setup-Datei zum Master senden ...\r\nFehler: HTTP/1.1 500 Internal Server Error\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(child<QWidget>(&w, "Frame1")->isEnabled());
+}
+
+TEST(InitFlash, ClockPanelChecksTheTimeAndFollowsTheSynchronisation) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  run.ctx.model().functions.clockSyncMode = 2;
+  ui::Init_flash w(run.ctx);
+  w.show();
+  auto* time = child<QLineEdit>(&w, "Akt_Zeit");
+  EXPECT_FALSE(time->isEnabled());  // the time server sets the clock
+  EXPECT_FALSE(child<QPushButton>(&w, "Command_uhrRichten")->isEnabled());
+  child<QRadioButton>(&w, "Option1_0")->click();
+  EXPECT_TRUE(time->isEnabled());
+  EXPECT_EQ(run.ctx.model().functions.clockSyncMode, 0);
+
+  const std::string before = run.ctx.clockTimeText;
+  time->setText(QStringLiteral("24.00.00"));
+  run.fake.expectBox("Eingabe in Stunden, Minuten und Sekunden im Format HH.MM.SS oder HH.MM");
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(time, &out);
+  EXPECT_EQ(time->text(), QStringLiteral("00.00.00"));
+  EXPECT_EQ(run.ctx.clockTimeText, before);
+
+  // The picture reveals the debug frame and hides it again.
+  auto* picture = child<QLabel>(&w, "Image2");
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &press);
+  EXPECT_EQ(w.height(), 679);
+  QApplication::sendEvent(picture, &press);
+  EXPECT_EQ(w.height(), 559);
+}
