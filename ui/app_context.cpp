@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "master/init_flash.h"
 #include "master/password.h"
 #include "model/new_project.h"
 #include "shell/haupt.h"
 #include "shell/qt_file_dialogs.h"
+#include "window_registry.h"
 
 namespace zav::ui {
 
@@ -23,10 +23,7 @@ AppContext::AppContext(std::unique_ptr<SettingsStore> settings, std::unique_ptr<
       passwordPrompt_(std::make_unique<PasswordLoginPrompt>(services_)),
       loginPrompt_(passwordPrompt_.get()) {
   NewProject(*model_);
-  registerWindow("Init_flash", [](AppContext& ctx, QWidget* parent) {
-    Init_flash window(ctx, parent);
-    window.exec();
-  });
+  RegisterAllWindows(*this);
 }
 
 MasterSession AppContext::masterSession() { return {masterLink, model_->login, *tcp_, services_, *loginPrompt_}; }

@@ -1,0 +1,9 @@
+#include "app_context.h"
+#include "window_registry.h"
+
+namespace zav::ui {
+
+// ctx.registerWindow("<Name>", [](AppContext& c, QWidget* parent) { <Name> w(c, parent); w.exec(); });
+void RegisterActionsWindows(AppContext& /*ctx*/) {}
+
+}  // namespace zav::ui
