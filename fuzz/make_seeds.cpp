@@ -10,6 +10,7 @@
 #include "model/new_project.h"
 #include "projectfile/project_writer.h"
 #include "projectfile/sections.h"
+#include "support/previous_generation_file.h"
 #include "support/random_model.h"
 
 using namespace zav;
@@ -86,6 +87,15 @@ int main(int argc, char** argv) {
   filled += "\r\n";
   writeFile(project / "filled_11101", withVersion(filled, "11.101", "11101"));
   writeFile(project / "filled_cut", filled.substr(0, filled.size() / 3));
+
+  // Files of the previous generation from the same filled model, on both sides of the change of the wind
+  // scale. They are cut to the part the fuzzing keeps of an input (its largest length is 256 KiB).
+  for (int version : {10532, 10201}) {
+    test::PreviousGenerationLayout layout;
+    layout.version = version;
+    writeFile(project / ("previous_file_" + std::to_string(version)),
+              test::WritePreviousGenerationFile(*m, layout).substr(0, 200000));
+  }
 
   const std::string header = fresh.substr(0, fresh.find("----- Notizen"));
   for (const auto& [name, line2, line4] :
