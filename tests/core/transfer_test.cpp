@@ -2,7 +2,6 @@
 // clock, the project copies kept in the master, the export and the restart wait.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <optional>
 
 #include "master/master_clock.h"
@@ -14,6 +13,7 @@
 #include "platform/encoding.h"
 #include "platform/text_file.h"
 #include "shell/file_commands.h"
+#include "support/scripted_file_dialogs.h"
 #include "support/temp_dir.h"
 
 using namespace zav;
@@ -47,22 +47,6 @@ struct FakeWindow : TransferWindow {
   std::optional<std::int16_t> countdownModules;
 };
 
-struct Dialogs : FileDialogs {
-  std::deque<std::optional<std::string>> answers;
-  std::vector<std::string> proposed;
-  std::optional<std::string> saveAs(const std::string&, const std::string&, const std::string& name) override {
-    proposed.push_back(name);
-    if (answers.empty()) {
-      ADD_FAILURE() << "save dialog not expected";
-      return std::nullopt;
-    }
-    auto a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  OpenChoice open(const std::string&, const std::string&) override { return {}; }
-};
-
 mastersim::Options storingIn(const TempDir& store, mastersim::Options o = {}) {
   o.storeDir = store.path();
   return o;
@@ -87,7 +71,7 @@ struct Rig {
   FakeWindow window;
   bool generateFocused = false;
   TransferEnv env{*model, s.session, buffers, body, window, generateFocused};
-  Dialogs dialogs;
+  ScriptedFileDialogs dialogs;
   std::string exportPath;
   CopiesEnv copies{*model, s.session, window, dialogs, dir.path(), exportPath};
 };
@@ -348,7 +332,7 @@ TEST(ProjectCopies, ListingPutsTheLinkOnTheClipboardAndFetchingSavesTheCopy) {
   EXPECT_NE(r.window.trace.find(ansi("Haus & Hof.zavnet\r\n\r\nLink für Download über Browser:\r\n") + link + "\r\n"),
             std::string::npos);
 
-  r.dialogs.answers.push_back(r.dir.file("Kopie"));
+  r.dialogs.saveAnswers.push_back(r.dir.file("Kopie"));
   EXPECT_TRUE(FetchStoredCopy(r.copies));
   EXPECT_EQ(r.dialogs.proposed.back(), "Haus & Hof_RESTORED");
   EXPECT_EQ(r.exportPath, r.dir.file("Kopie.zavnet"));
@@ -356,7 +340,7 @@ TEST(ProjectCopies, ListingPutsTheLinkOnTheClipboardAndFetchingSavesTheCopy) {
   EXPECT_EQ(r.requests().back().path, "/maintenance/setuprestore/Haus%20%26%20Hof.zavnet?action=download");
 
   // A cancelled dialog saves nothing and closes the file window.
-  r.dialogs.answers.push_back(std::nullopt);
+  r.dialogs.saveAnswers.push_back(std::nullopt);
   EXPECT_FALSE(FetchStoredCopy(r.copies));
   EXPECT_EQ(r.s.fakes.ui.fileWindowCloses, 1);
 }
@@ -394,7 +378,7 @@ TEST(ProjectCopies, NothingIsSavedWithoutAnEntryOrWithAWrongLength) {
     MasterSession session{link, login, tcp, fakes.services, prompt};
     auto m = makeModel();
     FakeWindow window;
-    Dialogs dialogs;
+    ScriptedFileDialogs dialogs;
     std::string exportPath;
     CopiesEnv env{*m, session, window, dialogs, "", exportPath};
     fakes.ui.expectBox(box);
@@ -417,7 +401,7 @@ TEST(ProjectCopies, NothingIsSavedWithoutAnEntryOrWithAWrongLength) {
 
 TEST(DocumentExport, WritesTheDocumentWithOneMoreLineEnd) {
   Rig r;
-  r.dialogs.answers = {r.dir.file("MASTER-XML"), std::nullopt, r.dir.file("fehlt/MASTER-XML.xml")};
+  r.dialogs.saveAnswers = {r.dir.file("MASTER-XML"), std::nullopt, r.dir.file("fehlt/MASTER-XML.xml")};
   EXPECT_TRUE(ExportDocument(r.copies, ""));  // before any document: only a line end
   EXPECT_EQ(r.dialogs.proposed.at(0), "MASTER-XML");
   EXPECT_EQ(readFileBytes(r.dir.file("MASTER-XML.xml")), "\r\n");
