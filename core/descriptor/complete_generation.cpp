@@ -1,5 +1,7 @@
 #include "descriptor/complete_generation.h"
 
+#include <iterator>
+
 #include "descriptor/clock_weather_lists.h"
 #include "descriptor/document.h"
 #include "descriptor/function_lists.h"
@@ -71,6 +73,13 @@ bool GenerateControlDescriptor(const Model& m, DescriptorBuffers& buffers, Descr
   }
   buffers.workText = WrapControlDescriptor(buffers);
   buffers.xmlText = buffers.workText;
+  return true;
+}
+
+bool RunSingleGenerator(const Model& m, DescriptorBuffers& buffers, DescriptorTrace& trace, int step) {
+  if (buffers.generating || step < 0 || step >= static_cast<int>(std::size(kGenerationSteps))) return false;
+  const GeneratingFlag running(buffers);
+  kGenerationSteps[step].generate(m, buffers, trace);
   return true;
 }
 

@@ -51,4 +51,10 @@ extern const GenerationStep kGenerationSteps[13];
 bool GenerateControlDescriptor(const Model& m, DescriptorBuffers& buffers, DescriptorTrace& trace,
                                GenerationProgress& progress, bool& buttonFocused);
 
+// One generator alone (a button of the debug frame): afterwards its list text and DescriptorXmlText hold that
+// list without header. The module count is not reset; the other list texts keep what they held. `step` is
+// the index into kGenerationSteps. Returns false, doing nothing, while a generation runs on the buffers or
+// when `step` is out of range.
+bool RunSingleGenerator(const Model& m, DescriptorBuffers& buffers, DescriptorTrace& trace, int step);
+
 }  // namespace zav

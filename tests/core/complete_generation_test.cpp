@@ -166,3 +166,28 @@ TEST(CompleteGeneration, FilledModelParsesAndIsReproducible) {
   EXPECT_EQ(second.modules, first.modules);
   EXPECT_GT(first.modules, 256);
 }
+
+// "Out" after a complete generation: only the masterOutModule list (banner included) is left in the document,
+// the other list texts keep theirs, and the module count goes on from where it stood.
+TEST(CompleteGeneration, SingleRunLeavesItsListAlone) {
+  auto m = makeModel();
+  test::FillEveryHardwareTable(*m);
+  DescriptorBuffers b;
+  const GenerationRun whole = Generate(*m, b, false);
+  const std::string in = b.list(DescriptorList::In);
+  const std::string out = b.list(DescriptorList::Out);
+
+  TextDescriptorTrace trace;
+  ASSERT_TRUE(RunSingleGenerator(*m, b, trace, 1));
+  EXPECT_EQ(b.xmlText, out);
+  EXPECT_EQ(b.xmlText.rfind("<!-- ++++", 0), 0u);
+  EXPECT_NE(b.xmlText.find("<moduleList class=\"masterOutModule\">"), std::string::npos);
+  EXPECT_EQ(b.list(DescriptorList::In), in);
+  EXPECT_GT(b.moduleCount, whole.modules);
+
+  b.generating = true;
+  EXPECT_FALSE(RunSingleGenerator(*m, b, trace, 1));
+  b.generating = false;
+  EXPECT_FALSE(RunSingleGenerator(*m, b, trace, 13));
+  EXPECT_FALSE(RunSingleGenerator(*m, b, trace, -1));
+}

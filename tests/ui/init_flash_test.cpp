@@ -200,3 +200,17 @@ TEST(InitFlash, ClockPanelChecksTheTimeAndFollowsTheSynchronisation) {
   QApplication::sendEvent(picture, &press);
   EXPECT_EQ(w.height(), 559);
 }
+
+// A generator button of the debug frame runs its list alone, without header.
+TEST(InitFlash, GeneratorButtonWritesItsListAlone) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Init_flash w(run.ctx);
+  w.show();
+  clickButton(&w, "Command8");
+  const std::string& doc = run.ctx.transfer.buffers.xmlText;
+  EXPECT_EQ(doc.rfind("<!-- ++++", 0), 0u);
+  EXPECT_NE(doc.find("<moduleList class=\"masterOutModule\">"), std::string::npos);
+  EXPECT_EQ(doc.find("<?xml"), std::string::npos);
+  EXPECT_EQ(child<QPushButton>(&w, "Command25")->text(), QStringLiteral("Motor G2"));
+}

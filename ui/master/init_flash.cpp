@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,17 +222,37 @@ void Init_flash::buildDebugFrame() {
   frame2_ = new QGroupBox(QStringLiteral("Debug-Funktionen"), this);
   frame2_->setObjectName(QStringLiteral("Frame2"));
   frame2_->setGeometry(10, kHeight + 4, kWidth - 20, kDebugHeight - kHeight - 10);
-  auto* l = new QVBoxLayout(frame2_);
-  auto* row = new QHBoxLayout;
-  command13_ = button(frame2_, "Command13", QStringLiteral("XML komplett generieren"), &Init_flash::command13Click);
-  command13_->installEventFilter(this);
-  row->addWidget(command13_);
-  row->addWidget(button(frame2_, "Command12", QStringLiteral("XML-Speicher löschen"), &Init_flash::command12Click));
-  row->addWidget(button(frame2_, "Command6", QStringLiteral("XML-Datei speichern unter ..."), &Init_flash::command6Click));
-  l->addLayout(row);
+  auto* grid = new QGridLayout(frame2_);
+  grid->setContentsMargins(6, 2, 6, 4);
+  grid->setVerticalSpacing(2);
+  auto* label = new QLabel(QStringLiteral("Einzelne Module generieren (ohne Header)"), frame2_);
+  label->setObjectName(QStringLiteral("Label8"));
+  grid->addWidget(label, 0, 0, 1, 7);
+  // One button a generator, in the order of the complete generation.
+  struct GeneratorButton {
+    const char* name;
+    const char* caption;
+  };
+  static const GeneratorButton kButtons[13] = {
+      {"Command7", "In"},          {"Command8", "Out"},         {"Command9", "Dim"},
+      {"Command10", "Timer"},      {"Command11", "TimeSwitch"}, {"Command15", "Wetter"},
+      {"Command19", "UPnP"},       {"Command20", "Thermo"},     {"Command21", "Enocean"},
+      {"Command22", "WebApp-Cam"}, {"Command24", "Logic"},      {"Command3", "Template"},
+      {"Command25", "Motor G2"}};
+  for (int i = 0; i < 13; ++i) {
+    auto* b = new QPushButton(QString::fromUtf8(kButtons[i].caption), frame2_);
+    b->setObjectName(QString::fromLatin1(kButtons[i].name));
+    connect(b, &QPushButton::clicked, this, [this, i] { runSingleGenerator(i); });
+    grid->addWidget(b, 1 + i / 7, i % 7);
+  }
   check1_ = new QCheckBox(QStringLiteral("Antwort vom Master anzeigen"), frame2_);
   check1_->setObjectName(QStringLiteral("Check1"));
-  l->addWidget(check1_);
+  grid->addWidget(check1_, 2, 6);
+  command13_ = button(frame2_, "Command13", QStringLiteral("XML komplett generieren"), &Init_flash::command13Click);
+  command13_->installEventFilter(this);
+  grid->addWidget(command13_, 3, 0, 1, 2);
+  grid->addWidget(button(frame2_, "Command12", QStringLiteral("XML-Speicher löschen"), &Init_flash::command12Click), 3, 2, 1, 2);
+  grid->addWidget(button(frame2_, "Command6", QStringLiteral("XML-Datei speichern unter ..."), &Init_flash::command6Click), 3, 4, 1, 3);
 }
 
 // ---- The window as the transfer drives it ----
@@ -466,6 +487,12 @@ void Init_flash::command2Click() {
 
 void Init_flash::command13Click() {
   GenerateControlDescriptor(ctx_.model(), ctx_.transfer.buffers, *this, *this, ctx_.transfer.generateFocused);
+}
+
+void Init_flash::runSingleGenerator(int step) {
+  setBusy(true);
+  RunSingleGenerator(ctx_.model(), ctx_.transfer.buffers, *this, step);
+  setBusy(false);
 }
 
 void Init_flash::command12Click() { ClearDescriptorBuffers(ctx_.transfer.buffers); }

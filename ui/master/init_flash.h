@@ -78,6 +78,7 @@ class Init_flash : public QDialog, public TransferWindow {
   void command5Click();   // Info
   void command2Click();   // Schliessen
   void command13Click();  // XML komplett generieren
+  void runSingleGenerator(int step);  // the generator buttons "In" .. "Motor G2"
   void command12Click();  // XML-Speicher löschen
   void command6Click();   // XML-Datei speichern unter ...
   void command18Click();  // Zeit und Datum vom PC übernehmen
