@@ -28,6 +28,7 @@ struct MasterLink {
   std::int32_t port = 5001;                   // MasterPort
   std::string pcIpAddress;                    // PcIpAddress (found by the options window)
   std::string pcSubnetMask;                   // PcSubnetMask
+  std::string pcDefaultGateway;               // PcDefaultGateway
   std::int32_t connection = -1;               // MasterConnection: negative = none
   std::int32_t cscResult = 0;                 // CscResult: result of the last client call
   std::string commMessage;                    // CommMessage: empty = no error

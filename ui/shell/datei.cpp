@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "shell/documentation_export.h"
 #include "shell/file_commands.h"
 #include "shell/shell_pictures.h"
 #include "shell/shell_widgets.h"
@@ -33,11 +34,7 @@ Datei::Datei(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   button("Command2", "&Bestehendes Projekt öffnen...", 1, &Datei::openProject);
   button("Command3", "Projekt &speichern", 2, &Datei::save);
   button("Command1", "P&rojekt speichern unter...", 3, &Datei::saveAs);
-  auto* print = button("Drucken", "&Drucken in Datei...", 4, nullptr);
-  print->setEnabled(ctx_.hasWindow("DocumentationExport"));
-  connect(print, &QPushButton::clicked, this, [this] {
-    if (ctx_.openWindow("DocumentationExport", this)) accept();
-  });
+  button("Drucken", "&Drucken in Datei...", 4, &Datei::printToFile);
   const bool appWindow = ctx_.hasWindow("ZAVapp_Form");
   auto* exportButton = button("Command4", "Exportieren für die App", 5, &Datei::exportForApp);
   exportButton->setEnabled(appWindow);
@@ -98,6 +95,12 @@ void Datei::save() {
 void Datei::saveAs() {
   auto env = envOf(ctx_);
   after(SaveAsCommand(env) != SaveAsOutcome::NameRefused);
+}
+
+void Datei::printToFile() {
+  auto env = envOf(ctx_);
+  std::string documentationPath;
+  after(PrintToFileCommand(env, documentationPath) == FileWindowAfter::Close);
 }
 
 void Datei::exportForApp() {

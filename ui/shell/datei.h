@@ -19,6 +19,7 @@ class Datei : public QDialog {
   void openProject();  // "&Bestehendes Projekt öffnen..."
   void save();         // "Projekt &speichern"
   void saveAs();       // "P&rojekt speichern unter..."
+  void printToFile();  // "&Drucken in Datei..."
   void exportForApp(); // "Exportieren für die App"
 
  private:
