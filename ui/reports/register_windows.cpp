@@ -1,9 +1,14 @@
 #include "app_context.h"
+#include "reports/backref.h"
 #include "window_registry.h"
 
 namespace zav::ui {
 
-// ctx.registerWindow("<Name>", [](AppContext& c, QWidget* parent) { <Name> w(c, parent); w.exec(); });
-void RegisterReportsWindows(AppContext& /*ctx*/) {}
+void RegisterReportsWindows(AppContext& ctx) {
+  ctx.registerWindow("Backref", [](AppContext& c, QWidget* parent) {
+    Backref window(c, parent);
+    window.exec();
+  });
+}
 
 }  // namespace zav::ui

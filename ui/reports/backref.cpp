@@ -1,0 +1,246 @@
+#include "reports/backref.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app_context.h"
+#include "reports/backref_lists.h"
+#include "text.h"
+
+namespace zav::ui {
+
+namespace {
+
+constexpr int kFocusDelayMs = 500;
+
+// A neutral help sign: a question mark in a circle.
+QPixmap helpPicture() {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 80, 160), 2));
+  p.setBrush(QColor(225, 235, 250));
+  p.drawEllipse(QRect(2, 2, 20, 20));
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(15);
+  p.setFont(f);
+  p.drawText(QRect(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
+  return pm;
+}
+
+// Report texts end their lines with CR LF; the result box keeps plain line feeds.
+QString shown(const std::string& report) {
+  std::string s;
+  s.reserve(report.size());
+  for (char c : report)
+    if (c != '\r') s += c;
+  return qs(s);
+}
+
+std::string withCrLf(const std::string& text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n') s += '\r';
+    s += c;
+  }
+  return s;
+}
+
+QComboBox* typedList(QWidget* parent, const char* name) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->setCompleter(nullptr);  // a typed text is taken only as it stands
+  list->setMaxVisibleItems(20);
+  return list;
+}
+
+}  // namespace
+
+Backref::Backref(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("Backref"));
+  setWindowTitle(QStringLiteral("Ereignissuche"));
+  resize(860, 620);
+
+  frame1_ = new QGroupBox(QStringLiteral("Auswahl"), this);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setGeometry(8, 6, 844, 84);
+  auto* label1 = new QLabel(QStringLiteral("Grobauswahl"), frame1_);
+  label1->setObjectName(QStringLiteral("Label1"));
+  label1->setGeometry(12, 22, 200, 18);
+  combo2_ = typedList(frame1_, "Combo2");
+  combo2_->setGeometry(12, 42, 220, 26);
+  auto* label2 = new QLabel(QStringLiteral("Feinauswahl"), frame1_);
+  label2->setObjectName(QStringLiteral("Label2"));
+  label2->setGeometry(244, 22, 200, 18);
+  combo1_ = typedList(frame1_, "Combo1");
+  combo1_->setGeometry(244, 42, 540, 26);
+  command20_ = new QPushButton(frame1_);
+  command20_->setObjectName(QStringLiteral("Command20"));
+  command20_->setIcon(QIcon(helpPicture()));
+  command20_->setIconSize(QSize(24, 24));
+  command20_->setGeometry(800, 38, 34, 34);
+
+  text2_ = new QPlainTextEdit(this);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  QFont mono(QStringLiteral("Courier New"));
+  mono.setStyleHint(QFont::Monospace);
+  mono.setPointSize(9);
+  text2_->setFont(mono);
+  text2_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text2_->setGeometry(8, 98, 844, 470);
+
+  command1_ = new QPushButton(QStringLiteral("Text in die Zwischenablage kopieren"), this);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setGeometry(8, 578, 300, 32);
+  command2_ = new QPushButton(QStringLiteral("Schliessen"), this);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  command2_->setGeometry(712, 578, 140, 32);
+  for (QPushButton* b : {command1_, command2_, command20_}) b->setAutoDefault(false);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setSingleShot(true);
+
+  listPalette_ = combo2_->palette();
+  connect(combo2_, &QComboBox::activated, this, [this] {
+    combo2Edited_ = false;
+    combo2Click();
+  });
+  connect(combo1_, &QComboBox::activated, this, [this] {
+    combo1Edited_ = false;
+    combo1Click();
+  });
+  connect(combo2_->lineEdit(), &QLineEdit::textEdited, this, [this] { combo2Edited_ = true; });
+  connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { combo1Edited_ = true; });
+  combo2_->lineEdit()->installEventFilter(this);
+  combo1_->lineEdit()->installEventFilter(this);
+  connect(command1_, &QPushButton::clicked, this, [this] { command1Click(); });
+  connect(command2_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(command20_, &QPushButton::clicked, this, [this] { command20Click(); });
+  connect(timer1_, &QTimer::timeout, this, [this] { timer1Timer(); });
+
+  // Loading: the coarse list and the opener's preselection.
+  searchWindowReady_ = false;
+  timer1_->start(kFocusDelayMs);
+  for (const BackrefCategoryEntry& e : BackrefCategories())
+    combo2_->addItem(QString::fromUtf8(e.text), e.category);
+  combo2_->setCurrentIndex(-1);
+  const int category = ctx_.handOver.backrefCategory;
+  const int item = ctx_.handOver.backrefItem;
+  if (category == 0) {
+    combo2_->setCurrentIndex(0);
+    combo2Click();
+  } else if (category >= 1 && category <= 8) {
+    combo2_->setCurrentIndex(combo2_->findData(category));
+    combo2Click();
+    const int at = category == 8 ? combo1_->findData(item) : item;
+    if (at >= 0 && at < combo1_->count()) {
+      combo1_->setCurrentIndex(at);
+      combo1Click();
+    }
+  }
+  searchWindowReady_ = true;
+}
+
+void Backref::combo2Click() {
+  text2_->setPlainText(QStringLiteral("Anzeige des Suchergebnisses..."));
+  setWarning(combo2_, false);
+  combo1_->clear();
+  if (combo2_->currentIndex() >= 0) {
+    for (const BackrefFineEntry& e : BackrefFineList(ctx_.model(), combo2_->currentData().toInt()))
+      combo1_->addItem(qs(e.text), e.data);
+  }
+  combo1_->setCurrentIndex(-1);
+  if (combo1_->count() > 0) {
+    combo1_->setCurrentIndex(0);
+    combo1Click();
+  }
+  if (searchWindowReady_) combo1_->setFocus();
+}
+
+void Backref::combo1Click() {
+  text2_->clear();
+  setWarning(combo1_, false);
+  if (combo1_->currentIndex() < 0 || combo2_->currentIndex() < 0) return;
+  text2_->setPlainText(
+      shown(BackrefReport(ctx_.model(), combo2_->currentData().toInt(), combo1_->currentData().toInt())));
+}
+
+bool Backref::combo2Validate() { return validate(combo2_, combo2Edited_, &Backref::combo2Click); }
+bool Backref::combo1Validate() { return validate(combo1_, combo1Edited_, &Backref::combo1Click); }
+
+bool Backref::validate(QComboBox* list, bool& edited, void (Backref::*click)()) {
+  const QString typed = list->currentText();
+  int found = -1;
+  for (int i = 0; i < list->count() && found < 0; ++i)
+    if (list->itemText(i) == typed) found = i;
+  if (found >= 0) {
+    const bool changed = found != list->currentIndex() || edited;
+    edited = false;
+    list->setCurrentIndex(found);
+    if (changed) (this->*click)();
+    setWarning(list, false);
+    return true;
+  }
+  list->setFocus();
+  setWarning(list, true);
+  ctx_.services().ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
+  list->setFocus();
+  return false;
+}
+
+bool Backref::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && !validating_ && isVisible()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Opening the list's own drop-down or switching to another window is no leaving of the list.
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+      validating_ = true;
+      if (watched == combo2_->lineEdit()) combo2Validate();
+      else if (watched == combo1_->lineEdit()) combo1Validate();
+      validating_ = false;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Backref::setWarning(QComboBox* list, bool on) {
+  if (!on) {
+    list->setPalette(listPalette_);
+    return;
+  }
+  QPalette p = listPalette_;
+  p.setColor(QPalette::Base, Qt::yellow);
+  list->setPalette(p);
+}
+
+void Backref::command1Click() {
+  Clipboard& clipboard = ctx_.services().clipboard;
+  clipboard.clear();
+  clipboard.setText(withCrLf(fromQs(text2_->toPlainText())));
+}
+
+void Backref::command20Click() {
+  ctx_.model().project.helpTopic = 2;
+  ctx_.openWindow("Hilfefenster", this);
+}
+
+void Backref::timer1Timer() {
+  if (searchWindowReady_) combo1_->setFocus();
+  timer1_->stop();
+}
+
+}  // namespace zav::ui
