@@ -12,7 +12,6 @@ constexpr std::string_view kEnvelopeStart =
     "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
     "s:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">\r\n";
 
-std::string envelopeHead() { return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + std::string(kEnvelopeStart); }
 
 // After a request whose reply the caller evaluates: an empty reply becomes "noanswer", a refused login is
 // reported.
@@ -58,13 +57,15 @@ bool isDecimalNumber(std::string_view t) {
 
 }  // namespace
 
+std::string SoapEnvelopeHead() { return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + std::string(kEnvelopeStart); }
+
 std::string BuildControlServiceSoap(std::string_view action, std::string_view bodyLines) {
-  return envelopeHead() + "<s:Body>\r\n<u:" + std::string(action) + " xmlns:u=\"" + std::string(kControlServiceUrn) +
+  return SoapEnvelopeHead() + "<s:Body>\r\n<u:" + std::string(action) + " xmlns:u=\"" + std::string(kControlServiceUrn) +
          "\" >\r\n" + std::string(bodyLines) + "</u:" + std::string(action) + ">\r\n</s:Body>\r\n</s:Envelope>\r\n";
 }
 
 std::string BuildEmptyActionSoap(std::string_view action) {
-  return envelopeHead() + "<s:Body>\r\n<u:" + std::string(action) + " xmlns:u=\"" + std::string(kControlServiceUrn) +
+  return SoapEnvelopeHead() + "<s:Body>\r\n<u:" + std::string(action) + " xmlns:u=\"" + std::string(kControlServiceUrn) +
          "\" />\r\n</s:Body>\r\n</s:Envelope>\r\n";
 }
 

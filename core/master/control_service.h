@@ -10,6 +10,8 @@
 
 namespace zav {
 
+// The XML declaration and the envelope's start tag, each line ended by CR LF.
+std::string SoapEnvelopeHead();
 // The envelope around the body lines of an action (each body line already ends with CR LF).
 std::string BuildControlServiceSoap(std::string_view action, std::string_view bodyLines);
 // The envelope of an action without arguments: the action element closes itself.

@@ -57,6 +57,17 @@ struct ProjectGlobals {
   std::int16_t currentChannel = 0;   // CurrentChannel
 
   std::int16_t helpTopic = 0;           // HelpTopic
+
+  // Hand-over of the output test windows: the module, push-button address and outputs they test, and the
+  // output names as the opening editor holds them (copied from the stored names before a window opens).
+  std::int16_t currentSwitchModule = 0;  // CurrentSwitchModule 0..63
+  std::int16_t currentDimmerModule = 0;  // CurrentDimmerModule 0..31
+  std::int16_t currentDezAddress = 0;    // CurrentDezAddress 0..255
+  std::int16_t dezTestFirstOutput = 0;   // DezTestFirstOutput 0..1
+  std::int16_t dezTestLastOutput = 1;    // DezTestLastOutput 0..1
+  std::array<std::string, 512> workingSwitchOutputText;  // WorkingSwitchOutputText, by SwitchOutputNumber
+  std::array<std::string, 128> workingDimmerOutputText;  // WorkingDimmerOutputText, by DimmerChannelNumber
+  std::array<std::string, 512> dezOutputTextEdit;        // DezOutputTextEdit, by DezOutputNumber
 };
 
 // The login state of the master link: kept in memory only, never saved, reset by every new project.

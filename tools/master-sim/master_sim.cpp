@@ -204,6 +204,8 @@ std::string faultName(Fault f) {
   return "?";
 }
 
+bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
 std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 }  // namespace
@@ -500,6 +502,21 @@ std::string MasterSim::handleMaintenance(const Request& r, LoggedRequest& log) {
     }
     return reply("200 OK", "text/html", body + "</pre></body></html>\r\n");
   }
+  if (get && r.path == "/maintenance/setup/descriptors" && r.query == "action=list") {
+    std::string body = "<html><body><pre>\r\n";
+    const std::string dir = options_.storeDir.empty() ? "" : options_.storeDir + "/descriptors";
+    if (DIR* d = dir.empty() ? nullptr : ::opendir(dir.c_str())) {
+      std::vector<std::string> names;
+      while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+      }
+      ::closedir(d);
+      std::sort(names.begin(), names.end());
+      for (const auto& n : names) body += "descriptors\\" + n + "\r\n";
+    }
+    return reply("200 OK", "text/html", body + "</pre></body></html>\r\n");
+  }
   const std::string prefix = "/maintenance/setuprestore/";
   if (get && r.path.rfind(prefix, 0) == 0 && r.query == "action=download") {
     const std::string name = percentDecode(r.path.substr(prefix.size()));
@@ -595,6 +612,81 @@ std::string MasterSim::moduleStateLines(const ModuleKey& key,
   return lines + "</u:module>\r\n";
 }
 
+void MasterSim::setModuleStatus(const std::string& cls, int index, const std::string& status) {
+  std::lock_guard lock(mutex_);
+  if (status.empty())
+    moduleStatus_.erase({cls, index});
+  else
+    moduleStatus_[{cls, index}] = status;
+}
+
+std::string MasterSim::channelAttributes(const std::string& cls, int index, int channel) const {
+  std::lock_guard lock(mutex_);
+  return channelLine(cls, index, channel);
+}
+
+// The state attributes of a channel by its class: a switch output's outState "on"/"off", a dimmer channel's
+// level, a blind motor's position, tilt and states (-1 while the position is not known).
+std::string MasterSim::channelLine(const std::string& cls, int index, int channel) const {
+  const auto c = channels_.find({cls, index, channel});
+  auto value = [&](const std::string& name, const std::string& fallback) {
+    if (c == channels_.end()) return fallback;
+    const auto v = c->second.find(name);
+    return v == c->second.end() ? fallback : v->second;
+  };
+  if (cls == "masterOutModule" || cls == "masterOutModuleChannel") return "outState=\"" + value("outState", "off") + "\"";
+  if (cls == "masterDimModule") return "outState=\"" + value("outState", "0") + "\"";
+  return "relativePosition=\"" + value("relativePosition", "-1") + "\" relativeTilt=\"" +
+         value("relativeTilt", "-1") + "\" lowerLimit=\"disabled\" cleaningLock=\"disabled\" weatherLock=\"disabled\" "
+         "lockoutProtection=\"disabled\" manualyOverridden=\"no\" positionUnreliable=\"no\" currentAction=\"" +
+         value("currentAction", "halted") + "\"";
+}
+
+// The reply lines of a module whose output channels are asked or commanded (a push-button's inside its
+// physicalOutputChannelList). A command changes the channel, and the reply reports the commanded channels.
+std::string MasterSim::channelModuleLines(const ModuleKey& key,
+                                          const std::vector<std::pair<std::string, Element>>& asked, bool set) {
+  const auto status = moduleStatus_.find(key);
+  const std::string head = "<u:module class=\"" + key.first + "\" index=\"" + std::to_string(key.second) + "\"";
+  if (status != moduleStatus_.end() && status->second == "undefined") return head + " state=\"undefined\" />\r\n";
+  std::string lines = head + (status != moduleStatus_.end() ? " state=\"" + status->second + "\"" : "") + ">\r\n";
+  auto channels = [&](const std::vector<std::pair<std::string, Element>>& items, bool inList) {
+    std::string out;
+    for (const auto& [name, e] : items) {
+      if (name != "channel") continue;
+      const int ch = std::atoi(attributeValue(e.attributes, "index").c_str());
+      const std::string cls = inList ? attributeValue(e.attributes, "class") : key.first;
+      auto& stored = channels_[{cls, key.second, ch}];
+      if (set) {
+        const std::string perform = attributeValue(e.attributes, "perform");
+        if (perform == "set" || perform == "clear") stored["outState"] = perform == "set" ? "on" : "off";
+        const std::string dim = attributeValue(e.attributes, "dimValue");
+        if (!dim.empty()) stored["outState"] = dim;
+        const std::string command = attributeValue(e.attributes, "command");
+        if (!command.empty()) {
+          for (const char* a : {"relativePosition", "relativeTilt"}) {
+            const std::string v = attributeValue(e.attributes, a);
+            if (!v.empty() && v != "-1") stored[a] = v;
+          }
+          stored["currentAction"] = "halted";
+        }
+      }
+      out += "<u:channel index=\"" + std::to_string(ch) + "\"" + (inList ? " class=\"" + cls + "\"" : "") + " " +
+             channelLine(cls, key.second, ch) + " />\r\n";
+    }
+    return out;
+  };
+  lines += channels(asked, false);
+  for (const auto& [name, e] : asked) {
+    if (name != "physicalOutputChannelList") continue;
+    std::vector<std::pair<std::string, Element>> inner;
+    for (const auto& child : topElements(e.content))
+      inner.emplace_back(child.name, Element{child.attributes, child.content, child.selfClosing});
+    lines += "<u:physicalOutputChannelList>\r\n" + channels(inner, true) + "</u:physicalOutputChannelList>\r\n";
+  }
+  return lines + "</u:module>\r\n";
+}
+
 std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
   std::string action = log.action;
   const auto elements = topElements(r.body);
@@ -635,7 +727,12 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
         std::vector<std::pair<std::string, Element>> asked;
         for (const auto& child : topElements(module.content))
           asked.emplace_back(child.name, Element{child.attributes, child.content, child.selfClosing});
-        if (action == "setState") {
+        const bool outputs = std::any_of(asked.begin(), asked.end(), [](const auto& a) {
+          return a.first == "channel" || a.first == "physicalOutputChannelList";
+        });
+        if (outputs) {
+          lines += channelModuleLines(key, asked, action == "setState");
+        } else if (action == "setState") {
           auto& stored = state_[key];
           for (const auto& [name, e] : asked) {
             if (name == "perform") {
@@ -664,12 +761,12 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
               "</u:deviceStateList>\r\n");
   }
   if (action == "getDateTime" || action == "setDateTime") {
+    if (options_.weatherStation) return invalid();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
     const long long localNow = static_cast<long long>(::timegm(&local));
     if (action == "setDateTime") {
-      if (options_.weatherStation) return invalid();
       std::string date, time;
       for (const auto& e : topElements(act->content)) {
         if (e.name == "date") date = e.content;
@@ -690,13 +787,15 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
     return ok("<u:date format=\"day.month.year\">" + two(t.tm_mday) + "." + two(t.tm_mon + 1) + "." +
               std::to_string(t.tm_year + 1900) + "</u:date>\r\n<u:time format=\"hour:minute:second\">" +
               two(t.tm_hour) + ":" + two(t.tm_min) + ":" + two(t.tm_sec) + "</u:time>\r\n<u:dayOfWeek>" +
-              std::to_string((t.tm_wday + 6) % 7) + "</u:dayOfWeek>\r\n");
+              std::to_string((t.tm_wday + 6) % 7 + 1) + "</u:dayOfWeek>\r\n<u:isDaylightSavingTime>" +
+              (local.tm_isdst > 0 ? "yes" : "no") + "</u:isDaylightSavingTime>\r\n<u:isLeapYear>" +
+              (leap(t.tm_year + 1900) ? "yes" : "no") + "</u:isLeapYear>\r\n");
   }
   if (action == "getIdentity") {
     std::string devices = "<u:upnpDeviceList>\r\n";
     const char* names[] = {"Wohnzimmer", "Kueche"};
     for (int i = 0; i < 2; ++i)
-      devices += "<u:upnpDevice host=\"127.0.0.1\" urn=\"urn:schemas-upnp-org:device:MediaRenderer:1\" "
+      devices += "      <u:upnpDevice host=\"127.0.0.1\" urn=\"urn:schemas-upnp-org:device:MediaRenderer:1\" "
                  "uuid=\"uuid:5a1e0000-0000-4000-8000-00000000000" + std::to_string(i) + "\">\r\n"
                  "  <u:friendlyName>" + std::string(names[i]) + "</u:friendlyName>\r\n"
                  "  <u:manufacturer>ZAVnet</u:manufacturer>\r\n"
@@ -712,12 +811,13 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
                  "hasPause=\"true\" hasPlay=\"true\" hasPlayToggle=\"true\" hasStop=\"true\" hasTrackNext=\"true\" "
                  "hasTrackPrevious=\"true\" hasMute=\"true\" hasMuteToggle=\"true\" hasVolume=\"true\" "
                  "hasVolumeDown=\"true\" hasVolumeUp=\"true\" />\r\n"
-                 "</u:upnpDevice>\r\n";
+                 "      </u:upnpDevice>\r\n";
     return ok(devices + "</u:upnpDeviceList>\r\n");
   }
   if (action == "forceReset") {
     ++resets_;
     state_.clear();
+    channels_.clear();
     nonces_.clear();
     return ok("<u:result>ok</u:result>\r\n");
   }

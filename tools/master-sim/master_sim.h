@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct Options {
   std::string firmware = "1.6.2.1";  // sent in the SERVER header
   std::string storeDir;             // uploads go to <storeDir>/setuprestore and <storeDir>/descriptors
   int nonceUses = 0;                // a nonce turns stale after this many accepted requests (0: never)
-  bool weatherStation = false;      // an active weather station refuses setDateTime
+  bool weatherStation = false;      // an active weather station refuses setDateTime and getDateTime
   int trickleMs = 100;              // pause between the bytes of the slow fault
   bool quiet = false;               // no request log on stderr
   Fault fault = Fault::None;
@@ -69,6 +70,11 @@ class MasterSim {
   // The value of one state element, e.g. ("masterOutModule", 0, "state").
   std::string stateValue(const std::string& cls, int index, const std::string& element) const;
   int resets() const;
+  // Marks a module as not configured ("undefined") or as configured but not on the bus ("notConnected");
+  // the empty text makes it a normal module again.
+  void setModuleStatus(const std::string& cls, int index, const std::string& status);
+  // The state attributes of an output channel, e.g. ("masterOutModule", 2, 5) -> outState="on".
+  std::string channelAttributes(const std::string& cls, int index, int channel) const;
 
  private:
   struct Request {
@@ -81,6 +87,8 @@ class MasterSim {
     bool selfClosing = true;
   };
   using ModuleKey = std::pair<std::string, int>;
+  // An output channel: module class (of a push-button: its channel class), module index, channel index.
+  using ChannelKey = std::tuple<std::string, int, int>;
 
   void serve(int fd);
   bool readRequest(int fd, Request& r);
@@ -88,6 +96,9 @@ class MasterSim {
   std::string authorize(const Request& r, LoggedRequest& log);
   std::string handleMaintenance(const Request& r, LoggedRequest& log);
   std::string handleControl(const Request& r, LoggedRequest& log);
+  std::string channelModuleLines(const ModuleKey& key, const std::vector<std::pair<std::string, Element>>& asked,
+                                 bool set);
+  std::string channelLine(const std::string& cls, int index, int channel) const;
   std::string moduleStateLines(const ModuleKey& key, const std::vector<std::pair<std::string, Element>>& asked);
   void serveFault(int fd, Fault f, const Request& r);
   std::string reply(const std::string& status, const std::string& contentType, const std::string& body,
@@ -104,6 +115,8 @@ class MasterSim {
   std::vector<LoggedRequest> log_;
   std::map<std::string, int> nonces_;  // nonce -> accepted requests
   std::map<ModuleKey, std::map<std::string, Element>> state_;
+  std::map<ChannelKey, std::map<std::string, std::string>> channels_;  // attribute -> value
+  std::map<ModuleKey, std::string> moduleStatus_;
   long long clockOffsetSeconds_ = 0;
   int resets_ = 0;
 };
