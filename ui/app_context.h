@@ -9,6 +9,8 @@
 
 #include "master/master_link.h"
 #include "descriptor/document.h"
+#include "live/motor_test.h"
+#include "live/output_test.h"
 #include "master/master_link.h"
 #include "master/posix_tcp_client.h"
 #include "model/model.h"
@@ -78,6 +80,15 @@ class AppContext {
     bool generateFocused = false;  // the button "XML komplett generieren" got the focus
     std::string exportFilePath;    // the file of the last export or download
   } transfer;
+
+  // The live windows' members, kept from one opening to the next for the program run, and the lengths of
+  // their timers (tests shorten them).
+  struct LiveWindows {
+    OutputTestMembers switchTest, pushButtonSwitchTest, dimmerTest;
+    MotorTestMembers motorTest, pushButtonMotorTest;
+    std::string savedInterfaceText;  // the master information window's hidden interface text
+    int blinkMs = 500, refreshMs = 2000, selfCloseMs = 100;
+  } live;
 
  private:
   std::unique_ptr<QtUiServices> ui_;

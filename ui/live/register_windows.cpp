@@ -1,9 +1,38 @@
 #include "app_context.h"
+#include "live/infofenster.h"
+#include "live/motor_test_window.h"
+#include "live/output_test_window.h"
+#include "live/upnp_fenster.h"
 #include "window_registry.h"
 
 namespace zav::ui {
 
-// ctx.registerWindow("<Name>", [](AppContext& c, QWidget* parent) { <Name> w(c, parent); w.exec(); });
-void RegisterLiveWindows(AppContext& /*ctx*/) {}
+void RegisterLiveWindows(AppContext& ctx) {
+  auto output = [&ctx](const char* name, OutputTestKind kind) {
+    ctx.registerWindow(name, [kind](AppContext& c, QWidget* parent) {
+      OutputTestWindow w(c, kind, parent);
+      w.exec();
+    });
+  };
+  output("Ausgangssimulation_Switch", OutputTestKind::SwitchModule);
+  output("Ausgangssimu_Single_Switch", OutputTestKind::PushButtonSwitch);
+  output("Ausgangssimulation_Dim", OutputTestKind::DimmerModule);
+  auto motor = [&ctx](const char* name, MotorTestKind kind) {
+    ctx.registerWindow(name, [kind](AppContext& c, QWidget* parent) {
+      MotorTestWindow w(c, kind, parent);
+      w.exec();
+    });
+  };
+  motor("Ausgangssimulation_Motor", MotorTestKind::BlindModule);
+  motor("Ausgangssimu_Single_Motor", MotorTestKind::PushButtonMotor);
+  ctx.registerWindow("Infofenster", [](AppContext& c, QWidget* parent) {
+    Infofenster w(c, parent);
+    w.exec();
+  });
+  ctx.registerWindow("UPnP_Fenster", [](AppContext& c, QWidget* parent) {
+    UPnP_Fenster w(c, parent);
+    w.exec();
+  });
+}
 
 }  // namespace zav::ui

@@ -1,0 +1,264 @@
+// The live windows, offscreen, against master-sim on 127.0.0.1 with short timers.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include "core/master_test_support.h"
+#include "live/infofenster.h"
+#include "live/motor_test_window.h"
+#include "live/output_test_window.h"
+#include "live/upnp_fenster.h"
+#include "master/progress_form.h"
+#include "model/model.h"
+#include "platform/encoding.h"
+#include "shell_fixture.h"
+
+using namespace zav;
+using namespace zav::test;
+
+namespace {
+
+struct LiveRun {
+  explicit LiveRun(mastersim::Options o = {}) : master(o), run(store) {
+    run.ctx.masterLink = s.link;
+    run.ctx.setLoginPrompt(s.prompt);
+    run.ctx.live.blinkMs = 20;
+    run.ctx.live.refreshMs = 20;
+    run.ctx.live.selfCloseMs = 10;
+  }
+  mastersim::MasterSim& sim() { return master.sim(); }
+  std::size_t requestCount() { return sim().requests().size(); }
+  SimRunner master;
+  SimSession s{master.port()};
+  MemorySettingsStore store;
+  ProgramRun run;
+};
+
+// Lets events run until done() or a second has passed.
+bool waitFor(const std::function<bool()>& done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+int colourOf(QWidget* w) { return w->property("colourValue").toInt(); }
+
+}  // namespace
+
+TEST(LiveWindows, AllAreRegistered) {
+  LiveRun r;
+  for (const char* name : {"Ausgangssimulation_Switch", "Ausgangssimu_Single_Switch", "Ausgangssimulation_Dim",
+                           "Ausgangssimulation_Motor", "Ausgangssimu_Single_Motor", "Infofenster", "UPnP_Fenster"})
+    EXPECT_TRUE(r.run.ctx.hasWindow(name)) << name;
+}
+
+TEST(SwitchTestWindow, ReadsSwitchesBlinksAndRestoresOnClosing) {
+  LiveRun r;
+  Model& m = r.run.ctx.model();
+  m.project.currentSwitchModule = 7;
+  m.actuators.switchModuleSite[7] = ansi("Küche");
+  m.project.workingSwitchOutputText[7 * 8 + 3] = "Licht";
+  ui::OutputTestWindow w(r.run.ctx, OutputTestKind::SwitchModule);
+  EXPECT_EQ(child<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("Baugruppe o07, Standort: Küche"));
+  EXPECT_EQ(child<QLabel>(&w, "Label1_3")->text(), QStringLiteral("o07-3"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text1_3")->text(), QStringLiteral("Licht"));
+  EXPECT_EQ(colourOf(child<QFrame>(&w, "Shape1_3")), kStateOffColour);
+  EXPECT_FALSE(w.closesItself());
+
+  child<QPushButton>(&w, "Command16_3")->click();
+  EXPECT_EQ(r.sim().channelAttributes("masterOutModule", 7, 3), "outState=\"on\"");
+  EXPECT_EQ(colourOf(child<QFrame>(&w, "Shape1_3")), kStateOnColour);
+  EXPECT_TRUE(child<QPushButton>(&w, "Command1")->isEnabled());
+
+  // Blinking: the buttons stay disabled and "Stop blinken" shows until the blink is stopped.
+  const std::size_t before = r.requestCount();
+  child<QRadioButton>(&w, "Option1_5")->click();
+  EXPECT_FALSE(child<QPushButton>(&w, "Command1")->isEnabled());
+  EXPECT_TRUE(waitFor([&] { return r.requestCount() >= before + 2; }));
+  child<QPushButton>(&w, "Command4")->click();
+  EXPECT_TRUE(child<QRadioButton>(&w, "Option1_8")->isChecked());
+  EXPECT_TRUE(child<QPushButton>(&w, "Command1")->isEnabled());
+  EXPECT_TRUE(child<QPushButton>(&w, "Command4")->isHidden());
+
+  w.show();
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(r.sim().channelAttributes("masterOutModule", 7, 3), "outState=\"off\"");  // as read at opening
+  EXPECT_NE(w.test().trace.find("perform=\"clear\""), std::string::npos);
+}
+
+TEST(SwitchTestWindow, PushButtonShowsItsOutputsAndClosesItselfOnAnUnknownModule) {
+  LiveRun r;
+  Model& m = r.run.ctx.model();
+  m.project.currentDezAddress = 123;
+  m.project.dezTestFirstOutput = 0;
+  m.project.dezTestLastOutput = 0;
+  ui::OutputTestWindow w(r.run.ctx, OutputTestKind::PushButtonSwitch);
+  EXPECT_EQ(child<QLabel>(&w, "Label1_0")->text(), QStringLiteral("i123-0"));
+  EXPECT_TRUE(child<QLabel>(&w, "Label1_1")->isHidden());
+  EXPECT_TRUE(child<QRadioButton>(&w, "Option1_1")->isHidden());
+  EXPECT_FALSE(child<QRadioButton>(&w, "Option1_8")->isHidden());
+  child<QPushButton>(&w, "Command1")->click();
+  EXPECT_NE(r.sim().requests().back().body.find("<u:channel index=\"0\" class=\"masterOutModuleChannel\" "
+                                                "perform=\"set\" />\r\n</u:physicalOutputChannelList>"),
+            std::string::npos);
+
+  r.sim().setModuleStatus("masterInModule", 123, "undefined");
+  r.run.fake.expectBox("Diese Baugruppe ist im Master nicht bekannt");
+  ui::OutputTestWindow second(r.run.ctx, OutputTestKind::PushButtonSwitch);
+  EXPECT_TRUE(second.closesItself());
+  second.show();
+  EXPECT_TRUE(waitFor([&] { return !second.isVisible(); }));
+}
+
+TEST(DimmerTestWindow, ShowsLevelsAsTextAndBar) {
+  LiveRun r;
+  r.run.ctx.model().project.currentDimmerModule = 5;
+  ui::OutputTestWindow w(r.run.ctx, OutputTestKind::DimmerModule);
+  EXPECT_EQ(child<QLabel>(&w, "Label1_2")->text(), QStringLiteral("d05-2"));
+  EXPECT_EQ(child<QLabel>(&w, "Label2_2")->text(), QStringLiteral("0 %"));
+  child<QPushButton>(&w, "Command16_2")->click();
+  EXPECT_EQ(child<QLabel>(&w, "Label2_2")->text(), QStringLiteral("100 %"));
+  EXPECT_EQ(child<QFrame>(&w, "Shape1_2")->width(), 735 / 15);
+  EXPECT_TRUE(child<QRadioButton>(&w, "Option1_4")->isChecked());
+}
+
+TEST(MotorTestWindow, DrivesMotorsRefreshesAndKeepsSlatButtonsOfDrivesWithoutSlats) {
+  LiveRun r;
+  Model& m = r.run.ctx.model();
+  m.project.currentSwitchModule = 12;
+  m.actuators.regMotorParameters.driveType[12 * 8 + 1] = "02Rolladen";
+  m.actuators.regMotorParameters.driveType[12 * 8 + 2] = "00Lamellenstore";
+  ui::MotorTestWindow w(r.run.ctx, MotorTestKind::BlindModule);
+  EXPECT_EQ(child<QLabel>(&w, "Label1_3")->text(), QStringLiteral("o12-6/7"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text10_2")->text(), QStringLiteral("Undefiniert"));
+  child<QPushButton>(&w, "Command19_6")->click();
+  EXPECT_EQ(child<QLineEdit>(&w, "Text10_2")->text(), QStringLiteral("70 %"));
+  child<QPushButton>(&w, "Command20_2")->click();
+  EXPECT_EQ(child<QLineEdit>(&w, "Text11_2")->text(), QStringLiteral("30 %"));
+  EXPECT_FALSE(child<QPushButton>(&w, "Command20_1")->isEnabled());
+  EXPECT_FALSE(child<QPushButton>(&w, "Command20_5")->isEnabled());
+  EXPECT_TRUE(child<QPushButton>(&w, "Command19_1")->isEnabled());
+  EXPECT_EQ(child<QLineEdit>(&w, "Text13_6")->text(), QStringLiteral("steht"));
+
+  QCheckBox* periodic = child<QCheckBox>(&w, "Check1");
+  EXPECT_EQ(periodic->text(), QStringLiteral("Periodisch aktualisieren alle 2 Sekunden"));
+  const std::size_t before = r.requestCount();
+  periodic->click();
+  EXPECT_FALSE(child<QPushButton>(&w, "Command3")->isEnabled());
+  EXPECT_TRUE(waitFor([&] { return r.requestCount() >= before + 2; }));
+  periodic->click();
+  EXPECT_TRUE(child<QPushButton>(&w, "Command3")->isEnabled());
+}
+
+TEST(MotorTestWindow, PushButtonShowsOnlyItsMotorOutput) {
+  LiveRun r;
+  Model& m = r.run.ctx.model();
+  m.project.currentDezAddress = 5;
+  m.project.dezTestFirstOutput = 1;
+  m.project.dezTestLastOutput = 1;
+  ui::MotorTestWindow w(r.run.ctx, MotorTestKind::PushButtonMotor);
+  w.show();
+  EXPECT_TRUE(child<QLabel>(&w, "Label1_0")->isHidden());
+  EXPECT_EQ(child<QLabel>(&w, "Label1_1")->text(), QStringLiteral("i005-2/3"));
+  child<QPushButton>(&w, "Command9")->click();
+  EXPECT_TRUE(child<QLineEdit>(&w, "Text14_0")->isVisible());
+  EXPECT_FALSE(child<QLineEdit>(&w, "Text13_0")->isVisible());
+  EXPECT_TRUE(child<QFrame>(&w, "Line0_4")->isVisible());
+  EXPECT_FALSE(child<QFrame>(&w, "Line0_0")->isVisible());
+  child<QPushButton>(&w, "Command18_1")->click();
+  EXPECT_NE(r.sim().requests().back().body.find("<u:channel index=\"1\" class=\"masterBlindModuleChannel\" "
+                                                "command=\"halt\" relativePosition=\"-1\" relativeTilt=\"-1\"  />"),
+            std::string::npos);
+}
+
+TEST(InfofensterWindow, ReadsTheMasterTogglesTheInterfaceAndResets) {
+  LiveRun r;
+  r.run.ctx.masterLink.hostName = "master.local";
+  ui::Infofenster w(r.run.ctx);
+  w.countdownTickMs = 1;
+  EXPECT_EQ(child<QLineEdit>(&w, "Text2")->text(), QStringLiteral("---"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text7")->text(), QStringLiteral("11.104"));
+  QLineEdit* iface = child<QLineEdit>(&w, "Text4");
+  const QString shown = iface->text();
+  EXPECT_EQ(shown, QStringLiteral("master.local : %1").arg(r.master.port()));
+  for (int i = 0; i < 2; ++i) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(iface, &release);
+    EXPECT_EQ(iface->text(), i == 0 ? QStringLiteral("----") : shown);
+  }
+
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_TRUE(child<QLineEdit>(&w, "Text2")->text().startsWith(QStringLiteral("ZAVnet-Master/1.6.2.1")));
+  EXPECT_TRUE(child<QLineEdit>(&w, "Text3")->text().contains(QStringLiteral(" Uhr, ")));
+  EXPECT_TRUE(child<QPushButton>(&w, "Command2")->isEnabled());
+
+  r.run.fake.expectBox("Wollen Sie wirklich den KELVARO Master neu starten?", MsgResult::No);
+  child<QPushButton>(&w, "Command3")->click();
+  EXPECT_EQ(r.sim().resets(), 0);
+  EXPECT_EQ(r.sim().requests().back().action, "getDeviceStateList");
+
+  r.run.fake.expectBox("Wollen Sie wirklich den KELVARO Master neu starten?", MsgResult::Yes);
+  whenModal([](QWidget* form) {
+    auto* countdown = qobject_cast<ui::Progress_Form*>(form);
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->progressBar()->maximum(), 30);
+    QObject::connect(countdown->closeButton(), &QPushButton::clicked, countdown, &QDialog::accept);
+    waitFor([countdown] { return countdown->done(); });
+    countdown->closeButton()->click();
+  });
+  child<QPushButton>(&w, "Command3")->click();
+  EXPECT_EQ(r.sim().resets(), 1);
+  EXPECT_TRUE(r.run.ctx.model().login.userName.empty());
+  EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text1")->toPlainText().endsWith(QStringLiteral("Neustart fertig")));
+}
+
+TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
+  LiveRun r;
+  Model& m = r.run.ctx.model();
+  m.project.modified = 0;
+  m.actuators.upnpSlotLocation[2] = "Bad";
+  ui::UPnP_Fenster w(r.run.ctx);
+  EXPECT_EQ(m.project.modified, 1);  // opening counts as an edit of the locations
+  EXPECT_EQ(child<QLabel>(&w, "Label2_31")->text(), QStringLiteral("A31"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text2_2")->text(), QStringLiteral("Bad"));
+
+  child<QPushButton>(&w, "Command3")->click();
+  const QString listing = child<QPlainTextEdit>(&w, "Text1")->toPlainText();
+  EXPECT_TRUE(listing.contains(QStringLiteral("UPnP-Gerätenummer im Netzwerk: [1]")));
+  EXPECT_TRUE(listing.contains(QStringLiteral("friendlyName        Kueche")));
+
+  r.run.fake.expectBox("Das Textfeld");
+  child<QPushButton>(&w, "Command5_0")->click();
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame2")->isHidden());
+
+  child<QPushButton>(&w, "Command5_2")->click();
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame2")->isHidden());
+  EXPECT_FALSE(child<QPushButton>(&w, "Command5_3")->isEnabled());
+  child<QLineEdit>(&w, "Text4")->setText(QStringLiteral("1"));
+  child<QSpinBox>(&w, "UpDown1")->setValue(7);
+  EXPECT_EQ(m.actuators.upnpSlotVolumeStep[2], "7");
+  child<QPushButton>(&w, "Command4")->click();
+  EXPECT_EQ(m.actuators.upnpSlotUuid[2], m.actuators.upnpFoundUuid[1]);
+  EXPECT_TRUE(child<QPushButton>(&w, "Command5_2")->font().bold());
+  EXPECT_EQ(child<QLineEdit>(&w, "Text3")->text(), QString::fromStdString(m.actuators.upnpFoundUuid[1]));
+
+  r.run.fake.expectBox(ansi("Wollen Sie die Verknüpfung wirklich löschen?"), MsgResult::Yes);
+  child<QPushButton>(&w, "Command7")->click();
+  EXPECT_TRUE(m.actuators.upnpSlotUuid[2].empty());
+  EXPECT_EQ(m.actuators.upnpSlotLocation[2], "Bad");
+  child<QPushButton>(&w, "Command6")->click();
+  EXPECT_TRUE(child<QPushButton>(&w, "Command5_3")->isEnabled());
+}

@@ -1,0 +1,51 @@
+#include "live/live_frame.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include "live/live_request.h"
+
+namespace zav::ui {
+
+QString ConnectingText(const MasterLink& link) {
+  return QStringLiteral("Verbindet mit %1:%2 ...").arg(QString::fromStdString(link.ipAddress)).arg(link.port);
+}
+
+QColor ColourOf(std::int32_t value, const QWidget* w) {
+  if (value < 0) return w ? w->palette().color(QPalette::Base) : QColor(Qt::white);
+  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+void FillFrame(QFrame* f, std::int32_t value) {
+  QPalette p = f->palette();
+  p.setColor(QPalette::Window, ColourOf(value, f->parentWidget()));
+  f->setPalette(p);
+  f->setAutoFillBackground(true);
+  f->setProperty("colourValue", value);
+}
+
+LogoPicture::LogoPicture(QWidget* parent) : QFrame(parent) { setCursor(Qt::PointingHandCursor); }
+
+void LogoPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = rect().adjusted(1, 1, -1, -1);
+  p.setPen(QPen(QColor(0, 70, 140), 1.5));
+  p.setBrush(QColor(225, 235, 245));
+  p.drawRoundedRect(r, 4, 4);
+  // A bus line with three nodes.
+  const qreal y = r.center().y();
+  p.drawLine(QPointF(r.left() + 6, y), QPointF(r.right() - 6, y));
+  for (int i = 0; i < 3; ++i) {
+    const qreal x = r.left() + r.width() * (i + 1) / 4.0;
+    p.setBrush(QColor(0, 70, 140));
+    p.drawEllipse(QPointF(x, y), 3.5, 3.5);
+  }
+}
+
+void LogoPicture::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+}  // namespace zav::ui

@@ -1,0 +1,38 @@
+#pragma once
+// What the live windows share on the Qt side: the connecting text, colours of the model, the logo picture
+// that unfolds the trace, and twips.
+#include <QColor>
+#include <QFrame>
+#include <QString>
+#include <cstdint>
+
+#include "master/master_link.h"
+
+class QWidget;
+
+namespace zav::ui {
+
+// Twips as pixels (15 twips a pixel).
+constexpr int px(int twips) { return twips / 15; }
+
+// "Verbindet mit <ip>:<port> ...".
+QString ConnectingText(const MasterLink& link);
+// A ColourValue (red in the low byte; a system colour when the top bit is set) as a Qt colour.
+QColor ColourOf(std::int32_t value, const QWidget* w);
+// Fills a frame with a solid colour.
+void FillFrame(QFrame* f, std::int32_t value);
+
+// The window's logo: a small schematic picture drawn here; a click unfolds the trace.
+class LogoPicture : public QFrame {
+  Q_OBJECT
+ public:
+  explicit LogoPicture(QWidget* parent = nullptr);
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+}  // namespace zav::ui
