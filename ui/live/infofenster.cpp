@@ -80,17 +80,9 @@ Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   command3_ = new QPushButton(QStringLiteral("Reset KELVARO Master"), this);
   command3_->setObjectName(QStringLiteral("Command3"));
   command3_->setGeometry(px(6060), px(4800), px(2600), px(435));
-  text1_ = new QPlainTextEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setReadOnly(true);
-  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_ = MakeTextBox(this, "Text1");
   text1_->setGeometry(px(120), px(5400), px(10935), px(4455));
-  textVerbind_ = new QLineEdit(this);
-  textVerbind_->setObjectName(QStringLiteral("TextVerbind"));
-  textVerbind_->setReadOnly(true);
-  textVerbind_->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
-  textVerbind_->resize(px(3000), px(285));
-  textVerbind_->hide();
+  textVerbind_ = MakeConnectingBox(this);
 
   connect(command5_, &QPushButton::clicked, this, &Infofenster::readMaster);
   connect(command1_, &QPushButton::clicked, this, &Infofenster::showStateList);

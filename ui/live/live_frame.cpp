@@ -1,8 +1,10 @@
 #include "live/live_frame.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
 
 #include "live/live_request.h"
 
@@ -23,6 +25,28 @@ void FillFrame(QFrame* f, std::int32_t value) {
   f->setPalette(p);
   f->setAutoFillBackground(true);
   f->setProperty("colourValue", value);
+}
+
+QString IndexedName(const char* base, int index) {
+  return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index);
+}
+
+QLineEdit* MakeConnectingBox(QWidget* parent) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QStringLiteral("TextVerbind"));
+  e->setReadOnly(true);
+  e->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
+  e->resize(px(3000), px(285));
+  e->hide();
+  return e;
+}
+
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name) {
+  auto* t = new QPlainTextEdit(parent);
+  t->setObjectName(QLatin1String(name));
+  t->setReadOnly(true);
+  t->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return t;
 }
 
 LogoPicture::LogoPicture(QWidget* parent) : QFrame(parent) { setCursor(Qt::PointingHandCursor); }

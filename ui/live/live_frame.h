@@ -4,10 +4,14 @@
 #include <QColor>
 #include <QFrame>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "master/master_link.h"
 
+class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace zav::ui {
@@ -21,6 +25,19 @@ QString ConnectingText(const MasterLink& link);
 QColor ColourOf(std::int32_t value, const QWidget* w);
 // Fills a frame with a solid colour.
 void FillFrame(QFrame* f, std::int32_t value);
+
+// The name of element index of a control array ("Text1_3").
+QString IndexedName(const char* base, int index);
+// The text at index of a model table; the empty text for an index outside it.
+template <std::size_t N>
+const std::string& TableText(const std::array<std::string, N>& table, int index) {
+  static const std::string empty;
+  return index >= 0 && index < static_cast<int>(N) ? table[static_cast<std::size_t>(index)] : empty;
+}
+// The hidden light-yellow box of the connecting text.
+QLineEdit* MakeConnectingBox(QWidget* parent);
+// A locked multi-line box without line wrapping (trace boxes and listings).
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name);
 
 // The window's logo: a small schematic picture drawn here; a click unfolds the trace.
 class LogoPicture : public QFrame {

@@ -21,14 +21,6 @@ namespace zav::ui {
 
 namespace {
 
-QString nameOf(const char* base, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index); }
-
-template <std::size_t N>
-const std::string& at(const std::array<std::string, N>& table, int index) {
-  static const std::string empty;
-  return index >= 0 && index < static_cast<int>(N) ? table[static_cast<std::size_t>(index)] : empty;
-}
-
 QLineEdit* box(QWidget* parent, const QString& name, int left, int top, int width) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
@@ -102,18 +94,18 @@ void MotorTestWindow::build() {
     const auto i = static_cast<std::size_t>(m);
     const int top = 720 + 360 * m;
     label1_[i] = new QLabel(frame1_);
-    label1_[i]->setObjectName(nameOf("Label1", m));
+    label1_[i]->setObjectName(IndexedName("Label1", m));
     label1_[i]->setGeometry(px(360), px(top), px(900), px(255));
-    text1_[i] = box(frame1_, nameOf("Text1", m), 1320, top, 2775);
-    text10_[i] = box(frame1_, nameOf("Text10", m), 4920, top, 975);
-    text11_[i] = box(frame1_, nameOf("Text11", m), 6000, top, 975);
-    command16_[i] = button(frame1_, nameOf("Command16", m), QStringLiteral("Nach oben"), 7080, top, 1000);
-    command17_[i] = button(frame1_, nameOf("Command17", m), QStringLiteral("Nach unten"), 8160, top, 1000);
-    command18_[i] = button(frame1_, nameOf("Command18", m), QStringLiteral("Stop"), 9240, top, 1000);
-    command19_[i] = button(frame1_, nameOf("Command19", m), QStringLiteral("30 %"), 10440, top, 615);
-    command19_[i + 4] = button(frame1_, nameOf("Command19", m + 4), QStringLiteral("70 %"), 11160, top, 615);
-    command20_[i] = button(frame1_, nameOf("Command20", m), QStringLiteral("30 %"), 12000, top, 615);
-    command20_[i + 4] = button(frame1_, nameOf("Command20", m + 4), QStringLiteral("70 %"), 12720, top, 615);
+    text1_[i] = box(frame1_, IndexedName("Text1", m), 1320, top, 2775);
+    text10_[i] = box(frame1_, IndexedName("Text10", m), 4920, top, 975);
+    text11_[i] = box(frame1_, IndexedName("Text11", m), 6000, top, 975);
+    command16_[i] = button(frame1_, IndexedName("Command16", m), QStringLiteral("Nach oben"), 7080, top, 1000);
+    command17_[i] = button(frame1_, IndexedName("Command17", m), QStringLiteral("Nach unten"), 8160, top, 1000);
+    command18_[i] = button(frame1_, IndexedName("Command18", m), QStringLiteral("Stop"), 9240, top, 1000);
+    command19_[i] = button(frame1_, IndexedName("Command19", m), QStringLiteral("30 %"), 10440, top, 615);
+    command19_[i + 4] = button(frame1_, IndexedName("Command19", m + 4), QStringLiteral("70 %"), 11160, top, 615);
+    command20_[i] = button(frame1_, IndexedName("Command20", m), QStringLiteral("30 %"), 12000, top, 615);
+    command20_[i + 4] = button(frame1_, IndexedName("Command20", m + 4), QStringLiteral("70 %"), 12720, top, 615);
     connect(command16_[i], &QPushButton::clicked, this, [this, m] { motorCommand(command16_[static_cast<std::size_t>(m)], m, 12, -1, -1); });
     connect(command17_[i], &QPushButton::clicked, this, [this, m] { motorCommand(command17_[static_cast<std::size_t>(m)], m, 13, -1, -1); });
     connect(command18_[i], &QPushButton::clicked, this, [this, m] { motorCommand(command18_[static_cast<std::size_t>(m)], m, 11, -1, -1); });
@@ -157,7 +149,7 @@ void MotorTestWindow::build() {
   legend->setWordWrap(true);
   for (int l = 0; l < 14; ++l) {
     auto* line = new QFrame(frame1_);
-    line->setObjectName(nameOf("Line0", l));
+    line->setObjectName(IndexedName("Line0", l));
     line->setFrameShape(QFrame::VLine);
     line->setGeometry(px(4500 + 60 * l), px(2100), 2, px(900));
     line0_[static_cast<std::size_t>(l)] = line;
@@ -171,22 +163,19 @@ void MotorTestWindow::build() {
   command8_->setGeometry(px(6735 - 420), px(120), px(300), px(285));
   connect(command8_, &QPushButton::clicked, this, &MotorTestWindow::closePanel);
   for (int r = 0; r < kBlindStateRows; ++r)
-    box(frame2_, nameOf("Text12", r), 120, 720 + 315 * r, 2400)->setText(qs(BlindStateRowHeading(r)));
+    box(frame2_, IndexedName("Text12", r), 120, 720 + 315 * r, 2400)->setText(qs(BlindStateRowHeading(r)));
   const char* columns[4] = {"Text13", "Text14", "Text15", "Text16"};
   for (int m = 0; m < 4; ++m) {
     const int left = 2640 + 1000 * (3 - m);  // motor 0 rightmost
     label2_[static_cast<std::size_t>(m)] = new QLabel(frame2_);
-    label2_[static_cast<std::size_t>(m)]->setObjectName(nameOf("Label2", m));
+    label2_[static_cast<std::size_t>(m)]->setObjectName(IndexedName("Label2", m));
     label2_[static_cast<std::size_t>(m)]->setGeometry(px(left), px(420), px(975), px(255));
     for (int r = 0; r < kBlindStateRows; ++r)
       status_[static_cast<std::size_t>(m)][static_cast<std::size_t>(r)] =
-          box(frame2_, nameOf(columns[m], r), left, 720 + 315 * r, 975);
+          box(frame2_, IndexedName(columns[m], r), left, 720 + 315 * r, 975);
   }
 
-  text5_ = new QPlainTextEdit(this);
-  text5_->setObjectName(QStringLiteral("Text5"));
-  text5_->setReadOnly(true);
-  text5_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text5_ = MakeTextBox(this, "Text5");
   text5_->setGeometry(px(120), px(6480), px(13575), px(5895));
   command6_ = new QPushButton(QStringLiteral("Clear"), this);
   command6_->setObjectName(QStringLiteral("Command6"));
@@ -195,12 +184,7 @@ void MotorTestWindow::build() {
     test_.trace.clear();
     text5_->clear();
   });
-  textVerbind_ = new QLineEdit(this);
-  textVerbind_->setObjectName(QStringLiteral("TextVerbind"));
-  textVerbind_->setReadOnly(true);
-  textVerbind_->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
-  textVerbind_->resize(px(3000), px(285));
-  textVerbind_->hide();
+  textVerbind_ = MakeConnectingBox(this);
   image12_ = new LogoPicture(this);
   image12_->setObjectName(QStringLiteral("Image12"));
   image12_->setGeometry(px(12000), px(120), px(1665), px(405));
@@ -218,8 +202,8 @@ void MotorTestWindow::build() {
 
 int MotorTestWindow::driveTypeCode(int motor) const {
   const auto& a = ctx_.model().actuators;
-  return kind_ == MotorTestKind::BlindModule ? CodedListCode(at(a.regMotorParameters.driveType, module_ * 8 + motor))
-                                              : CodedListCode(at(a.dezMotorParameters.driveType, module_ * 2 + motor));
+  return kind_ == MotorTestKind::BlindModule ? CodedListCode(TableText(a.regMotorParameters.driveType, module_ * 8 + motor))
+                                              : CodedListCode(TableText(a.dezMotorParameters.driveType, module_ * 2 + motor));
 }
 
 void MotorTestWindow::load() {
@@ -233,15 +217,15 @@ void MotorTestWindow::load() {
   timer2_->stop();
   const bool pushButton = kind_ == MotorTestKind::PushButtonMotor;
   frame1_->setTitle(pushButton ? QStringLiteral("Baugruppe i") + qs(PadThreeDigits(module_)) + QStringLiteral(", Standort: ") +
-                                     qs(at(m.actuators.dezActuatorSite, module_))
+                                     qs(TableText(m.actuators.dezActuatorSite, module_))
                                : QStringLiteral("Baugruppe o") + qs(PadTwoDigits(module_)) + QStringLiteral(", Standort: ") +
-                                     qs(at(m.actuators.switchModuleSite, module_)));
+                                     qs(TableText(m.actuators.switchModuleSite, module_)));
   closePanel();
   for (int k = 0; k < 4; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const bool shown = k >= first_ && k <= last_;
-    const std::string name = pushButton ? at(g.dezOutputTextEdit, module_ * 2 + k)
-                                        : at(g.workingSwitchOutputText, module_ * 8 + k);
+    const std::string name = pushButton ? TableText(g.dezOutputTextEdit, module_ * 2 + k)
+                                        : TableText(g.workingSwitchOutputText, module_ * 8 + k);
     const std::string label = (pushButton ? "i" + PadThreeDigits(module_) : "o" + PadTwoDigits(module_)) + "-" +
                               Dec(2 * k) + "/" + Dec(2 * k + 1);
     text1_[i]->setText(qs(name));

@@ -31,20 +31,12 @@ OutputTestMembers& membersOf(AppContext& ctx, OutputTestKind kind) {
   return ctx.live.dimmerTest;
 }
 
-QString nameOf(const char* base, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index); }
-
 QLineEdit* heading(QWidget* parent, const char* name, const QString& text, int left, int width) {
   auto* e = new QLineEdit(text, parent);
   e->setObjectName(QLatin1String(name));
   e->setReadOnly(true);
   e->setGeometry(px(left), px(360), px(width), px(285));
   return e;
-}
-
-template <std::size_t N>
-const std::string& at(const std::array<std::string, N>& table, int index) {
-  static const std::string empty;
-  return index >= 0 && index < static_cast<int>(N) ? table[static_cast<std::size_t>(index)] : empty;
 }
 
 }  // namespace
@@ -104,27 +96,27 @@ void OutputTestWindow::build() {
   for (int c = 0; c < channels(); ++c) {
     const int top = 720 + 360 * c;
     auto* l = new QLabel(frame1_);
-    l->setObjectName(nameOf("Label1", c));
+    l->setObjectName(IndexedName("Label1", c));
     l->setGeometry(px(360), px(top), px(735), px(255));
     label1_[static_cast<std::size_t>(c)] = l;
     auto* t = new QLineEdit(frame1_);
-    t->setObjectName(nameOf("Text1", c));
+    t->setObjectName(IndexedName("Text1", c));
     t->setReadOnly(true);
     t->setGeometry(px(1320), px(top), px(2775), px(285));
     text1_[static_cast<std::size_t>(c)] = t;
     auto* s = new QFrame(frame1_);
-    s->setObjectName(nameOf("Shape1", c));
+    s->setObjectName(IndexedName("Shape1", c));
     s->setGeometry(px(4320), px(top), px(735), px(315));
     shape1_[static_cast<std::size_t>(c)] = s;
     if (dim) {
       auto* level = new QLabel(QStringLiteral("%"), frame1_);
-      level->setObjectName(nameOf("Label2", c));
+      level->setObjectName(IndexedName("Label2", c));
       level->setTextFormat(Qt::PlainText);
       level->setGeometry(px(4395), px(top + 30), px(615), px(255));
       label2_[static_cast<std::size_t>(c)] = level;
     }
     auto* on = new QPushButton(QStringLiteral("Ein"), frame1_);
-    on->setObjectName(nameOf("Command16", c));
+    on->setObjectName(IndexedName("Command16", c));
     on->setGeometry(px(5280), px(top), px(1000), px(310));
     connect(on, &QPushButton::clicked, this, [this, c, on] {
       runTestRequest(on, [this, c] {
@@ -134,11 +126,11 @@ void OutputTestWindow::build() {
     });
     command16_[static_cast<std::size_t>(c)] = on;
     auto* off = new QPushButton(QStringLiteral("Aus"), frame1_);
-    off->setObjectName(nameOf("Command17", c));
+    off->setObjectName(IndexedName("Command17", c));
     off->setGeometry(px(6480), px(top), px(1000), px(310));
     command17_[static_cast<std::size_t>(c)] = off;
     auto* o = new QRadioButton(dim ? QStringLiteral("Blinken") : QStringLiteral("%1 Blinken").arg(c), frame1_);
-    o->setObjectName(nameOf("Option1", c));
+    o->setObjectName(IndexedName("Option1", c));
     o->setGeometry(px(7680), px(top), px(1215), px(255));
     options_->addButton(o, c);
     option1_[static_cast<std::size_t>(c)] = o;
@@ -154,7 +146,7 @@ void OutputTestWindow::build() {
   }
   const int rowsEnd = 720 + 360 * channels();
   auto* none = new QRadioButton(QStringLiteral("Nicht blinken"), frame1_);
-  none->setObjectName(nameOf("Option1", noBlinkOption()));
+  none->setObjectName(IndexedName("Option1", noBlinkOption()));
   none->setGeometry(px(7680), px(rowsEnd), px(1455), px(255));
   options_->addButton(none, noBlinkOption());
   option1_[static_cast<std::size_t>(noBlinkOption())] = none;
@@ -179,12 +171,12 @@ void OutputTestWindow::build() {
   for (int i = 0; i < 3; ++i) {
     const int k = 8 + i;
     auto* s = new QFrame(frame1_);
-    s->setObjectName(nameOf("Shape1", k));
+    s->setObjectName(IndexedName("Shape1", k));
     s->setGeometry(px(120), px(row1 + 120 + 360 * i), px(255), px(255));
     FillFrame(s, legendColour[i]);
     shape1_[static_cast<std::size_t>(k)] = s;
     auto* l = new QLabel(QString::fromUtf8(legend[i]), frame1_);
-    l->setObjectName(nameOf("Label1", k));
+    l->setObjectName(IndexedName("Label1", k));
     l->setGeometry(px(480), px(row1 + 120 + 360 * i), px(2800), px(255));
     l->setWordWrap(true);
     label1_[static_cast<std::size_t>(k)] = l;
@@ -211,10 +203,7 @@ void OutputTestWindow::build() {
   connect(command5_, &QPushButton::clicked, this, &OutputTestWindow::restoreAndClose);
   connect(command7_, &QPushButton::clicked, this, &OutputTestWindow::closeOnly);
 
-  text5_ = new QPlainTextEdit(this);
-  text5_->setObjectName(QStringLiteral("Text5"));
-  text5_->setReadOnly(true);
-  text5_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text5_ = MakeTextBox(this, "Text5");
   text5_->setGeometry(px(120), px(dim ? 4920 : 6480), px(9255), px(dim ? 7335 : 5655));
   command6_ = new QPushButton(QStringLiteral("Clear"), this);
   command6_->setObjectName(QStringLiteral("Command6"));
@@ -223,12 +212,7 @@ void OutputTestWindow::build() {
     test_.trace.clear();
     text5_->clear();
   });
-  textVerbind_ = new QLineEdit(this);
-  textVerbind_->setObjectName(QStringLiteral("TextVerbind"));
-  textVerbind_->setReadOnly(true);
-  textVerbind_->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
-  textVerbind_->resize(px(3000), px(285));
-  textVerbind_->hide();
+  textVerbind_ = MakeConnectingBox(this);
   image12_ = new LogoPicture(this);
   image12_->setObjectName(QStringLiteral("Image12"));
   image12_->setGeometry(px(7680), px(120), px(1665), px(405));
@@ -257,13 +241,13 @@ void OutputTestWindow::load() {
   QString title;
   if (kind_ == OutputTestKind::SwitchModule)
     title = QStringLiteral("Baugruppe o") + qs(PadTwoDigits(module)) + QStringLiteral(", Standort: ") +
-            qs(at(m.actuators.switchModuleSite, module));
+            qs(TableText(m.actuators.switchModuleSite, module));
   else if (kind_ == OutputTestKind::PushButtonSwitch)
     title = QStringLiteral("Baugruppe i") + qs(PadThreeDigits(module)) + QStringLiteral(", Standort: ") +
-            qs(at(m.actuators.dezActuatorSite, module));
+            qs(TableText(m.actuators.dezActuatorSite, module));
   else
     title = QStringLiteral("Baugruppe d") + qs(PadTwoDigits(module)) + QStringLiteral(", Standort: ") +
-            qs(at(m.actuators.dimmerModuleSite, module));
+            qs(TableText(m.actuators.dimmerModuleSite, module));
   frame1_->setTitle(title);
   option1_[static_cast<std::size_t>(noBlinkOption())]->setChecked(true);
   optionClicked(noBlinkOption());
@@ -274,13 +258,13 @@ void OutputTestWindow::load() {
     const bool shown = c >= first_ && c <= last_;
     std::string name, label;
     if (kind_ == OutputTestKind::SwitchModule) {
-      name = at(g.workingSwitchOutputText, module * 8 + c);
+      name = TableText(g.workingSwitchOutputText, module * 8 + c);
       label = "o" + PadTwoDigits(module) + "-" + Dec(c);
     } else if (kind_ == OutputTestKind::PushButtonSwitch) {
-      name = at(g.dezOutputTextEdit, module * 2 + c);
+      name = TableText(g.dezOutputTextEdit, module * 2 + c);
       label = "i" + PadThreeDigits(module) + "-" + Dec(c);
     } else {
-      name = at(g.workingDimmerOutputText, module * 4 + c);
+      name = TableText(g.workingDimmerOutputText, module * 4 + c);
       label = "d" + PadTwoDigits(module) + "-" + Dec(c);
     }
     text1_[i]->setText(qs(name));

@@ -21,8 +21,6 @@ namespace zav::ui {
 
 namespace {
 
-QString nameOf(const char* base, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index); }
-
 void setBold(QWidget* w, bool on) {
   QFont f = w->font();
   f.setBold(on);
@@ -30,10 +28,7 @@ void setBold(QWidget* w, bool on) {
 }
 
 QPlainTextEdit* listing(QWidget* parent, const char* name) {
-  auto* t = new QPlainTextEdit(parent);
-  t->setObjectName(QLatin1String(name));
-  t->setReadOnly(true);
-  t->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QPlainTextEdit* t = MakeTextBox(parent, name);
   t->setFont(QFont(QStringLiteral("Courier New")));
   return t;
 }
@@ -55,12 +50,7 @@ UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), 
   check1_->setGeometry(px(3840), px(540), px(3500), px(285));
   text1_ = listing(this, "Text1");
   text1_->setGeometry(px(120), px(1080), px(7200), px(8700));
-  textVerbind_ = new QLineEdit(this);
-  textVerbind_->setObjectName(QStringLiteral("TextVerbind"));
-  textVerbind_->setReadOnly(true);
-  textVerbind_->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
-  textVerbind_->resize(px(3000), px(285));
-  textVerbind_->hide();
+  textVerbind_ = MakeConnectingBox(this);
 
   auto* step2 = new QLabel(QStringLiteral("Schritt 2: Audiogeräte mit Master verbinden"), this);
   step2->setGeometry(px(7560), px(120), px(7200), px(285));
@@ -71,13 +61,13 @@ UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     const int column = s / 16, top = 720 + 540 * (s % 16);
     const int left = 7560 + column * 4800;
     label2_[i] = new QLabel(QStringLiteral("Nr"), this);
-    label2_[i]->setObjectName(nameOf("Label2", s));
+    label2_[i]->setObjectName(IndexedName("Label2", s));
     label2_[i]->setGeometry(px(left), px(top), px(600), px(285));
     text2_[i] = new QLineEdit(this);
-    text2_[i]->setObjectName(nameOf("Text2", s));
+    text2_[i]->setObjectName(IndexedName("Text2", s));
     text2_[i]->setGeometry(px(left + 720), px(top), px(2900), px(285));
     command5_[i] = new QPushButton(QStringLiteral("Edit"), this);
-    command5_[i]->setObjectName(nameOf("Command5", s));
+    command5_[i]->setObjectName(IndexedName("Command5", s));
     command5_[i]->setGeometry(px(left + 3720), px(top), px(700), px(285));
     connect(command5_[i], &QPushButton::clicked, this, [this, s] { edit(s); });
   }
