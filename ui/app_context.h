@@ -14,7 +14,10 @@
 #include "master/master_link.h"
 #include "master/posix_tcp_client.h"
 #include "model/model.h"
+#include "platform/desktop.h"
+#include "platform/posix_network_adapters.h"
 #include "platform/qt_clipboard.h"
+#include "platform/qt_desktop.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_ui_services.h"
 #include "platform/services.h"
@@ -43,6 +46,11 @@ class AppContext {
   void setProjectFiles(ProjectFiles& files) { files_ = &files; }
   FileDialogs& fileDialogs() { return *dialogs_; }
   void setFileDialogs(FileDialogs& dialogs) { dialogs_ = &dialogs; }
+  // The browser and console windows, and the PC's network adapters; tests hand in their own.
+  Desktop& desktop() { return *desktop_; }
+  void setDesktop(Desktop& desktop) { desktop_ = &desktop; }
+  NetworkAdapterSource& networkAdapters() { return *adapters_; }
+  void setNetworkAdapters(NetworkAdapterSource& adapters) { adapters_ = &adapters; }
 
   // Windows of other parts of the program, opened modally by name ("Uhr", "Timer_trepp", "Init_flash",
   // "Setup" ...). A command whose window is not registered stays disabled.
@@ -102,6 +110,10 @@ class AppContext {
   std::unique_ptr<FileDialogs> qtDialogs_;
   FileDialogs* dialogs_;
   std::map<std::string, WindowOpener> windows_;
+  QtDesktop qtDesktop_;
+  Desktop* desktop_ = &qtDesktop_;
+  PosixNetworkAdapters posixAdapters_;
+  NetworkAdapterSource* adapters_ = &posixAdapters_;
   PosixTcpClient posixTcp_;
   TcpClient* tcp_;
   std::unique_ptr<LoginPrompt> passwordPrompt_;

@@ -13,25 +13,12 @@
 #include "shell/options.h"
 #include "shell/special_functions.h"
 #include "shell/startup_settings.h"
+#include "support/fake_platform.h"
 
 using namespace zav;
 using namespace zav::test;
 
 namespace {
-
-class ScriptedAdapters : public NetworkAdapterSource {
- public:
-  bool available() override { return present; }
-  std::vector<NetworkAdapter> query(std::optional<NetworkQueryError>& error) override {
-    error = failure;
-    return failure ? std::vector<NetworkAdapter>{} : adapters;
-  }
-  std::string computerName() override { return "WERKSTATT"; }
-
-  bool present = true;
-  std::optional<NetworkQueryError> failure;
-  std::vector<NetworkAdapter> adapters;
-};
 
 NetworkAdapter adapter(const char* mac, std::optional<std::vector<std::string>> gateways,
                        std::vector<std::string> ips, std::vector<std::string> masks) {

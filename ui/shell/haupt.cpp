@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +16,6 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTime>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app_context.h"
@@ -181,9 +179,9 @@ Haupt::Haupt(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) 
   linkRow->addStretch(1);
   infoLayout->addLayout(linkRow);
   connect(links_[0], &ClickLabel::clicked, this, &Haupt::openWebApp);
-  connect(links_[1], &ClickLabel::clicked, this, [] {
+  connect(links_[1], &ClickLabel::clicked, this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerAddress)));
+    ctx_.desktop().openUrl(kMakerAddress);
     QApplication::restoreOverrideCursor();
   });
   connect(links_[2], &ClickLabel::clicked, this, [this] {
@@ -466,8 +464,7 @@ bool Haupt::weatherGuard() {
 void Haupt::openWebApp() {
   const MasterLink& link = ctx_.masterLink;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + qs(link.hostName) + QLatin1Char(':') +
-                                 QString::number(link.port)));
+  ctx_.desktop().openUrl("http://" + ansiToUtf8(link.hostName) + ":" + std::to_string(link.port));
   QApplication::restoreOverrideCursor();
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+#include <QDialog>
+
+namespace zav::ui {
+
+class AppContext;
+
+// The touch-panel reference: the group numbers of the installation's keys and inputs (left) and of the
+// named outputs' feedback (right), built once at opening.
+class Touchpanel_Referenz : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Touchpanel_Referenz(AppContext& ctx, QWidget* parent = nullptr);
+};
+
+}  // namespace zav::ui
