@@ -28,6 +28,11 @@ namespace zav {
 std::string EncodeLinkMatrix3(int highestSource, int highestTargetGroup, const LinkTable& table, int width);
 std::string EncodeLinkMatrix4(int highestSource, int highestModule, const LinkTable& table);
 std::string EncodeLinkMatrix2(int highestSource, int highestTarget, const LinkTable& table);
+// The same lines appended to `out` (the project writer builds the whole file text in one string).
+void AppendLinkMatrix3(std::string& out, int highestSource, int highestTargetGroup, const LinkTable& table,
+                       int width);
+void AppendLinkMatrix4(std::string& out, int highestSource, int highestModule, const LinkTable& table);
+void AppendLinkMatrix2(std::string& out, int highestSource, int highestTarget, const LinkTable& table);
 
 // Stores every value the line names into the table; cells the line does not name keep their value. Text
 // without a further ">" ends the line quietly (so "Reserviert" changes nothing). A source group that breaks

@@ -1,6 +1,7 @@
 #include "projectfile/save_project.h"
 
 #include <array>
+#include <optional>
 
 #include "model/model.h"
 #include "platform/encoding.h"
@@ -78,11 +79,19 @@ bool SaveProject(Model& m, Services& s) {
     p.saveFailed = 1;
     return false;
   }
-  // The file holds the text and one more CR LF, so it ends with an empty line.
-  std::string fileText;
-  fileText.reserve(p.setupFileText.size() + 2);
-  fileText.append(p.setupFileText).append("\r\n");
-  if (auto err = writeFileAtomic(SystemFileName(p.path + p.extension), fileText)) {
+  // The file holds the text and one more CR LF, so it ends with an empty line. The CR LF is put on the text
+  // only for the write, which spares a copy of the whole text.
+  const std::string fileName = SystemFileName(p.path + p.extension);
+  std::optional<FileError> err;
+  {
+    struct EndingLine {
+      std::string& text;
+      explicit EndingLine(std::string& t) : text(t) { text.append("\r\n"); }
+      ~EndingLine() { text.resize(text.size() - 2); }
+    } ending(p.setupFileText);
+    err = writeFileAtomic(fileName, p.setupFileText);
+  }
+  if (err) {
     StandardErrorBox(s.ui, *err,
                      err->description + ansi(". Die Datei mit diesem Namen ist möglicherweise schreibgeschützt. "
                                              "Speichern Sie sie mit 'Projekt speichern unter...' mit einem "

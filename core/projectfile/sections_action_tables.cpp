@@ -66,22 +66,24 @@ void WriteActionTablesSection(int number, const Model& m, SetupWriter& w) {
   }
   const ActionTableSet& set = m.actions.of(sec->source);
   const int last = set.events - 1;
+  std::string& out = w.text();
   switch (*sec->target) {
     case LinkTarget::RegSwitch:
-      w.line(EncodeLinkMatrix3(last, S::kSwitchOutputs / S::kSwitchWidth - 1, set.regSwitch, S::kSwitchWidth));
+      AppendLinkMatrix3(out, last, S::kSwitchOutputs / S::kSwitchWidth - 1, set.regSwitch, S::kSwitchWidth);
       break;
     case LinkTarget::DezSwitch:
-      w.line(EncodeLinkMatrix3(last, S::kDezOutputs / S::kDezWidth - 1, set.dezSwitch, S::kDezWidth));
+      AppendLinkMatrix3(out, last, S::kDezOutputs / S::kDezWidth - 1, set.dezSwitch, S::kDezWidth);
       break;
     case LinkTarget::Dimmer:
-      w.line(EncodeLinkMatrix4(last, S::kDimmerChannels / S::kDimmerWidth - 1, set.dimmer));
+      AppendLinkMatrix4(out, last, S::kDimmerChannels / S::kDimmerWidth - 1, set.dimmer);
       break;
     default: {
       const LinkTable& t = set.table(*sec->target);
-      w.line(EncodeLinkMatrix2(last, t.targets() - 1, t));
+      AppendLinkMatrix2(out, last, t.targets() - 1, t);
       break;
     }
   }
+  w.endLine();
 }
 
 void ReadActionTablesSection(int number, Model& m, SetupReader& r) {

@@ -15,7 +15,10 @@ void appendNumber(std::string& out, std::int64_t v) {
 }  // namespace
 
 void SetupWriter::appendSanitized(std::string_view t) {
-  for (char c : t) out_.push_back(static_cast<unsigned char>(c) < 32 ? ' ' : c);
+  const std::size_t start = out_.size();
+  out_.append(t);
+  for (std::size_t i = start; i < out_.size(); ++i)
+    if (static_cast<unsigned char>(out_[i]) < 32) out_[i] = ' ';
 }
 
 void SetupWriter::line(std::string_view text) {
@@ -48,7 +51,9 @@ void SetupWriter::listRaw(std::string_view value) {
   out_.push_back('\r');
 }
 
-void SetupWriter::endList() { out_.append("\r\n"); }
+void SetupWriter::endLine() { out_.append("\r\n"); }
+
+void SetupWriter::endList() { endLine(); }
 
 void SetupWriter::progressStep() {
   ++steps_;

@@ -19,6 +19,8 @@ class SetupWriter {
   // later line: each one is written as a blank.
   void textLine(std::string_view modelText);
   void numberLine(std::int64_t v);
+  // Ends a line whose text was appended to text() directly.
+  void endLine();
 
   // One value of a value list (text with control characters as blanks, then a lone CR).
   void listText(std::string_view modelText);
@@ -32,6 +34,7 @@ class SetupWriter {
   void progressStep();
   int progressCount() const { return steps_; }
 
+  // The text built so far, for writers that append a long line in place.
   std::string& text() { return out_; }
 
  private:

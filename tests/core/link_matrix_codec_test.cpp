@@ -136,6 +136,8 @@ TEST(LinkMatrixCodec, Decodes) {
       {"dimmer module past the table", Shape::Dimmer, "3>32#" + repeat("1-", 16) + "\r", false, {"0,0,0=77"}},
       {"value past 16 bits", Shape::Plain, "3>1#32768-\r", false, {"0,0,0=77"}},
       {"index far past 16 bits", Shape::Plain, "99999999999>1#1-\r", false, {"0,0,0=77"}},
+      {"numbers in every form of the whole-number conversion", Shape::Plain, " 3 >01#2.5- 2 # 7-\r4>1.6#40 -\r",
+       true, {"0,0,0=77", "3,1,0=2", "3,2,0=7", "4,2,0=40"}},
       {"second source group broken", Shape::Plain, "1>1#1-\r2>2#", false, {"0,0,0=77", "1,1,0=1"}},
   };
   for (const Case& c : cases) {
