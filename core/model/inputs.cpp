@@ -109,6 +109,7 @@ void InputsNewProjectStep(Model& m, int step) {
       in.legacyInputText.fill({});
       in.legacyKeyText.fill({});
       in.keyEventLinkedFlag.fill(0);
+      in.legacyKeyEventMark.fill(0);
       break;
     case 16: in.eventLedSource.fill(kLedAlwaysOff); break;
     case 22: in.inputThermoFlag.fill(0); break;

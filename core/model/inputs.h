@@ -128,6 +128,7 @@ struct InputsData {
   std::array<std::string, kInputAddresses> legacyInputText;
   std::array<std::string, kInputEvents> legacyKeyText;
   std::array<std::uint8_t, kInputEvents> keyEventLinkedFlag{};
+  std::array<std::uint8_t, kInputEvents> legacyKeyEventMark{};  // conversion of older projects only
   std::array<std::int16_t, kInputAddresses> inputButtonType{};
   std::int16_t pickedButtonType = 0;
 

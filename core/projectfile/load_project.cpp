@@ -94,8 +94,31 @@ void ShowFileTooNew(Model& m, Services& s, std::string_view version) {
   m.project.fileVersionText = "11.104";
 }
 
-bool AskBackupBeforeConversion(Model& m, Services& s) {
+bool AskBackupCopy(Model& m, Services& s, const MessageBoxRequest& question, std::string_view backupExtension) {
   ProjectGlobals& p = m.project;
+  s.ui.beep();
+  const MsgResult answer = s.ui.messageBox(question);
+  if (answer == MsgResult::Yes) {
+    // A file opened as its own backup (".zavxxx") is not copied onto itself.
+    const std::string ext(backupExtension);
+    if (auto err = copyFileReplacing(SystemFileName(p.path + p.extension), SystemFileName(p.path + ext))) {
+      StandardErrorBox(s.ui, *err,
+                       err->description + ". Es wurden keine Daten geladen.\r\n\r\n" +
+                           ansi("Möglicherweise existiert die Sicherungsdatei ") + ext +
+                           ansi(" bereits und ist schreibgeschützt. Heben Sie bitte den Schreibschutz auf oder "
+                                "sichern Sie die Datei manuell."));
+      p.path = "Namenlos";
+      return false;
+    }
+    return true;
+  }
+  if (answer == MsgResult::No) return true;
+  makeUntitled(p);
+  return false;
+}
+
+bool AskBackupBeforeConversion(Model& m, Services& s) {
+  const ProjectGlobals& p = m.project;
   const std::string gap = "\r\n\r\n";
   MessageBoxRequest q;
   q.prompt = "Diese Datei wurde mit KELVARO Setup " + TextForMessage(p.fileVersionText, 40) +
@@ -108,24 +131,7 @@ bool AskBackupBeforeConversion(Model& m, Services& s) {
   q.icon = MsgIcon::Exclamation;
   q.defaultButton = 2;
   q.title = "Datei sichern mit Erweiterung .zavxxx?";
-  s.ui.beep();
-  const MsgResult answer = s.ui.messageBox(q);
-  if (answer == MsgResult::Yes) {
-    // A file opened as its own backup (".zavxxx") is not copied onto itself.
-    if (auto err = copyFileReplacing(SystemFileName(p.path + p.extension), SystemFileName(p.path + ".zavxxx"))) {
-      StandardErrorBox(s.ui, *err,
-                       err->description + ". Es wurden keine Daten geladen." + gap +
-                           ansi("Möglicherweise existiert die Sicherungsdatei .zavxxx bereits und ist "
-                                "schreibgeschützt. Heben Sie bitte den Schreibschutz auf oder sichern Sie die "
-                                "Datei manuell."));
-      p.path = "Namenlos";
-      return false;
-    }
-    return true;
-  }
-  if (answer == MsgResult::No) return true;
-  makeUntitled(p);
-  return false;
+  return AskBackupCopy(m, s, q, ".zavxxx");
 }
 
 bool LoadProject(Model& m, Services& s) {
@@ -176,11 +182,11 @@ bool OpenProjectText(Model& m, Services& s, std::string text) {
   switch (d.reader) {
     case Reader::Current: completed = open_11_00(m, s, lines); break;
     case Reader::Previous: completed = OpenPreviousGeneration(m, s, lines); break;
-    case Reader::Import8to9: completed = ImportSetup8to9File(m, s); break;
-    case Reader::Import7100: completed = ImportSetup7100File(m, s); break;
-    case Reader::Import7001: completed = ImportSetup7001File(m, s); break;
-    case Reader::Import6: completed = ImportSetup6File(m, s); break;
-    case Reader::Import5: completed = ImportSetup5File(m, s); break;
+    case Reader::Import8to9: completed = ImportSetup8to9File(m, s, lines); break;
+    case Reader::Import7100: completed = ImportSetup7100File(m, s, lines); break;
+    case Reader::Import7001: completed = ImportSetup7001File(m, s, lines); break;
+    case Reader::Import6: completed = ImportSetup6File(m, s, lines); break;
+    case Reader::Import5: completed = ImportSetup5File(m, s, lines); break;
     case Reader::TooNew: ShowFileTooNew(m, s, version); break;
   }
   if (completed) p.hasFile = 1;

@@ -8,6 +8,7 @@ namespace zav {
 struct Model;
 struct Services;
 class ProgressBar;
+struct MessageBoxRequest;
 
 // Opens the file named by ProjectPath (the full path with its extension, or empty when the file dialog was
 // cancelled). LoadFromMainWindow chooses the progress bar. Works out ProjectPath/ProjectExtension, resets
@@ -30,6 +31,11 @@ void ShowFileTooNew(Model& m, Services& s, std::string_view version);
 // ProjectPath + ".zavxxx". Returns true when reading goes on (No, or Yes with the copy made); on Cancel or a
 // failed copy the project is untitled and false is returned.
 bool AskBackupBeforeConversion(Model& m, Services& s);
+
+// Beeps and asks `question`; Yes copies the file to ProjectPath + backupExtension (replacing a copy there),
+// No goes on without a copy. Returns true when reading goes on; after a failed copy (error box, project
+// "Namenlos") or any other answer (project untitled) false.
+bool AskBackupCopy(Model& m, Services& s, const MessageBoxRequest& question, std::string_view backupExtension);
 
 // Shows the progress of an opening on the bar that LoadFromMainWindow chooses (closing the file window for
 // the main window's bar): minimum 0, the given maximum, value 0, visible; pending window messages run once.

@@ -61,7 +61,6 @@ const std::string kTooNew = ansi("Öffnen nicht möglich: diese Datei wurde evtl
 std::string tooNew(const std::string& v) { return kTooNew + " von <<KELVARO Setup Lumera>> (" + v + ") erstellt"; }
 const std::string kBackup = "Diese Datei wurde mit KELVARO Setup ";
 const std::string kStopped = ansi("Fehler beim Öffnen \"open_11_00\": ");
-const std::string kNotYet = ansi("werden noch nicht unterstützt");
 
 }  // namespace
 
@@ -117,10 +116,10 @@ TEST(LoadProject, DispatchesByLine4ThenLine2) {
       {"10.000", "10000", kBackup, 3.6f},
       {"x", "10533", tooNew("10533"), 1.0f},
       {"x", "10999", tooNew("10999"), 1.0f},
-      {"920", "", kNotYet, 3.6f},
-      {"800", "", kNotYet, 3.6f},
-      {"710", "", kNotYet, 3.6f},
-      {"500", "abc", kNotYet, 3.6f},  // a line 4 that is no number counts as 0
+      {"920", "", kBackup + "920", 3.6f},  // the older versions' questions, left without Yes or No
+      {"800", "", kBackup + "800", 3.6f},
+      {"710", "", kBackup + "7.100", 3.6f},
+      {"500", "abc", kBackup + "5.xxx", 3.6f},  // a line 4 that is no number counts as 0
       {"9.20", "", tooNew("0"), 1.0f},
       {"x", "abc", tooNew("abc"), 1.0f},
       {"x", "11105", tooNew("11105"), 1.0f},

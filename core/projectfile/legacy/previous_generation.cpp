@@ -8,6 +8,7 @@
 #include "model/model.h"
 #include "platform/services.h"
 #include "projectfile/functions_field_order.h"
+#include "projectfile/legacy/line_layout.h"
 #include "projectfile/load_project.h"
 #include "projectfile/notes_line.h"
 #include "projectfile/reader_11.h"
@@ -27,67 +28,17 @@ constexpr std::string_view kEmptyGeneralLine = "X";
 constexpr int kGeneralLines = 100;
 constexpr int kRegMotorSetsPerLine = 256;
 constexpr int kFunctionModuleEventsInFile = 5;  // functions 0..4 of each module; 5 and 6 are not carried
-constexpr std::int16_t kEmptyEventLedSource = 640;
 constexpr std::int16_t kMaxLinkCell = INT16_MAX;
 constexpr std::int16_t kSpareThermostatInput = 512;
 constexpr int kG2CodeFirst = 5;
 constexpr int kG2CodeLast = 6;
 constexpr int kDimmerTechnologyBase = 20;
 
-Index ix(int i) { return static_cast<Index>(i); }
-Index slotOf(int c, int s) { return ix(c * kSlotsPerCombination + s); }
-Index keyOf(int c, int k) { return ix(c * kKeysPerCombination + k); }
-bool used(const InputsData& in, int c) { return !in.combinationArea[ix(c)].empty(); }
-
-// Single-line values. Each read takes one file line, whatever it holds; a value that does not convert leaves
-// its element as it was.
-class Lines {
- public:
-  explicit Lines(SetupReader& r) : r_(r) {}
-
-  void block(int n) { r_.setHeading("Block " + Dec(n)); }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) r_.progressStep();
-  }
-
-  bool raw(std::string_view& s) { return r_.line(s); }
-  void text(std::string& t) { r_.text(t); }
-  void int16(std::int16_t& t, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) { r_.int16(t, lo, hi); }
-  void int32(std::int32_t& t) { r_.int32(t); }
-  void byte(std::uint8_t& t) { r_.byte(t); }
-  // An empty line stands for `empty`; any other line converts as a 16-bit number.
-  template <typename T>
-  void numberOr(T& t, T empty) {
-    std::string_view s;
-    if (!r_.line(s)) return;
-    if (s.empty()) {
-      t = empty;
-    } else if constexpr (sizeof(T) == 2) {
-      r_.toInt16(s, t);
-    } else {
-      r_.toInt32(s, t);
-    }
-  }
-  void int16Or0(std::int16_t& t) { numberOr<std::int16_t>(t, 0); }
-  // 1 for the exact line "1", otherwise 0.
-  void flag(std::int16_t& t) {
-    std::string_view s;
-    if (r_.line(s)) t = s == "1" ? 1 : 0;
-  }
-  // A link cell: an empty line is 0.
-  void cell(LinkTable& table, int event, int target, int plane = 0) {
-    std::string_view s;
-    if (!r_.line(s)) return;
-    std::int16_t v = 0;
-    if (!s.empty() && !r_.toInt16(s, v, 0, kMaxLinkCell)) return;
-    table.set(event, target, plane, v);
-  }
-
-  SetupReader& reader() { return r_; }
-
- private:
-  SetupReader& r_;
-};
+using legacy::ix;
+using legacy::keyOf;
+using legacy::Lines;
+using legacy::slotOf;
+using legacy::used;
 
 // The values of one list line, taken in order; a value without its closing CR is not stored.
 class Values {
@@ -133,55 +84,8 @@ void forLinkedEvents(const Model& m, EventSource source, F&& body) {
 
 // ---- the blocks before the general lines ----
 
-// The wind threshold is scaled by the factor of the file version right after it is read; a text that is no
-// 16-bit number stays as read.
-void scaleWind(std::string& text, float scale, SetupReader& r) {
-  if (auto scaled = ScaledWindThreshold(text, scale)) text = std::move(*scaled);
-  else r.fail();
-}
-
 void readWeatherBlock(Model& m, Lines& in) {
-  FunctionsData& f = m.functions;
-  for (Index w = 0; w < kWeatherFunctions; ++w) {
-    for (auto mem : fields::kWeatherTexts) {
-      std::string_view s;
-      if (!in.raw(s)) continue;
-      (f.*mem)[w].assign(s);
-      if (mem == &FunctionsData::weatherWindUpper) scaleWind((f.*mem)[w], m.project.weatherSpeedScale, in.reader());
-    }
-    for (auto mem : fields::kWeatherNumbers) in.int16((f.*mem)[w]);
-  }
-}
-
-void readCombinationBlocks(InputsData& in, Lines& l) {
-  for (auto& area : in.combinationArea) l.text(area);
-  l.block(4);
-  for (int c = 0; c < kCombinations; ++c) {
-    if (!used(in, c)) continue;
-    l.int16(in.combinationUsed[ix(c)]);
-    l.text(in.combinationRoom[ix(c)]);
-    l.int16(in.combinationLayout[ix(c)], 0, kNoFrameLayout);
-    for (int s = 0; s < kSlotsPerCombination; ++s) {
-      const Index slot = slotOf(c, s);
-      l.int16(in.slotDeviceType[slot], 1, kMaxSlotDeviceType);
-      std::string_view a, n;
-      const bool haveAddress = l.raw(a);
-      std::string address(a);
-      const bool haveCount = l.raw(n);
-      if (!haveAddress || !haveCount) continue;
-      // Address and count decide event and key indices: a placed device must stay inside both tables.
-      if (!address.empty() && !PlacedSlotAddress(address, n, s)) {
-        l.reader().fail();
-        continue;
-      }
-      in.slotAddress[slot] = std::move(address);
-      in.slotAddressCount[slot].assign(n);
-    }
-    for (int k = 0; k < kKeysPerCombination; ++k) {
-      l.text(in.keyText[keyOf(c, k)]);
-      l.int16(in.keyLedSource[keyOf(c, k)], 0, kMaxLedFeedbackCode);
-    }
-  }
+  for (Index w = 0; w < kWeatherFunctions; ++w) legacy::readWeatherFunction(m, in, w);
 }
 
 // An output line: a bare name, or name, colour and tag each followed by a CR.
@@ -261,37 +165,6 @@ void readTimerRows(Model& m, EventSource source, Lines& l) {
   });
 }
 
-void readRadioBlocks(InputsData& in, Lines& l) {
-  l.block(42);
-  for (int c = 0; c < kCombinations; ++c) {
-    if (!used(in, c)) continue;
-    for (int s = 0; s < kSlotsPerCombination; ++s) {
-      const Index slot = slotOf(c, s);
-      l.text(in.slotRadioId[slot]);
-      l.text(in.slotRadioKey[slot]);
-      l.text(in.slotRadioReserveText[slot]);
-      // A receiver number picks a receiver record: 0..15, or 255 for none.
-      std::int16_t receiver = -1;
-      l.int16(receiver, 0, kNoRadioReceiver);
-      if (receiver >= 0) {
-        if (receiver < kRadioReceivers || receiver == kNoRadioReceiver) in.slotRadioReceiver[slot] = receiver;
-        else l.reader().fail();
-      }
-      l.int16(in.slotRadioLayout[slot], 0, kMaxRadioLayout);
-      l.int16(in.slotLuxThreshold[slot]);
-      l.int16(in.slotRadioReserve1[slot]);
-      l.int16(in.slotRadioReserve2[slot]);
-    }
-  }
-  l.block(43);
-  for (Index n = 0; n < kRadioReceivers; ++n) {
-    l.byte(in.radioReceiverActive[n]);
-    l.byte(in.radioReceiverChanged[n]);
-    l.text(in.radioReceiverLocation[n]);
-  }
-  l.steps(10);
-}
-
 void readBlocksBeforeGeneralLines(Model& m, Lines& l) {
   ProjectGlobals& p = m.project;
   InputsData& in = m.inputs;
@@ -307,7 +180,9 @@ void readBlocksBeforeGeneralLines(Model& m, Lines& l) {
   readWeatherBlock(m, l);
   l.steps(10);
   l.block(3);
-  readCombinationBlocks(in, l);
+  for (auto& area : in.combinationArea) l.text(area);
+  l.block(4);
+  legacy::readCombinationDetails(in, l);
   l.steps(20);
   l.block(5);
   for (auto& t : in.legacyInputText) l.text(t);
@@ -353,12 +228,7 @@ void readBlocksBeforeGeneralLines(Model& m, Lines& l) {
   l.block(29);
   for (auto& v : a.legacySwitchValue) l.int16Or0(v);
   l.block(30);
-  for (auto& v : in.eventLedSource) {
-    std::string_view s;
-    if (!l.raw(s)) continue;
-    if (s.empty()) v = kEmptyEventLedSource;
-    else l.reader().toInt16(s, v, 0, kMaxLedFeedbackCode);
-  }
+  for (auto& v : in.eventLedSource) l.ledSource(v);
   l.block(31);
   for (auto& timer : f.legacyStaircaseTime)
     for (auto& v : timer) l.int16Or0(v);
@@ -391,19 +261,10 @@ void readBlocksBeforeGeneralLines(Model& m, Lines& l) {
   l.numberOr<std::int16_t>(p.blindTiltPause, 300);
   l.numberOr<std::int16_t>(p.blindMaxTilts, 6);
   l.steps(10);
-  readRadioBlocks(in, l);
+  l.block(42);
+  legacy::readRadioBlocks(in, l);
   l.block(44);
-  l.text(in.installationTitle);
-  for (auto& t : in.webAppReserve) l.text(t);
-  l.block(45);
-  std::string_view props;
-  const bool haveProps = l.raw(props);
-  Values v(l.reader(), haveProps ? props : std::string_view{});
-  for (auto& record : in.appKeyPropertyRecord) {
-    if (haveProps)
-      for (auto& field : record) v.text(field);
-    l.steps(1);
-  }
+  legacy::readAppParameters(in, l);
   l.block(46);
   for (auto& g : p.legacyGeneralLine) l.text(g);
 }
@@ -603,24 +464,10 @@ bool listLine(Lines& l, std::string_view& line) {
 
 void readLedBlocks(InputsData& in, Lines& l) {
   l.block(47);
-  for (int c = 0; c < kCombinations; ++c)
-    if (used(in, c))
-      for (int k = 0; k < kKeysPerCombination; ++k) l.int16(in.keyLedInverse[keyOf(c, k)]);
+  legacy::readKeyLedInversion(in, l);
   l.steps(10);
   l.block(48);
-  for (int c = 0; c < kCombinations; ++c) {
-    if (!used(in, c)) continue;
-    for (int k = 0; k < kKeysPerCombination; ++k) {
-      l.int16(in.keyLedBrightnessOn[keyOf(c, k)]);
-      l.int16(in.keyLedBrightnessOff[keyOf(c, k)]);
-      l.int16(in.keyLedBlinkOn[keyOf(c, k)]);
-      l.int16(in.keyLedBlinkOff[keyOf(c, k)]);
-    }
-    for (int s = 0; s < kSlotsPerCombination; ++s) {
-      l.int16(in.slotBlinkOnTime[slotOf(c, s)]);
-      l.int16(in.slotBlinkOffTime[slotOf(c, s)]);
-    }
-  }
+  legacy::readLedBrightnessAndBlinking(in, l);
 }
 
 void readKeyColours(InputsData& in, Lines& l) {
@@ -679,45 +526,20 @@ void readThermostats(FunctionsData& f, Lines& l) {
   }
 }
 
-// The lower thresholds that files without them get: one below the upper threshold, where that reaches
-// the limit.
-void deriveLowerThresholds(FunctionsData& f) {
-  using FD = FunctionsData;
-  struct Pair {
-    Table<std::string, kWeatherFunctions> FD::*upper;
-    Table<std::string, kWeatherFunctions> FD::*lower;
-    int limit;
-  };
-  static constexpr std::array<Pair, 6> kPairs = {{
-      {&FD::weatherSunEastUpper, &FD::weatherSunEastLower, 1},
-      {&FD::weatherSunSouthUpper, &FD::weatherSunSouthLower, 1},
-      {&FD::weatherSunWestUpper, &FD::weatherSunWestLower, 1},
-      {&FD::weatherTwilightUpper, &FD::weatherTwilightLower, 1},
-      {&FD::weatherOutsideTempUpper, &FD::weatherOutsideTempLower, -19},
-      {&FD::weatherWindUpper, &FD::weatherWindLower, 1},
-  }};
-  for (Index w = 0; w < kWeatherFunctions; ++w) {
-    for (const Pair& p : kPairs) {
-      const auto upper = ToInt16((f.*p.upper)[w]);
-      if (upper && *upper >= p.limit) (f.*p.lower)[w] = Dec(*upper - 1);
-    }
-  }
-}
-
 void readLowerThresholds(Model& m, Lines& l) {
   FunctionsData& f = m.functions;
   l.block(58);
   std::string_view line;
   if (!listLine(l, line)) return;
   if (line.empty()) {
-    deriveLowerThresholds(f);
+    legacy::deriveLowerThresholds(f);
     return;
   }
   Values v(l.reader(), line);
   for (Index w = 0; w < kWeatherFunctions; ++w) {
     for (auto mem : fields::kWeatherLower) {
       if (v.text((f.*mem)[w]) && mem == &FunctionsData::weatherWindLower)
-        scaleWind((f.*mem)[w], m.project.weatherSpeedScale, l.reader());
+        legacy::scaleWind((f.*mem)[w], m.project.weatherSpeedScale, l.reader());
     }
     for (int k = 0; k < fields::kWeatherFillers; ++k) v.skip();
   }
