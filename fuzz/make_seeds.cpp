@@ -10,6 +10,7 @@
 #include "model/new_project.h"
 #include "projectfile/project_writer.h"
 #include "projectfile/sections.h"
+#include "support/older_version_file.h"
 #include "support/previous_generation_file.h"
 #include "support/random_model.h"
 
@@ -95,6 +96,25 @@ int main(int argc, char** argv) {
     layout.version = version;
     writeFile(project / ("previous_file_" + std::to_string(version)),
               test::WritePreviousGenerationFile(*m, layout).substr(0, 200000));
+  }
+
+  // Files of the program versions 5 to 9.20, with a few links, a used combination and a former weather
+  // station; cut like the files above.
+  for (const char* version : {"920", "911", "910", "900", "800", "710", "700", "600", "500"}) {
+    test::OlderVersionFile old;
+    old.version = version;
+    old.notes = "Notiz";
+    old.usedCombinations = {0, 1};
+    old.set("combination 0", 3, "75");
+    old.set("combination 0", 4, "2");
+    old.linkedKeys = {8, 9};
+    old.linkedClockEntries = {1};
+    old.linkedOldSteps = {3};
+    old.set("key switch 9", 0, "13");
+    old.set("key switch", 0, "6");
+    old.set("durations", 0, "01.02.03");
+    old.set("staircase", 0, "20");
+    writeFile(project / (std::string("older_file_") + version), old.text().substr(0, 200000));
   }
 
   const std::string header = fresh.substr(0, fresh.find("----- Notizen"));
