@@ -32,6 +32,18 @@ struct Search {
   ProgramRun run{store};
 };
 
+// Shows the window and waits until it is the active one, so that focus changes happen as with a user.
+void showActive(QWidget& w) {
+  w.show();
+  w.activateWindow();
+  for (int i = 0; i < 200 && !w.isActiveWindow(); ++i) {
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  ASSERT_TRUE(w.isActiveWindow());
+}
+
 std::string firstLine(const ui::Backref& w) { return ui::fromQs(w.resultBox()->toPlainText().section('\n', 0, 0)); }
 
 }  // namespace
@@ -114,6 +126,25 @@ TEST(Backref, TypedEntriesMustMatchExactly) {
   w.fineList()->lineEdit()->setText(QStringLiteral("T05: "));
   EXPECT_TRUE(w.combo1Validate());
   EXPECT_EQ(firstLine(w), ansi("Timer T05: «» wird von folgenden Ereignissen gesteuert:"));
+}
+
+TEST(Backref, LeavingATypedListChecksIt) {
+  Search s(0, 0);
+  ui::Backref w(s.run.ctx);
+  showActive(w);
+  QLineEdit* typed = w.coarseList()->lineEdit();
+  w.coarseList()->setFocus(Qt::OtherFocusReason);
+  typed->setText(QStringLiteral("Audiogeräte"));
+  w.resultBox()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.coarseList()->currentData().toInt(), 5);
+  EXPECT_EQ(w.fineList()->count(), 32);
+
+  s.run.fake.expectBox("Bitte Eingabe korrigieren.");
+  w.coarseList()->setFocus(Qt::OtherFocusReason);
+  typed->setText(QStringLiteral("Audio"));
+  w.resultBox()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), w.coarseList());  // the focus stays in the list
+  EXPECT_EQ(w.coarseList()->palette().color(QPalette::Base), QColor(Qt::yellow));
 }
 
 TEST(Backref, CopiesTheResultWithWindowsLineEnds) {

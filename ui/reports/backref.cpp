@@ -126,8 +126,8 @@ Backref::Backref(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
   });
   connect(combo2_->lineEdit(), &QLineEdit::textEdited, this, [this] { combo2Edited_ = true; });
   connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { combo1Edited_ = true; });
-  combo2_->lineEdit()->installEventFilter(this);
-  combo1_->lineEdit()->installEventFilter(this);
+  combo2_->installEventFilter(this);  // an editable list keeps the focus itself, its line edit is its proxy
+  combo1_->installEventFilter(this);
   connect(command1_, &QPushButton::clicked, this, [this] { command1Click(); });
   connect(command2_, &QPushButton::clicked, this, [this] { reject(); });
   connect(command20_, &QPushButton::clicked, this, [this] { command20Click(); });
@@ -209,8 +209,8 @@ bool Backref::eventFilter(QObject* watched, QEvent* event) {
     // Opening the list's own drop-down or switching to another window is no leaving of the list.
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
       validating_ = true;
-      if (watched == combo2_->lineEdit()) combo2Validate();
-      else if (watched == combo1_->lineEdit()) combo1Validate();
+      if (watched == combo2_) combo2Validate();
+      else if (watched == combo1_) combo1Validate();
       validating_ = false;
     }
   }
