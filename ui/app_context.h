@@ -16,6 +16,7 @@
 #include "model/model.h"
 #include "platform/desktop.h"
 #include "platform/posix_network_adapters.h"
+#include "platform/guid.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_settings_store.h"
@@ -98,6 +99,12 @@ class AppContext {
     int blinkMs = 500, refreshMs = 2000, selfCloseMs = 100;
   } live;
 
+  // DescriptorFilePath: the file the last app or web-app descriptor was written to.
+  std::string descriptorFilePath;
+  // The ids of generated documents; tests hand in their own source.
+  GuidSource& guidSource() { return *guids_; }
+  void setGuidSource(GuidSource& guids) { guids_ = &guids; }
+
  private:
   std::unique_ptr<QtUiServices> ui_;
   std::unique_ptr<SettingsStore> settingsStore_;
@@ -118,6 +125,8 @@ class AppContext {
   TcpClient* tcp_;
   std::unique_ptr<LoginPrompt> passwordPrompt_;
   LoginPrompt* loginPrompt_;
+  RandomGuidSource randomGuids_;
+  GuidSource* guids_ = &randomGuids_;
 };
 
 // Sets the German locale for everything a window shows.

@@ -249,6 +249,7 @@ bool MasterSim::start(std::string& error) {
     ::mkdir(options_.storeDir.c_str(), 0755);
     ::mkdir((options_.storeDir + "/setuprestore").c_str(), 0755);
     ::mkdir((options_.storeDir + "/descriptors").c_str(), 0755);
+    ::mkdir((options_.storeDir + "/webapp").c_str(), 0755);
   }
   return true;
 }
@@ -532,7 +533,8 @@ std::string MasterSim::handleMaintenance(const Request& r, LoggedRequest& log) {
     return reply("200 OK", "text/plain", content.str());
   }
   const bool restore = r.path == "/maintenance/setuprestore.html";
-  if (!get && (restore || r.path == "/maintenance/setup/descriptors.html")) {
+  const bool webApp = r.path == "/maintenance/setup/descriptors/webapp.html";
+  if (!get && (restore || webApp || r.path == "/maintenance/setup/descriptors.html")) {
     // One file part of the multipart body, delimited by "--" and the declared boundary.
     const std::string type = r.headers.count("content-type") ? r.headers.at("content-type") : "";
     const std::size_t b = lower(type).find("boundary=");
@@ -559,7 +561,7 @@ std::string MasterSim::handleMaintenance(const Request& r, LoggedRequest& log) {
       return reply("400 Bad Request", "text/html", "<html><body>Keine Datei</body></html>\r\n");
     }
     if (!options_.storeDir.empty()) {
-      std::ofstream out(options_.storeDir + (restore ? "/setuprestore/" : "/descriptors/") + fileName,
+      std::ofstream out(options_.storeDir + (restore ? "/setuprestore/" : webApp ? "/webapp/" : "/descriptors/") + fileName,
                         std::ios::binary | std::ios::trunc);
       out << content;
     }

@@ -31,7 +31,7 @@ struct Options {
   std::string password = "mintcove";
   std::string realm = "ZAVnet Master";
   std::string firmware = "1.6.2.1";  // sent in the SERVER header
-  std::string storeDir;             // uploads go to <storeDir>/setuprestore and <storeDir>/descriptors
+  std::string storeDir;             // uploads go to <storeDir>/setuprestore, /descriptors and /webapp
   int nonceUses = 0;                // a nonce turns stale after this many accepted requests (0: never)
   bool weatherStation = false;      // an active weather station refuses setDateTime and getDateTime
   int trickleMs = 100;              // pause between the bytes of the slow fault

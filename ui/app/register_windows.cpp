@@ -1,9 +1,14 @@
+#include "app/zavapp_form.h"
 #include "app_context.h"
 #include "window_registry.h"
 
 namespace zav::ui {
 
-// ctx.registerWindow("<Name>", [](AppContext& c, QWidget* parent) { <Name> w(c, parent); w.exec(); });
-void RegisterAppWindows(AppContext& /*ctx*/) {}
+void RegisterAppWindows(AppContext& ctx) {
+  ctx.registerWindow("ZAVapp_Form", [](AppContext& c, QWidget* parent) {
+    ZAVapp_Form window(c, parent);
+    window.exec();
+  });
+}
 
 }  // namespace zav::ui
