@@ -15,21 +15,18 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "shell/shell_widgets.h"
 #include "platform/encoding.h"
 #include "shell/special_functions.h"
 #include "text.h"
 
 namespace zav::ui {
 
-namespace {
-int px(int twips) { return twips / 15; }
-}  // namespace
-
 Eingabehilfe::Eingabehilfe(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Eingabehilfe"));
   setWindowTitle(QStringLiteral("Konfiguration über Tunnel"));
   setModal(true);
-  setFixedSize(px(10545), px(6105));
+  setFixedSize(twipsToPixels(10545), twipsToPixels(6105));
   auto* outer = new QVBoxLayout(this);
 
   passwordFrame_ = new QGroupBox(QStringLiteral("Passwort"), this);
@@ -39,7 +36,7 @@ Eingabehilfe::Eingabehilfe(AppContext& ctx, QWidget* parent) : QDialog(parent), 
   label6_->setObjectName(QStringLiteral("Label6"));
   text5_ = new QPlainTextEdit(passwordFrame_);
   text5_->setObjectName(QStringLiteral("Text5"));
-  text5_->setFixedHeight(px(480));
+  text5_->setFixedHeight(twipsToPixels(480));
   auto* ok = new QPushButton(QStringLiteral("&OK"), passwordFrame_);
   ok->setObjectName(QStringLiteral("Command4"));
   auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), passwordFrame_);

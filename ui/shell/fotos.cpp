@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 
 #include "app_context.h"
+#include "shell/shell_widgets.h"
 #include "shell/module_pages.h"
 #include "shell/module_pictures.h"
 #include "shell/shell_pictures.h"
@@ -16,8 +17,6 @@
 namespace zav::ui {
 
 namespace {
-
-int px(int twips) { return twips / 15; }
 
 QLabel* picture(const QPixmap& pm, QWidget* parent) {
   auto* l = new QLabel(parent);
@@ -59,14 +58,14 @@ Fotos::Fotos(AppContext& ctx, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Fotos"));
   setWindowTitle(QStringLiteral("Ansicht der Baugruppen"));
   setModal(true);
-  setFixedSize(px(18135), px(8235));
+  setFixedSize(twipsToPixels(18135), twipsToPixels(8235));
 
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
-  list1_->setGeometry(px(120), px(360), px(5280) - px(240), px(8235) - px(1200));
+  list1_->setGeometry(twipsToPixels(120), twipsToPixels(360), twipsToPixels(5280) - twipsToPixels(240), twipsToPixels(8235) - twipsToPixels(1200));
   view_ = new QStackedWidget(this);
   view_->setObjectName(QStringLiteral("Ansicht"));
-  view_->setGeometry(px(5280), px(360), px(18135) - px(5280) - px(120), px(8235) - px(1200));
+  view_->setGeometry(twipsToPixels(5280), twipsToPixels(360), twipsToPixels(18135) - twipsToPixels(5280) - twipsToPixels(120), twipsToPixels(8235) - twipsToPixels(1200));
   for (int p = 0; p < kPicturePages; ++p) view_->addWidget(buildPage(p));
   noView_ = new QLabel(QStringLiteral("Es ist keine Ansicht vorhanden"), view_);
   noView_->setObjectName(QStringLiteral("KeineAnsicht"));
@@ -75,7 +74,7 @@ Fotos::Fotos(AppContext& ctx, QWidget* parent) : QDialog(parent) {
 
   auto* close = new QPushButton(QStringLiteral("&Schliessen"), this);
   close->setObjectName(QStringLiteral("Command1"));
-  close->setGeometry(px(18135) - px(2040), px(8235) - px(720), px(1800), px(480));
+  close->setGeometry(twipsToPixels(18135) - twipsToPixels(2040), twipsToPixels(8235) - twipsToPixels(720), twipsToPixels(1800), twipsToPixels(480));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   const PictureViewerStart start = PictureViewerOpening(ctx.model().project.picturePage);

@@ -18,14 +18,13 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "shell/shell_widgets.h"
 #include "shell/network_listing.h"
 #include "text.h"
 
 namespace zav::ui {
 
 namespace {
-
-int px(int twips) { return twips / 15; }
 
 const QColor kLightRed(255, 192, 192);
 const QColor kLightGreen(192, 255, 192);
@@ -284,8 +283,8 @@ void Setup::toggleFolderFrame() {
   expanded_ = !expanded_;
   drive1_->setVisible(expanded_);
   dir1_->setVisible(expanded_);
-  folderFrame_->setFixedHeight(px(expanded_ ? kFolderExpanded : kFolderCollapsed));
-  setFixedSize(px(kWidth), px(expanded_ ? kExpandedHeight : kCollapsedHeight));
+  folderFrame_->setFixedHeight(twipsToPixels(expanded_ ? kFolderExpanded : kFolderCollapsed));
+  setFixedSize(twipsToPixels(kWidth), twipsToPixels(expanded_ ? kExpandedHeight : kCollapsedHeight));
 }
 
 bool Setup::eventFilter(QObject* watched, QEvent* e) {

@@ -6,6 +6,9 @@
 
 namespace zav::ui {
 
+// Window sizes and positions are laid out in twips (1/1440 inch); on screen 15 twips make one pixel.
+constexpr int twipsToPixels(int twips) { return twips / 15; }
+
 // A button that acts on the release of any mouse button over it, with the modifier keys then held; the
 // keyboard does not activate it.
 class ReleaseButton : public QPushButton {
