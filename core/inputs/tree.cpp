@@ -53,7 +53,7 @@ std::string TreeKeyCombinationPart(std::string_view key) {
   return std::string(key.substr(pc + 1));
 }
 
-TreeKeyNumbers ParseTreeKey(std::string_view key) {
+TreeKeyNumbers TreeKeyNumbersOf(std::string_view key) {
   return {partNumber(TreeKeyAreaPart(key)), partNumber(TreeKeyRoomPart(key)),
           partNumber(TreeKeyCombinationPart(key))};
 }
@@ -63,12 +63,12 @@ std::string MakeTreeKey(int area, int room, int combination) {
 }
 
 std::string OffsetTreeKey(std::string_view key, int dArea, int dRoom, int dCombination) {
-  const auto n = ParseTreeKey(key);
+  const auto n = TreeKeyNumbersOf(key);
   return MakeTreeKey(n.area + dArea, n.room + dRoom, n.combination + dCombination);
 }
 
 std::string ReplaceTreeKeyParts(std::string_view key, int& area, int& room, int& combination) {
-  const auto n = ParseTreeKey(key);
+  const auto n = TreeKeyNumbersOf(key);
   if (area == 0) area = n.area;
   if (room == 0) room = n.room;
   if (combination == 0) combination = n.combination;
@@ -76,7 +76,7 @@ std::string ReplaceTreeKeyParts(std::string_view key, int& area, int& room, int&
 }
 
 TreeLevel TreeKeyLevel(std::string_view key) {
-  const auto n = ParseTreeKey(key);
+  const auto n = TreeKeyNumbersOf(key);
   if (n.area != 0 && n.room != 0 && n.combination != 0) return TreeLevel::Combination;
   if (n.area != 0 && n.room != 0) return TreeLevel::Room;
   if (n.area != 0 && n.combination == 0) return TreeLevel::Area;
@@ -120,7 +120,7 @@ int FindCombinationByTreeKey(const Model& m, std::string_view key) {
 int FindFirstCombinationInRoom(const Model& m, std::string_view roomKey) {
   const int n = UsedCombinationCount(m);
   for (int i = 0; i < n; ++i) {
-    const auto k = ParseTreeKey(m.inputs.combinationTreeKey[i]);
+    const auto k = TreeKeyNumbersOf(m.inputs.combinationTreeKey[i]);
     if ("a" + std::to_string(k.area) + "b" + std::to_string(k.room) == roomKey) return i;
   }
   return -1;
@@ -129,7 +129,7 @@ int FindFirstCombinationInRoom(const Model& m, std::string_view roomKey) {
 int FindFirstCombinationInArea(const Model& m, std::string_view areaKey) {
   const int n = UsedCombinationCount(m);
   for (int i = 0; i < n; ++i) {
-    const auto k = ParseTreeKey(m.inputs.combinationTreeKey[i]);
+    const auto k = TreeKeyNumbersOf(m.inputs.combinationTreeKey[i]);
     if ("a" + std::to_string(k.area) == areaKey) return i;
   }
   return -1;

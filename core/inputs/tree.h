@@ -28,7 +28,7 @@ std::string TreeKeyCombinationPart(std::string_view key);
 struct TreeKeyNumbers {
   int area = 0, room = 0, combination = 0;
 };
-TreeKeyNumbers ParseTreeKey(std::string_view key);
+TreeKeyNumbers TreeKeyNumbersOf(std::string_view key);
 std::string MakeTreeKey(int area, int room, int combination);
 // The key with each number plus its offset.
 std::string OffsetTreeKey(std::string_view key, int dArea, int dRoom, int dCombination);

@@ -22,7 +22,7 @@ std::vector<int> recordsOf(const Model& m, int area, int room) {
   std::vector<int> out;
   const int n = UsedCombinationCount(m);
   for (int i = 0; i < n; ++i) {
-    const auto k = ParseTreeKey(m.inputs.combinationTreeKey[i]);
+    const auto k = TreeKeyNumbersOf(m.inputs.combinationTreeKey[i]);
     if ((area == 0 || k.area == area) && (room == 0 || k.room == room)) out.push_back(i);
   }
   return out;
@@ -161,7 +161,7 @@ void CopyCombination(Model& m, int target, int source) {
 }
 
 std::optional<std::string> InsertArea(Model& m, std::string_view areaKey) {
-  const int n = ParseTreeKey(areaKey).area;
+  const int n = TreeKeyNumbersOf(areaKey).area;
   const int r = takeNewRecord(m);
   if (n <= 0 || r < 0) return std::nullopt;
   int last = n - 1;
@@ -178,7 +178,7 @@ std::optional<std::string> InsertArea(Model& m, std::string_view areaKey) {
 }
 
 std::optional<std::string> InsertRoom(Model& m, std::string_view nodeKey) {
-  const auto key = ParseTreeKey(nodeKey);
+  const auto key = TreeKeyNumbersOf(nodeKey);
   const int n = key.area;
   const int room = key.room == 0 ? 1 : key.room;
   const int r = takeNewRecord(m);
@@ -199,7 +199,7 @@ std::optional<std::string> InsertRoom(Model& m, std::string_view nodeKey) {
 }
 
 std::optional<std::string> InsertCombination(Model& m, std::string_view nodeKey) {
-  const auto key = ParseTreeKey(nodeKey);
+  const auto key = TreeKeyNumbersOf(nodeKey);
   const int n = key.area, room = key.room;
   const int r = takeNewRecord(m);
   if (n <= 0 || room <= 0 || r < 0) return std::nullopt;
@@ -249,7 +249,7 @@ bool DeleteCombination(Model& m, UiServices& ui, std::string_view key) {
                  MsgIcon::Question, ansi("Löschen"), 1) != MsgResult::Yes) {
     return false;
   }
-  const auto k = ParseTreeKey(key);
+  const auto k = TreeKeyNumbersOf(key);
   for (int c = k.combination + 1; c < k.combination + kCombinations; ++c) {
     const int i = FindCombinationByTreeKey(m, MakeTreeKey(k.area, k.room, c));
     if (i < 0) break;
@@ -266,11 +266,11 @@ bool RenameTreeNode(Model& m, UiServices& ui, std::string_view nodeKey, TreeLeve
     return false;
   }
   const std::string text = EditorText(typed);
-  const auto k = ParseTreeKey(nodeKey);
+  const auto k = TreeKeyNumbersOf(nodeKey);
   auto& in = m.inputs;
   const int n = UsedCombinationCount(m);
   for (int i = 0; i < n; ++i) {
-    const auto ki = ParseTreeKey(in.combinationTreeKey[i]);
+    const auto ki = TreeKeyNumbersOf(in.combinationTreeKey[i]);
     bool changed = false;
     if (level == TreeLevel::Area && ki.area == k.area) {
       in.combinationArea[i] = text;
@@ -294,7 +294,7 @@ bool IsTreeDropAllowed(std::string_view source, std::string_view target) {
 }
 
 std::optional<std::string> MoveCombinationWithinRoom(Model& m, std::string_view s, std::string_view t) {
-  const auto ks = ParseTreeKey(s), kt = ParseTreeKey(t);
+  const auto ks = TreeKeyNumbersOf(s), kt = TreeKeyNumbersOf(t);
   const int c = ks.combination, d = kt.combination;
   if (c == d || ks.area != kt.area || ks.room != kt.room) return std::nullopt;
   // Every number between the two must be there; a broken numbering is left alone.
@@ -314,7 +314,7 @@ std::optional<std::string> MoveCombinationWithinRoom(Model& m, std::string_view 
 }
 
 std::optional<std::string> MoveCombinationToRoom(Model& m, std::string_view s, std::string_view t) {
-  const auto ks = ParseTreeKey(s), kt = ParseTreeKey(t);
+  const auto ks = TreeKeyNumbersOf(s), kt = TreeKeyNumbersOf(t);
   if (ks.area == kt.area && ks.room == kt.room) return MoveCombinationWithinRoom(m, s, t);
   const int dragged = FindCombinationByTreeKey(m, s);
   const int target = FindCombinationByTreeKey(m, MakeTreeKey(kt.area, kt.room, kt.combination));
@@ -353,27 +353,27 @@ int shifted(int value, int from, int to) {
 }  // namespace
 
 std::optional<std::string> MoveRoomWithinArea(Model& m, std::string_view s, std::string_view t) {
-  const auto ks = ParseTreeKey(s), kt = ParseTreeKey(t);
+  const auto ks = TreeKeyNumbersOf(s), kt = TreeKeyNumbersOf(t);
   if (ks.room == kt.room || ks.area != kt.area) return std::nullopt;
   for (int i : recordsOf(m, ks.area, 0)) {
-    const int r = ParseTreeKey(m.inputs.combinationTreeKey[i]).room;
+    const int r = TreeKeyNumbersOf(m.inputs.combinationTreeKey[i]).room;
     setKey(m, i, OffsetTreeKey(m.inputs.combinationTreeKey[i], 0, shifted(r, ks.room, kt.room) - r, 0));
   }
   return std::string(t);
 }
 
 std::optional<std::string> MoveArea(Model& m, std::string_view s, std::string_view t) {
-  const auto ks = ParseTreeKey(s), kt = ParseTreeKey(t);
+  const auto ks = TreeKeyNumbersOf(s), kt = TreeKeyNumbersOf(t);
   if (ks.area == kt.area) return std::nullopt;
   for (int i : recordsOf(m, 0, 0)) {
-    const int a = ParseTreeKey(m.inputs.combinationTreeKey[i]).area;
+    const int a = TreeKeyNumbersOf(m.inputs.combinationTreeKey[i]).area;
     setKey(m, i, OffsetTreeKey(m.inputs.combinationTreeKey[i], shifted(a, ks.area, kt.area) - a, 0, 0));
   }
   return std::string(t);
 }
 
 std::optional<std::string> MoveRoomToArea(Model& m, std::string_view s, std::string_view t) {
-  const auto ks = ParseTreeKey(s), kt = ParseTreeKey(t);
+  const auto ks = TreeKeyNumbersOf(s), kt = TreeKeyNumbersOf(t);
   if (ks.area == kt.area) return MoveRoomWithinArea(m, s, t);
   const std::vector<int> moving = recordsOf(m, ks.area, ks.room);
   // The target room is recognised by its combination 1; without it the numbering is broken.
@@ -391,7 +391,7 @@ std::optional<std::string> MoveRoomToArea(Model& m, std::string_view s, std::str
   }
   auto& in = m.inputs;
   for (int i : moving) {
-    setKey(m, i, MakeTreeKey(kt.area, kt.room, ParseTreeKey(in.combinationTreeKey[i]).combination));
+    setKey(m, i, MakeTreeKey(kt.area, kt.room, TreeKeyNumbersOf(in.combinationTreeKey[i]).combination));
     in.combinationArea[i] = in.combinationArea[areaTextRecord];
   }
   for (int r = ks.room + 1; r < kCombinations; ++r) {
@@ -403,7 +403,7 @@ std::optional<std::string> MoveRoomToArea(Model& m, std::string_view s, std::str
 TreeDropResult DropTreeNode(Model& m, std::string_view s, std::string_view t) {
   TreeDropResult result;
   if (!IsTreeDropAllowed(s, t)) return result;
-  const auto ks = ParseTreeKey(s), kt = ParseTreeKey(t);
+  const auto ks = TreeKeyNumbersOf(s), kt = TreeKeyNumbersOf(t);
   int relation = 3;
   if (s == t) {
     relation = 0;

@@ -22,7 +22,7 @@ std::unique_ptr<Model> newProject() {
 void setKeys(Model& m, const std::vector<std::string>& keys) {
   int i = 0;
   for (const std::string& key : keys) {
-    const auto k = ParseTreeKey(key);
+    const auto k = TreeKeyNumbersOf(key);
     m.inputs.combinationUsed[i] = 1;
     m.inputs.combinationTreeKey[i] = key;
     m.inputs.combinationArea[i] = "A" + std::to_string(k.area);
