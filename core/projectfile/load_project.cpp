@@ -117,21 +117,26 @@ bool AskBackupCopy(Model& m, Services& s, const MessageBoxRequest& question, std
   return false;
 }
 
-bool AskBackupBeforeConversion(Model& m, Services& s) {
+MessageBoxRequest ConversionBackupQuestion(const Model& m, std::string_view note) {
   const ProjectGlobals& p = m.project;
   const std::string gap = "\r\n\r\n";
   MessageBoxRequest q;
   q.prompt = "Diese Datei wurde mit KELVARO Setup " + TextForMessage(p.fileVersionText, 40) +
              " erstellt und wird jetzt auf Version " + kFileBanner + " konvertiert." + gap +
-             ansi("ACHTUNG: Die Firmware-Version des KELVARO Razaza 3 muss 1.6.0.0 oder höher sein.") + gap +
-             ansi("Wählen Sie nach dem Laden 'Speichern unter' und geben Sie der Datei einen neuen Namen.") + gap +
-             ansi("'Ja': Empfohlen - es wird vor dem Laden eine Kopie mit der Erweiterung .zavxxx gespeichert.") +
-             gap + "'Nein': Laden ohne eine Kopie zu erstellen." + gap;
+             ansi("ACHTUNG: Die Firmware-Version des KELVARO Razaza 3 muss 1.6.0.0 oder höher sein.") + gap;
+  if (!note.empty()) q.prompt += std::string(note) + gap;
+  q.prompt += ansi("Wählen Sie nach dem Laden 'Speichern unter' und geben Sie der Datei einen neuen Namen.") + gap +
+              ansi("'Ja': Empfohlen - es wird vor dem Laden eine Kopie mit der Erweiterung .zavxxx gespeichert.") +
+              gap + "'Nein': Laden ohne eine Kopie zu erstellen." + gap;
   q.buttons = MsgButtons::YesNoCancel;
   q.icon = MsgIcon::Exclamation;
   q.defaultButton = 2;
   q.title = "Datei sichern mit Erweiterung .zavxxx?";
-  return AskBackupCopy(m, s, q, ".zavxxx");
+  return q;
+}
+
+bool AskBackupBeforeConversion(Model& m, Services& s) {
+  return AskBackupCopy(m, s, ConversionBackupQuestion(m), ".zavxxx");
 }
 
 bool LoadProject(Model& m, Services& s) {

@@ -32,6 +32,10 @@ void ShowFileTooNew(Model& m, Services& s, std::string_view version);
 // failed copy the project is untitled and false is returned.
 bool AskBackupBeforeConversion(Model& m, Services& s);
 
+// The question before a conversion with a copy under ".zavxxx" (Yes, No, Cancel), naming the version of
+// FileVersionText; `note` is a further paragraph after the firmware notice.
+MessageBoxRequest ConversionBackupQuestion(const Model& m, std::string_view note = {});
+
 // Beeps and asks `question`; Yes copies the file to ProjectPath + backupExtension (replacing a copy there),
 // No goes on without a copy. Returns true when reading goes on; after a failed copy (error box, project
 // "Namenlos") or any other answer (project untitled) false.

@@ -141,6 +141,33 @@ void readLedBrightnessAndBlinking(InputsData& in, Lines& l) {
   }
 }
 
+void readClockAstroSettings(FunctionsData& f, Lines& l) {
+  for (Index e = 0; e < kClockEntries; ++e) {
+    l.int16(f.clockAstroMode[e]);
+    l.int16(f.clockOffsetKind[e]);
+    l.int16(f.clockEarlyLimitAction[e]);
+    l.int16(f.clockLateLimitAction[e]);
+  }
+  for (Index e = 0; e < kClockEntries; ++e) {
+    l.text(f.clockOffsetText[e]);
+    l.text(f.clockEarlyLimitText[e]);
+    l.text(f.clockLateLimitText[e]);
+    l.text(f.clockRandomEarlierText[e]);
+    l.text(f.clockRandomLaterText[e]);
+  }
+}
+
+void readClockFlagsAndBlindTiming(ProjectGlobals& p, Lines& l) {
+  l.flag(p.legacyManualSelectionFlag);
+  l.flag(p.legacyMidnightFlag);
+  l.flag(p.legacyRestartFlag);
+  l.numberOr<std::int32_t>(p.blindRunTime, 120);
+  l.numberOr<std::int16_t>(p.blindTiltUpTime, 110);
+  l.numberOr<std::int16_t>(p.blindTiltDownTime, 110);
+  l.numberOr<std::int16_t>(p.blindTiltPause, 300);
+  l.numberOr<std::int16_t>(p.blindMaxTilts, 6);
+}
+
 void deriveLowerThresholds(FunctionsData& f) {
   using FD = FunctionsData;
   struct Pair {

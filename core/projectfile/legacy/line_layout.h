@@ -89,6 +89,12 @@ void readKeyLedInversion(InputsData& in, Lines& l);
 // positions.
 void readLedBrightnessAndBlinking(InputsData& in, Lines& l);
 
+// Per clock entry the four astro numbers, then per clock entry the five astro time texts.
+void readClockAstroSettings(FunctionsData& f, Lines& l);
+
+// The three flags of the former clock set-up and the five values of the global blind timing.
+void readClockFlagsAndBlindTiming(ProjectGlobals& p, Lines& l);
+
 // The lower thresholds that files without them get: one below the upper threshold, where that reaches the
 // limit (1, -19 for the outside temperature); the inside temperature gets none.
 void deriveLowerThresholds(FunctionsData& f);

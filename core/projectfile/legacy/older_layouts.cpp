@@ -122,19 +122,7 @@ void readLinkLayout(Model& m, Lines& l, const Shape& shape) {
   for (auto& t : in.legacyKeyText) l.text(t);
   if (shape.clockParameters) {
     head(l, "Schaltuhr: Astro-Einstellungen");
-    for (Index e = 0; e < kClockEntries; ++e) {
-      l.int16(f.clockAstroMode[e]);
-      l.int16(f.clockOffsetKind[e]);
-      l.int16(f.clockEarlyLimitAction[e]);
-      l.int16(f.clockLateLimitAction[e]);
-    }
-    for (Index e = 0; e < kClockEntries; ++e) {
-      l.text(f.clockOffsetText[e]);
-      l.text(f.clockEarlyLimitText[e]);
-      l.text(f.clockLateLimitText[e]);
-      l.text(f.clockRandomEarlierText[e]);
-      l.text(f.clockRandomLaterText[e]);
-    }
+    legacy::readClockAstroSettings(f, l);
     for (int i = 0; i < kLegacySequenceLines; ++i) l.int16(f.sequencerEveryYear[ix(i)]);
     l.steps(10);
   }
@@ -236,14 +224,7 @@ void readLinkLayout(Model& m, Lines& l, const Shape& shape) {
   head(l, "Tastertypen");
   for (auto& v : in.inputButtonType) l.int16Or0(v);
   head(l, "Diverses");
-  l.flag(p.legacyManualSelectionFlag);
-  l.flag(p.legacyMidnightFlag);
-  l.flag(p.legacyRestartFlag);
-  l.numberOr<std::int32_t>(p.blindRunTime, 120);
-  l.numberOr<std::int16_t>(p.blindTiltUpTime, 110);
-  l.numberOr<std::int16_t>(p.blindTiltDownTime, 110);
-  l.numberOr<std::int16_t>(p.blindTiltPause, 300);
-  l.numberOr<std::int16_t>(p.blindMaxTilts, 6);
+  legacy::readClockFlagsAndBlindTiming(p, l);
   l.steps(10);
 }
 
@@ -396,14 +377,7 @@ void ReadSetup5Layout(Model& m, SetupReader& r) {
   head(l, "Tastertypen");
   for (int i = 0; i < kAddresses; ++i) l.int16Or0(in.inputButtonType[ix(i)]);
   head(l, "Diverses");
-  l.flag(p.legacyManualSelectionFlag);
-  l.flag(p.legacyMidnightFlag);
-  l.flag(p.legacyRestartFlag);
-  l.numberOr<std::int32_t>(p.blindRunTime, 120);
-  l.numberOr<std::int16_t>(p.blindTiltUpTime, 110);
-  l.numberOr<std::int16_t>(p.blindTiltDownTime, 110);
-  l.numberOr<std::int16_t>(p.blindTiltPause, 300);
-  l.numberOr<std::int16_t>(p.blindMaxTilts, 6);
+  legacy::readClockFlagsAndBlindTiming(p, l);
 }
 
 }  // namespace zav

@@ -40,23 +40,6 @@ MessageBoxRequest shortQuestion(const std::string& versionPiece, const std::stri
   return q;
 }
 
-MessageBoxRequest question8to9(const ProjectGlobals& p) {
-  const std::string gap = "\r\n\r\n";
-  MessageBoxRequest q;
-  q.prompt = "Diese Datei wurde mit KELVARO Setup " + TextForMessage(p.fileVersionText, 40) +
-             " erstellt und wird jetzt auf Version " + kFileBanner + " konvertiert." + gap +
-             ansi("ACHTUNG: Die Firmware-Version des KELVARO Razaza 3 muss 1.6.0.0 oder höher sein.") + gap +
-             ansi("ACHTUNG: Die konvertierte Datei kann nur für den KELVARO Razaza 3 verwendet werden.") + gap +
-             ansi("Wählen Sie nach dem Laden 'Speichern unter' und geben Sie der Datei einen neuen Namen.") + gap +
-             ansi("'Ja': Empfohlen - es wird vor dem Laden eine Kopie mit der Erweiterung .zavxxx gespeichert.") +
-             gap + "'Nein': Laden ohne eine Kopie zu erstellen." + gap;
-  q.buttons = MsgButtons::YesNoCancel;
-  q.icon = MsgIcon::Exclamation;
-  q.defaultButton = 2;
-  q.title = "Datei sichern mit Erweiterung .zavxxx?";
-  return q;
-}
-
 void readNotes(ProjectGlobals& p, LineReader& lines) {
   p.notes.clear();
   std::string_view notes;
@@ -92,7 +75,8 @@ bool importShort(Model& m, Services& s, LineReader& lines, const MessageBoxReque
 
 bool ImportSetup8to9File(Model& m, Services& s, LineReader& lines) {
   ProjectGlobals& p = m.project;
-  if (!AskBackupCopy(m, s, question8to9(p), ".zavxxx")) return false;
+  const std::string note = ansi("ACHTUNG: Die konvertierte Datei kann nur für den KELVARO Razaza 3 verwendet werden.");
+  if (!AskBackupCopy(m, s, ConversionBackupQuestion(m, note), ".zavxxx")) return false;
   readNotes(p, lines);
   ProgressBar& bar =
       StartOpeningProgress(m, s, p.loadFromMainWindow == 1 ? kMainProgressMaximum : kGreetingProgressMaximum);

@@ -108,20 +108,7 @@ void readOutputLines(std::array<std::string, N>& text, std::array<std::int32_t, 
 
 void readClockBlocks(FunctionsData& f, Lines& l) {
   l.block(7);
-  for (Index e = 0; e < kClockEntries; ++e) {
-    l.int16(f.clockAstroMode[e]);
-    l.int16(f.clockOffsetKind[e]);
-    l.int16(f.clockEarlyLimitAction[e]);
-    l.int16(f.clockLateLimitAction[e]);
-  }
-  l.block(8);
-  for (Index e = 0; e < kClockEntries; ++e) {
-    l.text(f.clockOffsetText[e]);
-    l.text(f.clockEarlyLimitText[e]);
-    l.text(f.clockLateLimitText[e]);
-    l.text(f.clockRandomEarlierText[e]);
-    l.text(f.clockRandomLaterText[e]);
-  }
+  legacy::readClockAstroSettings(f, l);
   l.block(9);
   for (auto& d : f.sequencerDateText) l.text(d);
   l.block(10);
@@ -252,14 +239,7 @@ void readBlocksBeforeGeneralLines(Model& m, Lines& l) {
   l.block(40);
   for (auto& v : in.inputButtonType) l.int16Or0(v);
   l.block(41);
-  l.flag(p.legacyManualSelectionFlag);
-  l.flag(p.legacyMidnightFlag);
-  l.flag(p.legacyRestartFlag);
-  l.numberOr<std::int32_t>(p.blindRunTime, 120);
-  l.numberOr<std::int16_t>(p.blindTiltUpTime, 110);
-  l.numberOr<std::int16_t>(p.blindTiltDownTime, 110);
-  l.numberOr<std::int16_t>(p.blindTiltPause, 300);
-  l.numberOr<std::int16_t>(p.blindMaxTilts, 6);
+  legacy::readClockFlagsAndBlindTiming(p, l);
   l.steps(10);
   l.block(42);
   legacy::readRadioBlocks(in, l);
