@@ -279,3 +279,25 @@ TEST(OlderVersions, CommonRowsOfVersions8to9) {
   EXPECT_EQ(a.keys.dimmer.get(41, 3, 2), 0);
   EXPECT_EQ(o.fx.log.text(), "");
 }
+
+// The old meaning of the key dimmer cells is converted for 8.00 and the versions before it, unless header
+// line 3 is "ETB".
+TEST(OlderVersions, KeyDimmerCellsByVersionAndMarker) {
+  struct Case {
+    std::string version, marker;
+    std::int16_t plane1;
+  } cases[] = {{"800", "ABC", 1}, {"800", "ETB", 0}, {"900", "ABC", 0}, {"920", "ABC", 0},
+               {"710", "ABC", 1}, {"710", "ETB", 0}, {"700", "ABC", 1}, {"600", "ABC", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version + " " + c.marker);
+    Importing o;
+    OlderVersionFile f;
+    f.version = c.version;
+    f.marker = c.marker;
+    f.linkedKeys = {7};
+    f.set("key dimmer 7", 4 * 2, "1");  // channel 2: up
+    ASSERT_TRUE(o.open(f));
+    EXPECT_EQ(o.m->actions.keys.dimmer.get(7, 2, 0), 1);
+    EXPECT_EQ(o.m->actions.keys.dimmer.get(7, 2, 1), c.plane1);
+  }
+}
