@@ -1,0 +1,155 @@
+// The action editor window, offscreen: opening on the first tab with actions, editing and storing on OK,
+// Abbrechen, the refused tabs and the hand-over to the event search.
+#include "actions/actmask_universal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "model/model.h"
+#include "platform/encoding.h"
+#include "shell_fixture.h"
+
+using namespace zav;
+using namespace zav::test;
+
+namespace {
+
+struct EditorRun {
+  EditorRun(const char* mode, int event) : run(store) {
+    auto& h = run.ctx.handOver.actionEditor;
+    h.mode = mode;
+    h.title = "Taste 1";
+    h.currentKeyEvent = static_cast<std::int16_t>(event);
+    h.currentTimerStep = static_cast<std::int16_t>(event);
+    h.currentThermostatEvent = static_cast<std::int16_t>(event);
+    run.ctx.model().project.modified = 0;
+    run.ctx.model().project.picturePage = -1;
+  }
+  Model& model() { return run.ctx.model(); }
+  MemorySettingsStore store;
+  ProgramRun run;
+};
+
+}  // namespace
+
+TEST(Actmask_universal, IsRegisteredAndOpensOnTheFirstTabWithActions) {
+  EditorRun r("tasten", 5);
+  EXPECT_TRUE(r.run.ctx.hasWindow("Actmask_universal"));
+  r.model().actions.keys.audio.set(5, 3, 0, 2);
+  ui::Actmask_universal w(r.run.ctx);
+  EXPECT_EQ(w.windowTitle(), "Taste 1");
+  EXPECT_EQ(w.editorTab(), kTabAudio);
+  EXPECT_FALSE(child<QCheckBox>(&w, "Check_verkn")->isChecked());
+  EXPECT_EQ(r.model().project.modified, 1);
+  // Nothing edited: Abbrechen closes without a question and restores the picture page.
+  child<QPushButton>(&w, "Command6")->click();
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  EXPECT_EQ(r.model().project.picturePage, -1);
+  EXPECT_EQ(r.model().actions.keys.audio.get(5, 3), 2);
+}
+
+TEST(Actmask_universal, SwitchOutputEditedAndStoredOnOk) {
+  EditorRun r("tasten", 9);
+  r.model().actions.keys.regSwitch.set(9, 3 * 8 + 2, 0, 2);
+  r.model().actuators.switchModuleSite[3] = "Keller";
+  ui::Actmask_universal w(r.run.ctx);
+  EXPECT_EQ(w.editorTab(), kTabReg);
+  EXPECT_TRUE(child<QCheckBox>(&w, "Check_verkn")->isChecked());
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(1), "Keller");
+  EXPECT_TRUE(child<QCheckBox>(&w, "Check1_2")->isChecked());
+  EXPECT_EQ(child<QComboBox>(&w, "Combo1_2")->currentText(), "Ein");
+
+  // Enabling output 5 writes the name prompt; choosing "Stop" ticks its partner 4 as well.
+  child<QCheckBox>(&w, "Check1_5")->click();
+  EXPECT_EQ(child<QLineEdit>(&w, "Text1_5")->text(), "Bitte Text eingeben");
+  child<QComboBox>(&w, "Combo1_5")->setCurrentIndex(6);
+  EXPECT_TRUE(child<QCheckBox>(&w, "Check1_4")->isChecked());
+  child<QLineEdit>(&w, "Text1_5")->setText("Store Nord");
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(r.model().actions.keys.regSwitch.get(9, 3 * 8 + 5), 6);
+  EXPECT_EQ(r.model().actions.keys.regSwitch.get(9, 3 * 8 + 4), 6);
+  EXPECT_EQ(r.model().actuators.switchOutputText[3 * 8 + 5], "Store Nord");
+}
+
+TEST(Actmask_universal, RefusedTabsAndCancelQuestion) {
+  EditorRun r("timer", 12);
+  ui::Actmask_universal w(r.run.ctx);
+  EXPECT_EQ(w.editorTab(), kTabReg);
+  r.run.fake.expectBox("Diese Funktionen sind hier nicht m");
+  w.clickTab(kTabTimer);
+  EXPECT_EQ(w.editorTab(), kTabReg);
+  EXPECT_EQ(child<QTabBar>(&w, "TabStrip1")->currentIndex(), 0);
+  // No push-button of generation 3: the DEZ tab is refused and the previous tab drawn again.
+  r.run.fake.expectBox("Es sind keine Schaltaktoren DEZ");
+  w.clickTab(kTabDez);
+  EXPECT_EQ(w.editorTab(), kTabReg);
+
+  // Showing the dimmer view marks the editor as changed: Abbrechen asks, No keeps the window.
+  w.clickTab(kTabDimmer);
+  EXPECT_EQ(w.editorTab(), kTabDimmer);
+  child<QCheckBox>(&w, "Check2_1")->click();
+  child<QSlider>(&w, "Slider1_1")->setValue(40);
+  r.run.fake.expectBox(ansi("Alle Änderungen gehen verloren"), MsgResult::No);
+  child<QPushButton>(&w, "Command6")->click();
+  r.run.fake.expectBox(ansi("Alle Änderungen gehen verloren"), MsgResult::Yes);
+  child<QPushButton>(&w, "Command6")->click();
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  EXPECT_EQ(r.model().actions.timers.dimmer.get(12, 1, 2), 0);
+}
+
+TEST(Actmask_universal, DimmerLevelStoredAndThermostatConflictKeepsTheWindowOpen) {
+  {
+    EditorRun r("tasten", 2);
+    r.model().actions.keys.dimmer.set(2, 5, 2, 30);
+    ui::Actmask_universal w(r.run.ctx);
+    EXPECT_EQ(w.editorTab(), kTabDimmer);
+    EXPECT_EQ(child<QLineEdit>(&w, "Intens_1")->text(), "30 %");
+    child<QSlider>(&w, "Slider1_1")->setValue(1);
+    EXPECT_EQ(child<QLineEdit>(&w, "Intens_1")->text(), "Aus");
+    child<QPushButton>(&w, "Command5")->click();
+    EXPECT_EQ(r.model().actions.keys.dimmer.get(2, 5, 2), 1);
+  }
+  EditorRun r("thermo", 0);
+  r.model().functions.thermostatRegSwitchLink[7][12] = 1;
+  r.model().functions.thermostatName[3] = "Bad";
+  ui::Actmask_universal w(r.run.ctx);
+  w.clickRow(1);
+  EXPECT_EQ(child<QComboBox>(&w, "Combo1_4")->itemText(1), "Thermo");
+  child<QCheckBox>(&w, "Check1_4")->click();
+  child<QComboBox>(&w, "Combo1_4")->setCurrentIndex(1);
+  r.run.fake.expectBox("Dieser Ausgang wurde schon zugewiesen an Thermostat: 3 (Bad)");
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_NE(w.result(), QDialog::Accepted);
+  EXPECT_EQ(r.model().functions.thermostatRegSwitchLink[0][12], 0);
+}
+
+TEST(Actmask_universal, LinkSearchGetsTheTargetOfTheMenu) {
+  EditorRun r("tasten", 0);
+  int category = -1, item = -1;
+  r.run.ctx.registerWindow("Backref", [&](ui::AppContext& c, QWidget*) {
+    category = c.handOver.backrefCategory;
+    item = c.handOver.backrefItem;
+  });
+  ui::Actmask_universal w(r.run.ctx);
+  w.clickRow(12);
+  w.setMenuTarget(5);
+  w.findChild<QAction*>("mnuBackrefSwitch")->trigger();
+  EXPECT_EQ(category, 1);
+  EXPECT_EQ(item, 101);
+  w.clickTab(kTabDimmer);
+  w.clickRow(31);
+  w.setMenuTarget(3);
+  w.findChild<QAction*>("mnuBackrefDimmer")->trigger();
+  EXPECT_EQ(category, 2);
+  EXPECT_EQ(item, 127);
+}
