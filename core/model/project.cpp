@@ -25,6 +25,7 @@ void ProjectNewProjectStep(Model& m, int step) {
       p.dialogChosenAddress.clear();
       p.dialogAddressCount.clear();
       p.currentChannel = 0;
+      p.currentCombination = 0;
       break;
     case 26:
       p.notes.clear();

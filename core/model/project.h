@@ -55,6 +55,7 @@ struct ProjectGlobals {
   std::string dialogChosenAddress;   // DialogChosenAddress
   std::string dialogAddressCount;    // DialogAddressCount
   std::int16_t currentChannel = 0;   // CurrentChannel
+  std::int16_t currentCombination = 0;  // CurrentCombination: the combination the input editor shows
 
   std::int16_t helpTopic = 0;           // HelpTopic
 

@@ -1,0 +1,124 @@
+// The input editor Einmask8 and its address chooser, offscreen.
+#include "inputs/einmask8.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "inputs/dialog_kombination.h"
+#include "inputs/tree.h"
+#include "model/model.h"
+#include "model/new_project.h"
+#include "platform/encoding.h"
+#include "shell_fixture.h"
+
+using namespace zav;
+using namespace zav::test;
+
+namespace {
+
+struct EditorRun {
+  EditorRun() : run(store) { NewProject(run.ctx.model()); }
+  Model& m() { return run.ctx.model(); }
+  MemorySettingsStore store;
+  ProgramRun run;
+};
+
+}  // namespace
+
+TEST(Einmask8Window, OpensOnAnEmptyProjectAndGuardsTheDataMenu) {
+  EditorRun r;
+  r.m().project.modified = 0;
+  ui::Einmask8 w(r.run.ctx);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Eingänge"));
+  EXPECT_TRUE(w.treeHasNode(QStringLiteral("a1b0c0")));
+  EXPECT_TRUE(w.treeHasNode(QStringLiteral("a1b1c1")));
+  EXPECT_EQ(r.m().inputs.combinationArea[0], "Neuer Bereich");
+  EXPECT_EQ(r.m().project.modified, 1);
+
+  w.timerTick();
+  EXPECT_TRUE(w.dataMenu()->isEnabled());
+  w.openCatalogue();
+  w.timerTick();
+  EXPECT_FALSE(w.dataMenu()->isEnabled());
+  EXPECT_FALSE(child<QTreeWidget>(&w, "TreeView1")->isEnabled());
+  w.closeCatalogue();
+  w.timerTick();
+  EXPECT_TRUE(w.dataMenu()->isEnabled());
+
+  // "Details" only with Ctrl and Alt.
+  w.showDetailsByModifiers(Qt::ControlModifier);
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame6")->isVisibleTo(&w));
+  w.showDetailsByModifiers(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame6")->isVisibleTo(&w));
+  w.showDetailsByModifiers(Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame6")->isVisibleTo(&w));
+}
+
+TEST(Einmask8Window, PlacesADeviceGivesItAnAddressAndClosesWithTheTablesRebuilt) {
+  EditorRun r;
+  ui::Einmask8 w(r.run.ctx);
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  EXPECT_EQ(r.m().project.currentCombination, 0);
+  w.clickSlot(0);
+  w.clickCatalogue(40);  // thermo display, four addresses
+  EXPECT_EQ(r.m().inputs.slotDeviceType[0], 40);
+  EXPECT_EQ(r.m().inputs.slotAddressCount[0], "4");
+
+  // The chooser: 254 runs past the range, 12 is taken.
+  whenModal([](QWidget* dialog) {
+    auto* chooser = qobject_cast<ui::Dialog_Kombination*>(dialog);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Auswahl der Adressen für die Eingänge"));
+    chooser->label1Click(254);
+    chooser->label1Click(12);
+  });
+  r.run.fake.expectBox(ansi("Überschreitet Adressbereich"));
+  child<QPushButton>(&w, "Command2")->click();
+  EXPECT_EQ(r.m().inputs.slotAddress[0], "12");
+  EXPECT_EQ(child<QLineEdit>(&w, "Text4")->text(), QStringLiteral("12"));
+
+  // A copied device on the clipboard: closing asks; No keeps the window open.
+  child<QPushButton>(&w, "Command12")->click();
+  EXPECT_TRUE(w.clipboardFilled());
+  r.run.fake.expectBox(ansi("Es ist ein Apparat in der Zwischenablage"), MsgResult::No);
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_EQ(w.result(), 0);
+  EXPECT_TRUE(w.clipboardFilled());
+  r.run.fake.expectBox(ansi("Es ist ein Apparat in der Zwischenablage"), MsgResult::Yes);
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(r.m().inputs.inputThermoFlag[14], 1);  // the thermo display's flag at its address + 2
+}
+
+TEST(Einmask8Window, SlotDropsMoveDevicesAndTreeDropsReorder) {
+  EditorRun r;
+  Model& m = r.m();
+  for (int i = 0; i < 3; ++i) {
+    m.inputs.combinationUsed[i] = 1;
+    m.inputs.combinationTreeKey[i] = MakeTreeKey(1, 1, i + 1);
+    m.inputs.combinationArea[i] = "Haus";
+    m.inputs.combinationRoom[i] = "Bad";
+    m.inputs.combinationName[i] = "K" + std::to_string(i);
+  }
+  m.inputs.combinationLayout[1] = 15;
+  m.inputs.slotDeviceType[16 + 2] = 5;
+  m.inputs.slotAddress[16 + 2] = "7";
+  m.inputs.slotAddressCount[16 + 2] = "1";
+  ui::Einmask8 w(r.run.ctx);
+  w.clickTreeNode(QStringLiteral("a1b1c2"));
+  EXPECT_EQ(m.project.currentCombination, 1);
+  w.dropSlotOnSlot(2, 5);
+  EXPECT_EQ(m.inputs.slotAddress[16 + 5], "7");
+  EXPECT_EQ(m.inputs.slotDeviceType[16 + 2], 80);
+
+  w.dropTreeNode(QStringLiteral("a1b1c3"), QStringLiteral("a1b1c1"));
+  EXPECT_EQ(m.inputs.combinationTreeKey[2], "a1b1c1");
+  EXPECT_EQ(m.inputs.combinationTreeKey[0], "a1b1c2");
+  EXPECT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c1"));
+  r.run.fake.allowAnyBox(MsgResult::Yes);
+}

@@ -1,0 +1,1266 @@
+#include "inputs/einmask8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app_context.h"
+#include "inputs/catalogue.h"
+#include "inputs/dialog_kombination.h"
+#include "inputs/input_pictures.h"
+#include "inputs/tree_edit.h"
+#include "model/conversions.h"
+#include "shell/main_window_texts.h"
+#include "text.h"
+
+namespace zav::ui {
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kTagRole = Qt::UserRole + 1;
+constexpr int kSlotPixels = 57;  // 855 twips
+
+QString colourStyle(std::int32_t colour) {
+  const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  return QStringLiteral("background-color: %1;").arg(c.name());
+}
+
+bool oldProgramVersion(const std::string& v) { return v == "800" || v == "900" || v == "910" || v == "911"; }
+
+}  // namespace
+
+// The report box Text14 as the core shows the links of a built-in actuator in it.
+class Einmask8::TextReport : public ReportBox {
+ public:
+  explicit TextReport(QPlainTextEdit* box) : box_(box) {}
+  void show(const std::string& text) override {
+    box_->move(8, 8);
+    box_->setStyleSheet(colourStyle(0xC0C0FF));
+    box_->setPlainText(qs(text));
+    box_->raise();
+    box_->setVisible(true);
+  }
+  void hide() override {
+    box_->setStyleSheet(QString());
+    box_->setVisible(false);
+  }
+
+ private:
+  QPlainTextEdit* box_;
+};
+
+DezOutputLinks& Einmask8::dezOutputLinks() {
+  static DezOutputLinks links;
+  return links;
+}
+
+Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("Einmask8"));
+  setWindowTitle(QStringLiteral("Eingänge"));
+  build();
+  Model& m = ctx_.model();
+  PrepareInputEditorModel(m);
+  snapshot_ = TakeRadioSnapshot(m);
+  fillCombinationTree();
+  enableTreeCommands(TreeLevel::Area);
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  connect(timer1_, &QTimer::timeout, this, &Einmask8::timerTick);
+  timer1_->start(300);
+}
+
+Einmask8::~Einmask8() = default;
+
+QPushButton* Einmask8::button(QWidget* parent, const char* name, const QString& caption,
+                              void (Einmask8::*handler)()) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  connect(b, &QPushButton::clicked, this, handler);
+  return b;
+}
+
+void Einmask8::build() {
+  auto* outer = new QVBoxLayout(this);
+  menuBar_ = new QMenuBar(this);
+  auto* daten = menuBar_->addMenu(QStringLiteral("Daten"));
+  daten->setObjectName(QStringLiteral("mnuDaten"));
+  mnuDaten_ = daten->menuAction();
+  auto* save = daten->addAction(QStringLiteral("Projekt speichern"), this, &Einmask8::mnuSpeichernClick);
+  save->setObjectName(QStringLiteral("mnuSpeichern"));
+  auto* saveAs =
+      daten->addAction(QStringLiteral("Projekt speichern unter ..."), this, &Einmask8::mnuSpeichernUnterClick);
+  saveAs->setObjectName(QStringLiteral("mnuSpeichernUnter"));
+  outer->setMenuBar(menuBar_);
+
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns);
+  auto* left = new QWidget(this);
+  auto* middle = new QWidget(this);
+  auto* right = new QWidget(this);
+  columns->addWidget(left, 3);
+  columns->addWidget(middle, 3);
+  columns->addWidget(right, 5);
+  buildTreeColumn(left);
+  buildCombinationColumn(middle);
+  buildRightColumn(right);
+
+  auto* bottom = new QHBoxLayout;
+  auto* help = button(this, "Command7", QString(), &Einmask8::command7Click);
+  help->setText(QStringLiteral("?"));
+  bottom->addWidget(help);
+  bottom->addStretch();
+  command5_ = button(this, "Command5", QStringLiteral("Schliessen"), &Einmask8::command5Click);
+  command5_->setToolTip(QStringLiteral("Eingabe verlassen"));
+  bottom->addWidget(command5_);
+  outer->addLayout(bottom);
+
+  // The report box and the "Details" frame lie over the window.
+  text14_ = new QPlainTextEdit(this);
+  text14_->setObjectName(QStringLiteral("Text14"));
+  text14_->setReadOnly(true);
+  text14_->resize(480, 300);
+  text14_->setVisible(false);
+
+  frame6_ = new QGroupBox(QStringLiteral("Details"), this);
+  frame6_->setObjectName(QStringLiteral("Frame6"));
+  auto* f6 = new QVBoxLayout(frame6_);
+  text2_ = new QPlainTextEdit(frame6_);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->setReadOnly(true);
+  QFont fixed(QStringLiteral("Monospace"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  text2_->setFont(fixed);
+  f6->addWidget(text2_);
+  auto* f6b = new QHBoxLayout;
+  auto* import = button(frame6_, "Command10_0", QStringLiteral("Import"), &Einmask8::command10Import);
+  auto* close6 = new QPushButton(QStringLiteral("Schliessen"), frame6_);
+  close6->setObjectName(QStringLiteral("Command10_1"));
+  connect(close6, &QPushButton::clicked, this, [this] {
+    ctx_.model().project.modified = 1;
+    frame6_->setVisible(false);
+  });
+  f6b->addWidget(import);
+  f6b->addWidget(close6);
+  f6->addLayout(f6b);
+  frame6_->resize(420, 260);
+  frame6_->setVisible(false);
+  resize(1400, 820);
+}
+
+void Einmask8::buildTreeColumn(QWidget* parent) {
+  auto* v = new QVBoxLayout(parent);
+  auto* levels = new QHBoxLayout;
+  const char* names[] = {"Bereich", "Raum", "Kombination"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QPushButton(QString::fromLatin1(names[i]), parent);
+    b->setObjectName(QStringLiteral("Command42_%1").arg(i));
+    connect(b, &QPushButton::clicked, this, [this, i] {
+      labelEditActive_ = false;
+      treeExpandLevel_ = i;
+      expandTreeToLevel();
+      if (tree_->isEnabled()) tree_->setFocus();
+    });
+    levelButtons_[static_cast<std::size_t>(i)] = b;
+    levels->addWidget(b);
+  }
+  v->addLayout(levels);
+  tree_ = new QTreeWidget(parent);
+  tree_->setObjectName(QStringLiteral("TreeView1"));
+  tree_->setHeaderHidden(true);
+  tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree_->viewport()->installEventFilter(this);
+  tree_->viewport()->setMouseTracking(false);
+  connect(tree_, &QTreeWidget::itemChanged, this, &Einmask8::treeItemChanged);
+  v->addWidget(tree_);
+
+  text10_ = new QLineEdit(tree_->viewport());
+  text10_->setObjectName(QStringLiteral("Text10"));
+  text10_->setReadOnly(true);
+  text10_->setVisible(false);
+
+  mnuTreeview1_ = new QMenu(this);
+  mnuTreeview1_->setObjectName(QStringLiteral("mnuTreeview1"));
+  mnuBereichNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Bereich"), this, [this] {
+    if (auto key = InsertArea(ctx_.model(), selectedKey())) {
+      showCombination();
+      fillCombinationTree();
+      selectNode(*key);
+      startLabelEdit();
+    }
+  });
+  mnuRaumNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Raum"), this, [this] {
+    if (auto key = InsertRoom(ctx_.model(), selectedKey())) {
+      showCombination();
+      fillCombinationTree();
+      selectNode(*key);
+      startLabelEdit();
+    }
+  });
+  mnuKombinationNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neue Kombination"), this, [this] {
+    if (auto key = InsertCombination(ctx_.model(), selectedKey())) {
+      showCombination();
+      fillCombinationTree();
+      selectNode(*key);
+      selectCombination(FindCombinationByTreeKey(ctx_.model(), *key));
+      showEditFrames();
+      startLabelEdit();
+    }
+  });
+  mnuKombiChange_ = mnuTreeview1_->addAction(QStringLiteral("Kombination ändern"), this, &Einmask8::command6Click);
+  mnuUmbe_ = mnuTreeview1_->addAction(QStringLiteral("Umbenennen"), this, &Einmask8::startLabelEdit);
+  mnuKombiLoeschen_ = mnuTreeview1_->addAction(QStringLiteral("Löschen"), this, [this] {
+    if (DeleteCombination(ctx_.model(), ctx_.services().ui, selectedKey())) {
+      showCombination();
+      fillCombinationTree();
+      enableTreeCommands(selectedLevel());
+    }
+  });
+  mnuTreeview1_->addAction(QStringLiteral("Popup-Menu schliessen"));
+}
+
+void Einmask8::buildCombinationColumn(QWidget* parent) {
+  auto* v = new QVBoxLayout(parent);
+  frame3_ = new QGroupBox(QStringLiteral("Kombination"), parent);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  frame3_->installEventFilter(this);
+  auto* f3 = new QVBoxLayout(frame3_);
+  auto* head = new QHBoxLayout;
+  label1_ = new QLabel(frame3_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  head->addWidget(label1_, 1);
+  image12_ = new QLabel(frame3_);
+  image12_->setObjectName(QStringLiteral("Image12"));
+  image12_->setPixmap(TreeIcon(QStringLiteral("icon")));
+  image12_->installEventFilter(this);
+  head->addWidget(image12_);
+  f3->addLayout(head);
+  frame23_ = new QWidget(frame3_);
+  frame23_->setObjectName(QStringLiteral("Frame23"));
+  auto* grid = new QGridLayout(frame23_);
+  grid->setSpacing(4);
+  for (int p = 0; p < 16; ++p) {
+    auto* l = new QLabel(frame23_);
+    l->setObjectName(QStringLiteral("Image3_%1").arg(p));
+    l->setFixedSize(kSlotPixels + 4, kSlotPixels + 4);
+    l->setAlignment(Qt::AlignCenter);
+    l->setToolTip(QStringLiteral("Doppelklick oder rechte Maustaste verwenden"));
+    l->setProperty("slot", p);
+    l->installEventFilter(this);
+    l->setVisible(false);
+    image3_[static_cast<std::size_t>(p)] = l;
+    grid->addWidget(l, p / 4, p % 4);
+  }
+  f3->addWidget(frame23_);
+  v->addWidget(frame3_);
+
+  frame7_ = new QGroupBox(QStringLiteral("Kombination bearbeiten"), parent);
+  frame7_->setObjectName(QStringLiteral("Frame7"));
+  auto* f7 = new QGridLayout(frame7_);
+  command9_ = button(frame7_, "Command9", QStringLiteral("Neue Kombination"), &Einmask8::command9Click);
+  command6_ = button(frame7_, "Command6", QStringLiteral("Ändern"), &Einmask8::command6Click);
+  command13_ = button(frame7_, "Command13", QStringLiteral("Löschen"), &Einmask8::command13Click);
+  command17_ = button(frame7_, "Command17", QStringLiteral("Umbenennen"), &Einmask8::command17Click);
+  image1_ = new QLabel(frame7_);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->installEventFilter(this);
+  f7->addWidget(command9_, 0, 0);
+  f7->addWidget(command6_, 0, 1);
+  f7->addWidget(command13_, 1, 0);
+  f7->addWidget(command17_, 1, 1);
+  f7->addWidget(image1_, 0, 2, 2, 1);
+  v->addWidget(frame7_);
+
+  frame2_ = new QGroupBox(QStringLiteral("Apparat bearbeiten"), parent);
+  frame2_->setObjectName(QStringLiteral("Frame2"));
+  auto* f2 = new QGridLayout(frame2_);
+  command18_ = button(frame2_, "Command18", QStringLiteral("Apparat auswählen"), &Einmask8::command18Click);
+  command2_ = button(frame2_, "Command2", QStringLiteral("Adresse auswählen"), &Einmask8::command2Click);
+  command11_ = button(frame2_, "Command11", QStringLiteral("Ausschneiden"), &Einmask8::command11Click);
+  command12_ = button(frame2_, "Command12", QStringLiteral("Kopieren"), &Einmask8::command12Click);
+  command4_ = button(frame2_, "Command4", QStringLiteral("Zwischenablage einfügen"), &Einmask8::command4Click);
+  command3_ = button(frame2_, "Command3", QStringLiteral("Löschen"), &Einmask8::command3Click);
+  command20_ = button(frame2_, "Command20", QStringLiteral("Air zuordnen"), &Einmask8::command20Click);
+  text4_ = new QLineEdit(frame2_);
+  text4_->setObjectName(QStringLiteral("Text4"));
+  text5_ = new QLineEdit(frame2_);
+  text5_->setObjectName(QStringLiteral("Text5"));
+  for (auto* t : {text4_, text5_}) {
+    t->setReadOnly(true);
+    t->setStyleSheet(colourStyle(0xE0E0E0));
+  }
+  image9_ = new QLabel(frame2_);
+  image9_->setObjectName(QStringLiteral("Image9"));
+  image9_->setVisible(false);
+  f2->addWidget(command18_, 0, 0);
+  f2->addWidget(command2_, 0, 1);
+  f2->addWidget(command11_, 1, 0);
+  f2->addWidget(command12_, 1, 1);
+  f2->addWidget(command4_, 2, 0);
+  f2->addWidget(command3_, 2, 1);
+  f2->addWidget(command20_, 3, 0);
+  f2->addWidget(image9_, 3, 1);
+  f2->addWidget(new QLabel(QStringLiteral("Adresse:"), frame2_), 4, 0);
+  f2->addWidget(text4_, 4, 1);
+  f2->addWidget(new QLabel(QStringLiteral("Anzahl:"), frame2_), 5, 0);
+  f2->addWidget(text5_, 5, 1);
+  v->addWidget(frame2_);
+
+  mnuImage3_ = new QMenu(this);
+  mnuImage3_->setObjectName(QStringLiteral("mnuImage3"));
+  mnuImage3_->addAction(QStringLiteral("Apparate auswählen"), this, &Einmask8::openCatalogue)
+      ->setObjectName(QStringLiteral("mnuChoose"));
+  mnuImage3_->addSeparator();
+  mnuImage3_->addAction(QStringLiteral("Ausschneiden"), this, &Einmask8::command11Click)
+      ->setObjectName(QStringLiteral("mnuCut"));
+  mnuImage3_->addAction(QStringLiteral("Kopieren"), this, &Einmask8::command12Click)
+      ->setObjectName(QStringLiteral("mnuCopy"));
+  mnuPaste_ = mnuImage3_->addAction(QStringLiteral("Einfügen"), this, &Einmask8::command4Click);
+  mnuPaste_->setObjectName(QStringLiteral("mnuPaste"));
+  mnuImage3_->addAction(QStringLiteral("Löschen"), this, &Einmask8::command3Click)
+      ->setObjectName(QStringLiteral("mnuDelete"));
+  mnuImage3_->addSeparator();
+  mnuImage3_->addAction(QStringLiteral("Popup-Menu schliessen"))->setObjectName(QStringLiteral("mnuClose3"));
+
+  frame15_ = new QGroupBox(parent);
+  frame15_->setObjectName(QStringLiteral("Frame15"));
+  auto* f15 = new QHBoxLayout(frame15_);
+  combo5_ = new QComboBox(frame15_);
+  combo5_->setObjectName(QStringLiteral("Combo5"));
+  connect(combo5_, &QComboBox::activated, this, &Einmask8::combo5Click);
+  command27_ = button(frame15_, "Command27", QStringLiteral("Eigenschaften"), &Einmask8::command27Click);
+  command28_ = button(frame15_, "Command28_1", QStringLiteral("Unterschiede G1/G2"), &Einmask8::command28Click);
+  f15->addWidget(combo5_, 1);
+  f15->addWidget(command27_);
+  f15->addWidget(command28_);
+  v->addWidget(frame15_);
+  v->addStretch();
+}
+
+void Einmask8::buildRightColumn(QWidget* parent) {
+  auto* v = new QVBoxLayout(parent);
+  frame1_ = new QGroupBox(parent);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  auto* f1 = new QVBoxLayout(frame1_);
+  deviceImage_ = new QLabel(frame1_);
+  deviceImage_->setObjectName(QStringLiteral("Image2"));
+  deviceImage_->setAlignment(Qt::AlignCenter);
+  label3_ = new QLabel(frame1_);
+  label3_->setObjectName(QStringLiteral("Label3"));
+  label3_->setTextFormat(Qt::PlainText);
+  f1->addWidget(label3_);
+  f1->addWidget(deviceImage_, 1);
+  v->addWidget(frame1_);
+
+  tabStrip1_ = new QTabBar(parent);
+  tabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
+  for (const char* t : {"Favoriten", "Air (Funk)", "Diverses aktuell", "Teile von früher"}) tabStrip1_->addTab(QString::fromUtf8(t));
+  connect(tabStrip1_, &QTabBar::tabBarClicked, this, &Einmask8::tabStrip1Click);
+  tabStrip1_->setVisible(false);
+  v->addWidget(tabStrip1_);
+  const char* frameNames[] = {"Frame4", "Frame9", "Frame21", "Frame22"};
+  std::array<QGridLayout*, 4> grids{};
+  for (int f = 0; f < 4; ++f) {
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(QString::fromLatin1(frameNames[f]));
+    auto* fv = new QVBoxLayout(frame);
+    grids[static_cast<std::size_t>(f)] = new QGridLayout;
+    fv->addLayout(grids[static_cast<std::size_t>(f)]);
+    fv->addStretch();
+    auto* close = new QPushButton(QStringLiteral("Schliessen"), frame);
+    close->setObjectName(QStringLiteral("Command8_%1").arg(f));
+    connect(close, &QPushButton::clicked, this, &Einmask8::closeCatalogue);
+    fv->addWidget(close, 0, Qt::AlignRight);
+    frame->setVisible(false);
+    catalogueFrames_[static_cast<std::size_t>(f)] = frame;
+    v->addWidget(frame);
+  }
+  std::array<int, 4> counts{};
+  for (int code = 1; code <= kCatalogueEntries; ++code) {
+    const int page = CataloguePage(code);
+    auto* l = new QLabel(catalogueFrames_[static_cast<std::size_t>(page)]);
+    l->setObjectName(QStringLiteral("Image4_%1").arg(code));
+    l->setPixmap(DevicePicture(code, 44));
+    l->setProperty("catalogue", code);
+    l->installEventFilter(this);
+    const int n = counts[static_cast<std::size_t>(page)]++;
+    grids[static_cast<std::size_t>(page)]->addWidget(l, n / 10, n % 10);
+    image4_[static_cast<std::size_t>(code)] = l;
+  }
+
+  frame5_ = new QGroupBox(QStringLiteral("Kombinationen"), parent);
+  frame5_->setObjectName(QStringLiteral("Frame5"));
+  auto* f5 = new QGridLayout(frame5_);
+  const auto field = [&](const char* name, const char* hint, int row, bool editable) {
+    f5->addWidget(new QLabel(QString::fromUtf8(hint), frame5_), row, 0, 1, 6);
+    auto* e = new QLineEdit(frame5_);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(!editable);
+    f5->addWidget(e, row + 1, 0, 1, 6);
+    return e;
+  };
+  text21_ = field("Text21", "Bereich: z. B. Attika, Erdgeschoss, Hauptverteilung, Aussenbereich usw.", 0, false);
+  text31_ = field("Text31", "Raum: z.B. Elternzimmer, Korridor, Garage, Terrasse, Eingangsbaugruppen usw.", 2, false);
+  text41_ = field("Text41", "Kombination: z.B. Bei Tür, Neben Bett, Bewegungsmelder, In 8 x 230 VAC usw.", 4, true);
+  auto* frame8 = new QGroupBox(QStringLiteral("Kombination"), frame5_);
+  frame8->setObjectName(QStringLiteral("Frame8"));
+  auto* f8 = new QGridLayout(frame8);
+  for (int code = 0; code < kLayoutCodes; ++code) {
+    auto* l = new QLabel(frame8);
+    l->setObjectName(QStringLiteral("Image6_%1").arg(code));
+    l->setPixmap(LayoutPicture(code, 40));
+    l->setToolTip(qs(LayoutName(code)));
+    l->setProperty("layout", code);
+    l->installEventFilter(this);
+    image6_[static_cast<std::size_t>(code)] = l;
+    f8->addWidget(l, code / 6, code % 6);
+  }
+  f5->addWidget(frame8, 6, 0, 1, 6);
+  f5->addWidget(button(frame5_, "Command1", QStringLiteral("OK"), &Einmask8::command1Click), 7, 4);
+  f5->addWidget(button(frame5_, "Command14", QStringLiteral("Abbrechen"), &Einmask8::command14Click), 7, 5);
+  frame5_->setVisible(false);
+  v->addWidget(frame5_);
+  v->addStretch();
+}
+
+// ---- Tree ----
+
+void Einmask8::fillCombinationTree() {
+  Model& m = ctx_.model();
+  if (m.inputs.combinationTreeKey[0].empty()) {
+    ctx_.model().project.currentChannel = 0;
+    CreateFirstCombination(m);
+    showCombination();
+    fillCombinationTree();
+    selectNode("a1b1c1");
+    selectCombination(0);
+    showEditFrames();
+    return;
+  }
+  nextFree_ = NextFreeCombination(m);
+  refreshInfo();
+  fillingTree_ = true;
+  tree_->setVisible(false);
+  tree_->clear();
+  std::vector<QTreeWidgetItem*> items;
+  for (const auto& n : BuildCombinationTree(m)) {
+    auto* item = n.parent < 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(items[static_cast<std::size_t>(n.parent)]);
+    item->setText(0, qs(n.text));
+    item->setData(0, kKeyRole, QString::fromStdString(n.key));
+    item->setData(0, kTagRole, QString::fromStdString(n.tag));
+    item->setIcon(0, TreeIcon(QString::fromStdString(n.icon)));
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (n.level == TreeLevel::Area) {
+      item->setBackground(0, QColor(255, 255, 0));
+      QFont f = item->font(0);
+      f.setBold(true);
+      item->setFont(0, f);
+    }
+    items.push_back(item);
+  }
+  fillingTree_ = false;
+  expandTreeToLevel();
+  frame23_->setVisible(false);
+  frame1_->setVisible(false);
+  frame15_->setVisible(false);
+  if (tree_->topLevelItemCount() > 0) tree_->setCurrentItem(tree_->topLevelItem(0));
+  tree_->setVisible(true);
+}
+
+void Einmask8::expandTreeToLevel() {
+  tree_->collapseAll();
+  if (treeExpandLevel_ == 1) {
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) tree_->topLevelItem(i)->setExpanded(true);
+  } else if (treeExpandLevel_ != 0) {
+    tree_->expandAll();
+  }
+  if (tree_->topLevelItemCount() > 0) tree_->setCurrentItem(tree_->topLevelItem(0));
+  tree_->setVisible(true);
+}
+
+QTreeWidgetItem* Einmask8::itemByKey(const QString& key) const {
+  QTreeWidgetItemIterator it(tree_);
+  while (*it) {
+    if ((*it)->data(0, kKeyRole).toString() == key) return *it;
+    ++it;
+  }
+  return nullptr;
+}
+
+bool Einmask8::treeHasNode(const QString& key) const { return itemByKey(key) != nullptr; }
+
+QString Einmask8::currentNodeKey() const {
+  return tree_->currentItem() ? tree_->currentItem()->data(0, kKeyRole).toString() : QString();
+}
+
+void Einmask8::selectNode(const std::string& key) {
+  if (auto* item = itemByKey(QString::fromStdString(key))) tree_->setCurrentItem(item);
+}
+
+std::string Einmask8::selectedKey() const { return currentNodeKey().toStdString(); }
+
+TreeLevel Einmask8::selectedLevel() const {
+  if (!tree_->currentItem()) return TreeLevel::None;
+  return TreeLevelFromWord(TreeTagLevelWord(tree_->currentItem()->data(0, kTagRole).toString().toStdString()));
+}
+
+void Einmask8::enableTreeCommands(TreeLevel level) {
+  if (level == TreeLevel::None) return;
+  const bool area = level == TreeLevel::Area, room = level == TreeLevel::Room, comb = level == TreeLevel::Combination;
+  mnuBereichNeu_->setEnabled(area);
+  mnuRaumNeu_->setEnabled(area || room);
+  mnuKombinationNeu_->setEnabled(room || comb);
+  mnuKombiChange_->setEnabled(comb);
+  mnuKombiLoeschen_->setEnabled(comb);
+  command9_->setEnabled(true);
+  command6_->setEnabled(comb);
+  command13_->setEnabled(comb);
+  for (QWidget* w : std::initializer_list<QWidget*>{frame23_, frame1_, frame15_, frame2_, frame7_}) w->setVisible(comb);
+  if (!comb) {
+    frame3_->setTitle(QString());
+    label1_->clear();
+  }
+}
+
+void Einmask8::showEditFrames() {
+  frame23_->setVisible(true);
+  frame1_->setVisible(true);
+  frame15_->setVisible(true);
+}
+
+void Einmask8::selectCombination(int n) {
+  if (n < 0 || n >= kCombinations) return;
+  frame1_->setVisible(false);
+  frame15_->setVisible(false);
+  currentSlotIndex_ = n * kSlotsPerCombination;
+  ctx_.model().project.currentCombination = static_cast<std::int16_t>(n);
+  refreshInfo();
+  showCombination();
+  showDeviceView(0);
+  setAllSlotPictures();
+  for (QWidget* w : std::initializer_list<QWidget*>{command6_, command3_, command11_, command12_, command13_}) {
+    w->setEnabled(true);
+  }
+  frame2_->setVisible(true);
+  frame7_->setVisible(true);
+}
+
+int Einmask8::slot() const {
+  const auto& p = ctx_.model().project;
+  return p.currentCombination * kSlotsPerCombination + p.currentChannel;
+}
+
+void Einmask8::nodeClick() {
+  labelEditActive_ = false;
+  const std::string target = selectedKey();
+  const TreeLevel level = selectedLevel();
+  text10_->setVisible(false);
+  if (!treeDragStarted_) {
+    treeDragSourceKey_ = target;
+  } else {
+    treeDragStarted_ = false;
+  }
+  enableTreeCommands(level);
+  Model& m = ctx_.model();
+  if (IsTreeDropAllowed(treeDragSourceKey_, target)) {
+    const TreeDropResult r = DropTreeNode(m, treeDragSourceKey_, target);
+    if (r.selectKey) {
+      fillCombinationTree();
+      selectNode(*r.selectKey);
+      if (TreeKeyLevel(*r.selectKey) == TreeLevel::Combination) showEditFrames();
+      if (tree_->isEnabled()) tree_->setFocus();
+    } else if (r.selectCombination >= 0) {
+      selectCombination(r.selectCombination);
+    }
+  }
+  tree_->viewport()->unsetCursor();
+  SetAllActuatorLocationTexts(m);
+}
+
+void Einmask8::clickTreeNode(const QString& key, Qt::MouseButton button) {
+  auto* item = itemByKey(key);
+  if (!item) return;
+  tree_->setCurrentItem(item);
+  treeDragSourceKey_ = key.toStdString();
+  treeDragStarted_ = true;
+  const TreeLevel level = selectedLevel();
+  enableTreeCommands(level);
+  if (level == TreeLevel::Combination) {
+    selectCombination(FindCombinationByTreeKey(ctx_.model(), treeDragSourceKey_));
+  }
+  if (button == Qt::RightButton) {
+    mnuTreeview1_->popup(QCursor::pos());
+    return;
+  }
+  nodeClick();
+}
+
+void Einmask8::dropTreeNode(const QString& sourceKey, const QString& targetKey) {
+  auto* source = itemByKey(sourceKey);
+  auto* target = itemByKey(targetKey);
+  if (!source || !target) return;
+  tree_->setCurrentItem(source);
+  treeDragSourceKey_ = sourceKey.toStdString();
+  treeDragStarted_ = true;
+  tree_->setCurrentItem(target);
+  nodeClick();
+}
+
+void Einmask8::startLabelEdit() {
+  if (!tree_->currentItem()) return;
+  labelEditActive_ = true;
+  if (tree_->isEnabled()) tree_->setFocus();
+  tree_->editItem(tree_->currentItem());
+}
+
+void Einmask8::treeItemChanged(QTreeWidgetItem* item) {
+  if (fillingTree_ || !item) return;
+  treeDragStarted_ = false;
+  labelEditActive_ = false;
+  Model& m = ctx_.model();
+  const std::string key = item->data(0, kKeyRole).toString().toStdString();
+  const TreeLevel level =
+      TreeLevelFromWord(TreeTagLevelWord(item->data(0, kTagRole).toString().toStdString()));
+  const std::string typed = fromQs(item->text(0));
+  if (!RenameTreeNode(m, ctx_.services().ui, key, level, typed)) {
+    // The node keeps its old text.
+    const int i = level == TreeLevel::Combination ? FindCombinationByTreeKey(m, key) : -1;
+    fillingTree_ = true;
+    if (i >= 0) {
+      item->setText(0, qs(m.inputs.combinationName[i]));
+    } else {
+      const auto k = TreeKeyNumbersOf(key);
+      const int r = level == TreeLevel::Area ? FindFirstCombinationInArea(m, "a" + std::to_string(k.area))
+                                             : FindFirstCombinationInRoom(m, "a" + std::to_string(k.area) + "b" +
+                                                                                  std::to_string(k.room));
+      if (r >= 0) item->setText(0, qs(level == TreeLevel::Area ? m.inputs.combinationArea[r] : m.inputs.combinationRoom[r]));
+    }
+    fillingTree_ = false;
+    return;
+  }
+  fillingTree_ = true;
+  item->setText(0, qs(EditorText(typed)));
+  fillingTree_ = false;
+  if (level == TreeLevel::Combination) {
+    frame3_->setTitle(qs(CombinationPlaceText(m, m.project.currentCombination)));
+  }
+}
+
+// ---- Combination view and device view ----
+
+void Einmask8::showCombination() {
+  const Model& m = ctx_.model();
+  const int c = m.project.currentCombination;
+  frame3_->setTitle(qs(CombinationPlaceText(m, c)));
+  const int layout = m.inputs.combinationLayout[c];
+  image1_->setPixmap(LayoutPicture(layout, 40));
+  label1_->setText(qs(LayoutName(layout)));
+  for (int p = 0; p < 16; ++p) image3_[static_cast<std::size_t>(p)]->setVisible(LayoutShowsPosition(layout, p));
+}
+
+void Einmask8::setSlotPicture(int position) {
+  const Model& m = ctx_.model();
+  const int s = m.project.currentCombination * kSlotsPerCombination + position;
+  const int type = m.inputs.slotDeviceType[s];
+  auto* l = image3_[static_cast<std::size_t>(position)];
+  l->setPixmap(DevicePicture(type, kSlotPixels));
+  QString tip = qs(CatalogueDisplayName(type));
+  if (type >= 106 && type <= 113) tip = qs(m.inputs.webAppCameraTitle[static_cast<std::size_t>(type - 106)]);
+  l->setToolTip(tip);
+  const bool selected = position == m.project.currentChannel;
+  l->setStyleSheet(selected ? QStringLiteral("border: 2px solid #d00;") : QStringLiteral("border: 1px solid #bbb;"));
+}
+
+void Einmask8::setAllSlotPictures() {
+  for (int p = 0; p < 16; ++p) setSlotPicture(p);
+}
+
+void Einmask8::showDeviceView(int position) {
+  Model& m = ctx_.model();
+  const int c = m.project.currentCombination;
+  StoreDeviceViewState(m, c, position);
+  currentSlotIndex_ = slot();
+  const int s = slot();
+  const int type = m.inputs.slotDeviceType[s];
+  frame1_->setTitle(qs(CatalogueDisplayName(type)));
+  label3_->setText(qs(CatalogueDisplayName(type)));
+  deviceImage_->setPixmap(DevicePicture(type, 160));
+  text4_->setText(qs(m.inputs.slotAddress[s]));
+  text5_->setText(qs(m.inputs.slotAddressCount[s]));
+  const std::string letters = DeviceCapabilityLetters(type);
+  const bool list = letters.find('L') != std::string::npos, actuator = letters.find('A') != std::string::npos;
+  suppressGenerationClick_ = true;
+  combo5_->clear();
+  if (list || actuator) {
+    for (const auto& [name, code] : ButtonGenerationEntries(m, actuator ? 4 : 2)) combo5_->addItem(qs(name), code);
+    const int index = combo5_->findData(static_cast<int>(m.inputs.slotButtonGeneration[s]));
+    if (index >= 0) combo5_->setCurrentIndex(index);
+  }
+  suppressGenerationClick_ = false;
+  combo5_->setVisible(list || actuator);
+  command28_->setVisible(list || actuator);
+  command27_->setVisible(m.inputs.slotButtonGeneration[s] == 3);
+  currentThermostat_ = FindSlotThermostat(m, s);
+  setAllSlotPictures();
+  refreshInfo();
+}
+
+void Einmask8::clearKeySelection(bool focusClose) {
+  if (focusClose && command5_->isEnabled()) command5_->setFocus();
+}
+
+void Einmask8::refreshInfo() {
+  const Model& m = ctx_.model();
+  text2_->setPlainText(
+      qs(CombinationInfoText(m, m.project.currentCombination, nextFree_, currentSlotIndex_, 0, 0)));
+}
+
+void Einmask8::clickSlot(int position) {
+  showDeviceView(position);
+  clearKeySelection(true);
+}
+
+void Einmask8::slotPopupMenu(int position) {
+  mnuPaste_->setEnabled(clip_.filled);
+  mnuImage3_->exec(QCursor::pos());
+  showDeviceView(position);
+  clearKeySelection(true);
+}
+
+void Einmask8::emptyDeviceClipboard() {
+  clip_.filled = false;
+  command4_->setEnabled(false);
+  mnuPaste_->setEnabled(false);
+  image9_->setVisible(false);
+}
+
+void Einmask8::finishSlotDrop(int target) {
+  emptyDeviceClipboard();
+  fillCombinationTree();
+  const Model& m = ctx_.model();
+  selectNode(m.inputs.combinationTreeKey[m.project.currentCombination]);
+  showEditFrames();
+  if (tree_->isEnabled()) tree_->setFocus();
+  showDeviceView(target);
+  clearKeySelection(true);
+}
+
+void Einmask8::dropSlotOnSlot(int source, int target) {
+  showDeviceView(source);
+  dragSourceKind_ = "Kombinationsbilder";
+  if (source == target) return;
+  const int c = ctx_.model().project.currentCombination;
+  MoveDevice(ctx_.model(), c, source, c, target);
+  showDeviceView(target);
+  setAllSlotPictures();
+  finishSlotDrop(target);
+}
+
+void Einmask8::placeFromCatalogue(int code) {
+  Model& m = ctx_.model();
+  const int c = m.project.currentCombination;
+  if (!PlaceDevice(m, ctx_.services().ui, c, m.project.currentChannel, code)) return;
+  refreshInfo();
+  showDeviceView(m.project.currentChannel);
+}
+
+void Einmask8::clickCatalogue(int code) {
+  draggedCatalogue_ = code;
+  dragSourceKind_ = "Auswahlbilder";
+  placeFromCatalogue(code);
+}
+
+void Einmask8::dropCatalogueOnSlot(int code, int position) {
+  draggedCatalogue_ = code;
+  dragSourceKind_ = "Auswahlbilder";
+  showDeviceView(position);
+  placeFromCatalogue(code);
+  finishSlotDrop(position);
+}
+
+void Einmask8::openCatalogue() {
+  const Model& m = ctx_.model();
+  for (int i = 1; i <= kCatalogueEntries; ++i) {
+    QString tip = qs(CatalogueDisplayName(i)) + QStringLiteral(" (Bild %1)").arg(i);
+    if (i >= 106 && i <= 113) tip += QStringLiteral(": \"") + qs(m.inputs.webAppCameraTitle[static_cast<std::size_t>(i - 106)]) + QStringLiteral("\"");
+    image4_[static_cast<std::size_t>(i)]->setToolTip(tip);
+  }
+  frame1_->setVisible(false);
+  frame15_->setVisible(false);
+  frame5_->setVisible(false);
+  frame7_->setVisible(false);
+  tree_->setEnabled(false);
+  for (auto* b : levelButtons_) b->setEnabled(false);
+  for (auto* f : catalogueFrames_) f->setVisible(false);
+  catalogueFrames_[0]->setVisible(true);
+  tabStrip1_->setCurrentIndex(0);
+  tabStrip1_->setVisible(true);
+}
+
+void Einmask8::tabStrip1Click(int index) {
+  if (index < 0 || index > 3) return;
+  for (auto* f : catalogueFrames_) f->setVisible(false);
+  catalogueFrames_[static_cast<std::size_t>(index)]->setVisible(true);
+}
+
+void Einmask8::closeCatalogue() {
+  for (auto* f : catalogueFrames_) f->setVisible(false);
+  tabStrip1_->setVisible(false);
+  tree_->setEnabled(true);
+  for (auto* b : levelButtons_) b->setEnabled(true);
+  fillCombinationTree();
+  const Model& m = ctx_.model();
+  selectNode(m.inputs.combinationTreeKey[m.project.currentCombination]);
+  showEditFrames();
+  frame7_->setVisible(true);
+  if (tree_->isEnabled()) tree_->setFocus();
+  showDeviceView(m.project.currentChannel);
+}
+
+// ---- Tree commands and the combination dialog ----
+
+void Einmask8::command9Click() {
+  clearKeySelection(true);
+  ctx_.model().project.modified = 1;
+  switch (selectedLevel()) {
+    case TreeLevel::Area: mnuBereichNeu_->trigger(); break;
+    case TreeLevel::Room: mnuRaumNeu_->trigger(); break;
+    case TreeLevel::Combination: mnuKombinationNeu_->trigger(); break;
+    default: break;
+  }
+}
+
+void Einmask8::command13Click() {
+  clearKeySelection(true);
+  ctx_.model().project.modified = 1;
+  if (selectedLevel() == TreeLevel::Combination) mnuKombiLoeschen_->trigger();
+}
+
+void Einmask8::command17Click() {
+  clearKeySelection(false);
+  ctx_.model().project.modified = 1;
+  startLabelEdit();
+}
+
+void Einmask8::command6Click() {
+  clearKeySelection(true);
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  if (selectedLevel() != TreeLevel::Combination) return;
+  const int c = FindCombinationByTreeKey(m, selectedKey());
+  if (c < 0) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{frame1_, frame15_, frame2_, frame7_, tabStrip1_}) w->setVisible(false);
+  for (auto* f : catalogueFrames_) f->setVisible(false);
+  tree_->setEnabled(false);
+  for (auto* b : levelButtons_) b->setEnabled(false);
+  m.project.currentCombination = static_cast<std::int16_t>(c);
+  refreshInfo();
+  frame5_->setVisible(true);
+  text21_->setText(qs(m.inputs.combinationArea[c]));
+  text31_->setText(qs(m.inputs.combinationRoom[c]));
+  text41_->setText(qs(m.inputs.combinationName[c]));
+  text21_->setFocus();
+  chooseLayout(m.inputs.combinationLayout[c]);
+}
+
+void Einmask8::chooseLayout(int code) {
+  chosenLayout_ = code;
+  for (int i = 0; i < kLayoutCodes; ++i) {
+    image6_[static_cast<std::size_t>(i)]->setStyleSheet(i == code ? QStringLiteral("border: 2px solid #00f;")
+                                                                  : QStringLiteral("border: 1px solid transparent;"));
+  }
+}
+
+void Einmask8::command1Click() {
+  Model& m = ctx_.model();
+  const int c = m.project.currentCombination;
+  const auto r = StoreCombinationDialog(m, ctx_.services().ui, c, chosenLayout_, fromQs(text41_->text()));
+  if (r == CombinationDialogResult::NameMissing) {
+    text41_->setFocus();
+    return;
+  }
+  if (r == CombinationDialogResult::Stored) {
+    showCombination();
+    fillCombinationTree();
+    selectNode(m.inputs.combinationTreeKey[c]);
+    showEditFrames();
+    setAllSlotPictures();
+  }
+  frame5_->setVisible(false);
+  frame2_->setVisible(true);
+  frame7_->setVisible(true);
+  tree_->setEnabled(true);
+  for (auto* b : levelButtons_) b->setEnabled(true);
+  if (tree_->isEnabled()) tree_->setFocus();
+}
+
+void Einmask8::command14Click() {
+  frame5_->setVisible(false);
+  frame2_->setVisible(true);
+  frame7_->setVisible(true);
+  showCombination();
+  tree_->setEnabled(true);
+  for (auto* b : levelButtons_) b->setEnabled(true);
+  if (tree_->isEnabled()) tree_->setFocus();
+}
+
+// ---- Device commands ----
+
+void Einmask8::command18Click() {
+  clearKeySelection(true);
+  ctx_.model().project.modified = 1;
+  openCatalogue();
+  showDeviceView(ctx_.model().project.currentChannel);
+}
+
+void Einmask8::command2Click() {
+  clearKeySelection(true);
+  Model& m = ctx_.model();
+  const int s = slot();
+  if (!PrepareAddressChange(m, ctx_.services().ui, s)) return;
+  {
+    Dialog_Kombination chooser(m, ctx_.services().ui, this);
+    chooser.exec();
+  }
+  ApplyAddressChange(m, s, dezOutputLinks());
+  text4_->setText(qs(m.project.dialogChosenAddress));
+  showCombination();
+  showDeviceView(m.project.currentChannel);
+  if (tree_->isEnabled()) tree_->setFocus();
+}
+
+void Einmask8::command11Click() {
+  clearKeySelection(true);
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  if (!CutOrCopyDevice(m, ctx_.services().ui, clip_, m.project.currentCombination, m.project.currentChannel, true)) {
+    return;
+  }
+  command4_->setEnabled(true);
+  mnuPaste_->setEnabled(true);
+  image9_->setPixmap(DevicePicture(m.inputs.slotDeviceType[slot()], 32));
+  image9_->setToolTip(m.inputs.slotAddress[slot()].empty() ? qs(CatalogueDisplayName(m.inputs.slotDeviceType[slot()]))
+                                                           : qs(DeviceLocationText(m, slot())));
+  image9_->setVisible(true);
+}
+
+void Einmask8::command12Click() {
+  clearKeySelection(true);
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  if (!CutOrCopyDevice(m, ctx_.services().ui, clip_, m.project.currentCombination, m.project.currentChannel, false)) {
+    return;
+  }
+  command4_->setEnabled(true);
+  mnuPaste_->setEnabled(true);
+  image9_->setPixmap(DevicePicture(m.inputs.slotDeviceType[slot()], 32));
+  image9_->setToolTip(m.inputs.slotAddress[slot()].empty() ? qs(CatalogueDisplayName(m.inputs.slotDeviceType[slot()]))
+                                                           : qs(DeviceLocationText(m, slot())));
+  image9_->setVisible(true);
+}
+
+void Einmask8::command4Click() {
+  clearKeySelection(true);
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  const auto chooser = [this](Model& model) {
+    Dialog_Kombination dialog(model, ctx_.services().ui, this);
+    dialog.exec();
+  };
+  const PasteOutcome o =
+      PasteDevice(m, ctx_.services().ui, clip_, m.project.currentCombination, m.project.currentChannel, chooser);
+  if (o == PasteOutcome::Refused) return;
+  emptyDeviceClipboard();
+  if (o == PasteOutcome::NoAddress) return;
+  showDeviceView(m.project.currentChannel);
+  SetActuatorLocationTexts(m, m.project.currentCombination);
+  selectNode(treeDragSourceKey_);
+  if (tree_->isEnabled()) tree_->setFocus();
+}
+
+void Einmask8::command3Click() {
+  clearKeySelection(true);
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  TextReport box(text14_);
+  if (!DeleteDevice(m, ctx_.services(), clip_, m.project.currentCombination, m.project.currentChannel,
+                    currentThermostat_, dezOutputLinks(), box)) {
+    return;
+  }
+  showDeviceView(m.project.currentChannel);
+  selectNode(treeDragSourceKey_);
+  if (tree_->isEnabled()) tree_->setFocus();
+  emptyDeviceClipboard();
+}
+
+void Einmask8::command20Click() {
+  clearKeySelection(true);
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  auto& ui = ctx_.services().ui;
+  if (oldProgramVersion(m.project.fileVersionText)) {
+    ui.message(ansi("Wenn Sie die neuen Funktionen von <<KELVARO Setup Lumera 11.104>> nutzen möchten, wählen Sie "
+                    "'Speichern unter' und den neusten Dateityp. Achtung: Das Betriebssystem des Masters muss auf "
+                    "die Version 9.2 aufgerüstet werden."),
+               MsgButtons::Ok, MsgIcon::Information, "Information");
+    return;
+  }
+  if (m.inputs.slotAddress[slot()].empty()) {
+    ui.message("Bitte Adresse auswählen", MsgButtons::Ok, MsgIcon::Information, "Information");
+    return;
+  }
+  ctx_.openWindow("Enocean_Definition", this);
+  showCombination();
+  showDeviceView(m.project.currentChannel);
+}
+
+void Einmask8::command27Click() {
+  clearKeySelection(true);
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  SetAllActuatorLocationTexts(m);
+  const int remembered = m.project.currentChannel;
+  ctx_.handOver.dezAddressPreset = m.inputs.slotAddress[slot()];
+  ctx_.openWindow("Actmask_init", this);
+  showDeviceView(remembered);
+}
+
+void Einmask8::command28Click() {
+  ctx_.model().project.picturePage = 16;
+  ctx_.openWindow("Fotos", this);
+}
+
+void Einmask8::combo5Click(int index) {
+  if (suppressGenerationClick_) return;
+  Model& m = ctx_.model();
+  const int s = slot();
+  const int old = m.inputs.slotButtonGeneration[s];
+  TextReport box(text14_);
+  const auto o = ChangeButtonGeneration(m, ctx_.services(), s, combo5_->itemData(index).toInt(), currentThermostat_,
+                                        dezOutputLinks(), box);
+  if (o != GenerationOutcome::Stored) {
+    suppressGenerationClick_ = true;
+    const int back = combo5_->findData(old);
+    if (back >= 0) combo5_->setCurrentIndex(back);
+    suppressGenerationClick_ = false;
+    clearKeySelection(true);
+    return;
+  }
+  showCombination();
+  showDeviceView(m.project.currentChannel);
+}
+
+void Einmask8::command10Import() {
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  ImportLegacyInputs(m, ctx_.services().ui);
+  fillCombinationTree();
+}
+
+void Einmask8::image12Click() {
+  text14_->clear();
+  text14_->move(8, 8);
+  text14_->raise();
+  text14_->setVisible(text14_->isHidden());
+}
+
+void Einmask8::command7Click() {
+  ctx_.model().project.helpTopic = 8;
+  ctx_.openWindow("Hilfefenster", this);
+}
+
+void Einmask8::showDetailsByModifiers(Qt::KeyboardModifiers modifiers) {
+  if (!frame5_->isHidden()) return;
+  const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (held != (Qt::ControlModifier | Qt::AltModifier)) return;
+  frame6_->move(248, 208);
+  frame6_->raise();
+  frame6_->setVisible(true);
+}
+
+void Einmask8::timerTick() {
+  bool overlay = !frame5_->isHidden() || labelEditActive_;
+  for (auto* f : catalogueFrames_) overlay = overlay || !f->isHidden();
+  mnuDaten_->setEnabled(!overlay);
+}
+
+void Einmask8::mnuSpeichernClick() {
+  FileCommandEnv env{ctx_.model(), ctx_.services(), ctx_.projectFiles(), ctx_.fileDialogs(),
+                     ctx_.settings().standardDir};
+  EditorSaveProject(env);
+}
+
+void Einmask8::mnuSpeichernUnterClick() {
+  FileCommandEnv env{ctx_.model(), ctx_.services(), ctx_.projectFiles(), ctx_.fileDialogs(),
+                     ctx_.settings().standardDir};
+  if (!EditorSaveProjectAs(env)) return;
+  if (auto caption = MainWindowCaption(ctx_.model().project, false); caption && parentWidget()) {
+    parentWidget()->setWindowTitle(qs(*caption));
+  }
+}
+
+void Einmask8::command5Click() {
+  clearKeySelection(true);
+  if (command4_->isEnabled()) {
+    const MsgResult r = ctx_.services().ui.message(
+        ansi("ACHTUNG: Es ist ein Apparat in der Zwischenablage, der noch nicht eingefügt wurde!\r\n\r\nWenn Sie "
+             "diesen noch einfügen möchten, wählen Sie «Nein» oder «Abbrechen».\r\n\r\nWenn Sie das Fenster mit "
+             "Verlust der Zwischenablage trotzdem schliessen möchten, wählen Sie «Ja»."),
+        MsgButtons::YesNoCancel, MsgIcon::Exclamation, "Fenster schliessen", 2);
+    if (r != MsgResult::Yes) return;
+  }
+  CloseInputEditorModel(ctx_.model(), snapshot_);
+  closing_ = true;
+  QDialog::done(QDialog::Accepted);
+}
+
+void Einmask8::done(int result) {
+  // The window's own close box leaves it the way "Schliessen" does, so the address tables are always rebuilt.
+  if (closing_) {
+    QDialog::done(result);
+    return;
+  }
+  command5Click();
+}
+
+// ---- Mouse ----
+
+bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
+  const auto* me = dynamic_cast<QMouseEvent*>(e);
+  if (watched == tree_->viewport() && me) {
+    auto* item = tree_->itemAt(me->position().toPoint());
+    if (e->type() == QEvent::MouseButtonPress) {
+      if (!item) return true;  // a press beside the nodes starts nothing
+      tree_->setCurrentItem(item);
+      treeDragSourceKey_ = item->data(0, kKeyRole).toString().toStdString();
+      treeDragStarted_ = true;
+      const TreeLevel level = selectedLevel();
+      enableTreeCommands(level);
+      if (level == TreeLevel::Combination) {
+        selectCombination(FindCombinationByTreeKey(ctx_.model(), treeDragSourceKey_));
+      }
+      if (me->button() == Qt::RightButton) {
+        mnuTreeview1_->popup(me->globalPosition().toPoint());
+      } else if (me->button() == Qt::LeftButton) {
+        text10_->setText(QStringLiteral("\"") + item->text(0) + QStringLiteral("\""));
+        text10_->setStyleSheet(colourStyle(0xC0FFC0));
+      }
+      return true;
+    }
+    if (e->type() == QEvent::MouseMove && me->buttons() == Qt::LeftButton) {
+      if (!item) {
+        text10_->setVisible(false);
+        return true;
+      }
+      tree_->setCurrentItem(item);
+      text10_->move(me->position().toPoint() + QPoint(40, 27));
+      text10_->setVisible(true);
+      const bool ok = IsTreeDropAllowed(treeDragSourceKey_, item->data(0, kKeyRole).toString().toStdString());
+      text10_->setStyleSheet(colourStyle(ok ? 0xC0FFC0 : 0xC0C0FF));
+      if (ok) {
+        tree_->viewport()->unsetCursor();
+      } else {
+        tree_->viewport()->setCursor(Qt::ForbiddenCursor);
+      }
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+      text10_->setVisible(false);
+      tree_->viewport()->unsetCursor();
+      if (me->button() == Qt::LeftButton && item) {
+        tree_->setCurrentItem(item);
+        nodeClick();
+      }
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonDblClick) return true;
+  }
+  if (!me) return QDialog::eventFilter(watched, e);
+  const QVariant slotProp = watched->property("slot");
+  const QVariant catalogueProp = watched->property("catalogue");
+  const QVariant layoutProp = watched->property("layout");
+  // The widget under the mouse when a drag ends.
+  const auto dropTarget = [&]() -> QWidget* {
+    return QApplication::widgetAt(me->globalPosition().toPoint());
+  };
+  if (slotProp.isValid()) {
+    const int p = slotProp.toInt();
+    if (e->type() == QEvent::MouseButtonPress) {
+      showDeviceView(p);
+      if (me->button() == Qt::LeftButton) {
+        dragSourceKind_ = "Kombinationsbilder";
+        pressedSlot_ = p;
+      }
+      clearKeySelection(true);
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      if (me->button() == Qt::RightButton) {
+        slotPopupMenu(p);
+      } else if (me->button() == Qt::LeftButton && pressedSlot_ >= 0) {
+        QWidget* w = dropTarget();
+        pressedSlot_ = -1;
+        if (w && w->property("slot").isValid()) {
+          dropSlotOnSlot(p, w->property("slot").toInt());
+        } else if (w && w->property("catalogue").isValid()) {
+          placeFromCatalogue(w->property("catalogue").toInt());
+        }
+      }
+    } else if (e->type() == QEvent::MouseButtonDblClick) {
+      clearKeySelection(true);
+      slotPopupMenu(p);
+    }
+    return true;
+  }
+  if (catalogueProp.isValid()) {
+    const int code = catalogueProp.toInt();
+    if (e->type() == QEvent::MouseButtonPress) {
+      draggedCatalogue_ = code;
+      if (me->button() == Qt::LeftButton) dragSourceKind_ = "Auswahlbilder";
+    } else if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
+      QWidget* w = dropTarget();
+      if (w && w->property("slot").isValid()) {
+        dropCatalogueOnSlot(draggedCatalogue_, w->property("slot").toInt());
+      } else if (w && w->property("catalogue").isValid()) {
+        placeFromCatalogue(w->property("catalogue").toInt());
+      }
+    }
+    return true;
+  }
+  if (layoutProp.isValid()) {
+    if (e->type() == QEvent::MouseButtonRelease) chooseLayout(layoutProp.toInt());
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      chooseLayout(layoutProp.toInt());
+      command1Click();
+    }
+    return true;
+  }
+  if (watched == image1_ && e->type() == QEvent::MouseButtonRelease) {
+    command6Click();
+    return true;
+  }
+  if (watched == image12_ && e->type() == QEvent::MouseButtonRelease) {
+    image12Click();
+    return true;
+  }
+  if (watched == frame3_ && e->type() == QEvent::MouseButtonRelease) {
+    showDetailsByModifiers(me->modifiers());
+    return false;
+  }
+  return QDialog::eventFilter(watched, e);
+}
+
+}  // namespace zav::ui
