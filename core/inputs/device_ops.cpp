@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "platform/services.h"
+#include "reports/reports.h"
 
 namespace zav {
 
@@ -115,6 +116,12 @@ void showReport(Services& s, ReportBox& box, const std::string& text) {
 }
 
 }  // namespace
+
+DezOutputLinks EventSearchDezOutputLinks() {
+  return {[](Model& m, int o) { return ProcessSwitchOutputDEZLinks(m, o, 0, "Show"); },
+          [](Model& m, int from, int to) { ProcessSwitchOutputDEZLinks(m, from, to, "Move"); },
+          [](Model& m, int o) { ProcessSwitchOutputDEZLinks(m, o, 0, "Clear"); }};
+}
 
 bool MoveDevice(Model& m, int sc, int sp, int tc, int tp) {
   m.project.modified = 1;

@@ -20,6 +20,8 @@ struct DezOutputLinks {
   std::function<void(Model&, int from, int to)> move;
   std::function<void(Model&, int output)> clear;
 };
+// The operations as the event search provides them.
+DezOutputLinks EventSearchDezOutputLinks();
 
 // The box over the window that shows the report of an actuator's links while the user decides.
 class ReportBox {

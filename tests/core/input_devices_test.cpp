@@ -450,3 +450,19 @@ TEST(EditorSession, ImportOfTheOldInputModel) {
   EXPECT_FALSE(ImportLegacyInputs(*m, fs.ui));
   fs.ui.verifyAllShown();
 }
+
+TEST(AddressChange, BuiltInActuatorOutputsFollowThroughTheEventSearch) {
+  test::FakeServices fs;
+  auto m = newProject();
+  place(*m, 0, 0, 5, "12", "1", 3);
+  m->actuators.dezOutputText[24] = "Licht";
+  m->actions.timers.dezSwitch.set(3, 25, 0, 2);
+  ASSERT_TRUE(PrepareAddressChange(*m, fs.ui, 0));
+  m->project.dialogChosenAddress = "20";
+  ApplyAddressChange(*m, 0, EventSearchDezOutputLinks());
+  EXPECT_EQ(m->actuators.dezOutputText[40], "Licht");
+  EXPECT_EQ(m->actuators.dezOutputText[24], "");
+  EXPECT_EQ(m->actions.timers.dezSwitch.get(3, 41, 0), 2);
+  EXPECT_EQ(m->actions.timers.dezSwitch.get(3, 25, 0), 0);
+  EXPECT_EQ(m->actuators.dezActuatorTechnology[12], m->actuators.technologyList[40]);
+}

@@ -65,7 +65,7 @@ class Einmask8::TextReport : public ReportBox {
 };
 
 DezOutputLinks& Einmask8::dezOutputLinks() {
-  static DezOutputLinks links;
+  static DezOutputLinks links = EventSearchDezOutputLinks();
   return links;
 }
 

@@ -34,7 +34,7 @@ class Einmask8 : public QDialog {
   explicit Einmask8(AppContext& ctx, QWidget* parent = nullptr);
   ~Einmask8() override;
 
-  // The operations of the event search that follow a built-in actuator (set by the program when present).
+  // The operations of the event search that follow a built-in actuator.
   static DezOutputLinks& dezOutputLinks();
 
   // What the window's gestures do, callable from tests.
