@@ -58,7 +58,13 @@ TEST(IPWebAppKameras, StoresOnTabChangeChecksAtClosingAndDeletes) {
   child<QPushButton>(&w, "Command7_4")->click();
   EXPECT_FALSE(child<QCheckBox>(&w, "Check1")->isChecked());
   run.fake.expectBox("Soll diese Kamera aktiviert werden?", MsgResult::Yes);
+  QString editorTitle;
+  whenModal([&editorTitle](QWidget* editor) {
+    editorTitle = editor->windowTitle();
+    editor->close();
+  });
   child<QPushButton>(&w, "Command7_4")->click();
+  EXPECT_TRUE(editorTitle.startsWith(QStringLiteral("Funktionen, die durch diese Kamera ausgelöst werden: ")));
   EXPECT_TRUE(child<QCheckBox>(&w, "Check1")->isChecked());
   EXPECT_EQ(run.ctx.handOver.actionEditor.mode, "webcam");
   EXPECT_EQ(run.ctx.handOver.actionEditor.currentCameraEvent, 2 * 8 + 4);
