@@ -71,15 +71,6 @@ class AppContext {
     // The action editor: the kind, the title and the current event of each kind (ActionEditorMode,
     // ActionEditorTitle, CurrentKeyEvent ...).
     ActionEditorHandOver actionEditor;
-    // The modules shown by the actuator editor, the action editor and the output test windows.
-    std::int16_t currentSwitchModule = 0, currentDimmerModule = 0, currentDezAddress = 0;
-    // The working output names of the open action editor, which the output test windows show (null while
-    // no action editor is open).
-    const ActionEditorNames* workingOutputNames = nullptr;
-    // The marking picker's exchange: mode in (1 switched, 2 dimmed; -1 out when cancelled), colour and text.
-    std::int16_t markingPickerMode = 0;
-    std::int32_t markingColour = 0;
-    std::string markingTag;
   } handOver;
 
   // The PC's time and date at start, as the master's clock is set from them.

@@ -1,5 +1,7 @@
 #include "actions/actmask_universal.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,7 +166,7 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   load();
 }
 
-Actmask_universal::~Actmask_universal() { ctx_.handOver.workingOutputNames = nullptr; }
+Actmask_universal::~Actmask_universal() = default;
 
 void Actmask_universal::buildSwitchFrame() {
   frame1_ = named(new QGroupBox, "Frame1");
@@ -588,7 +590,6 @@ void Actmask_universal::load() {
   for (QGroupBox* f : {frame3_, frame4_, frame7_, frame10_, frame11_, frame2_, frame9_}) f->hide();
 
   session_ = std::make_unique<ActionEditorSession>(m, ctx_.services(), kind_, h.eventOf(kind_));
-  ctx_.handOver.workingOutputNames = &session_->names();
   const int event = session_->data().event;
 
   filling_ = true;
@@ -1179,9 +1180,15 @@ void Actmask_universal::highlight(int view, int row) {
 }
 
 void Actmask_universal::syncCurrent() {
-  ctx_.handOver.currentSwitchModule = static_cast<std::int16_t>(session_->currentSwitchModule);
-  ctx_.handOver.currentDimmerModule = static_cast<std::int16_t>(session_->currentDimmerModule);
-  ctx_.handOver.currentDezAddress = static_cast<std::int16_t>(session_->currentDezAddress);
+  // The output test windows show the modules and the output names as this editor holds them.
+  ProjectGlobals& p = ctx_.model().project;
+  p.currentSwitchModule = static_cast<std::int16_t>(session_->currentSwitchModule);
+  p.currentDimmerModule = static_cast<std::int16_t>(session_->currentDimmerModule);
+  p.currentDezAddress = static_cast<std::int16_t>(session_->currentDezAddress);
+  const ActionEditorNames& names = session_->names();
+  std::copy(names.switchText.begin(), names.switchText.end(), p.workingSwitchOutputText.begin());
+  std::copy(names.dimmerText.begin(), names.dimmerText.end(), p.workingDimmerOutputText.begin());
+  std::copy(names.dezText.begin(), names.dezText.end(), p.dezOutputTextEdit.begin());
 }
 
 bool Actmask_universal::eventFilter(QObject* watched, QEvent* event) {
@@ -1233,7 +1240,7 @@ void Actmask_universal::pickMarker(ActionEditorSession::MarkerView view, int row
   session_->changed = true;
   menuTarget_ = row;
   highlight(dimmer ? 1 : 0, row);
-  auto& h = ctx_.handOver;
+  ProjectGlobals& h = ctx_.model().project;
   const ActionEditorNames& names = session_->names();
   h.markingColour = dimmer ? names.dimmerColour[u(output)] : names.switchColour[u(output)];
   h.markingTag = dimmer ? names.dimmerTag[u(output)] : names.switchTag[u(output)];
@@ -1247,7 +1254,7 @@ void Actmask_universal::pickMarker(ActionEditorSession::MarkerView view, int row
 void Actmask_universal::markAll(ActionEditorSession::MarkerView view) {
   const bool dimmer = view == ActionEditorSession::MarkerView::Dimmer;
   session_->changed = true;
-  auto& h = ctx_.handOver;
+  ProjectGlobals& h = ctx_.model().project;
   h.markingPickerMode = dimmer ? 2 : 1;
   if (!ctx_.openWindow("Markierung", this) || h.markingPickerMode == -1) return;
   const int first = dimmer ? session_->currentDimmerModule * 4 : session_->currentSwitchModule * 8;
