@@ -37,13 +37,10 @@ std::int32_t FreeTextColour(int mode) {
   return mode == 1 ? kFreeTextSwitchColour : mode == 2 ? kFreeTextDimmerColour : 0;
 }
 
-void ChooseMarkerCategory(Model& m, int mode, int row, const std::string& freeText) {
-  for (const MarkerCategory& c : MarkerCategories(mode)) {
-    if (c.row != row) continue;
-    m.project.markingColour = c.colour;
-    m.project.markingTag = row == 7 ? freeText : ansi(c.tag);
-    return;
-  }
+std::optional<Marker> ChooseMarkerCategory(int mode, int row, const std::string& freeText) {
+  for (const MarkerCategory& c : MarkerCategories(mode))
+    if (c.row == row) return Marker{c.colour, row == 7 ? freeText : ansi(c.tag)};
+  return std::nullopt;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Output markers: the categories of the marker picker, its hand-over (MarkingExchange in the project
 // globals) and the marker of each output family.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,6 @@ const std::vector<MarkerCategory>& MarkerCategories(int mode);
 // The free-text colour of a mode (0 for any other mode).
 std::int32_t FreeTextColour(int mode);
 
-// The picker's choice of `row` (7 = free text with `freeText`): writes MarkingColour and MarkingTag.
-void ChooseMarkerCategory(Model& m, int mode, int row, const std::string& freeText);
-
 // The output families that carry markers.
 enum class MarkerFamily { RegSwitch, RegDimmer, Dez };
 struct Marker {
@@ -33,6 +31,10 @@ struct Marker {
   std::string tag;
   bool operator==(const Marker&) const = default;
 };
+
+// The picker's choice of `row` (7 = free text with `freeText`): the new MarkingColour and MarkingTag; a row the
+// mode does not have gives nothing.
+std::optional<Marker> ChooseMarkerCategory(int mode, int row, const std::string& freeText);
 Marker GetMarker(const Model& m, MarkerFamily family, int output);
 void SetMarker(Model& m, MarkerFamily family, int output, const Marker& marker);
 

@@ -354,18 +354,11 @@ TEST(MotorEditor, ClipboardCarriesAllFieldsAcrossTables) {
 }
 
 TEST(Markers, PickerCategoriesStoreTheirOwnTags) {
-  auto m = freshModel();
-  ChooseMarkerCategory(*m, 1, 5, "ignored");
-  EXPECT_EQ(m->project.markingTag, "Logik, Funktion, Virtuellkontakt");
-  EXPECT_EQ(m->project.markingColour, 0xFFC0FF);
-  ChooseMarkerCategory(*m, 2, 3, "");
-  EXPECT_EQ(m->project.markingTag, "1-10V");
-  ChooseMarkerCategory(*m, 1, 0, "");
-  EXPECT_EQ(m->project.markingColour, kColourWindowBackground);
-  EXPECT_EQ(m->project.markingTag, "-");
-  ChooseMarkerCategory(*m, 2, 7, ansi("Küche"));
-  EXPECT_EQ(m->project.markingColour, kFreeTextDimmerColour);
-  EXPECT_EQ(m->project.markingTag, ansi("Küche"));
+  EXPECT_EQ(ChooseMarkerCategory(1, 5, "ignored"), (Marker{0xFFC0FF, "Logik, Funktion, Virtuellkontakt"}));
+  EXPECT_EQ(ChooseMarkerCategory(2, 3, "")->tag, "1-10V");
+  EXPECT_EQ(ChooseMarkerCategory(1, 0, ""), (Marker{kColourWindowBackground, "-"}));
+  EXPECT_EQ(ChooseMarkerCategory(2, 7, ansi("Küche")), (Marker{kFreeTextDimmerColour, ansi("Küche")}));
+  EXPECT_FALSE(ChooseMarkerCategory(2, 9 + 1, "").has_value());
 }
 
 TEST(BlindTiming, ValueTexts) {

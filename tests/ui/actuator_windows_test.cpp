@@ -1,0 +1,297 @@
+// The actuator windows offscreen: the actuator properties window, the marker picker and the global blind
+// parameters.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "actuators/actmask_init.h"
+#include "actuators/markers.h"
+#include "actuators/markierung.h"
+#include "actuators/storentimer.h"
+#include "model/model.h"
+#include "platform/encoding.h"
+#include "shell_fixture.h"
+
+using namespace zav;
+using namespace zav::test;
+
+namespace {
+
+struct ActuatorRun {
+  ActuatorRun() : run(store) {}
+  Model& model() { return run.ctx.model(); }
+  MemorySettingsStore store;
+  ProgramRun run;
+};
+
+int colourOf(QWidget* w) { return w->property("colourValue").toInt(); }
+
+void clickLeft(QWidget* w) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
+
+TEST(ActuatorWindows, AreRegistered) {
+  ActuatorRun r;
+  for (const char* name : {"Actmask_init", "Markierung", "Storentimer"}) EXPECT_TRUE(r.run.ctx.hasWindow(name)) << name;
+}
+
+TEST(ActmaskInit, OpensOnSwitchModulesAndRefusesTheEmptyDezTab) {
+  ActuatorRun r;
+  r.model().project.currentSwitchModule = 9;
+  r.model().project.modified = 0;
+  ui::Actmask_init w(r.run.ctx);
+  EXPECT_TRUE(w.loaded());
+  EXPECT_EQ(r.model().project.modified, 1);
+  EXPECT_EQ(r.model().project.currentSwitchModule, 0);
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  EXPECT_EQ(list->topLevelItemCount(), 64);
+  EXPECT_EQ(list->topLevelItem(5)->text(0), QStringLiteral("05"));
+  EXPECT_EQ(child<QGroupBox>(&w, "Frame5")->title(), QStringLiteral("Schaltaktoren REG, Adressen: oxx"));
+  EXPECT_EQ(child<QLabel>(&w, "Label1_3")->text(), QStringLiteral("o00-3"));
+
+  w.selectTabKind(ActuatorTabKind::RegDimmer);
+  EXPECT_EQ(list->topLevelItemCount(), 32);
+  r.run.fake.expectBox("Es sind keine Schaltaktoren DEZ (dezentral) vorhanden.");
+  w.selectTabKind(ActuatorTabKind::Dez);
+  EXPECT_EQ(child<QTabBar>(&w, "TabStrip1")->currentIndex(), 2);  // back on the dimmer tab
+  EXPECT_EQ(list->topLevelItemCount(), 32);
+}
+
+TEST(ActmaskInit, DezPresetOpensOneActuatorOrClosesItself) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.inputs.slotButtonGeneration[17] = 3;
+  m.inputs.slotAddress[17] = "7";
+  r.run.ctx.handOver.dezAddressPreset = "7";
+  {
+    ui::Actmask_init w(r.run.ctx);
+    ASSERT_TRUE(w.loaded());
+    EXPECT_EQ(child<QTabBar>(&w, "TabStrip1")->currentIndex(), 1);
+    EXPECT_FALSE(child<QTabBar>(&w, "TabStrip1")->isEnabled());
+    auto* list = child<QTreeWidget>(&w, "ListView1");
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(list->currentItem()->text(0), QStringLiteral("007"));
+    EXPECT_FALSE(child<QCheckBox>(&w, "Check_verkn")->isEnabled());
+    EXPECT_EQ(child<QLabel>(&w, "Label3_1")->text(), QStringLiteral("i007-1"));
+  }
+  r.run.ctx.handOver.dezAddressPreset = "8";
+  r.run.fake.expectBox("Kein Eintrag unter dieser Adresse gefunden");
+  EXPECT_FALSE(ui::Actmask_init(r.run.ctx).loaded());
+  r.run.ctx.handOver.dezAddressPreset = "";
+  r.run.fake.expectBox("Es ist noch keine Adresse");
+  EXPECT_FALSE(ui::Actmask_init(r.run.ctx).loaded());
+}
+
+TEST(ActmaskInit, SwitchEditsReachTheModelAndTheList) {
+  ActuatorRun r;
+  Model& m = r.model();
+  ui::Actmask_init w(r.run.ctx);
+  w.clickListEntry(QStringLiteral("05"));
+  child<QLineEdit>(&w, "Text22")->setText(QStringLiteral("Keller"));
+  EXPECT_EQ(m.actuators.switchModuleSite[5], "Keller");
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  EXPECT_EQ(list->topLevelItem(5)->text(1), QStringLiteral("Keller"));
+  child<QLineEdit>(&w, "Text1_2")->setText(QStringLiteral("Licht"));
+  EXPECT_EQ(m.actuators.switchOutputText[42], "Licht");
+  child<QPushButton>(&w, "Command4")->click();
+  for (std::size_t k = 40; k < 48; ++k) EXPECT_EQ(m.actuators.switchRestartState[k], 2);
+  EXPECT_TRUE(list->topLevelItem(5)->font(0).bold());
+  EXPECT_TRUE(child<QLabel>(&w, "Label10_1")->property("marked").toBool());
+
+  // Names present: the change into a G2 technology is refused and the list keeps the stored technology.
+  auto* combo5 = child<QComboBox>(&w, "Combo5");
+  r.run.fake.expectBox("Ausgangsbezeichnungen");
+  combo5->setCurrentIndex(3);
+  emit combo5->activated(3);
+  EXPECT_EQ(m.actuators.switchModuleTechnology[5], "00Switch 8");
+  EXPECT_EQ(combo5->currentText(), QStringLiteral("Switch 8"));
+
+  child<QCheckBox>(&w, "Check_verkn")->setChecked(true);
+  EXPECT_EQ(list->topLevelItemCount(), 1);
+  m.functions.msaSwitchAddress = 5;
+  w.clickListEntry(QStringLiteral("05"));
+  EXPECT_TRUE(child<QLabel>(&w, "Label4")->isVisibleTo(&w));
+  EXPECT_TRUE(child<QLineEdit>(&w, "Text1_0")->isReadOnly());
+  EXPECT_FALSE(child<QPushButton>(&w, "Command2")->isEnabled());
+}
+
+TEST(ActmaskInit, DimmerSliderQuickButtonsAndLimits) {
+  ActuatorRun r;
+  Model& m = r.model();
+  ui::Actmask_init w(r.run.ctx);
+  w.selectTabKind(ActuatorTabKind::RegDimmer);
+  w.clickListEntry(QStringLiteral("01"));
+  child<QSlider>(&w, "Slider1_2")->setValue(50);
+  EXPECT_EQ(m.actuators.dimmerRestartState[6], 50);
+  EXPECT_EQ(child<QLineEdit>(&w, "Intens_2")->text(), QStringLiteral("50 %"));
+  EXPECT_TRUE(child<QLabel>(&w, "Label10_2")->property("marked").toBool());
+  child<QPushButton>(&w, "Command9")->click();
+  for (std::size_t k = 4; k < 8; ++k) EXPECT_EQ(m.actuators.dimmerRestartState[k], 1);
+  EXPECT_EQ(child<QLineEdit>(&w, "Intens_0")->text(), QStringLiteral("Wie vorher"));
+
+  auto* lower = child<QSpinBox>(&w, "UpDown_minWert_1");
+  auto* upper = child<QSpinBox>(&w, "UpDown_maxWert_1");
+  lower->setValue(30);
+  upper->setValue(33);
+  upper->setValue(32);
+  upper->setValue(31);  // undone: 32 stays
+  EXPECT_EQ(m.actuators.dimmerUpperLimit[5], "32");
+  EXPECT_EQ(upper->value(), 32);
+
+  auto* combo2 = child<QComboBox>(&w, "Combo2");
+  m.actuators.dimmerOperatingMode[5] = 1;
+  combo2->setCurrentIndex(2);
+  emit combo2->activated(2);
+  EXPECT_EQ(m.actuators.dimmerModuleTechnology[1], "22Dim 4 x DALI Broadcast");
+  EXPECT_EQ(m.actuators.dimmerOperatingMode[5], 0);
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame6")->isVisibleTo(&w));
+  EXPECT_EQ(child<QComboBox>(&w, "Combo4_0")->count(), 2);
+}
+
+TEST(ActmaskInit, MotorEditorTimeEntryLocksAndStoring) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.actuators.switchModuleTechnology[2] = m.actuators.technologyList[5];
+  m.actuators.switchOutputText[20] = "Regen";  // o02-4 is no output of a motor module: not offered
+  m.actuators.switchOutputText[58] = "Wind";   // o07-2
+  m.actuators.regMotorParameters.softEndPosition[17] = "15";
+  ui::Actmask_init w(r.run.ctx);
+  w.clickListEntry(QStringLiteral("02"));
+  EXPECT_EQ(child<QLabel>(&w, "Label9_1")->text(), QStringLiteral("o02-2/3"));
+  w.openMotorEditor(false, 1);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Motorparameter"));
+  EXPECT_FALSE(child<QTreeWidget>(&w, "ListView1")->isEnabled());
+
+  w.openTimeEntry(0, Qt::LeftButton);
+  child<QSpinBox>(&w, "UpDown_Min")->setValue(10);
+  child<QSpinBox>(&w, "UpDown_ms")->setValue(10);
+  r.run.fake.expectBox("Wert zu hoch, maximal 10 Minuten!");
+  child<QPushButton>(&w, "Command23")->click();
+  EXPECT_EQ(m.actuators.regMotorParameters.runTime[17], "02m00s.000");
+  child<QSpinBox>(&w, "UpDown_ms")->setValue(0);
+  child<QPushButton>(&w, "Command23")->click();
+  EXPECT_EQ(m.actuators.regMotorParameters.runTime[17], "10m00s.000");  // stored at once
+  r.run.fake.expectBox("Keine Funktion");
+  w.openTimeEntry(3, Qt::RightButton);
+
+  auto* weather = child<QCheckBox>(&w, "Check3_4");
+  weather->setChecked(true);
+  r.run.fake.expectBox("Bitte Eingabe korrigieren.");
+  child<QPushButton>(&w, "Command18")->click();
+  auto* wetter = child<QComboBox>(&w, "Combo_Wetter");
+  EXPECT_EQ(colourOf(wetter), 0xFFFF);
+  ASSERT_EQ(wetter->count(), 32 + 1);  // the weather flags of a new project and o07-2
+  wetter->setCurrentIndex(wetter->findData(58));
+  child<QComboBox>(&w, "Combo_WetterOption")->setCurrentIndex(1);
+  child<QPushButton>(&w, "Command18")->click();
+  EXPECT_EQ(m.actuators.regMotorParameters.weatherLockSource[17], "158");
+  EXPECT_EQ(m.actuators.regMotorParameters.weatherLockMode[17], "1");
+  EXPECT_EQ(m.actuators.regMotorParameters.softEndPosition[17], "20");
+  EXPECT_TRUE(child<QTreeWidget>(&w, "ListView1")->isEnabled());
+  EXPECT_EQ(colourOf(child<QLineEdit>(&w, "Text6_1")), 0xFFFF);
+}
+
+TEST(ActmaskInit, CopiesMotorParametersThroughTheClipboard) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.actuators.switchModuleTechnology[5] = m.actuators.technologyList[5];
+  m.actuators.switchOutputText[42] = ansi("Süd");
+  m.actuators.regMotorParameters.driveType[42] = m.actuators.driveTypeList[2];
+  ui::Actmask_init w(r.run.ctx);
+  w.clickListEntry(QStringLiteral("05"));
+  w.copyPress(false, 2);
+  w.copyDrop(false, 4);
+  EXPECT_EQ(child<QPushButton>(&w, "Command24_4")->text(), QStringLiteral("o05-4/5: Süd"));
+  w.copyPress(false, 4);
+  w.copyDrop(false, 0);
+  EXPECT_EQ(m.actuators.regMotorParameters.driveType[40], m.actuators.driveTypeList[2]);
+  EXPECT_EQ(child<QGroupBox>(&w, "Frame9_0")->title(), QStringLiteral("Rolladen"));
+  w.copyPress(false, 1);
+  r.run.fake.expectBox("Zum Kopieren auf andere");
+  w.copyDrop(false, 1);
+}
+
+TEST(ActmaskInit, MarkersThroughThePicker) {
+  ActuatorRun r;
+  Model& m = r.model();
+  ui::Actmask_init w(r.run.ctx);
+  whenModal([](QWidget* picker) {
+    auto* edit = picker->findChild<QLineEdit*>("Text1");
+    edit->setText(QStringLiteral("Küche"));
+    emit edit->textEdited(edit->text());
+    picker->findChild<QLabel*>("Frame12_7")->setProperty("x", 1);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(picker->findChild<QLabel*>("Frame12_7"), &release);
+  });
+  clickLeft(child<QLineEdit>(&w, "Text40_3"));
+  EXPECT_EQ(m.actuators.switchOutputColour[3], kFreeTextSwitchColour);
+  EXPECT_EQ(m.actuators.switchOutputTag[3], ansi("Küche"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text40_3")->text(), QStringLiteral("Küche"));
+
+  // Ctrl on box 0 copies output 0's marker to the module without the picker.
+  w.markerPressed(OutputRowKind::RegSwitch, 0, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(m.actuators.switchOutputTag[3], "-");
+
+  whenModal([](QWidget* picker) { picker->findChild<QPushButton*>("Command6")->click(); });
+  w.infoAll(OutputRowKind::RegSwitch);
+  EXPECT_EQ(r.run.ctx.handOver.markingPickerMode, -1);
+  EXPECT_EQ(m.actuators.switchOutputTag[5], "-");
+}
+
+TEST(ActmaskInit, OutputMenusHandOverToTheEventSearch) {
+  ActuatorRun r;
+  Model& m = r.model();
+  std::pair<int, int> seen{-1, -1};
+  r.run.ctx.registerWindow("Backref", [&seen](ui::AppContext& c, QWidget*) {
+    seen = {c.handOver.backrefCategory, c.handOver.backrefItem};
+  });
+  ui::Actmask_init w(r.run.ctx);
+  w.selectTabKind(ActuatorTabKind::RegDimmer);
+  w.clickListEntry(QStringLiteral("02"));
+  w.menuAction(OutputRowKind::RegDimmer, 3, QStringLiteral("Verknüpfungen anzeigen"));
+  EXPECT_EQ(seen, std::make_pair(2, 11));
+  w.menuAction(OutputRowKind::RegDimmer, 2, QStringLiteral("Dimmer «Wie vorher»"));
+  EXPECT_EQ(m.actuators.dimmerRestartState[10], 1);
+}
+
+TEST(Storentimer, CancelOnlyWhileUnchangedAndCloseStores) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.project.blindRunTime = 45;
+  m.project.modified = 0;
+  {
+    ui::Storentimer w(r.run.ctx);
+    EXPECT_EQ(child<QLineEdit>(&w, "Text1_0")->text(), QStringLiteral("45  Sekunden"));
+    w.show();
+    child<QPushButton>(&w, "Command3")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(m.project.modified, 0);
+  }
+  ui::Storentimer w(r.run.ctx);
+  w.show();
+  child<QPushButton>(&w, "Command2")->click();
+  EXPECT_EQ(child<QLineEdit>(&w, "Text1_0")->text(), QStringLiteral("2  Minuten, 0  Sekunden"));
+  EXPECT_EQ(m.project.modified, 1);
+  child<QPushButton>(&w, "Command3")->click();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(m.project.blindRunTime, 45);
+  child<QSlider>(&w, "Slider1_1")->setValue(115);
+  child<QPushButton>(&w, "Command1")->click();
+  EXPECT_EQ(m.project.blindRunTime, 120);
+  EXPECT_EQ(m.project.blindTiltUpTime, 115);
+}
