@@ -1,0 +1,95 @@
+#pragma once
+// The weather function window's logic: condition lists and summaries, the options of a function, the inside
+// temperature sensor, the wait and repeat times, the outcome summaries, the outcome link buffer and the
+// deletion of a function.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zav {
+
+struct Model;
+
+inline constexpr int kConditionRows = 11;  // 7 thresholds, wind direction, rain, data errors, logic
+
+// The items of the mode list of condition row 0..10 (Windows-1252), code = position.
+std::vector<std::string> WeatherConditionItems(int row);
+// The summary box of row 0..10 for function n: "upper/lower", the direction, the rain word, the chosen items.
+std::string WeatherConditionSummary(const Model& m, int n, int row);
+// The stored mode or code of row 0..10.
+std::int16_t WeatherConditionCode(const Model& m, int n, int row);
+// The caption of "Prüfbedingung UND/ODER" for a logic mode (lines joined by CR LF).
+std::string WeatherConditionButtonCaption(std::int16_t logicMode);
+// The list entry of function n: two digits, ": ", the description.
+std::string WeatherListEntryText(const Model& m, int n);
+// "Wetterfunktion W" and the two digits.
+std::string WeatherFrameCaption(int n);
+// The two activation behaviour items.
+std::vector<std::string> WeatherActivationItems();
+// The gating option's effect on the lists: {first output, second output, activation behaviour} enabled.
+std::array<bool, 3> WeatherGateListsEnabled(int option);
+
+// The sensor part of a sensor text: up to and including the first ":", empty when it has none.
+std::string SensorKey(std::string_view text);
+// The inside sensor list: the sensor texts of thermostats 0..m (m the highest enabled one, 0 when none),
+// then "---".
+std::vector<std::string> InsideSensorList(const Model& m);
+// The entry chosen for a stored sensor: the last whose sensor part is not empty and matches, else "---".
+int ChooseInsideSensor(const std::vector<std::string>& list, std::string_view stored);
+
+// What the options store writes (the window's controls, read by the window).
+struct WeatherOptions {
+  bool enabled = false;
+  std::optional<std::int16_t> gateOutput1, gateOutput2;  // only from a selected entry
+  std::int16_t activationMode = 1;
+  std::array<std::string, 4> times;  // the four time fields as shown
+  std::int16_t gateOption = 0;
+  std::string insideSensor = "---";
+};
+void StoreWeatherOptions(Model& m, int n, const WeatherOptions& o);
+
+// What the condition editor's "OK" writes: thresholds from the value holders, codes of the eleven rows.
+struct WeatherConditions {
+  std::array<std::string, 7> upper, lower;
+  std::array<std::int16_t, kConditionRows> codes{};
+};
+void StoreWeatherConditions(Model& m, int n, const WeatherConditions& c);
+
+// The first enabled function without description, if any, and the message that stops the closing.
+std::optional<int> FirstEnabledWithoutDescription(const Model& m);
+std::string MissingDescriptionText(int n);
+
+// ---- Wait and repeat times ----
+// The time field's word for zero: "nicht warten" (fields 0, 2) or "nicht wiederholen" (fields 1, 3).
+std::string ZeroTimeWord(int field);
+// Hours, minutes and seconds of a shown time ("01h30m05s"); nothing when it cannot be taken apart. Values
+// are limited to the spinners' ranges (0..1, 0..59, 0..59).
+std::optional<std::array<int, 3>> ParseShownTime(std::string_view text);
+// The field's text for the spinner values: the zero word or "HHhMMmSSs".
+std::string ShownTimeText(int field, int hours, int minutes, int seconds);
+
+// ---- Outcomes ----
+// The summary letters of a weather event in the order O, D, T, F, A, U.
+std::string WeatherActionLetters(const Model& m, int event);
+// "Verwendet: " and the letters, or "Funktion leer".
+std::string WeatherActionCaption(const Model& m, int event);
+// The title handed to the action editor for function description and outcome 0 or 1.
+std::string WeatherActionEditorTitle(std::string_view description, int outcome);
+
+// A copy of every cell of one weather event in the eight tables.
+struct OutcomeLinkBuffer {
+  std::array<std::vector<std::int16_t>, 8> cells;  // by table A..H, plane by plane
+  bool filled = false;
+};
+// Copies the event's cells into the buffer; with clear the cells become 0.
+void CopyOutcomeLinks(Model& m, int event, OutcomeLinkBuffer& buffer, bool clear);
+// Writes every cell of the buffer into the event (zeros included); false when the buffer is empty.
+bool PasteOutcomeLinks(Model& m, int event, const OutcomeLinkBuffer& buffer);
+void ClearOutcomeLinks(Model& m, int event);
+// Clears both outcomes' links and resets the function to its defaults.
+void DeleteWeatherFunction(Model& m, int f);
+
+}  // namespace zav
