@@ -1,9 +1,14 @@
 #include "app_context.h"
+#include "climate/wetterdisplay.h"
 #include "window_registry.h"
 
 namespace zav::ui {
 
-// ctx.registerWindow("<Name>", [](AppContext& c, QWidget* parent) { <Name> w(c, parent); w.exec(); });
-void RegisterClimateWindows(AppContext& /*ctx*/) {}
+void RegisterClimateWindows(AppContext& ctx) {
+  ctx.registerWindow("Wetterdisplay", [](AppContext& c, QWidget* parent) {
+    Wetterdisplay w(c, parent);
+    w.exec();
+  });
+}
 
 }  // namespace zav::ui
