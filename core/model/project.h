@@ -70,6 +70,10 @@ struct ProjectGlobals {
   std::array<std::string, 128> workingDimmerOutputText;  // WorkingDimmerOutputText, by DimmerChannelNumber
   std::array<std::string, 512> dezOutputTextEdit;        // DezOutputTextEdit, by DezOutputNumber
 
+  // Hand-over of the marker picker (MarkingExchange); kept between uses, never reset.
+  std::int16_t markingPickerMode = 0;  // MarkingPickerMode: 1 switched, 2 dimmed outputs; -1 after "Abbrechen"
+  std::int32_t markingColour = 0;      // MarkingColour
+  std::string markingTag;              // MarkingTag
   // The action editor's copy of PicturePage, written back when the actuator window closes.
   std::int16_t savedPicturePage = 0;   // SavedPicturePage
   // 1 = the dimmer technology hint is no longer shown; for the program run, never saved nor reset.

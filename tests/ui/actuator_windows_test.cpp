@@ -249,7 +249,7 @@ TEST(ActmaskInit, MarkersThroughThePicker) {
 
   whenModal([](QWidget* picker) { picker->findChild<QPushButton*>("Command6")->click(); });
   w.infoAll(OutputRowKind::RegSwitch);
-  EXPECT_EQ(r.run.ctx.handOver.markingPickerMode, -1);
+  EXPECT_EQ(r.model().project.markingPickerMode, -1);
   EXPECT_EQ(m.actuators.switchOutputTag[5], "-");
 }
 

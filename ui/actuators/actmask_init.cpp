@@ -1569,21 +1569,21 @@ void Actmask_init::markerPressed(OutputRowKind view, int k, Qt::MouseButton butt
   m.project.currentChannel = static_cast<std::int16_t>(k);
   highlight(view, k);
   const Marker start = GetMarker(m, family, markerOutput(view, k));
-  ctx_.handOver.markingColour = start.colour;
-  ctx_.handOver.markingTag = start.tag;
-  ctx_.handOver.markingPickerMode = static_cast<std::int16_t>(view == OutputRowKind::RegDimmer ? 2 : 1);
+  ctx_.model().project.markingColour = start.colour;
+  ctx_.model().project.markingTag = start.tag;
+  ctx_.model().project.markingPickerMode = static_cast<std::int16_t>(view == OutputRowKind::RegDimmer ? 2 : 1);
   ctx_.openWindow("Markierung", this);
-  const Marker chosen{ctx_.handOver.markingColour, ctx_.handOver.markingTag};
+  const Marker chosen{ctx_.model().project.markingColour, ctx_.model().project.markingTag};
   fillMarkerBox(boxes[static_cast<std::size_t>(k)], chosen.colour, chosen.tag);
   SetMarker(m, family, markerOutput(view, k), chosen);
 }
 
 void Actmask_init::infoAll(OutputRowKind view) {
   Model& m = model();
-  ctx_.handOver.markingPickerMode = static_cast<std::int16_t>(view == OutputRowKind::RegDimmer ? 2 : 1);
+  ctx_.model().project.markingPickerMode = static_cast<std::int16_t>(view == OutputRowKind::RegDimmer ? 2 : 1);
   ctx_.openWindow("Markierung", this);
-  if (ctx_.handOver.markingPickerMode == -1) return;
-  const Marker chosen{ctx_.handOver.markingColour, ctx_.handOver.markingTag};
+  if (ctx_.model().project.markingPickerMode == -1) return;
+  const Marker chosen{ctx_.model().project.markingColour, ctx_.model().project.markingTag};
   const std::vector<QLineEdit*> boxes = markerBoxes(view);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     fillMarkerBox(boxes[i], chosen.colour, chosen.tag);

@@ -37,7 +37,7 @@ Markierung::Markierung(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
   setWindowTitle(QStringLiteral("Markieren der Ausgänge mit Infos"));
   resize(px(3270), px(6615));
   auto* outer = new QVBoxLayout(this);
-  const auto& p = ctx_.handOver;
+  const ProjectGlobals& p = ctx_.model().project;
   struct FrameSpec {
     int mode;
     const char* name;
@@ -63,7 +63,7 @@ Markierung::Markierung(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
         edit->setObjectName(f.text);
         if (p.markingPickerMode == f.mode && p.markingColour == FreeTextColour(f.mode)) edit->setText(qs(p.markingTag));
         connect(edit, &QLineEdit::textEdited, this, [this, edit] {
-          ctx_.handOver.markingTag = fromQs(edit->text());
+          ctx_.model().project.markingTag = fromQs(edit->text());
         });
         grid->addWidget(edit, line, 1);
         (f.mode == 1 ? text1_ : text2_) = edit;
@@ -82,7 +82,7 @@ Markierung::Markierung(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
   cancel->setObjectName("Command6");
   outer->addWidget(cancel);
   connect(cancel, &QPushButton::clicked, this, [this] {
-    ctx_.handOver.markingPickerMode = -1;
+    ctx_.model().project.markingPickerMode = -1;
     reject();
   });
 }
@@ -90,8 +90,8 @@ Markierung::Markierung(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
 void Markierung::choose(int mode, int row) {
   QLineEdit* edit = mode == 1 ? text1_ : text2_;
   if (const auto chosen = ChooseMarkerCategory(mode, row, edit ? fromQs(edit->text()) : std::string())) {
-    ctx_.handOver.markingColour = chosen->colour;
-    ctx_.handOver.markingTag = chosen->tag;
+    ctx_.model().project.markingColour = chosen->colour;
+    ctx_.model().project.markingTag = chosen->tag;
   }
   accept();
 }
