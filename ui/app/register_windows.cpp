@@ -1,3 +1,4 @@
+#include "app/ip_kameras.h"
 #include "app/ip_webapp_kameras.h"
 #include "app/zavapp_form.h"
 #include "app_context.h"
@@ -12,6 +13,10 @@ void RegisterAppWindows(AppContext& ctx) {
   });
   ctx.registerWindow("IP_WebApp_Kameras", [](AppContext& c, QWidget* parent) {
     IP_WebApp_Kameras window(c, parent);
+    window.exec();
+  });
+  ctx.registerWindow("IP_Kameras", [](AppContext& c, QWidget* parent) {
+    IP_Kameras window(c, parent);
     window.exec();
   });
 }
