@@ -29,25 +29,6 @@ std::array<std::string, 8> WebAppCameraEventTexts(int type) {
   return texts;
 }
 
-UsageCaption CameraUsageCaption(const Model& m, int e) {
-  const ActionTableSet& t = m.actions.cameras;
-  auto any = [&](const LinkTable& table, int plane, bool positiveOnly) {
-    for (std::int16_t v : table.row(e, plane))
-      if (positiveOnly ? v > 0 : v != 0) return true;
-    return false;
-  };
-  bool dimmer = false;
-  for (int plane = 0; plane < ActionTableSet::kDimmerPlanes; ++plane) dimmer = dimmer || any(t.dimmer, plane, true);
-  std::string letters;
-  if (any(t.regSwitch, 0, false) || any(t.dezSwitch, 0, false)) letters += 'O';
-  if (dimmer) letters += 'D';
-  if (any(t.timer, 0, false)) letters += 'T';
-  if (any(t.functionModule, 0, false)) letters += 'F';
-  if (any(t.audio, 0, false)) letters += 'A';
-  if (letters.empty()) return {"Funktion leer", false};
-  return {"Verwendet: " + letters, true};
-}
-
 std::string WebAppCameraTabCaption(const Model& m, int k) {
   return Dec(k) + ": " + m.inputs.webAppCameraTitle[static_cast<std::size_t>(k)];
 }

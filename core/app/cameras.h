@@ -26,14 +26,6 @@ const std::array<WebAppCameraTypeEntry, 5>& WebAppCameraTypes();
 // The descriptions of the eight event rows of a camera type (stored value 0..4; others: all "---").
 std::array<std::string, 8> WebAppCameraEventTexts(int type);
 
-// The caption of a camera event's button: "Verwendet: " and the letters O, D, T, F, A of the kinds of
-// target the event acts on, or "Funktion leer"; bold when used.
-struct UsageCaption {
-  std::string text;
-  bool bold = false;
-};
-UsageCaption CameraUsageCaption(const Model& m, int cameraEvent);
-
 // Tab caption "k: title" and tool tip "k: title - host - port" of camera k.
 std::string WebAppCameraTabCaption(const Model& m, int camera);
 std::string WebAppCameraTabToolTip(const Model& m, int camera);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cameras.h"
+#include "logic/usage_caption.h"
 #include "master_test_support.h"
 #include "model/model.h"
 #include "model/new_project.h"
@@ -26,20 +27,20 @@ struct CameraRig {
 TEST(WebAppCameraWindow, UsageCaptionLettersInFixedOrder) {
   CameraRig r;
   ActionTableSet& t = r.m->actions.cameras;
-  EXPECT_EQ(CameraUsageCaption(*r.m, 9).text, "Funktion leer");
+  EXPECT_EQ(EventUsageCaption(r.m->actions.cameras, 9).text, "Funktion leer");
   t.audioVolume.set(9, 3, 0, 50);  // volumes alone do not count
   t.regSwitch.set(9, 4, 1, 500);   // nor planes 1 and 2 of the switch tables
-  EXPECT_FALSE(CameraUsageCaption(*r.m, 9).bold);
+  EXPECT_FALSE(EventUsageCaption(r.m->actions.cameras, 9).bold);
   t.dimmer.set(9, 2, 3, 1);  // a dimmer value in plane 3 alone
-  EXPECT_EQ(CameraUsageCaption(*r.m, 9).text, "Verwendet: D");
+  EXPECT_EQ(EventUsageCaption(r.m->actions.cameras, 9).text, "Verwendet: D");
   t.audio.set(9, 0, 0, 2);
   t.functionModule.set(9, 7, 0, 1);
   t.timer.set(9, 1, 0, 3);
   t.dezSwitch.set(9, 100, 0, 2);
-  const UsageCaption c = CameraUsageCaption(*r.m, 9);
+  const UsageCaption c = EventUsageCaption(r.m->actions.cameras, 9);
   EXPECT_EQ(c.text, "Verwendet: ODTFA");
   EXPECT_TRUE(c.bold);
-  EXPECT_EQ(CameraUsageCaption(*r.m, 8).text, "Funktion leer");
+  EXPECT_EQ(EventUsageCaption(r.m->actions.cameras, 8).text, "Funktion leer");
 }
 
 TEST(WebAppCameraWindow, ClosingCheckOfStoredRecords) {

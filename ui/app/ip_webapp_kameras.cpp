@@ -13,6 +13,8 @@
 
 #include "app_context.h"
 #include "master/address_check.h"
+#include "logic/usage_caption.h"
+#include "model/model.h"
 #include "model/conversions.h"
 #include "model/inputs.h"
 #include "text.h"
@@ -164,7 +166,7 @@ void IP_WebApp_Kameras::storeCamera(int camera) {
 
 void IP_WebApp_Kameras::showUsage() {
   for (int row = 0; row < 8; ++row) {
-    const UsageCaption c = CameraUsageCaption(ctx_.model(), shown_ * 8 + row);
+    const UsageCaption c = EventUsageCaption(ctx_.model().actions.cameras, shown_ * 8 + row);
     QPushButton* b = signals_[static_cast<std::size_t>(row)];
     b->setText(qs(c.text));
     QFont f = b->font();
