@@ -1,9 +1,14 @@
 #include "app_context.h"
+#include "logic/logic_fenster.h"
 #include "window_registry.h"
 
 namespace zav::ui {
 
-// ctx.registerWindow("<Name>", [](AppContext& c, QWidget* parent) { <Name> w(c, parent); w.exec(); });
-void RegisterLogicWindows(AppContext& /*ctx*/) {}
+void RegisterLogicWindows(AppContext& ctx) {
+  ctx.registerWindow("Logic_Fenster", [](AppContext& c, QWidget* parent) {
+    Logic_Fenster window(c, parent);
+    window.exec();
+  });
+}
 
 }  // namespace zav::ui

@@ -1,0 +1,118 @@
+// The logic module window offscreen: picking stores the module shown, the truth table keeps only the rows of
+// the input count, the event buttons hand their event to the action editor, the time entry writes its field,
+// deletion resets the module, and closing enforces the description rule and reports circular references.
+#include "logic/logic_fenster.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include "model/model.h"
+#include "shell_fixture.h"
+
+using namespace zav;
+using namespace zav::test;
+
+TEST(LogicFenster, PickStoreTruthTableAndClose) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model& m = run.ctx.model();
+  ASSERT_TRUE(run.ctx.hasWindow("Logic_Fenster"));
+  m.actuators.switchOutputText.fill(std::string());
+  m.actuators.switchOutputText[42] = "Licht";
+  m.functions.logicResultTable[3] = "11111110";
+  m.functions.logicInputCount[3] = "2";
+
+  ui::Logic_Fenster w(run.ctx);
+  EXPECT_EQ(m.project.modified, 1);
+  EXPECT_EQ(child<QLabel>(&w, "Label9")->text(), QStringLiteral("---"));
+  EXPECT_FALSE(child<QPushButton>(&w, "Command2_0")->isEnabled());
+  EXPECT_EQ(child<QComboBox>(&w, "Combo1")->currentIndex(), -1);  // "0" names no listed output
+
+  // Module 3 with three inputs; switched to one input, rows 2..7 are stored as "0".
+  w.pick(3);
+  EXPECT_EQ(child<QLabel>(&w, "Label5")->text(), QStringLiteral("Logikmodul L03"));
+  EXPECT_EQ(child<QLabel>(&w, "Label4_7")->text(), QStringLiteral("1"));
+  child<QRadioButton>(&w, "Option1_0")->click();
+  child<QComboBox>(&w, "Combo1")->setCurrentIndex(0);
+  auto* list = child<QListWidget>(&w, "List1");
+  list->item(3)->setCheckState(Qt::Checked);
+  child<QLineEdit>(&w, "Text1")->setText(QStringLiteral("Licht"));
+  w.pick(0);
+  EXPECT_EQ(m.functions.logicResultTable[3], "00000010");
+  EXPECT_EQ(m.functions.logicInput1[3], "42");
+  EXPECT_EQ(m.functions.logicActive[3], "1");
+
+  // The event button "Wenn 0" of module 3 hands event 7 to the action editor.
+  w.pick(3);
+  EXPECT_EQ(child<QLabel>(&w, "Label9")->text(), QStringLiteral("AKTIV"));
+  QString editorTitle;
+  whenModal([&editorTitle](QWidget* editor) {
+    editorTitle = editor->windowTitle();
+    editor->close();
+  });
+  child<QPushButton>(&w, "Command2_1")->click();
+  EXPECT_EQ(run.ctx.handOver.actionEditor.mode, "logic");
+  EXPECT_EQ(run.ctx.handOver.actionEditor.currentLogicEvent, 7);
+  EXPECT_EQ(editorTitle, QStringLiteral("Funktionen, wenn Verknüpfungsergebnis für «Licht» = «0» ist"));
+
+  // Time entry: 1 h 5 min on the repeat time 1; "OK" with zeros on a wait time writes its word.
+  w.openTimeEntry(1, Qt::LeftButton);
+  EXPECT_FALSE(child<QListWidget>(&w, "List1")->isEnabled());
+  child<QSpinBox>(&w, "UpDown_Std")->setValue(1);
+  child<QSpinBox>(&w, "UpDown_Min")->setValue(5);
+  w.timeEntryOk();
+  EXPECT_EQ(child<QLineEdit>(&w, "Text10_1")->text(), QStringLiteral("01h05m00s"));
+  EXPECT_TRUE(child<QListWidget>(&w, "List1")->isEnabled());
+  run.fake.expectBox("Keine Funktion, bitte die andere Maustaste benutzen.");
+  w.openTimeEntry(0, Qt::RightButton);
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame13")->isVisible());
+
+  // The result acts on its own input: closing reports it and closes.
+  m.actions.logic.regSwitch.set(6, 42, 0, 2);
+  run.fake.expectBox("Zirkelbezug!");
+  child<QPushButton>(&w, "Command1")->click();
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(m.functions.logicRepeatTime1[3], "01.05.00");
+  run.fake.verifyAllShown();
+}
+
+TEST(LogicFenster, DescriptionRuleAndDeletion) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model& m = run.ctx.model();
+  m.functions.logicActive[5] = "1";
+  m.functions.logicActive[9] = "1";
+  m.actions.logic.timer.set(10, 1, 0, 2);
+  m.actions.logic.timer.set(12, 1, 0, 2);
+
+  ui::Logic_Fenster w(run.ctx);
+  run.fake.expectBox("Logikmodul L05: Das Feld");
+  child<QPushButton>(&w, "Command1")->click();
+  EXPECT_EQ(w.result(), 0);
+  EXPECT_EQ(w.shownModule(), 5);
+  EXPECT_EQ(child<QPushButton>(&w, "Command2_0")->text(), QStringLiteral("Verwendet: T"));
+  EXPECT_TRUE(child<QLineEdit>(&w, "Text1")->font().bold());
+
+  run.fake.expectBox("Aktuelle Logikfunktion l\xF6schen?", MsgResult::Yes);
+  child<QPushButton>(&w, "Command12")->click();
+  EXPECT_EQ(m.functions.logicActive[5], "0");
+  EXPECT_EQ(m.actions.logic.timer.get(10, 1), 0);
+  EXPECT_EQ(m.actions.logic.timer.get(12, 1), 2);
+  EXPECT_EQ(child<QPushButton>(&w, "Command2_0")->text(), QStringLiteral("Funktion leer"));
+  EXPECT_FALSE(child<QLineEdit>(&w, "Text1")->font().bold());
+
+  // Copy module 6's "Wenn 1" and paste it onto module 9's "Wenn 0".
+  w.pick(6);
+  w.contextCommand(0, 1);
+  w.pick(9);
+  w.contextCommand(1, 2);
+  EXPECT_EQ(m.actions.logic.timer.get(19, 1), 2);
+  run.fake.verifyAllShown();
+}
