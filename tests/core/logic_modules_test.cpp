@@ -5,6 +5,7 @@
 #include "support/fake_ui.h"
 #include "logic/circular_reference.h"
 #include "logic/event_clipboard.h"
+#include "logic/function_types.h"
 #include "logic/module_inputs.h"
 #include "logic/time_entry.h"
 #include "logic/usage_caption.h"
@@ -256,4 +257,41 @@ TEST(TimeEntry, FieldTextsBothWays) {
   EXPECT_EQ(TimeFieldText(3, {}), "nicht wiederholen");
   EXPECT_EQ(TimeFieldText(0, {1, 5, 0}), "01h05m00s");
   EXPECT_EQ(TimeFieldText(3, {0, 0, 7}), "00h00m07s");
+}
+
+TEST(FunctionModuleTypes, LayoutPerType) {
+  struct Case {
+    const char* stored;
+    std::array<bool, 5> functions;
+    const char* longPressLine;  // empty: no long press
+    bool select;
+  };
+  const Case cases[] = {
+      {"0", {true, false, false, false, true}, "", false},
+      {"1", {true, false, false, false, true}, "Langdruck führt nach x Sekunden F0 aus", false},
+      {"7", {true, true, false, false, true}, "Langdruck führt nach x Sekunden F4 aus", false},
+      {"9", {true, true, true, true, true}, "", false},
+      {"14", {true, true, true, true, true}, "Langdruck speichert nach x Sekunden aktuelle Funktion F0...F3", false},
+      {"16", {true, true, true, true, true}, "Langdruck führt nach x Sekunden F4 aus", true},
+  };
+  for (const Case& c : cases) {
+    const auto l = FunctionTypeLayoutOf(c.stored);
+    ASSERT_TRUE(l) << c.stored;
+    EXPECT_EQ(l->functions, c.functions) << c.stored;
+    EXPECT_EQ(l->longPress, *c.longPressLine != 0) << c.stored;
+    EXPECT_EQ(l->longPressLine, ansi(c.longPressLine)) << c.stored;
+    EXPECT_EQ(l->select, c.select) << c.stored;
+  }
+  for (const char* bad : {"17", "", "07", "x"}) EXPECT_FALSE(FunctionTypeLayoutOf(bad)) << bad;
+}
+
+TEST(FunctionModuleTypes, HelpTexts) {
+  EXPECT_EQ(FunctionTypeHelpText(5),
+            ansi("Typ 05\r\n«Trigger» löst abwechselnd Funktion F0 und F4 aus\r\n«Trigger-Taste» lange gedrückt "
+                 "speichert Schalt- und Dimmzustände in F0\r\n«Clear» löst Funktion F4 aus\r\n\r\nAnwendung:\r\n"
+                 "- Langer Tastendruck speichert aktuelle Einstellungen bis zum nächsten Senden\r\n  einer "
+                 "Konfiguration zum Master\r\n- Wenn einzelner Switch-/Dimmer-Ausgang ändert, ist nächster «Trigger» "
+                 "F0\r\n- «Enable-Eingänge» zum Freigeben von «Trigger»\r\n"));
+  EXPECT_TRUE(FunctionTypeHelpText(16).ends_with(ansi("- «Select-Eingänge» zum Auswählen einer Funktion\r\n")));
+  EXPECT_EQ(FunctionTypeHelpText(17), "");
 }
