@@ -128,4 +128,32 @@ ShownSunTimes ShownSunTimesOf(int year, int month, int day) {
   return {static_cast<int>(std::lround(rise * 86400)), static_cast<int>(std::lround(set * 86400))};
 }
 
+CivilDate DateOfMoment(Moment m) {
+  CivilDate d;
+  civilFromDays(static_cast<long>(std::floor(m)) - kEpochOffset, d.year, d.month, d.day);
+  return d;
+}
+
+int WeekdayOf(const CivilDate& d) {
+  const long days = daysFromCivil(d.year, d.month, d.day);
+  return static_cast<int>(((days % 7) + 7 + 4) % 7);
+}
+
+CivilDate LastSundayOf(int year, int month) {
+  const int last = month == 2 ? 28 : (month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31);
+  return DateOfMoment(lastSundayUpTo(year, month, last));
+}
+
+CivilDate DayOfYear(int year, int n) { return DateOfMoment(MomentFromDate(year, 1, 1) + (n - 1)); }
+
+int DayNumberInYear(const CivilDate& d) {
+  return static_cast<int>(daysFromCivil(d.year, d.month, d.day) - daysFromCivil(d.year, 1, 1)) + 1;
+}
+
+int SecondsOfDayFraction(double fraction) {
+  long s = std::lround(fraction * 86400.0) % 86400;
+  if (s < 0) s += 86400;
+  return static_cast<int>(s);
+}
+
 }  // namespace zav

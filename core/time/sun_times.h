@@ -33,4 +33,22 @@ struct ShownSunTimes {
 };
 ShownSunTimes ShownSunTimesOf(int year, int month, int day);
 
+// Calendar dates (proleptic Gregorian).
+struct CivilDate {
+  int year = 0, month = 0, day = 0;
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+// The date of a moment (its day part).
+CivilDate DateOfMoment(Moment m);
+// 0 = Sunday .. 6 = Saturday.
+int WeekdayOf(const CivilDate& d);
+// The last Sunday of a month (31 March or 31 October minus the days since the preceding Sunday).
+CivilDate LastSundayOf(int year, int month);
+// Day n of a year, counted from 1 January = 1; n beyond the year's end runs into the next year.
+CivilDate DayOfYear(int year, int n);
+// The day number of a date within its year, 1 January = 1.
+int DayNumberInYear(const CivilDate& d);
+// Whole seconds of a day fraction, rounded to the nearest second and folded into one day.
+int SecondsOfDayFraction(double fraction);
+
 }  // namespace zav
