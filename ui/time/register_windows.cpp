@@ -1,9 +1,24 @@
 #include "app_context.h"
+#include "time/timer_trepp.h"
+#include "time/uhr.h"
+#include "time/uhr_astro_rechner.h"
 #include "window_registry.h"
 
 namespace zav::ui {
 
-// ctx.registerWindow("<Name>", [](AppContext& c, QWidget* parent) { <Name> w(c, parent); w.exec(); });
-void RegisterTimeWindows(AppContext& /*ctx*/) {}
+void RegisterTimeWindows(AppContext& ctx) {
+  ctx.registerWindow("Uhr", [](AppContext& c, QWidget* parent) {
+    Uhr w(c, parent);
+    w.exec();
+  });
+  ctx.registerWindow("Timer_trepp", [](AppContext& c, QWidget* parent) {
+    TimerTrepp w(c, parent);
+    w.exec();
+  });
+  ctx.registerWindow("Uhr_Astro_Rechner", [](AppContext& c, QWidget* parent) {
+    UhrAstroRechner w(c, parent);
+    w.exec();
+  });
+}
 
 }  // namespace zav::ui

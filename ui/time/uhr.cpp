@@ -1,0 +1,555 @@
+#include "time/uhr.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "app_context.h"
+#include "model/conversions.h"
+#include "model/model.h"
+#include "text.h"
+
+namespace zav::ui {
+namespace {
+
+const char* const kClockTabs[] = {"S1: Wochenschaltuhr", "S2: Wochenschaltuhr", "S3: Tagesschaltuhr",
+                                  "S4: Tagesschaltuhr"};
+const char* const kDays[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+
+class ReleaseRelay : public QObject {
+ public:
+  ReleaseRelay(QObject* parent, std::function<void(bool)> f) : QObject(parent), f_(std::move(f)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QWidget*>(o)->isEnabled())
+      f_(static_cast<QMouseEvent*>(e)->button() == Qt::RightButton);
+    return false;
+  }
+
+ private:
+  std::function<void(bool)> f_;
+};
+
+class FocusRelay : public QObject {
+ public:
+  FocusRelay(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) f_();
+    return false;
+  }
+
+ private:
+  std::function<void()> f_;
+};
+
+void setBold(QWidget* w, bool on) {
+  QFont f = w->font();
+  f.setBold(on);
+  w->setFont(f);
+}
+
+}  // namespace
+
+Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName("Uhr");
+  setWindowTitle("Schaltuhren");
+  auto* outer = new QVBoxLayout(this);
+  tabStrip2_ = new QTabBar(this);
+  tabStrip2_->setObjectName("TabStrip2");
+  for (const char* t : kClockTabs) tabStrip2_->addTab(t);
+  outer->addWidget(tabStrip2_);
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName("Text1");
+  outer->addWidget(text1_);
+  tabStrip1_ = new QTabBar(this);
+  tabStrip1_->setObjectName("TabStrip1");
+  for (const char* d : kDays) tabStrip1_->addTab(d);
+  outer->addWidget(tabStrip1_);
+
+  auto* frame = new QGroupBox("Schaltzeiten und Funktionen", this);
+  outer->addWidget(frame);
+  auto* grid = new QGridLayout(frame);
+  grid->setSpacing(2);
+  struct Head {
+    const char* name;
+    const char* text;
+    const char* tip;
+  };
+  const Head heads[] = {
+      {"Ueberschrift_1", "Bezeichnung, Verwendung", "Bezeichung der Aufgabe, z. B. 'Weck-Szene' oder 'Aussenlicht'"},
+      {"Ueberschrift_2", "Schaltzeit (nur Info)", "Anzeige der Schaltzeit"},
+      {"Ueberschrift_3", "Zeit", "Eingabe der Schaltzeit"},
+      {"Ueberschrift_4", "Funktion", "Eingabe der Funktionen"},
+      {"Text2", "Aktiviert", "Wenn aktiv, wird Funktion ausgeführt"},
+      {"Ueberschrift_5", "Bearbeiten", "Diverse Editierfunktionen"},
+  };
+  for (int c = 0; c < 6; ++c) {
+    auto* h = new QLabel(heads[c].text, frame);
+    h->setObjectName(heads[c].name);
+    h->setToolTip(QString::fromUtf8(heads[c].tip));
+    grid->addWidget(h, 0, c + 1);
+  }
+  marker_ = new QLabel(frame);
+  marker_->setObjectName("Label2");
+  marker_->setStyleSheet("background-color: #FFFF00");
+  marker_->hide();
+  for (int r = 0; r < kClockPageRows; ++r) {
+    Row& row = rows_[r];
+    row.label = new QLabel(QString::fromStdString("U" + PadTwoDigits(r)), frame);
+    row.label->setObjectName(QString("Label1_%1").arg(r));
+    row.label->setAutoFillBackground(true);
+    row.description = new QLineEdit(frame);
+    row.description->setObjectName(QString("Schaltzweck_txt_%1").arg(r));
+    row.description->setMaxLength(50);
+    row.description->setToolTip(QString::fromUtf8(heads[0].tip));
+    row.time = new QLineEdit(frame);
+    row.time->setObjectName(QString("Schaltzeit_txt_%1").arg(r));
+    row.time->setReadOnly(true);
+    row.time->setStyleSheet("background-color: #E0E0E0");
+    row.time->setToolTip(heads[1].tip);
+    row.zeit = new QPushButton("Zeit", frame);
+    row.zeit->setObjectName(QString("Zeitsetz_%1").arg(r));
+    row.zeit->setToolTip(heads[2].tip);
+    row.funktion = new QPushButton(frame);
+    row.funktion->setObjectName(QString("Funktion_%1").arg(r));
+    row.funktion->setToolTip(heads[3].tip);
+    row.check = new QCheckBox(frame);
+    row.check->setObjectName(QString("Check1_%1").arg(r));
+    row.menu = new QPushButton("...", frame);
+    row.menu->setObjectName(QString("Command40_%1").arg(r));
+    const QWidget* ws[] = {row.label, row.description, row.time, row.zeit, row.funktion, row.check, row.menu};
+    for (int c = 0; c < 7; ++c) grid->addWidget(const_cast<QWidget*>(ws[c]), r + 1, c);
+    connect(row.description, &QLineEdit::textChanged, this, [this] { sequencerReviewed_ = false; });
+    row.description->installEventFilter(new FocusRelay(row.description, [this, r] { selectRow(r); }));
+    row.zeit->installEventFilter(new FocusRelay(row.zeit, [this, r] { selectRow(r); }));
+    row.menu->installEventFilter(new FocusRelay(row.menu, [this, r] { markRow(r); }));
+    connect(row.check, &QCheckBox::stateChanged, this, [this, r] {
+      selectedRow_ = r;
+      markRow(r);
+      enableRow(r);
+    });
+    connect(row.funktion, &QPushButton::clicked, this, [this, r] { funktionClick(r); });
+    row.funktion->installEventFilter(
+        new ReleaseRelay(row.funktion, [this, r](bool right) { funktionMouseUp(r, right); }));
+    connect(row.zeit, &QPushButton::clicked, this, [this, r] { zeitsetzClick(r); });
+    connect(row.menu, &QPushButton::clicked, this, [this, r] {
+      selectedRow_ = r;
+      rowMenu_->popup(QCursor::pos());
+    });
+  }
+
+  auto* bottom = new QHBoxLayout;
+  auto* pictures = new QPushButton(this);
+  pictures->setObjectName("Command20");
+  pictures->setFixedSize(32, 32);
+  auto* seq = new QPushButton("Schaltuhr-Sequenzer", this);
+  seq->setObjectName("Command2");
+  seq->setToolTip(
+      "Die Schaltuhren nach Datum in eine Reihenfolge bringen und manuelle Bedienung zulassen oder sperren");
+  auto* ok = new QPushButton("&Schliessen", this);
+  ok->setObjectName("OK");
+  ok->setToolTip("Fenster schliessen");
+  bottom->addWidget(pictures);
+  bottom->addWidget(seq);
+  bottom->addStretch();
+  bottom->addWidget(ok);
+  outer->addLayout(bottom);
+  dummy_ = new QPushButton("Dummy", this);
+  dummy_->setObjectName("Button_Dummy");
+  dummy_->setFixedSize(1, 1);
+  outer->addWidget(dummy_);
+  connect(pictures, &QPushButton::clicked, this, [this] {
+    ctx_.model().project.picturePage = 0;
+    ctx_.openWindow("Fotos", this);
+  });
+  connect(seq, &QPushButton::clicked, this, &Uhr::command2Click);
+  connect(ok, &QPushButton::clicked, this, &Uhr::okClick);
+
+  rowMenu_ = new QMenu(this);
+  rowMenu_->setObjectName("mnuCommand40");
+  auto item = [this](const char* text, void (Uhr::*f)()) {
+    QAction* a = rowMenu_->addAction(QString::fromUtf8(text));
+    connect(a, &QAction::triggered, this, f);
+    return a;
+  };
+  item("Zeile ausschneiden", &Uhr::mnuCut);
+  item("Zeile kopieren", &Uhr::mnuCopy);
+  mnuPaste_ = item("Zeile einfügen", &Uhr::mnuPaste);
+  item("Zeile löschen", &Uhr::mnuDelete);
+  rowMenu_->addSeparator();
+  item("Zeilen sortieren", &Uhr::mnuSort);
+  rowMenu_->addSeparator();
+  item("Ganzer Tag ausschneiden", &Uhr::mnuCutDay);
+  item("Ganzer Tag kopieren", &Uhr::mnuCopyDay);
+  mnuPasteDay_ = item("Ganzer Tag einfügen", &Uhr::mnuPasteDay);
+  item("Ganzer Tag löschen", &Uhr::mnuDeleteDay);
+  kontextMenu_ = new QMenu(this);
+  kontextMenu_->setObjectName("KontextMenu");
+  connect(kontextMenu_->addAction("Ausschneiden"), &QAction::triggered, this, &Uhr::actionCut);
+  connect(kontextMenu_->addAction("Kopieren"), &QAction::triggered, this, &Uhr::actionCopy);
+  mnuEinfuegen_ = kontextMenu_->addAction(QString::fromUtf8("Einfügen"));
+  connect(mnuEinfuegen_, &QAction::triggered, this, &Uhr::actionPaste);
+  connect(kontextMenu_->addAction(QString::fromUtf8("Löschen")), &QAction::triggered, this, &Uhr::actionDelete);
+
+  // Loading.
+  ctx_.model().project.modified = 1;
+  const FunctionsData& f = ctx_.model().functions;
+  for (int e = 0; e < kClockEntries; ++e) {
+    workText_[e] = f.clockEntryText[e];
+    workTime_[e] = f.clockEntryTimeText[e];
+    workActive_[e] = f.clockEntryActive[e];
+  }
+  mnuEinfuegen_->setEnabled(false);
+  mnuPaste_->setEnabled(false);
+  mnuPasteDay_->setEnabled(false);
+  loadRows();
+  for (int k = 0; k < 4; ++k) workName_[k] = f.clockName[k];
+  text1_->setText(qs(workName_[0]));
+  connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    sequencerReviewed_ = false;
+    workName_[tabStrip2_->currentIndex()] = fromQs(t);
+  });
+  showAllSummaries();
+  for (auto& row : rows_) row.description->setStyleSheet({});
+  marker_->hide();
+  connect(tabStrip2_, &QTabBar::currentChanged, this, &Uhr::switchClockPage);
+  connect(tabStrip1_, &QTabBar::currentChanged, this, &Uhr::switchClockPage);
+  sequencerReviewed_ = true;
+}
+
+ClockRowFields Uhr::rowFields(int r) const {
+  return {fromQs(rows_[r].description->text()), fromQs(rows_[r].time->text()),
+          std::to_string(rows_[r].check->checkState() == Qt::Checked ? 1
+                         : rows_[r].check->checkState() == Qt::PartiallyChecked ? 2 : 0)};
+}
+
+void Uhr::setRowFields(int r, const ClockRowFields& f) {
+  rows_[r].description->setText(qs(f.description));
+  rows_[r].time->setText(qs(f.time));
+  const int v = ClockFlagValue(f.active);
+  rows_[r].check->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  enableRow(r);
+}
+
+void Uhr::storeRows() {
+  for (int r = 0; r < kClockPageRows; ++r) {
+    const ClockRowFields f = rowFields(r);
+    const int e = entryOf(r);
+    workText_[e] = f.description;
+    workTime_[e] = f.time;
+    workActive_[e] = f.active;
+  }
+}
+
+void Uhr::loadRows() {
+  for (int r = 0; r < kClockPageRows; ++r) {
+    const int e = entryOf(r);
+    setRowFields(r, {workText_[e], workTime_[e], workActive_[e]});
+  }
+}
+
+void Uhr::enableRow(int r) {
+  const Qt::CheckState s = rows_[r].check->checkState();
+  if (s == Qt::PartiallyChecked) return;
+  const bool on = s == Qt::Checked;
+  for (QWidget* w : {static_cast<QWidget*>(rows_[r].description), static_cast<QWidget*>(rows_[r].time),
+                     static_cast<QWidget*>(rows_[r].zeit), static_cast<QWidget*>(rows_[r].funktion),
+                     static_cast<QWidget*>(rows_[r].label)})
+    w->setEnabled(on);
+}
+
+void Uhr::markRow(int r) {
+  for (auto& row : rows_) row.description->setStyleSheet({});
+  rows_[r].description->setStyleSheet("background-color: #FFFF00");
+  marker_->show();
+}
+
+void Uhr::selectRow(int r) {
+  selectedRow_ = r;
+  markRow(r);
+}
+
+void Uhr::switchClockPage() {
+  const int clock = tabStrip2_->currentIndex();
+  {
+    const QSignalBlocker b(text1_);
+    text1_->setText(qs(workName_[clock]));
+  }
+  tabStrip1_->setVisible(clock < 2);
+  const int newPair = clock % 2;
+  const int newDay = clock < 2 ? tabStrip1_->currentIndex() : 7;
+  storeRows();
+  shownPair_ = newPair;
+  shownDay_ = newDay;
+  loadRows();
+  showAllSummaries();
+  for (auto& row : rows_) row.description->setStyleSheet({});
+  marker_->hide();
+  dummy_->setFocus();
+}
+
+void Uhr::showEntrySummary(int r) {
+  const int e = entryOf(r);
+  ctx_.handOver.actionEditor.currentClockEntry = static_cast<std::int16_t>(e);
+  const std::string caption = ClockEntrySummary(ctx_.model(), e);
+  rows_[r].funktion->setText(QString::fromStdString(caption));
+  const bool marked = !caption.empty();
+  setBold(rows_[r].description, marked);
+  setBold(rows_[r].time, marked);
+  setBold(rows_[r].label, marked);
+  rows_[r].label->setStyleSheet(marked ? "background-color: #FFC0C0" : "");
+}
+
+void Uhr::showAllSummaries() {
+  for (int r = 0; r < kClockPageRows; ++r) showEntrySummary(r);
+}
+
+void Uhr::funktionClick(int r) {
+  sequencerReviewed_ = false;
+  selectRow(r);
+  rows_[r].description->setFocus();
+  rows_[r].funktion->setEnabled(false);
+  ctx_.services().ui.processEvents();
+  auto& h = ctx_.handOver.actionEditor;
+  h.currentClockEntry = static_cast<std::int16_t>(entryOf(r));
+  h.title = fromQs(rows_[r].description->text()) + " - " + fromQs(rows_[r].time->text());
+  h.mode = "uhr";
+  ctx_.services().ui.setBusy(true);
+  ctx_.services().ui.processEvents();
+  ctx_.openWindow("Actmask_universal", this);
+  showAllSummaries();
+  rows_[r].funktion->setEnabled(true);
+  rows_[r].funktion->setFocus();
+}
+
+void Uhr::zeitsetzClick(int r) {
+  sequencerReviewed_ = false;
+  selectRow(r);
+  ctx_.services().ui.processEvents();
+  auto& h = ctx_.handOver.actionEditor;
+  h.currentClockEntry = static_cast<std::int16_t>(entryOf(r));
+  h.title = fromQs(rows_[r].description->text());
+  ctx_.handOver.astroTimeText = fromQs(rows_[r].time->text());
+  ctx_.openWindow("Uhr_Astro", this);
+  rows_[r].time->setText(qs(ctx_.handOver.astroTimeText));
+  showAllSummaries();
+}
+
+void Uhr::command2Click() {
+  ctx_.openWindow("Setup_Uhr_2", this);
+  sequencerReviewed_ = true;
+}
+
+void Uhr::okClick() {
+  storeRows();
+  FunctionsData& f = ctx_.model().functions;
+  for (int e = 0; e < kClockEntries; ++e) {
+    f.clockEntryText[e] = workText_[e];
+    f.clockEntryTimeText[e] = workTime_[e];
+    f.clockEntryActive[e] = workActive_[e];
+  }
+  for (int k = 0; k < 4; ++k) f.clockName[k] = workName_[k];
+  if (!sequencerReviewed_) {
+    const MsgResult a = ctx_.services().ui.message("Schaltuhr-Sequenzer vor dem Schliessen anpassen?",
+                                                   MsgButtons::YesNoCancel, MsgIcon::Question,
+                                                   "Schaltuhr-Sequenzer", 2);
+    if (a == MsgResult::Yes) {
+      ctx_.openWindow("Setup_Uhr_2", this);
+      sequencerReviewed_ = true;
+      return;
+    }
+    if (a != MsgResult::No) return;
+  }
+  done(QDialog::Accepted);
+}
+
+// A close through the window frame (or Esc) writes the rows back like "&Schliessen" (without the question), so
+// that entries never part from the actions and astro settings that the commands already moved in the model.
+void Uhr::reject() {
+  storeRows();
+  FunctionsData& f = ctx_.model().functions;
+  for (int i = 0; i < kClockEntries; ++i) {
+    f.clockEntryText[i] = workText_[i];
+    f.clockEntryTimeText[i] = workTime_[i];
+    f.clockEntryActive[i] = workActive_[i];
+  }
+  for (int k = 0; k < 4; ++k) f.clockName[k] = workName_[k];
+  QDialog::reject();
+}
+
+bool Uhr::ask(const char* sentence) {
+  return ctx_.services().ui.message(ansi(std::string(sentence) + "\r\n\r\nMöchten Sie das?"),
+                                    MsgButtons::YesNoCancel, MsgIcon::Critical, "Warnung", 2) == MsgResult::Yes;
+}
+
+void Uhr::copyEntry(int r, int slot) {
+  ClockEntrySlot& s = pageClipboard_[slot];
+  s.fields = rowFields(r);
+  const int e = entryOf(r);
+  ctx_.handOver.actionEditor.currentClockEntry = static_cast<std::int16_t>(e);
+  s.actions = TakeActionColumn(ctx_.model().actions.clocks, e);
+  s.astro = TakeAstroSettings(ctx_.model(), e);
+}
+
+void Uhr::pasteEntry(int r, int slot) {
+  const ClockEntrySlot& s = pageClipboard_[slot];
+  setRowFields(r, s.fields);
+  const int e = entryOf(r);
+  ctx_.handOver.actionEditor.currentClockEntry = static_cast<std::int16_t>(e);
+  PutActionColumn(ctx_.model().actions.clocks, e, s.actions);
+  PutAstroSettings(ctx_.model(), e, s.astro);
+  showEntrySummary(r);
+}
+
+void Uhr::clearEntryCells(int r) {
+  const int e = entryOf(r);
+  ctx_.handOver.actionEditor.currentClockEntry = static_cast<std::int16_t>(e);
+  ctx_.model().actions.clocks.clearEvents(e, e);
+  PutAstroSettings(ctx_.model(), e, AstroSettings{});
+}
+
+void Uhr::clearEntry(int r) {
+  clearEntryCells(r);
+  showAllSummaries();
+}
+
+void Uhr::copyDay() {
+  for (int r = 0; r < kClockPageRows; ++r) copyEntry(r, r);
+}
+
+void Uhr::pasteDay() {
+  for (int r = 0; r < kClockPageRows; ++r) pasteEntry(r, r);
+}
+
+void Uhr::clearDay() {
+  for (int r = 0; r < kClockPageRows; ++r) {
+    setRowFields(r, {"", "", "1"});
+    clearEntryCells(r);
+    showEntrySummary(r);
+  }
+}
+
+void Uhr::mnuCut() {
+  sequencerReviewed_ = false;
+  copyEntry(selectedRow_, 0);
+  clearEntry(selectedRow_);
+  setRowFields(selectedRow_, {"", "", "1"});
+  mnuPaste_->setEnabled(true);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuCopy() {
+  sequencerReviewed_ = false;
+  copyEntry(selectedRow_, 0);
+  mnuPaste_->setEnabled(true);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuPaste() {
+  sequencerReviewed_ = false;
+  pasteEntry(selectedRow_, 0);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuDelete() {
+  sequencerReviewed_ = false;
+  if (ask("Die ganze Zeile mit allen Einträgen wird unwiderruflich gelöscht!")) {
+    clearEntry(selectedRow_);
+    setRowFields(selectedRow_, {"", "", "1"});
+  }
+  mnuPaste_->setEnabled(false);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuSort() {
+  sequencerReviewed_ = false;
+  const int base = entryOf(0);
+  ctx_.handOver.actionEditor.currentClockEntry = static_cast<std::int16_t>(base);
+  std::array<ClockRowFields, kClockPageRows> fields;
+  for (int r = 0; r < kClockPageRows; ++r) fields[r] = rowFields(r);
+  const auto before = fields;
+  SortClockPage(ctx_.model(), base, fields);
+  for (int r = 0; r < kClockPageRows; ++r)
+    if (!(fields[r] == before[r])) setRowFields(r, fields[r]);
+  showAllSummaries();
+  mnuPaste_->setEnabled(false);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuCutDay() {
+  sequencerReviewed_ = false;
+  if (ask("Alle Einträge dieses Tages werden entfernt und können wieder eingefügt werden!")) {
+    copyDay();
+    clearDay();
+  }
+  mnuPaste_->setEnabled(false);
+  mnuPasteDay_->setEnabled(true);
+}
+
+void Uhr::mnuCopyDay() {
+  sequencerReviewed_ = false;
+  copyDay();
+  mnuPaste_->setEnabled(false);
+  mnuPasteDay_->setEnabled(true);
+}
+
+void Uhr::mnuPasteDay() {
+  sequencerReviewed_ = false;
+  if (ask("Alle bereits bestehenden Einträge dieses Tages werden unwiderruflich überschrieben!")) pasteDay();
+  mnuPaste_->setEnabled(false);
+}
+
+void Uhr::mnuDeleteDay() {
+  sequencerReviewed_ = false;
+  if (ask("Alle bestehenden Einträge dieses Tages werden unwiderruflich gelöscht!")) clearDay();
+  mnuPaste_->setEnabled(false);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::funktionMouseUp(int r, bool rightButton, bool popup) {
+  selectedRow_ = r;
+  markRow(r);
+  ctx_.handOver.actionEditor.currentClockEntry = static_cast<std::int16_t>(entryOf(r));
+  if (rightButton && popup) kontextMenu_->popup(QCursor::pos());
+}
+
+void Uhr::actionCut() {
+  const int e = ctx_.handOver.actionEditor.currentClockEntry;
+  actionClipboard_ = TakeActionColumn(ctx_.model().actions.clocks, e);
+  ctx_.model().actions.clocks.clearEvents(e, e);
+  showEntrySummary(selectedRow_);
+  mnuEinfuegen_->setEnabled(true);
+}
+
+void Uhr::actionCopy() {
+  actionClipboard_ = TakeActionColumn(ctx_.model().actions.clocks, ctx_.handOver.actionEditor.currentClockEntry);
+  showEntrySummary(selectedRow_);
+  mnuEinfuegen_->setEnabled(true);
+}
+
+void Uhr::actionPaste() {
+  PutActionColumn(ctx_.model().actions.clocks, ctx_.handOver.actionEditor.currentClockEntry, actionClipboard_);
+  showEntrySummary(selectedRow_);
+}
+
+void Uhr::actionDelete() {
+  const MsgResult a = ctx_.services().ui.message(
+      ansi("Alle Funktionen in dieser Zeile löschen? Dieser Befehl kann nicht rückgängig gemacht werden!"),
+      MsgButtons::YesNoCancel, MsgIcon::Question, ansi("Löschen"), 2);
+  if (a != MsgResult::Yes) return;
+  const int e = ctx_.handOver.actionEditor.currentClockEntry;
+  ctx_.model().actions.clocks.clearEvents(e, e);
+  showEntrySummary(selectedRow_);
+  mnuEinfuegen_->setEnabled(false);
+}
+
+}  // namespace zav::ui

@@ -1,0 +1,123 @@
+#include "time/uhr_astro_rechner.h"
+
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "app_context.h"
+#include "text.h"
+#include "time/sun_info.h"
+#include "time/sun_times.h"
+
+namespace zav::ui {
+namespace {
+
+QLineEdit* greyBox(QWidget* parent, const char* name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setReadOnly(true);
+  e->setStyleSheet("background-color: #E0E0E0");
+  return e;
+}
+
+QString shortDate(const CivilDate& d) {
+  return QDate(d.year, d.month, d.day).toString("dd.MM.yyyy");
+}
+
+}  // namespace
+
+UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate today) : QDialog(parent) {
+  setObjectName("Uhr_Astro_Rechner");
+  setWindowTitle("Sonnen-Info");
+  auto* outer = new QVBoxLayout(this);
+  auto* frames = new QHBoxLayout;
+  outer->addLayout(frames);
+
+  auto* frame1 = new QGroupBox(QString::fromUtf8("Daten eines ausgewählten Tages"), this);
+  frame1->setObjectName("Frame1");
+  auto* g = new QGridLayout(frame1);
+  command5_ = new QPushButton(QString::fromUtf8("&Datum auswählen"), frame1);
+  command5_->setObjectName("Command5");
+  text1_ = greyBox(frame1, "Text1");
+  g->addWidget(command5_, 0, 0);
+  g->addWidget(text1_, 0, 1);
+  auto addRow = [&](int row, const char* labelName, const QString& caption, QLineEdit*& box, const char* boxName) {
+    auto* l = new QLabel(caption, frame1);
+    l->setObjectName(labelName);
+    box = greyBox(frame1, boxName);
+    g->addWidget(l, row, 0);
+    g->addWidget(box, row, 1);
+  };
+  addRow(1, "Label1", "Sonnenaufgang um", text4_, "Text4");
+  addRow(2, "Label2", "Sonnenuntergang um", text5_, "Text5");
+  text8_ = greyBox(frame1, "Text8");
+  g->addWidget(text8_, 3, 1);
+  addRow(4, "Label4", "Winterzeit auf Sommerzeit am", text6_, "Text6");
+  addRow(5, "Label5", "Sommerzeit auf Winterzeit am", text7_, "Text7");
+  kalender_ = new QCalendarWidget(frame1);
+  kalender_->setObjectName("Kalender");
+  kalender_->hide();
+  g->addWidget(kalender_, 1, 1, 4, 1);
+  frames->addWidget(frame1);
+
+  auto* frame2 = new QGroupBox("Von KELVARO Setup verwendete Daten", this);
+  frame2->setObjectName("Frame2");
+  auto* h = new QHBoxLayout(frame2);
+  auto* command3 = new QPushButton("&Zeiten auflisten", frame2);
+  command3->setObjectName("Command3");
+  h->addWidget(command3, 0, Qt::AlignTop);
+  text9_ = new QPlainTextEdit(frame2);
+  text9_->setObjectName("Text9");
+  text9_->setReadOnly(true);
+  text9_->setStyleSheet("background-color: #E0E0E0");
+  text9_->setMinimumWidth(380);
+  h->addWidget(text9_);
+  frames->addWidget(frame2);
+
+  auto* command1 = new QPushButton("&Schliessen", this);
+  command1->setObjectName("Command1");
+  outer->addWidget(command1, 0, Qt::AlignRight);
+
+  connect(command5_, &QPushButton::clicked, this, &UhrAstroRechner::showCalendar);
+  connect(kalender_, &QCalendarWidget::clicked, this, &UhrAstroRechner::pickDate);
+  connect(command3, &QPushButton::clicked, this, &UhrAstroRechner::command3Click);
+  connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+
+  chosen_ = today;
+  text1_->setText(today.toString("dd.MM.yyyy"));
+  showSunDay();
+  text9_->setPlainText(qs(SunInfoHintText()));
+}
+
+void UhrAstroRechner::showCalendar() { kalender_->show(); }
+
+void UhrAstroRechner::pickDate(QDate d) {
+  chosen_ = d;
+  text1_->setText(d.toString("dd.MM.yyyy"));
+  kalender_->hide();
+  showSunDay();
+}
+
+void UhrAstroRechner::showSunDay() {
+  const ShownSunTimes t = ShownSunTimesOf(chosen_.year(), chosen_.month(), chosen_.day());
+  const bool summer = IsSummerTime(MomentFromDate(chosen_.year(), chosen_.month(), chosen_.day())) != 0;
+  text4_->setText(QTime(0, 0).addSecs(t.sunriseSeconds).toString("HH:mm:ss"));
+  text5_->setText(QTime(0, 0).addSecs(t.sunsetSeconds).toString("HH:mm:ss"));
+  text8_->setText(summer ? "Sommerzeit" : "Winterzeit");
+  text6_->setText(shortDate(LastSundayOf(chosen_.year(), 3)));
+  text7_->setText(shortDate(LastSundayOf(chosen_.year(), 10)));
+}
+
+void UhrAstroRechner::command3Click() {
+  text9_->setPlainText(qs(SunYearList(chosen_.year(), [](const CivilDate& d) { return fromQs(shortDate(d)); }))
+                           .replace("\r\n", "\n"));
+}
+
+}  // namespace zav::ui
