@@ -76,8 +76,8 @@ TEST(Shell, StartsWithTheGreetingWindowAndAnUntitledProject) {
                               QStringLiteral("Dateiversion: 11.104  ")};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(haupt.statusPanels()[static_cast<std::size_t>(i)]->text(), panels[i]);
   EXPECT_EQ(child<QGroupBox>(&haupt, "NotesFrame")->title(), QStringLiteral("Notizen (noch 50000 Zeichen frei)"));
-  // Windows of later parts are not there yet: their commands are present and disabled.
-  EXPECT_FALSE(child<QPushButton>(&haupt, "Uhr_button")->isEnabled());
+  // The commands of registered windows are enabled.
+  EXPECT_TRUE(child<QPushButton>(&haupt, "Uhr_button")->isEnabled());
   EXPECT_TRUE(child<QPushButton>(&haupt, "Dateien")->isEnabled());
 }
 
