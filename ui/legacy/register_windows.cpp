@@ -1,9 +1,14 @@
 #include "app_context.h"
+#include "legacy/einmask.h"
 #include "window_registry.h"
 
 namespace zav::ui {
 
-// ctx.registerWindow("<Name>", [](AppContext& c, QWidget* parent) { <Name> w(c, parent); w.exec(); });
-void RegisterLegacyWindows(AppContext& /*ctx*/) {}
+void RegisterLegacyWindows(AppContext &ctx) {
+  ctx.registerWindow("Einmask", [](AppContext &c, QWidget *parent) {
+    Einmask w(c, parent);
+    w.exec();
+  });
+}
 
-}  // namespace zav::ui
+} // namespace zav::ui

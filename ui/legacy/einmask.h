@@ -1,0 +1,66 @@
+#pragma once
+// The legacy input mask "Eingänge": 16 groups of 16 input addresses with
+// description and thermostat flag, and for the current input its push-button
+// picture, key texts, LED sources and key functions.
+#include <QDialog>
+#include <array>
+
+#include "legacy/button_layouts.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zav::ui {
+
+class AppContext;
+
+class Einmask : public QDialog {
+  Q_OBJECT
+public:
+  explicit Einmask(AppContext &ctx, QWidget *parent = nullptr);
+  int currentRow() const { return row_; }
+  void focusRow(int row); // what the focus entering a description box does
+  void pictureClicked(int x, int y);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+  int group() const { return group_; }
+  void selectGroup(int g);
+  void markLinked();
+  void drawPicture(int type);
+  void fillLedCombos();
+  void showLeds();
+  void keyFunction(int key);
+  void chooseType(int button);
+  void deleteInput(int row);
+  void deleteMultiSender();
+  void closeMask();
+
+  AppContext &ctx_;
+  int group_ = 0, row_ = 0, lastFocused_ = 0, previousType_ = 0;
+  bool ledUpdating_ = false, firstRowFocused_ = false;
+  MultiSenderState ms_;
+  std::array<QRadioButton *, 16> grp_{};
+  std::array<QLabel *, 16> e0_{};
+  std::array<QLineEdit *, 16> etxt_{};
+  std::array<QCheckBox *, 16> thermo_{};
+  std::array<QLineEdit *, 4> stxt_{};
+  std::array<QComboBox *, 4> leds_{};
+  std::array<QPushButton *, 4> switch_{};
+  std::array<QPushButton *, 12> auswahl_{};
+  QLineEdit *positionInfo_;
+  QLabel *picture_;
+  QLabel *caption_;
+  QPushButton *command1_;
+  QGroupBox *help_;
+  int pictureIndex_ = -1;
+};
+
+} // namespace zav::ui
