@@ -349,7 +349,7 @@ void Uhr::command2Click() {
   sequencerReviewed_ = true;
 }
 
-void Uhr::okClick() {
+void Uhr::writeBack() {
   storeRows();
   FunctionsData& f = ctx_.model().functions;
   for (int e = 0; e < kClockEntries; ++e) {
@@ -358,6 +358,10 @@ void Uhr::okClick() {
     f.clockEntryActive[e] = workActive_[e];
   }
   for (int k = 0; k < 4; ++k) f.clockName[k] = workName_[k];
+}
+
+void Uhr::okClick() {
+  writeBack();
   if (!sequencerReviewed_) {
     const MsgResult a = ctx_.services().ui.message("Schaltuhr-Sequenzer vor dem Schliessen anpassen?",
                                                    MsgButtons::YesNoCancel, MsgIcon::Question,
@@ -375,14 +379,7 @@ void Uhr::okClick() {
 // A close through the window frame (or Esc) writes the rows back like "&Schliessen" (without the question), so
 // that entries never part from the actions and astro settings that the commands already moved in the model.
 void Uhr::reject() {
-  storeRows();
-  FunctionsData& f = ctx_.model().functions;
-  for (int i = 0; i < kClockEntries; ++i) {
-    f.clockEntryText[i] = workText_[i];
-    f.clockEntryTimeText[i] = workTime_[i];
-    f.clockEntryActive[i] = workActive_[i];
-  }
-  for (int k = 0; k < 4; ++k) f.clockName[k] = workName_[k];
+  writeBack();
   QDialog::reject();
 }
 

@@ -81,6 +81,8 @@ class Uhr : public QDialog {
   void markRow(int r);
   void enableRow(int r);
   void storeRows();
+  // The rows of the page shown and all working copies into the model.
+  void writeBack();
   void loadRows();
   ClockRowFields rowFields(int r) const;
   void setRowFields(int r, const ClockRowFields& f);
