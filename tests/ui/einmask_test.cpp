@@ -3,6 +3,9 @@
 // buttons and the keys of the picture.
 #include "legacy/einmask.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "legacy/legacy_inputs.h"
+#include "legacy/pickers.h"
 #include "model/model.h"
 #include "shell_fixture.h"
 
@@ -118,4 +122,36 @@ TEST(Einmask, TypesMultiSenderAndKeys) {
   EXPECT_EQ(m.inputs.inputButtonType[25], 2);
   child<QPushButton>(&w, "close")->click();
   EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST(Einmask, PickersFrameTheCurrentTypeAndReturnTheClickedOne) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model &m = run.ctx.model();
+  ui::Einmask w(run.ctx);
+  w.focusRow(0);
+  // The first picker for an input of type 5: its frame drawn; a click picks
+  // type 22.
+  whenModal([](QWidget *picker) {
+    EXPECT_EQ(picker->objectName(), QStringLiteral("Auswahl_Taster"));
+    EXPECT_TRUE(static_cast<ui::ButtonPicker *>(picker)->framed(5));
+    QWidget *pic = child<QWidget>(picker, "Tasterbild_22");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                        QPointF(5, 5), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(pic, &press);
+    QApplication::sendEvent(pic, &release);
+  });
+  el<QPushButton>(&w, "Auswahl", 10)->click();
+  EXPECT_EQ(m.inputs.inputButtonType[0], 22);
+  // The second picker draws no frame for type 22 and "&Schliessen" keeps the
+  // type.
+  whenModal([](QWidget *picker) {
+    for (int i = 0; i < 16; ++i)
+      EXPECT_FALSE(static_cast<ui::ButtonPicker *>(picker)->framed(i));
+    child<QPushButton>(picker, "Exit")->click();
+  });
+  el<QPushButton>(&w, "Auswahl", 11)->click();
+  EXPECT_EQ(m.inputs.inputButtonType[0], 22);
 }
