@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "app_context.h"
 #include "logic/function_types.h"
@@ -110,6 +111,12 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
   auto* del = place(new QPushButton(QStringLiteral("Aktuelles Funktionsmodul löschen")), this, named("Command12"),
                     240, 725, 220, 28);
   auto* close = place(new QPushButton(QStringLiteral("Schliessen")), this, named("Command1"), 780, 725, 100, 28);
+  auto* help = place(new QPushButton, this, named("Command20"), 740, 725, 32, 28);
+  help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  connect(help, &QPushButton::clicked, this, [this] {
+    ctx_.model().project.helpTopic = 10;
+    ctx_.openWindow("Hilfefenster", this);
+  });
   connect(del, &QPushButton::clicked, this, &Funktionsmodule::deleteModule);
   connect(close, &QPushButton::clicked, this, &Funktionsmodule::closeChecked);
 

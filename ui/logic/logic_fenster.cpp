@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "app_context.h"
 #include "logic/circular_reference.h"
@@ -142,6 +143,12 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent)
   delete_ = place(new QPushButton(QStringLiteral("Aktuelle Logikfunktion löschen")), this, "Command12", 240, 600, 200, 28);
   check_ = place(new QPushButton(QStringLiteral("Auf Zirkelbezug prüfen")), this, "Command3", 450, 600, 180, 28);
   close_ = place(new QPushButton(QStringLiteral("Schliessen")), this, "Command1", 780, 600, 100, 28);
+  auto* help = place(new QPushButton, this, "Command20", 740, 600, 32, 28);
+  help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  connect(help, &QPushButton::clicked, this, [this] {
+    ctx_.model().project.helpTopic = 9;
+    ctx_.openWindow("Hilfefenster", this);
+  });
   connect(delete_, &QPushButton::clicked, this, &Logic_Fenster::deleteModule);
   connect(check_, &QPushButton::clicked, this, &Logic_Fenster::checkAll);
   connect(close_, &QPushButton::clicked, this, &Logic_Fenster::closeChecked);
