@@ -83,7 +83,7 @@ ButtonPicker::ButtonPicker(AppContext &ctx, bool second, QWidget *parent)
           const int type = f.columns[c][r];
           QLabel *pic = addPicture(box, type, c == 0 ? 360 : 1920,
                                    360 + static_cast<int>(r) * 1150);
-          if (type >= 26)
+          if (type >= 26 && type <= 30)
             pic->setToolTip(QString::fromLatin1(beoTips[type - 26]));
         }
       if (f.columns.size() == 2 && f.caption[0] == 'K') {
