@@ -73,11 +73,6 @@ class AppContext {
     ActionEditorHandOver actionEditor;
     // AstroTimeText: the switching time handed to the astro dialog and back.
     std::string astroTimeText;
-    // The marker picker's exchange (MarkingExchange): mode in (1 switched, 2 dimmed; -1 out when cancelled),
-    // colour and text; kept between uses.
-    std::int16_t markingPickerMode = 0;
-    std::int32_t markingColour = 0;
-    std::string markingTag;
   } handOver;
 
   // The PC's time and date at start, as the master's clock is set from them.

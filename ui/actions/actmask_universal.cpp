@@ -1240,7 +1240,8 @@ void Actmask_universal::pickMarker(ActionEditorSession::MarkerView view, int row
   session_->changed = true;
   menuTarget_ = row;
   highlight(dimmer ? 1 : 0, row);
-  auto& h = ctx_.handOver;
+  // The marker picker reads and answers through the project globals.
+  ProjectGlobals& h = ctx_.model().project;
   const ActionEditorNames& names = session_->names();
   h.markingColour = dimmer ? names.dimmerColour[u(output)] : names.switchColour[u(output)];
   h.markingTag = dimmer ? names.dimmerTag[u(output)] : names.switchTag[u(output)];
@@ -1254,7 +1255,8 @@ void Actmask_universal::pickMarker(ActionEditorSession::MarkerView view, int row
 void Actmask_universal::markAll(ActionEditorSession::MarkerView view) {
   const bool dimmer = view == ActionEditorSession::MarkerView::Dimmer;
   session_->changed = true;
-  auto& h = ctx_.handOver;
+  // The marker picker reads and answers through the project globals.
+  ProjectGlobals& h = ctx_.model().project;
   h.markingPickerMode = dimmer ? 2 : 1;
   if (!ctx_.openWindow("Markierung", this) || h.markingPickerMode == -1) return;
   const int first = dimmer ? session_->currentDimmerModule * 4 : session_->currentSwitchModule * 8;

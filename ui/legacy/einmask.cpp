@@ -419,6 +419,9 @@ void Einmask::fillLedCombos() {
 void Einmask::keyFunction(int key) {
   focusRow(lastFocused_);
   ActionEditorHandOver &h = ctx_.handOver.actionEditor;
+  // A key's functions are the key event's actions; the kind is set here so that an earlier opening by another
+  // source cannot leave its kind behind.
+  h.mode = "tasten";
   h.currentKeyEvent = static_cast<std::int16_t>(LegacyEvent(group_, row_, key));
   h.title = fromQs(etxt_[static_cast<std::size_t>(lastFocused_)]->text()) +
             " - " + fromQs(stxt_[static_cast<std::size_t>(key)]->text());
