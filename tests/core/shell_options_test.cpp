@@ -11,7 +11,7 @@
 #include "shell/module_pages.h"
 #include "shell/network_listing.h"
 #include "shell/options.h"
-#include "shell/special_functions.h"
+#include "shell/service_functions.h"
 #include "shell/startup_settings.h"
 #include "support/fake_platform.h"
 

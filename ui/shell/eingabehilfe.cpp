@@ -17,7 +17,7 @@
 #include "app_context.h"
 #include "shell/shell_widgets.h"
 #include "platform/encoding.h"
-#include "shell/special_functions.h"
+#include "shell/service_functions.h"
 #include "text.h"
 
 namespace zav::ui {

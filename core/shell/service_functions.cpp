@@ -1,4 +1,4 @@
-#include "shell/special_functions.h"
+#include "shell/service_functions.h"
 
 #include "model/model.h"
 #include "platform/settings_store.h"
