@@ -944,26 +944,16 @@ void Einmask8::command2Click() {
   if (tree_->isEnabled()) tree_->setFocus();
 }
 
-void Einmask8::command11Click() {
-  clearKeySelection(true);
-  Model& m = ctx_.model();
-  m.project.modified = 1;
-  if (!CutOrCopyDevice(m, ctx_.services().ui, clip_, m.project.currentCombination, m.project.currentChannel, true)) {
-    return;
-  }
-  command4_->setEnabled(true);
-  mnuPaste_->setEnabled(true);
-  image9_->setPixmap(DevicePicture(m.inputs.slotDeviceType[slot()], 32));
-  image9_->setToolTip(m.inputs.slotAddress[slot()].empty() ? qs(CatalogueDisplayName(m.inputs.slotDeviceType[slot()]))
-                                                           : qs(DeviceLocationText(m, slot())));
-  image9_->setVisible(true);
-}
+void Einmask8::command11Click() { cutOrCopyDevice(true); }
 
-void Einmask8::command12Click() {
+void Einmask8::command12Click() { cutOrCopyDevice(false); }
+
+// Cut (true) or copy the device of the current slot to the device clipboard and show it beside the paste button.
+void Einmask8::cutOrCopyDevice(bool cut) {
   clearKeySelection(true);
   Model& m = ctx_.model();
   m.project.modified = 1;
-  if (!CutOrCopyDevice(m, ctx_.services().ui, clip_, m.project.currentCombination, m.project.currentChannel, false)) {
+  if (!CutOrCopyDevice(m, ctx_.services().ui, clip_, m.project.currentCombination, m.project.currentChannel, cut)) {
     return;
   }
   command4_->setEnabled(true);

@@ -102,6 +102,7 @@ class Einmask8 : public QDialog {
   void command2Click();   // Adresse auswählen
   void command11Click();  // Ausschneiden
   void command12Click();  // Kopieren
+  void cutOrCopyDevice(bool cut);
   void command4Click();   // Zwischenablage einfügen
   void command3Click();   // Löschen (Apparat)
   void command20Click();  // Air zuordnen
