@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include "app_context.h"
+#include "logic/module_lists.h"
 #include "logic/function_types.h"
 #include "logic/usage_caption.h"
 #include "model/conversions.h"
@@ -146,11 +147,7 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
   refreshUsage();
   filling_ = true;
   const FunctionsData& f = ctx_.model().functions;
-  for (int k = 0; k < kFunctionModules; ++k) {
-    auto* item = new QListWidgetItem(qs(PadTwoDigits(k) + ": " + f.functionModuleDescription[static_cast<std::size_t>(k)]), list_);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(f.functionModuleActive[static_cast<std::size_t>(k)] == "1" ? Qt::Checked : Qt::Unchecked);
-  }
+  FillModuleCheckList(list_, f.functionModuleDescription, f.functionModuleActive);
   list_->setCurrentRow(0);
   filling_ = false;
   applyType(0);
@@ -158,12 +155,7 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
 
 void Funktionsmodule::fillInputs() {
   inputs_ = BuildModuleInputList(ctx_.model());
-  for (QComboBox* c : combos_) {
-    c->clear();
-    for (const ListEntry& e : inputs_) c->addItem(qs(e.text), e.value);
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-  }
+  FillInputCombos(combos_, inputs_);
   types_ = BuildFunctionModuleTypeList(ctx_.model());
   type_->clear();
   for (const ListEntry& e : types_) type_->addItem(qs(e.text), e.value);

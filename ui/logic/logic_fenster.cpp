@@ -15,6 +15,7 @@
 
 #include "app_context.h"
 #include "logic/circular_reference.h"
+#include "logic/module_lists.h"
 #include "logic/usage_caption.h"
 #include "model/conversions.h"
 #include "model/functions.h"
@@ -180,11 +181,7 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent)
   refreshUsage();
   filling_ = true;
   const FunctionsData& f = ctx_.model().functions;
-  for (int k = 0; k < kLogicModules; ++k) {
-    auto* item = new QListWidgetItem(qs(PadTwoDigits(k) + ": " + f.logicDescription[static_cast<std::size_t>(k)]), list_);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(f.logicActive[static_cast<std::size_t>(k)] == "1" ? Qt::Checked : Qt::Unchecked);
-  }
+  FillModuleCheckList(list_, f.logicDescription, f.logicActive);
   list_->setCurrentRow(0);
   filling_ = false;
   showActiveLabel(0);
@@ -192,12 +189,7 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent)
 
 void Logic_Fenster::fillInputs() {
   inputs_ = BuildModuleInputList(ctx_.model());
-  for (QComboBox* c : combos_) {
-    c->clear();
-    for (const ListEntry& e : inputs_) c->addItem(qs(e.text), e.value);
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-  }
+  FillInputCombos(combos_, inputs_);
 }
 
 void Logic_Fenster::showModule(int module) {

@@ -1,0 +1,30 @@
+#include "logic/module_lists.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "logic/module_inputs.h"
+#include "model/conversions.h"
+#include "text.h"
+
+namespace zav::ui {
+
+void FillModuleCheckList(QListWidget* list, std::span<const std::string> descriptions,
+                         std::span<const std::string> active) {
+  for (std::size_t k = 0; k < descriptions.size(); ++k) {
+    auto* item = new QListWidgetItem(qs(PadTwoDigits(static_cast<int>(k)) + ": " + descriptions[k]), list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(k < active.size() && active[k] == "1" ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListEntry>& inputs) {
+  for (QComboBox* c : combos) {
+    c->clear();
+    for (const ListEntry& e : inputs) c->addItem(qs(e.text), e.value);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+  }
+}
+
+}  // namespace zav::ui
