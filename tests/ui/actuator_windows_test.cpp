@@ -18,6 +18,7 @@
 #include "actuators/markers.h"
 #include "actuators/markierung.h"
 #include "actuators/storentimer.h"
+#include "core/master_test_support.h"
 #include "live/live_frame.h"
 #include "model/model.h"
 #include "platform/encoding.h"
@@ -408,4 +409,30 @@ TEST(ActmaskInit, EveryWayOfClosingGivesThePictureViewerItsPage) {
   EXPECT_FALSE(child<QLabel>(&w, "Image12")->pixmap().isNull());
   w.reject();
   EXPECT_EQ(m.project.picturePage, 7);
+}
+
+TEST(ActmaskInit, SendsTheDimmerSliderToTheMaster) {
+  SimRunner master;
+  SimSession session{master.port()};
+  ActuatorRun r;
+  r.run.ctx.masterLink = session.link;
+  r.run.ctx.setLoginPrompt(session.prompt);
+  ui::Actmask_init w(r.run.ctx);
+  w.selectTabKind(ActuatorTabKind::RegDimmer);
+  w.clickListEntry(QStringLiteral("12"));
+  child<QSlider>(&w, "Slider1_3")->setValue(75);
+  w.menuAction(OutputRowKind::RegDimmer, 3, QStringLiteral("Schiebereglerposition senden"));
+  ASSERT_FALSE(master.sim().requests().empty());
+  const std::string& body = master.sim().requests().back().body;
+  EXPECT_NE(body.find("<u:module class=\"masterDimModule\" index=\"12\">"), std::string::npos) << body;
+  EXPECT_NE(body.find("<u:channel index=\"3\" dimValue=\"75\" dimSpeed=\"0\" />"), std::string::npos) << body;
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_FALSE(child<QLineEdit>(&w, "TextVerbind")->isVisibleTo(&w));
+  EXPECT_EQ(r.model().actuators.dimmerRestartState[51], 75);  // a live command leaves the model alone
+
+  // "Wie vorher" sends nothing.
+  const std::size_t sent = master.sim().requests().size();
+  child<QSlider>(&w, "Slider1_3")->setValue(1);
+  w.menuAction(OutputRowKind::RegDimmer, 3, QStringLiteral("Schiebereglerposition senden"));
+  EXPECT_EQ(master.sim().requests().size(), sent);
 }

@@ -1774,6 +1774,7 @@ void Actmask_init::done(int result) {
 void Actmask_init::sendSliderPosition(bool dimmer) {
   Model& m = model();
   ctx_.services().ui.setBusy(true);
+  setEnabled(false);  // one request at a time: nothing here starts another while this one waits
   const int c = m.project.currentChannel;
   if (dimmer) showConnecting(dotsButton(OutputRowKind::RegDimmer, c), 300);
   else showConnecting(command17_, 800);
@@ -1788,6 +1789,7 @@ void Actmask_init::sendSliderPosition(bool dimmer) {
     else if (currentTabKind_ == 3)
       SendInModuleBlindCommand(s, m.project.currentDezAddress, editedMotorRow_, editedMotorRow_, attrs);
   }
+  setEnabled(true);
   ctx_.services().ui.setBusy(false);
   connecting_->hide();
 }
