@@ -366,51 +366,7 @@ void Einmask8::buildRightColumn(QWidget* parent) {
   v->addWidget(frame15_);
   v->addWidget(buildDeviceView(parent));
 
-  tabStrip1_ = new QTabBar(parent);
-  tabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
-  for (const char* t : {"Favoriten", "Air (Funk)", "Diverses aktuell", "Teile von früher"}) tabStrip1_->addTab(QString::fromUtf8(t));
-  connect(tabStrip1_, &QTabBar::tabBarClicked, this, &Einmask8::tabStrip1Click);
-  tabStrip1_->setVisible(false);
-  v->addWidget(tabStrip1_);
-  const char* frameNames[] = {"Frame4", "Frame9", "Frame21", "Frame22"};
-  std::array<QGridLayout*, 4> grids{};
-  for (int f = 0; f < 4; ++f) {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(frameNames[f]));
-    auto* fv = new QVBoxLayout(frame);
-    grids[static_cast<std::size_t>(f)] = new QGridLayout;
-    fv->addLayout(grids[static_cast<std::size_t>(f)]);
-    fv->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Schliessen"), frame);
-    close->setObjectName(QStringLiteral("Command8_%1").arg(f));
-    connect(close, &QPushButton::clicked, this, &Einmask8::closeCatalogue);
-    fv->addWidget(close, 0, Qt::AlignRight);
-    frame->setVisible(false);
-    catalogueFrames_[static_cast<std::size_t>(f)] = frame;
-    v->addWidget(frame);
-  }
-  std::array<int, 4> counts{};
-  for (int code = 1; code <= kCatalogueEntries; ++code) {
-    const int page = CataloguePage(code);
-    auto* l = new QLabel(catalogueFrames_[static_cast<std::size_t>(page)]);
-    l->setObjectName(QStringLiteral("Image4_%1").arg(code));
-    l->setPixmap(DevicePicture(code, 44));
-    l->setProperty("catalogue", code);
-    l->installEventFilter(this);
-    const int n = counts[static_cast<std::size_t>(page)]++;
-    grids[static_cast<std::size_t>(page)]->addWidget(l, n / 10, n % 10);
-    image4_[static_cast<std::size_t>(code)] = l;
-  }
-  // The marker of the device shown, one per catalogue page.
-  const char* markerNames[] = {"Shape3", "Shape4", "Shape6", "Shape7"};
-  for (int f = 0; f < 4; ++f) {
-    auto* marker = new QFrame(catalogueFrames_[static_cast<std::size_t>(f)]);
-    marker->setObjectName(QString::fromLatin1(markerNames[f]));
-    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    marker->setStyleSheet(QStringLiteral("border: 2px solid #ff0000; background: transparent;"));
-    marker->setVisible(false);
-    dv_.catalogueMarkers[static_cast<std::size_t>(f)] = marker;
-  }
+  buildCataloguePages(parent, v);
 
   frame5_ = new QGroupBox(QStringLiteral("Kombinationen"), parent);
   frame5_->setObjectName(QStringLiteral("Frame5"));
@@ -688,9 +644,7 @@ void Einmask8::setSlotPicture(int position) {
   const int type = m.inputs.slotDeviceType[s];
   auto* l = image3_[static_cast<std::size_t>(position)];
   l->setPixmap(DevicePicture(type, kSlotPixels));
-  QString tip = qs(CatalogueDisplayName(type));
-  if (type >= 106 && type <= 113) tip = qs(m.inputs.webAppCameraTitle[static_cast<std::size_t>(type - 106)]);
-  l->setToolTip(tip);
+  l->setToolTip(qs(SlotPictureToolTip(m, type)));
   const bool selected = position == m.project.currentChannel;
   l->setStyleSheet(selected ? QStringLiteral("border: 2px solid #d00;") : QStringLiteral("border: 1px solid #bbb;"));
 }
@@ -776,9 +730,7 @@ void Einmask8::dropCatalogueOnSlot(int code, int position) {
 void Einmask8::openCatalogue() {
   const Model& m = ctx_.model();
   for (int i = 1; i <= kCatalogueEntries; ++i) {
-    QString tip = qs(CatalogueDisplayName(i)) + QStringLiteral(" (Bild %1)").arg(i);
-    if (i >= 106 && i <= 113) tip += QStringLiteral(": \"") + qs(m.inputs.webAppCameraTitle[static_cast<std::size_t>(i - 106)]) + QStringLiteral("\"");
-    image4_[static_cast<std::size_t>(i)]->setToolTip(tip);
+    image4_[static_cast<std::size_t>(i)]->setToolTip(qs(CataloguePictureToolTip(m, i)));
   }
   dv_.frame1->setVisible(false);
   frame15_->setVisible(false);

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "inputs/device_ops.h"
+#include "inputs/deviceview/device_view.h"
 #include "inputs/deviceview/view_controls.h"
 #include "inputs/editor_session.h"
 #include "inputs/tree.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -131,7 +133,11 @@ class Einmask8 : public QDialog {
   // ---- Device view (ui/inputs/deviceview/) ----
   QGroupBox* buildDeviceView(QWidget* parent);
   void buildFrame15(QWidget* parent);
-  void resetDeviceView(int position);
+  void buildCataloguePages(QWidget* parent, QBoxLayout* column);
+  void resetDeviceView();
+  void showDeviceLayout(const DeviceLayout& l);
+  void loadLedRows(const std::array<LedRowValues, 8>& rows);
+  void applyLinkedKeyMarks(const std::array<bool, 24>& texts, const std::array<bool, 24>& buttons);
   void markLinkedKeys();
   void enableCapabilityControls();
   void showRadioFields();

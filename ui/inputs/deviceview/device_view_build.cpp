@@ -1,6 +1,7 @@
 // The controls of the input editor's device view (Frame1), the generation frame (Frame15) and the key pop-up
 // menu, at their design places in twips.
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -9,8 +10,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTabBar>
 
+#include "inputs/catalogue.h"
 #include "inputs/einmask8.h"
+#include "inputs/input_pictures.h"
+#include "shell/shell_widgets.h"
+#include "text.h"
 
 namespace zav::ui {
 
@@ -212,6 +218,63 @@ QGroupBox* Einmask8::buildDeviceView(QWidget* parent) {
   dv_.mnuKeyPaste->setEnabled(false);
   dv_.mnuKeySwap->setEnabled(false);
   return f;
+}
+
+// The four catalogue pages, each a frame of the size of the device view with its rows of pictures, and the
+// tab strip above them.
+void Einmask8::buildCataloguePages(QWidget* parent, QBoxLayout* column) {
+  constexpr int kPicture = 855, kStep = 870, kFirstLeft = 240;
+  tabStrip1_ = named(new QTabBar(parent), QStringLiteral("TabStrip1"));
+  for (int p = 0; p < 4; ++p) tabStrip1_->addTab(qs(CataloguePageCaption(p)));
+  connect(tabStrip1_, &QTabBar::tabBarClicked, this, &Einmask8::tabStrip1Click);
+  tabStrip1_->setVisible(false);
+  column->addWidget(tabStrip1_);
+  const char* frameNames[] = {"Frame4", "Frame9", "Frame21", "Frame22"};
+  const char* markerNames[] = {"Shape3", "Shape4", "Shape6", "Shape7"};
+  for (int f = 0; f < 4; ++f) {
+    auto* frame = named(new QGroupBox(qs(CataloguePageCaption(f)), parent), QString::fromLatin1(frameNames[f]));
+    setTwipGeometry(frame, 0, 0, 14895, 6495);
+    frame->setFixedSize(frame->size());
+    auto* close = named(new QPushButton(QStringLiteral("Schliessen"), frame), QStringLiteral("Command8_%1").arg(f));
+    close->setAutoDefault(false);
+    setTwipGeometry(close, 12960, 5880, 1695, 435);
+    connect(close, &QPushButton::clicked, this, &Einmask8::closeCatalogue);
+    frame->setVisible(false);
+    catalogueFrames_[static_cast<std::size_t>(f)] = frame;
+    column->addWidget(frame);
+  }
+  const auto captionLabel = [](QWidget* frame, const QString& text, int left, int top, int width) {
+    auto* l = new QLabel(text, frame);
+    l->setTextFormat(Qt::PlainText);
+    setTwipGeometry(l, left, top, width, 255);
+    return l;
+  };
+  for (const CatalogueRow& row : CatalogueRows()) {
+    QGroupBox* frame = catalogueFrames_[static_cast<std::size_t>(row.page)];
+    for (std::size_t i = 0; i < row.codes.size(); ++i) {
+      const int code = row.codes[i];
+      int left = kFirstLeft + static_cast<int>(i) * kStep;
+      // The three eight-input modules stand apart at the right end of the web-app camera row.
+      if (code == 94 || code == 72 || code == 76) left = code == 94 ? 10440 : code == 72 ? 11880 : 13320;
+      auto* l = named(new QLabel(frame), QStringLiteral("Image4_%1").arg(code));
+      setTwipGeometry(l, left, row.top, kPicture, kPicture);
+      l->setPixmap(DevicePicture(code, l->width()));
+      l->setProperty("catalogue", code);
+      l->installEventFilter(this);
+      image4_[static_cast<std::size_t>(code)] = l;
+      for (const auto& [captioned, text] : row.pictureCaptions) {
+        if (captioned == code) captionLabel(frame, qs(text), left, row.top + kPicture + 15, 1400);
+      }
+    }
+    if (!row.caption.empty()) captionLabel(frame, qs(row.caption), kFirstLeft, row.top + kPicture + 15, 4800);
+  }
+  for (int f = 0; f < 4; ++f) {
+    auto* marker = named(new QFrame(catalogueFrames_[static_cast<std::size_t>(f)]), QString::fromLatin1(markerNames[f]));
+    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    marker->setStyleSheet(QStringLiteral("border: 2px solid #ff0000; background: transparent;"));
+    marker->setVisible(false);
+    dv_.catalogueMarkers[static_cast<std::size_t>(f)] = marker;
+  }
 }
 
 void Einmask8::buildFrame15(QWidget* parent) {
