@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -99,9 +98,9 @@ TEST(ActmaskMotors, G2ModuleShowsListsSlidersAndDrawingAndStoresOnOk) {
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), position->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(position, &move);
-  auto* hint = child<QLabel>(&w, "Text57");
+  auto* hint = child<QPlainTextEdit>(&w, "Text57");
   EXPECT_FALSE(hint->isHidden());
-  EXPECT_EQ(hint->text(), QString::fromUtf8("Lamellenstore 90°/0°\r\n<- Auf                   Ab ->"));
+  EXPECT_EQ(hint->toPlainText(), QString::fromUtf8("Lamellenstore 90°/0°\n<- Auf                   Ab ->"));
   QApplication::sendEvent(child<QGroupBox>(&w, "Frame4"), &move);
   EXPECT_TRUE(hint->isHidden());
 

@@ -107,10 +107,11 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   buildMenus();
   buildMotorMenus();
   // The direction hint over a position slider floats above the frames.
-  text57_ = named(new QLabel(this), "Text57");
-  text57_->setTextFormat(Qt::PlainText);
-  text57_->setFrameShape(QFrame::Box);
-  text57_->setAutoFillBackground(true);
+  text57_ = named(new QPlainTextEdit(this), "Text57");
+  text57_->setReadOnly(true);
+  text57_->setFocusPolicy(Qt::NoFocus);
+  text57_->setFixedSize(200, 40);
+  text57_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text57_->hide();
 
   connect(tabStrip_, &QTabBar::currentChanged, this, [this](int pos) { tabClicked(pos); });

@@ -207,7 +207,7 @@ class Actmask_universal : public QDialog {
   std::array<MotorRowControls, 2> dezRows_{};
   QPushButton* g2Clipboard_ = nullptr;
   QPushButton* dezClipboard_ = nullptr;
-  QLabel* text57_ = nullptr;
+  QPlainTextEdit* text57_ = nullptr;
   bool copyDragging_ = false;
   QMenu* menuMotor_ = nullptr;
   QMenu* menuDez_ = nullptr;

@@ -77,7 +77,6 @@ void Actmask_universal::buildMotorFrame(MotorFrame f) {
   for (int k = 0; k < rows; ++k) {
     MotorRowControls& c = controls(f, k);
     c.enable = named(new QCheckBox, arrayName(n.enable, k));
-    c.enable->setToolTip(QString::fromUtf8("Wenn aktiviert: Ausgang führt die gewünschte Funktion aus"));
     c.name = named(new QLineEdit, arrayName(n.name, k));
     c.function = named(new QComboBox, arrayName(n.function, k));
     c.marker = named(new QLineEdit, arrayName(n.marker, k));
@@ -286,8 +285,7 @@ bool Actmask_universal::motorEvent(QObject* watched, QEvent* event) {
       if (k == rows) break;
       MotorRowControls& c = controls(f, k);
       if (watched == c.position && type == QEvent::MouseMove) {
-        text57_->setText(qs(motors_->directionHint(f, k)));
-        text57_->adjustSize();
+        text57_->setPlainText(qs(motors_->directionHint(f, k)));
         const QPoint at = c.position->mapTo(this, QPoint(0, 0));
         text57_->move(at.x(), at.y() - 32);
         text57_->show();
