@@ -141,6 +141,17 @@ TEST(Einmask, PickersFrameTheCurrentTypeAndReturnTheClickedOne) {
   whenModal([](QWidget *picker) {
     EXPECT_EQ(picker->objectName(), QStringLiteral("Auswahl_Taster"));
     EXPECT_TRUE(static_cast<ui::ButtonPicker *>(picker)->framed(5));
+    // A press dragged off a picture picks nothing.
+    QWidget *off = child<QWidget>(picker, "Tasterbild_12");
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                     Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent away(QEvent::MouseButtonRelease, QPointF(-40, 5),
+                     QPointF(-40, 5), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(off, &down);
+    EXPECT_TRUE(static_cast<ui::ButtonPicker *>(picker)->framed(12));
+    QApplication::sendEvent(off, &away);
+    EXPECT_FALSE(static_cast<ui::ButtonPicker *>(picker)->framed(12));
+    EXPECT_TRUE(picker->isVisible());
     QWidget *pic = child<QWidget>(picker, "Tasterbild_22");
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
                       Qt::LeftButton, Qt::LeftButton, {});

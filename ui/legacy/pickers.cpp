@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -142,6 +143,11 @@ bool ButtonPicker::eventFilter(QObject *watched, QEvent *e) {
       shapes_[i]->show();
     if (e->type() == QEvent::MouseButtonRelease) {
       shapes_[i]->hide();
+      // A press dragged off the picture is no click on it.
+      const auto *me = static_cast<QMouseEvent *>(e);
+      if (!static_cast<QWidget *>(watched)->rect().contains(
+              me->position().toPoint()))
+        return true;
       ctx_.model().inputs.pickedButtonType =
           static_cast<std::int16_t>(static_cast<int>(i) + offset_);
       accept();
