@@ -108,7 +108,7 @@ const std::vector<std::string>& FunctionModuleActionEntries() {
 }
 
 std::vector<std::string> AudioFunctionEntries(const Model& m, int slot) {
-  using Field = std::array<std::string, ActuatorsData::kAudioSlots> ActuatorsData::*;
+  using Field = ActuatorsData::Texts<ActuatorsData::kAudioSlots> ActuatorsData::*;
   struct Entry {
     const char* text;
     Field flag;

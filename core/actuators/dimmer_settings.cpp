@@ -46,7 +46,7 @@ RestartLevelDisplay RenderRestartLevel(const Model& m, int channel, int level) {
 bool ChangeDimmerTechnology(Model& m, int module, int code) {
   ActuatorsData& a = m.actuators;
   if (module < 0 || module >= 32 || code < 20 || code > 26) return false;
-  const std::string& entry = a.technologyList[static_cast<std::size_t>(code)];
+  const std::string entry = a.technologyList[static_cast<std::size_t>(code)];
   if (entry.empty()) return false;
   a.dimmerModuleTechnology[static_cast<std::size_t>(module)] = entry;
   for (int c = 0; c < 4; ++c) {
@@ -70,16 +70,14 @@ int SettleUpperLimit(int wanted, int lower, int maximum) {
 }
 
 namespace {
-void StoreText(std::string* table, int channel, int value) {
-  if (channel >= 0 && channel < 128) table[channel] = Dec(value);
+void StoreText(TextStore& table, int channel, int value) {
+  if (channel >= 0 && channel < 128) table[static_cast<std::size_t>(channel)] = Dec(value);
 }
 }  // namespace
 
-void StoreLowerLimit(Model& m, int channel, int value) { StoreText(m.actuators.dimmerLowerLimit.data(), channel, value); }
-void StoreUpperLimit(Model& m, int channel, int value) { StoreText(m.actuators.dimmerUpperLimit.data(), channel, value); }
-void StoreManualSpeed(Model& m, int channel, int value) {
-  StoreText(m.actuators.dimmerManualSpeed.data(), channel, value);
-}
+void StoreLowerLimit(Model& m, int channel, int value) { StoreText(m.actuators.dimmerLowerLimit, channel, value); }
+void StoreUpperLimit(Model& m, int channel, int value) { StoreText(m.actuators.dimmerUpperLimit, channel, value); }
+void StoreManualSpeed(Model& m, int channel, int value) { StoreText(m.actuators.dimmerManualSpeed, channel, value); }
 
 void DimmerStandardValues(Model& m, int channel) {
   if (channel < 0 || channel >= 128) return;

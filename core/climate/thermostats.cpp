@@ -228,7 +228,7 @@ std::array<std::string, 7> ThermostatInputTexts(const Model& m, int t) {
 
 void RaiseLowHysteresis(Model& m, int t) {
   if (!valid(t)) return;
-  auto& h = m.functions.thermostatHysteresis[static_cast<std::size_t>(t)];
+  auto h = m.functions.thermostatHysteresis[static_cast<std::size_t>(t)];
   const auto v = ParseTenths(h);
   if (v && *v < 4) h = "0.4";
 }
@@ -274,7 +274,7 @@ std::string ThermostatOutputCaption(const Model& m, int event) {
 }
 
 std::string ThermostatActionEditorTitle(const Model& m, int t, bool alarm) {
-  return "TH" + Dec(t) + ": " + (valid(t) ? m.functions.thermostatName[static_cast<std::size_t>(t)] : "") +
+  return "TH" + Dec(t) + ": " + (valid(t) ? m.functions.thermostatName[static_cast<std::size_t>(t)].str() : "") +
          (alarm ? " - Ausgang 'Alarm'" : " - Ausgang 'Ventil'");
 }
 
@@ -283,11 +283,7 @@ bool SwapThermostats(Model& m, int t, int step) {
   if (!valid(a) || !valid(b) || a == b) return false;
   auto& f = m.functions;
   const auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
-  const auto exchange = [&](auto* field) {
-    const std::string held((*field)[ia]);
-    (*field)[ia] = std::string((*field)[ib]);
-    (*field)[ib] = held;
-  };
+  const auto exchange = [&](auto* field) { field->swap(ia, ib); };
   for (auto* field : {&f.thermostatSensorAddress, &f.thermostatEnabled, &f.thermostatShowInWebApp,
                       &f.thermostatSetpointLock, &f.thermostatName, &f.thermostatSensorText, &f.thermostatSensor2})
     exchange(field);

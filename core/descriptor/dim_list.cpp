@@ -65,13 +65,13 @@ void GenerateDimModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrace
       power += a.dimmerCurveSetting[k] == "1" ? "linear" : "basic";
       power += "\"";
       power += speed;
-      const std::pair<std::string_view, const std::string*> limits[] = {
-          {"valueRangeMinimum", &a.dimmerLowerLimit[k]}, {"valueRangeMaximum", &a.dimmerUpperLimit[k]}};
+      const std::pair<std::string_view, std::string_view> limits[] = {
+          {"valueRangeMinimum", a.dimmerLowerLimit[k]}, {"valueRangeMaximum", a.dimmerUpperLimit[k]}};
       for (const auto& [name, text] : limits) {
-        if (const auto v = ParseWholeNumber(*text, -32768, 32767))
+        if (const auto v = ParseWholeNumber(text, -32768, 32767))
           power += " " + std::string(name) + "=\"" + Dec(*v) + "\"";
         else
-          NoteInvalidValue(trace, where, name, *text);
+          NoteInvalidValue(trace, where, name, text);
       }
       power += " />";
       AppendXmlLine(out, 4, power);

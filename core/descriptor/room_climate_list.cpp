@@ -108,7 +108,7 @@ class ThermostatWriter {
     line += "\" ";
   }
   // A number written as the model holds it.
-  void number(std::string& line, std::string_view name, const std::string& text) {
+  void number(std::string& line, std::string_view name, std::string_view text) {
     attr(line, name, parseDecimal(text) ? std::optional<std::string>(text) : std::nullopt, text);
   }
   void note(std::string_view what, std::string_view value) { NoteInvalidValue(trace_, where_, what, value); }
@@ -185,20 +185,20 @@ void GenerateRoomClimateModuleList(const Model& m, DescriptorBuffers& b, Descrip
     tw.number(temp, "setbackRangeTop", f.thermostatSetbackRangeTop[k]);
     AppendXmlLine(out, 4, temp + "/>");
 
-    const std::array<std::pair<const char*, const std::string*>, 6> setpoints = {{
-        {"setTemperatureHeating", &f.thermostatSetTemperatureHeating[k]},
-        {"setTemperatureCooling", &f.thermostatSetTemperatureCooling[k]},
-        {"nightSetbackTemperatureHeating", &f.thermostatNightSetbackTemperatureHeating[k]},
-        {"nightSetbackTemperatureCooling", &f.thermostatNightSetbackTemperatureCooling[k]},
-        {"absenceSetbackTemperatureHeating", &f.thermostatAbsenceSetbackTemperatureHeating[k]},
-        {"absenceSetbackTemperatureCooling", &f.thermostatAbsenceSetbackTemperatureCooling[k]},
+    const std::array<std::pair<const char*, std::string_view>, 6> setpoints = {{
+        {"setTemperatureHeating", f.thermostatSetTemperatureHeating[k]},
+        {"setTemperatureCooling", f.thermostatSetTemperatureCooling[k]},
+        {"nightSetbackTemperatureHeating", f.thermostatNightSetbackTemperatureHeating[k]},
+        {"nightSetbackTemperatureCooling", f.thermostatNightSetbackTemperatureCooling[k]},
+        {"absenceSetbackTemperatureHeating", f.thermostatAbsenceSetbackTemperatureHeating[k]},
+        {"absenceSetbackTemperatureCooling", f.thermostatAbsenceSetbackTemperatureCooling[k]},
     }};
     const auto lock = ParseWholeNumber(f.thermostatSetpointLock[k], 0, 63);
     if (!lock) tw.note("Sperre", f.thermostatSetpointLock[k]);
     for (std::size_t bit = 0; lock && bit < setpoints.size(); ++bit) {
       if ((*lock & (std::int64_t{1} << bit)) == 0) continue;
       std::string line = std::string("<") + setpoints[bit].first + " ";
-      tw.number(line, "value", *setpoints[bit].second);
+      tw.number(line, "value", setpoints[bit].second);
       AppendXmlLine(out, 4, line + "lock=\"yes\" />");
     }
     AppendXmlLine(out, 3, "</thermostat>");

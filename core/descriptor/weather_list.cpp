@@ -49,8 +49,8 @@ struct Condition {
   int input;
   std::string_view what;  // for notices
   Table<std::int16_t, kWeatherFunctions> W::*mode;
-  Table<std::string, kWeatherFunctions> W::*upper;
-  Table<std::string, kWeatherFunctions> W::*lower;
+  TextTable<kWeatherFunctions> W::*upper;
+  TextTable<kWeatherFunctions> W::*lower;
 };
 
 // In the order of the logic inputs 3..10.

@@ -17,13 +17,13 @@ std::optional<std::string> FindCircularReference(const Model& m, int module) {
   const auto i = static_cast<std::size_t>(module);
   if (f.logicWaitTime1[i] != "nicht warten" || f.logicWaitTime2[i] != "nicht warten") return std::nullopt;
 
-  std::vector<const std::string*> inputs{&f.logicInput1[i]};
-  if (f.logicInputCount[i] == "1" || f.logicInputCount[i] == "2") inputs.push_back(&f.logicInput2[i]);
-  if (f.logicInputCount[i] == "2") inputs.push_back(&f.logicInput3[i]);
+  std::vector<std::string_view> inputs{f.logicInput1[i]};
+  if (f.logicInputCount[i] == "1" || f.logicInputCount[i] == "2") inputs.push_back(f.logicInput2[i]);
+  if (f.logicInputCount[i] == "2") inputs.push_back(f.logicInput3[i]);
   auto isInput = [&](int code) {
     const std::string text = Dec(code);
-    for (const std::string* in : inputs)
-      if (*in == text) return true;
+    for (std::string_view in : inputs)
+      if (in == text) return true;
     return false;
   };
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/text_table.h"
+
 namespace zav {
 
 struct Model;
@@ -24,7 +26,7 @@ inline constexpr std::int32_t kColourWindowBackground = -2147483643;
 struct MotorParameterTables {
   static constexpr std::size_t kOutputs = 512;
   static constexpr int kFields = 23;
-  using Table = std::array<std::string, kOutputs>;
+  using Table = TextTable<kOutputs>;
 
   Table driveType;           // 0  CodedListEntry of DriveTypeList
   Table runTime;             // 1  MotorTimeText "Laufzeit gesamt"
@@ -71,7 +73,7 @@ struct ActuatorsData {
   static constexpr int kAudioSlotFields = 30;        // fields 1..30 of a slot as saved
 
   template <std::size_t N>
-  using Texts = std::array<std::string, N>;
+  using Texts = TextTable<N>;
   template <std::size_t N>
   using Int16s = std::array<std::int16_t, N>;
   template <std::size_t N>

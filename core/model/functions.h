@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/text_table.h"
+
 namespace zav {
 
 struct Model;
@@ -36,23 +38,23 @@ using Table = std::array<T, N>;
 
 struct FunctionsData {
   // ---- Switching clocks (256 entries by ClockEntryIndex) ----
-  Table<std::string, kClockEntries> clockEntryText;      // description
-  Table<std::string, kClockEntries> clockEntryTimeText;  // "hh.mm.ss", "hh.mm.ss mit Zufall", "Aufgang", ...; empty = free
-  Table<std::string, kClockEntries> clockEntryActive;    // "1" active, "0" switched off
+  TextTable<kClockEntries> clockEntryText;      // description
+  TextTable<kClockEntries> clockEntryTimeText;  // "hh.mm.ss", "hh.mm.ss mit Zufall", "Aufgang", ...; empty = free
+  TextTable<kClockEntries> clockEntryActive;    // "1" active, "0" switched off
   Table<std::int16_t, kClockEntries> clockAstroMode{};        // 0..5
   Table<std::int16_t, kClockEntries> clockOffsetKind{};       // 0 none, 1 earlier, 2 later
   Table<std::int16_t, kClockEntries> clockEarlyLimitAction{}; // 0 switch at the limit, 1 do not switch
   Table<std::int16_t, kClockEntries> clockLateLimitAction{};
-  Table<std::string, kClockEntries> clockOffsetText;          // "hh.mm.ss"
-  Table<std::string, kClockEntries> clockEarlyLimitText;      // "hh.mm.ss" or empty
-  Table<std::string, kClockEntries> clockLateLimitText;
-  Table<std::string, kClockEntries> clockRandomEarlierText;
-  Table<std::string, kClockEntries> clockRandomLaterText;
+  TextTable<kClockEntries> clockOffsetText;          // "hh.mm.ss"
+  TextTable<kClockEntries> clockEarlyLimitText;      // "hh.mm.ss" or empty
+  TextTable<kClockEntries> clockLateLimitText;
+  TextTable<kClockEntries> clockRandomEarlierText;
+  TextTable<kClockEntries> clockRandomLaterText;
   Table<std::uint8_t, kClockEntries> clockEntryLinkedFlag{};  // older files only
   Table<std::uint8_t, kClockEntries> legacyClockEntryMark{};  // conversion of older projects only
 
   // ---- Clock sequencer (per clock S1..S4) ----
-  Table<std::string, kClocks> clockName;
+  TextTable<kClocks> clockName;
   Table<std::int16_t, kClocks> sequencerClockMode{};  // 0..4
   Table<std::int16_t, kClocks> clockMidnightMode{};
   Table<std::int16_t, kClocks> clockRestartMode{};
@@ -61,7 +63,7 @@ struct FunctionsData {
   Table<std::int16_t, kClocks> clockCatchUpTimer{};
   // Date lines: the date as "dd.mm.yyyy" (older files "dd.mm.yy"), independent of the PC's locale;
   // empty = line not in use.
-  Table<std::string, kSequencerDateLines> sequencerDateText;
+  TextTable<kSequencerDateLines> sequencerDateText;
   Table<std::int16_t, kSequencerDateLines> sequencerEveryYear{};
   Table<Table<std::int16_t, kClocks>, kSequencerDateLines> clockDateState{};  // [date line][clock]: 0 ---, 1 Aus, 2 Ein
 
@@ -71,63 +73,63 @@ struct FunctionsData {
   std::int32_t msaInputAddress2 = -1;
   std::int32_t msaSwitchAddress = -1;  // switch module 0..63, -1 = none
   std::int16_t clockSyncMode = 0;      // 0 free running, 1 radio clock of the weather station, 2 time server
-  Table<std::string, kClockReserveTexts> clockReserveText;
+  TextTable<kClockReserveTexts> clockReserveText;
   Table<std::int16_t, kLegacySequenceLines> legacySequenceClock{};
   Table<std::int16_t, kLegacySequenceLines> legacySequenceWeekClock{};
   Table<std::int16_t, kLegacySequenceLines> legacySequenceDayClock{};
 
   // ---- Timers ----
-  Table<std::string, kTimers> timerName;
-  Table<std::string, kTimerDurations> timerDuration;  // e.g. "01h30m05s.5"; empty = not set
+  TextTable<kTimers> timerName;
+  TextTable<kTimerDurations> timerDuration;  // e.g. "01h30m05s.5"; empty = not set
   Table<std::int16_t, kTimerSteps> timerStepLinkedFlag{};  // older files only
   Table<std::int16_t, kTimerSteps> legacyTimerStepMark{};  // conversion of older projects only
   Table<Table<std::int16_t, 3>, kStaircaseTimers> legacyStaircaseTime{};  // [timer][0 s, 1 min, 2 h]
 
   // ---- Logic modules (texts) ----
-  Table<std::string, kLogicModules> logicActive;
-  Table<std::string, kLogicModules> logicDescription;
-  Table<std::string, kLogicModules> logicInputCount;  // "0" one input, "1" two, "2" three
-  Table<std::string, kLogicModules> logicInput1;      // input signal code
-  Table<std::string, kLogicModules> logicInput2;
-  Table<std::string, kLogicModules> logicInput3;
-  Table<std::string, kLogicModules> logicResultTable;  // 8 characters; position 8 - k = result of combination k
-  Table<std::string, kLogicModules> logicWaitTime1;    // WaitTimeText
-  Table<std::string, kLogicModules> logicWaitTime2;
-  Table<std::string, kLogicModules> logicRepeatTime1;
-  Table<std::string, kLogicModules> logicRepeatTime2;
+  TextTable<kLogicModules> logicActive;
+  TextTable<kLogicModules> logicDescription;
+  TextTable<kLogicModules> logicInputCount;  // "0" one input, "1" two, "2" three
+  TextTable<kLogicModules> logicInput1;      // input signal code
+  TextTable<kLogicModules> logicInput2;
+  TextTable<kLogicModules> logicInput3;
+  TextTable<kLogicModules> logicResultTable;  // 8 characters; position 8 - k = result of combination k
+  TextTable<kLogicModules> logicWaitTime1;    // WaitTimeText
+  TextTable<kLogicModules> logicWaitTime2;
+  TextTable<kLogicModules> logicRepeatTime1;
+  TextTable<kLogicModules> logicRepeatTime2;
 
   // ---- Function modules (texts) ----
-  Table<std::string, kFunctionModuleTypes> functionModuleTypeList;  // "00Trigger = F0, ..."
-  Table<std::string, kFunctionModules> functionModuleActive;
-  Table<std::string, kFunctionModules> functionModuleDescription;
-  Table<std::string, kFunctionModules> functionModuleSelect0;
-  Table<std::string, kFunctionModules> functionModuleSelect1;
-  Table<std::string, kFunctionModules> functionModuleEnable0;
-  Table<std::string, kFunctionModules> functionModuleEnable1;
-  Table<std::string, kFunctionModules> functionModuleEnableMode;  // "0".."3"
-  Table<std::string, kFunctionModules> functionModuleType;        // "0".."16", no leading zero
-  Table<std::string, kFunctionModules> functionModuleLongPressTime;
-  Table<std::string, kFunctionModules> functionModuleReserve1;
-  Table<std::string, kFunctionModules> functionModuleReserve2;
-  Table<std::string, kFunctionModules> functionModuleReserve3;
+  TextTable<kFunctionModuleTypes> functionModuleTypeList;  // "00Trigger = F0, ..."
+  TextTable<kFunctionModules> functionModuleActive;
+  TextTable<kFunctionModules> functionModuleDescription;
+  TextTable<kFunctionModules> functionModuleSelect0;
+  TextTable<kFunctionModules> functionModuleSelect1;
+  TextTable<kFunctionModules> functionModuleEnable0;
+  TextTable<kFunctionModules> functionModuleEnable1;
+  TextTable<kFunctionModules> functionModuleEnableMode;  // "0".."3"
+  TextTable<kFunctionModules> functionModuleType;        // "0".."16", no leading zero
+  TextTable<kFunctionModules> functionModuleLongPressTime;
+  TextTable<kFunctionModules> functionModuleReserve1;
+  TextTable<kFunctionModules> functionModuleReserve2;
+  TextTable<kFunctionModules> functionModuleReserve3;
 
   // ---- Weather functions ----
-  Table<std::string, kWeatherFunctions> weatherEnabledText;
-  Table<std::string, kWeatherFunctions> weatherDescription;
-  Table<std::string, kWeatherFunctions> weatherSunEastUpper;
-  Table<std::string, kWeatherFunctions> weatherSunSouthUpper;
-  Table<std::string, kWeatherFunctions> weatherSunWestUpper;
-  Table<std::string, kWeatherFunctions> weatherTwilightUpper;
-  Table<std::string, kWeatherFunctions> weatherOutsideTempUpper;
-  Table<std::string, kWeatherFunctions> weatherInsideTempUpper;
-  Table<std::string, kWeatherFunctions> weatherWindUpper;
-  Table<std::string, kWeatherFunctions> weatherWindDirectionText;
-  Table<std::string, kWeatherFunctions> weatherRainText;
-  Table<std::string, kWeatherFunctions> weatherSpareText;
-  Table<std::string, kWeatherFunctions> weatherWaitTime1;    // WaitTimeText
-  Table<std::string, kWeatherFunctions> weatherRepeatTime1;
-  Table<std::string, kWeatherFunctions> weatherWaitTime2;
-  Table<std::string, kWeatherFunctions> weatherRepeatTime2;
+  TextTable<kWeatherFunctions> weatherEnabledText;
+  TextTable<kWeatherFunctions> weatherDescription;
+  TextTable<kWeatherFunctions> weatherSunEastUpper;
+  TextTable<kWeatherFunctions> weatherSunSouthUpper;
+  TextTable<kWeatherFunctions> weatherSunWestUpper;
+  TextTable<kWeatherFunctions> weatherTwilightUpper;
+  TextTable<kWeatherFunctions> weatherOutsideTempUpper;
+  TextTable<kWeatherFunctions> weatherInsideTempUpper;
+  TextTable<kWeatherFunctions> weatherWindUpper;
+  TextTable<kWeatherFunctions> weatherWindDirectionText;
+  TextTable<kWeatherFunctions> weatherRainText;
+  TextTable<kWeatherFunctions> weatherSpareText;
+  TextTable<kWeatherFunctions> weatherWaitTime1;    // WaitTimeText
+  TextTable<kWeatherFunctions> weatherRepeatTime1;
+  TextTable<kWeatherFunctions> weatherWaitTime2;
+  TextTable<kWeatherFunctions> weatherRepeatTime2;
   Table<std::int16_t, kWeatherFunctions> weatherLogicMode{};  // 0 ODER, 1 UND
   Table<std::int16_t, kWeatherFunctions> weatherSunEastMode{};
   Table<std::int16_t, kWeatherFunctions> weatherSunSouthMode{};
@@ -144,50 +146,50 @@ struct FunctionsData {
   Table<std::int16_t, kWeatherFunctions> weatherGateOutput1{};  // switch output 0..511
   Table<std::int16_t, kWeatherFunctions> weatherGateOutput2{};
   Table<std::int16_t, kWeatherFunctions> weatherGateOption{};   // 0 none, 1 single, 2 UND, 3 ODER
-  Table<std::string, kWeatherFunctions> weatherSunEastLower;
-  Table<std::string, kWeatherFunctions> weatherSunSouthLower;
-  Table<std::string, kWeatherFunctions> weatherSunWestLower;
-  Table<std::string, kWeatherFunctions> weatherTwilightLower;
-  Table<std::string, kWeatherFunctions> weatherOutsideTempLower;
-  Table<std::string, kWeatherFunctions> weatherInsideTempLower;
-  Table<std::string, kWeatherFunctions> weatherWindLower;
-  Table<std::string, kWeatherFunctions> weatherInsideSensor;  // copy of a ThermostatSensorText; "---" = none
+  TextTable<kWeatherFunctions> weatherSunEastLower;
+  TextTable<kWeatherFunctions> weatherSunSouthLower;
+  TextTable<kWeatherFunctions> weatherSunWestLower;
+  TextTable<kWeatherFunctions> weatherTwilightLower;
+  TextTable<kWeatherFunctions> weatherOutsideTempLower;
+  TextTable<kWeatherFunctions> weatherInsideTempLower;
+  TextTable<kWeatherFunctions> weatherWindLower;
+  TextTable<kWeatherFunctions> weatherInsideSensor;  // copy of a ThermostatSensorText; "---" = none
   std::int16_t weatherStationType = 2;                        // 2 = no weather station
 
   // ---- Thermostats (texts); in use when thermostatSensorAddress is not empty ----
-  Table<std::string, kThermostats> thermostatSensorAddress;
-  Table<std::string, kThermostats> thermostatEnabled;
-  Table<std::string, kThermostats> thermostatShowInWebApp;
-  Table<std::string, kThermostats> thermostatSetpointLock;
-  Table<std::string, kThermostats> thermostatName;
-  Table<std::string, kThermostats> thermostatSensorText;
-  Table<std::string, kThermostats> thermostatSensor2;
-  Table<std::string, kThermostats> thermostatHeatCoolInput;  // switch output 0..511, "9999" = not used
-  Table<std::string, kThermostats> thermostatNightInput;
-  Table<std::string, kThermostats> thermostatAbsenceInput;
-  Table<std::string, kThermostats> thermostatComfortInput;
-  Table<std::string, kThermostats> thermostatBoostInput;
-  Table<std::string, kThermostats> thermostatWindowInput;
-  Table<std::string, kThermostats> thermostatValveTestInput;
-  Table<std::string, kThermostats> thermostatHysteresis;
-  Table<std::string, kThermostats> thermostatValvePolarity;
-  Table<std::string, kThermostats> thermostatValveFailState;
-  Table<std::string, kThermostats> thermostatValveDeblock;
-  Table<std::string, kThermostats> thermostatAbsenceSetbackTimeout;
-  Table<std::string, kThermostats> thermostatHeatUpTimeout;
-  Table<std::string, kThermostats> thermostatMeanWeight1;
-  Table<std::string, kThermostats> thermostatAlarmLowerLimit;
-  Table<std::string, kThermostats> thermostatAlarmUpperLimit;
-  Table<std::string, kThermostats> thermostatSetTemperatureHeating;
-  Table<std::string, kThermostats> thermostatSetTemperatureCooling;
-  Table<std::string, kThermostats> thermostatNightSetbackTemperatureHeating;
-  Table<std::string, kThermostats> thermostatNightSetbackTemperatureCooling;
-  Table<std::string, kThermostats> thermostatAbsenceSetbackTemperatureHeating;
-  Table<std::string, kThermostats> thermostatAbsenceSetbackTemperatureCooling;
-  Table<std::string, kThermostats> thermostatSetRangeBottom;
-  Table<std::string, kThermostats> thermostatSetRangeTop;
-  Table<std::string, kThermostats> thermostatSetbackRangeBottom;
-  Table<std::string, kThermostats> thermostatSetbackRangeTop;
+  TextTable<kThermostats> thermostatSensorAddress;
+  TextTable<kThermostats> thermostatEnabled;
+  TextTable<kThermostats> thermostatShowInWebApp;
+  TextTable<kThermostats> thermostatSetpointLock;
+  TextTable<kThermostats> thermostatName;
+  TextTable<kThermostats> thermostatSensorText;
+  TextTable<kThermostats> thermostatSensor2;
+  TextTable<kThermostats> thermostatHeatCoolInput;  // switch output 0..511, "9999" = not used
+  TextTable<kThermostats> thermostatNightInput;
+  TextTable<kThermostats> thermostatAbsenceInput;
+  TextTable<kThermostats> thermostatComfortInput;
+  TextTable<kThermostats> thermostatBoostInput;
+  TextTable<kThermostats> thermostatWindowInput;
+  TextTable<kThermostats> thermostatValveTestInput;
+  TextTable<kThermostats> thermostatHysteresis;
+  TextTable<kThermostats> thermostatValvePolarity;
+  TextTable<kThermostats> thermostatValveFailState;
+  TextTable<kThermostats> thermostatValveDeblock;
+  TextTable<kThermostats> thermostatAbsenceSetbackTimeout;
+  TextTable<kThermostats> thermostatHeatUpTimeout;
+  TextTable<kThermostats> thermostatMeanWeight1;
+  TextTable<kThermostats> thermostatAlarmLowerLimit;
+  TextTable<kThermostats> thermostatAlarmUpperLimit;
+  TextTable<kThermostats> thermostatSetTemperatureHeating;
+  TextTable<kThermostats> thermostatSetTemperatureCooling;
+  TextTable<kThermostats> thermostatNightSetbackTemperatureHeating;
+  TextTable<kThermostats> thermostatNightSetbackTemperatureCooling;
+  TextTable<kThermostats> thermostatAbsenceSetbackTemperatureHeating;
+  TextTable<kThermostats> thermostatAbsenceSetbackTemperatureCooling;
+  TextTable<kThermostats> thermostatSetRangeBottom;
+  TextTable<kThermostats> thermostatSetRangeTop;
+  TextTable<kThermostats> thermostatSetbackRangeBottom;
+  TextTable<kThermostats> thermostatSetbackRangeTop;
   // The thermostat link tables [event 0..255][output 0..511]: 1 = the output follows the event's signal.
   // Cells hold single digits.
   Table<Table<std::int16_t, kThermostatOutputs>, kThermostatEvents> thermostatRegSwitchLink{};

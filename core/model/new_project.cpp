@@ -32,7 +32,7 @@ void MakeProjectId(Model& m) {
   std::uniform_int_distribution<std::int32_t> draw(0, 29999);
   ProjectGlobals& p = m.project;
   p.id.clear();
-  for (std::string& part : p.idPart) {
+  for (auto& part : p.idPart) {
     // 0..29999 always fits four hex digits (at most 752F): the last four of the eight-digit form.
     part = FormatHex8(draw(generator)).substr(4);
     p.id += part;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/text_table.h"
+
 namespace zav {
 
 struct Model;
@@ -26,7 +28,7 @@ struct ProjectGlobals {
   std::string fileVersionNumber;       // FileVersionNumber (header line 4 of the file being opened)
   std::string notes;                   // ProjectNotes
   std::string id;                      // ProjectId
-  std::array<std::string, 4> idPart;   // ProjectIdPart
+  TextTable<4> idPart;   // ProjectIdPart
   std::string setupFileText;           // SetupFileText
   float weatherSpeedScale = 1.0f;      // WeatherSpeedScale while a file is read
 
@@ -48,7 +50,7 @@ struct ProjectGlobals {
   std::int16_t blindMaxTilts = 6;        // BlindMaxTilts
 
   // The general lines of older files, "X" when empty.
-  std::array<std::string, 100> legacyGeneralLine;  // LegacyGeneralLine
+  TextTable<100> legacyGeneralLine;  // LegacyGeneralLine
 
   // Hand-over of the input editor's address dialog.
   std::string dialogCurrentAddress;  // DialogCurrentAddress
@@ -66,9 +68,9 @@ struct ProjectGlobals {
   std::int16_t currentDezAddress = 0;    // CurrentDezAddress 0..255
   std::int16_t dezTestFirstOutput = 0;   // DezTestFirstOutput 0..1
   std::int16_t dezTestLastOutput = 1;    // DezTestLastOutput 0..1
-  std::array<std::string, 512> workingSwitchOutputText;  // WorkingSwitchOutputText, by SwitchOutputNumber
-  std::array<std::string, 128> workingDimmerOutputText;  // WorkingDimmerOutputText, by DimmerChannelNumber
-  std::array<std::string, 512> dezOutputTextEdit;        // DezOutputTextEdit, by DezOutputNumber
+  TextTable<512> workingSwitchOutputText;  // WorkingSwitchOutputText, by SwitchOutputNumber
+  TextTable<128> workingDimmerOutputText;  // WorkingDimmerOutputText, by DimmerChannelNumber
+  TextTable<512> dezOutputTextEdit;        // DezOutputTextEdit, by DezOutputNumber
 
   // Hand-over of the marker picker (MarkingExchange); kept between uses, never reset.
   std::int16_t markingPickerMode = 0;  // MarkingPickerMode: 1 switched, 2 dimmed outputs; -1 after "Abbrechen"

@@ -132,7 +132,14 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
   const std::size_t keep = live_ - (cell < count_ ? cells_[cell].length : 0);
   const std::size_t newLive = keep + (cell < count_ ? text.size() : 0);
   checkedLength(newLive);
-  const std::size_t room = std::min(newLive + newLive / 2, kMaxChars);
+  // Room to grow: half the live text, but no more than the cells after the written one would take at the
+  // average length so far. The readers fill a table in index order, so a full table ends close to its size.
+  std::size_t texts = cell < count_ && !text.empty() ? 1 : 0;
+  for (std::size_t j = 0; j < count_; ++j) texts += j != cell && cells_[j].length > 0 ? 1 : 0;
+  const std::size_t later = cell < count_ ? count_ - 1 - cell : 0;
+  const std::size_t ahead = texts > 0 ? newLive / texts * later : 0;
+  const std::size_t grow = std::max(std::min(newLive / 2, ahead), std::min<std::size_t>(newLive / 16, 256));
+  const std::size_t room = std::min(newLive + grow, kMaxChars);
   std::unique_ptr<char[]> fresh;
   if (room > 0) fresh = std::make_unique_for_overwrite<char[]>(room);
   std::uint32_t at = 0;

@@ -4,9 +4,9 @@
 // The model keeps hundreds of thousands of short texts; one std::string per cell would cost 32 bytes per
 // cell and a heap block for every text over 15 characters. A TextTable keeps, per cell, an offset and a
 // length into one character buffer of the table. A write that fits into the cell's room overwrites it in
-// place; a longer one appends to the buffer, and the room it left becomes garbage. The buffer grows by half
-// when it is full and is compacted (live cells copied in index order into a new block) whenever it grows or
-// its garbage exceeds its live text.
+// place; a longer one appends to the buffer, and the room it left becomes garbage. A full buffer is moved
+// into a new block (live cells copied in index order, the garbage left behind) with room to grow by up to
+// half; the same happens when its garbage exceeds its live text.
 //
 // Its interface is close to std::array<std::string, N>:
 //   const table:     t[i] is a TextView: a std::string_view (every member and comparison of one) that also
@@ -27,6 +27,7 @@
 // into a std::string first (std::string s = t[j];). The sanitizer and fuzz builds define
 // ZAV_TEXT_TABLE_CHECKS, which moves the buffer of a small table on every write, so that a view held across
 // a write shows up as a use after free.
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -185,8 +186,8 @@ class TextStore {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
   };
-  // Moves the live cells, in index order, into a new buffer with half their size as room to grow; with
-  // `cell` < size() that cell gets `text` (which may view the old buffer) on the way.
+  // Moves the live cells, in index order, into a new buffer with room to grow; with `cell` < size() that cell
+  // gets `text` (which may view the old buffer) on the way.
   void relocate(std::size_t cell, std::string_view text);
   void copyFrom(const TextStore& other);
   void checkIndex(std::size_t i) const;
@@ -297,6 +298,12 @@ inline TextStore::const_iterator TextStore::cend() const { return {this, count_}
 inline TextStore::iterator TextStore::begin() { return {this, 0}; }
 inline TextStore::iterator TextStore::end() { return {this, count_}; }
 
+// The text at `index`, or the empty text for an index outside the table.
+inline TextView TextAt(const TextStore& table, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]
+                                                                        : TextView();
+}
+
 // A table of N texts.
 template <std::size_t N>
 class TextTable : public TextStore {
@@ -309,6 +316,19 @@ class TextTable : public TextStore {
       if (i < N) set(i++, t);
   }
   static constexpr std::size_t size() { return N; }
+
+  // Working copies of windows and editors are plain arrays of strings; these copy between the two forms.
+  explicit TextTable(const std::array<std::string, N>& texts) : TextStore(N) { *this = texts; }
+  TextTable& operator=(const std::array<std::string, N>& texts) {
+    for (std::size_t i = 0; i < N; ++i) set(i, texts[i]);
+    return *this;
+  }
+  operator std::array<std::string, N>() const {  // NOLINT: implicit by design
+    std::array<std::string, N> texts;
+    for (std::size_t i = 0; i < N; ++i) texts[i] = (*this)[i];
+    return texts;
+  }
+
   friend bool operator==(const TextTable& a, const TextTable& b) {
     return static_cast<const TextStore&>(a) == static_cast<const TextStore&>(b);
   }

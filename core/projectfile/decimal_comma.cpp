@@ -17,4 +17,10 @@ const std::string& FixDecimalComma(std::string& value, MessageLog* log) {
   return value;
 }
 
+void FixDecimalComma(TextRef value, MessageLog* log) {
+  if (value.find(',') == std::string::npos) return;
+  std::string text = value;
+  value = FixDecimalComma(text, log);
+}
+
 }  // namespace zav

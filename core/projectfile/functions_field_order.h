@@ -9,7 +9,7 @@ namespace zav::fields {
 
 using F = FunctionsData;
 template <std::size_t N>
-using TextMember = Table<std::string, N> F::*;
+using TextMember = TextTable<N> F::*;
 template <std::size_t N>
 using NumberMember = Table<std::int16_t, N> F::*;
 

@@ -27,6 +27,7 @@ class ListCursor {
  public:
   ListCursor(SetupReader& r, const ListLine& l) : r_(r), l_(l) {}
   void text(std::string& t) { r_.listText(l_, i_++, t); }
+  void text(TextRef t) { r_.listText(l_, i_++, t); }
   void int16(std::int16_t& v) { r_.listInt16(l_, i_++, v); }
   void int32(std::int32_t& v) { r_.listInt32(l_, i_++, v); }
   void motorSet(MotorParameterTables& t, std::size_t n) {

@@ -80,7 +80,7 @@ void writeWeather(int number, const F& f, SetupWriter& w) {
 }
 
 // A wind threshold is normalised (and scaled for older files) right after it is stored.
-void scaleWind(std::string& text, float scale, SetupReader& r) {
+void scaleWind(TextRef text, float scale, SetupReader& r) {
   if (auto scaled = ScaledWindThreshold(text, scale)) text = std::move(*scaled);
   else r.fail();
 }

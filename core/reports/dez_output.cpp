@@ -66,8 +66,8 @@ struct Repoint {
   void operator()(NumberField<std::int16_t> f, const std::string&) const {
     f.value = static_cast<std::int16_t>(source);
   }
-  void operator()(TextField<std::string> f, const std::string&) const { f.value = Dec(source); }
-  void operator()(LockField<std::string> f, const std::string&) const { f.value = "1" + Dec(source); }
+  void operator()(TextField<TextRef> f, const std::string&) const { f.value = Dec(source); }
+  void operator()(LockField<TextRef> f, const std::string&) const { f.value = "1" + Dec(source); }
 };
 
 }  // namespace

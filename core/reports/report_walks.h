@@ -35,9 +35,7 @@ const typename Array::value_type& At(const Array& a, int i) {
   static const typename Array::value_type kNone{};
   return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : kNone;
 }
-inline TextView At(const TextStore& a, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : TextView();
-}
+inline TextView At(const TextStore& a, int i) { return TextAt(a, i); }
 
 // A decimal field of the model read as a number within [lo, hi]; nothing for any other text.
 std::optional<int> NumberIn(std::string_view text, int lo, int hi);
@@ -68,18 +66,19 @@ void WalkDrivingEvents(const Model& m, const EventWalk& walk, std::string& out);
 // ---- The module inputs that take a source (LedFeedbackCode numbering) ----
 
 // A module input field, as the dependants walk hands it over: an integer, a decimal text or a lock source
-// (flag character and decimal number). S is std::int16_t / std::string, const when the model is.
+// (flag character and decimal number). S is std::int16_t (const when the model is) for a number, and for a
+// text the cell: TextRef, through which the visitor may write it, or TextView when the model is const.
 template <class S>
 struct NumberField {
   S& value;
 };
 template <class S>
 struct TextField {
-  S& value;
+  S value;
 };
 template <class S>
 struct LockField {
-  S& value;
+  S value;
 };
 
 namespace detail {
@@ -99,7 +98,7 @@ extern const char* const kLockEndings[4];
 template <class M, class Visit>
 void WalkDependants(M& m, int source, Visit&& visit) {
   using Int = std::conditional_t<std::is_const_v<M>, const std::int16_t, std::int16_t>;
-  using Str = std::conditional_t<std::is_const_v<M>, const std::string, std::string>;
+  using Str = std::conditional_t<std::is_const_v<M>, TextView, TextRef>;
   const Model& cm = m;
   auto& in = m.inputs;
   auto& fn = m.functions;
@@ -140,12 +139,12 @@ void WalkDependants(M& m, int source, Visit&& visit) {
   for (int l = 0; l < kLogicModules; ++l) {
     const auto i = static_cast<std::size_t>(l);
     if (fn.logicActive[i] != "1") continue;
-    const std::string& count = fn.logicInputCount[i];
+    const std::string_view count = fn.logicInputCount[i];
     const int inputs = count == "0" ? 1 : count == "1" ? 2 : count == "2" ? 3 : 0;
-    Str* fields[3] = {&fn.logicInput1[i], &fn.logicInput2[i], &fn.logicInput3[i]};
+    Str fields[3] = {fn.logicInput1[i], fn.logicInput2[i], fn.logicInput3[i]};
     for (int k = 0; k < inputs; ++k) {
-      if (!detail::TextNames(*fields[k], source)) continue;
-      visit(TextField<Str>{*fields[k]},
+      if (!detail::TextNames(fields[k], source)) continue;
+      visit(TextField<Str>{fields[k]},
             "- Logikmodul L" + PadTwoDigits(l) + " - " + fn.logicDescription[i] + ": Logikeingang " + Dec(k));
     }
   }
@@ -154,29 +153,29 @@ void WalkDependants(M& m, int source, Visit&& visit) {
   for (int f = 0; f < kFunctionModules; ++f) {
     const auto i = static_cast<std::size_t>(f);
     if (fn.functionModuleActive[i] != "1") continue;
-    const std::string& mode = fn.functionModuleEnableMode[i];
+    const std::string_view mode = fn.functionModuleEnableMode[i];
     const int enables = mode == "1" ? 1 : (mode == "2" || mode == "3") ? 2 : 0;
     const bool selects = fn.functionModuleType[i] == "15" || fn.functionModuleType[i] == "16";
     const std::string head = "- Funktionsmodul F" + PadTwoDigits(f) + " - " + fn.functionModuleDescription[i];
-    Str* fields[4] = {&fn.functionModuleEnable0[i], &fn.functionModuleEnable1[i], &fn.functionModuleSelect0[i],
-                      &fn.functionModuleSelect1[i]};
+    Str fields[4] = {fn.functionModuleEnable0[i], fn.functionModuleEnable1[i], fn.functionModuleSelect0[i],
+                     fn.functionModuleSelect1[i]};
     const char* const endings[4] = {": Freigabeeingang 0", ": Freigabeeingang 1", ": Selecteingang 0",
                                     ": Selecteingang 1"};
     for (int k = 0; k < 4; ++k) {
       if (k < 2 ? k >= enables : !selects) continue;
-      if (detail::TextNames(*fields[k], source)) visit(TextField<Str>{*fields[k]}, head + endings[k]);
+      if (detail::TextNames(fields[k], source)) visit(TextField<Str>{fields[k]}, head + endings[k]);
     }
   }
 
   // Inputs of thermostats.
   for (int t = 0; t < kThermostats; ++t) {
     const auto i = static_cast<std::size_t>(t);
-    Str* fields[7] = {&fn.thermostatHeatCoolInput[i], &fn.thermostatNightInput[i],   &fn.thermostatAbsenceInput[i],
-                      &fn.thermostatComfortInput[i],  &fn.thermostatBoostInput[i],   &fn.thermostatWindowInput[i],
-                      &fn.thermostatValveTestInput[i]};
+    Str fields[7] = {fn.thermostatHeatCoolInput[i], fn.thermostatNightInput[i],   fn.thermostatAbsenceInput[i],
+                     fn.thermostatComfortInput[i],  fn.thermostatBoostInput[i],   fn.thermostatWindowInput[i],
+                     fn.thermostatValveTestInput[i]};
     for (int k = 0; k < 7; ++k) {
-      if (!detail::TextNames(*fields[k], source)) continue;
-      visit(TextField<Str>{*fields[k]}, "- Thermostatenmodul TH" + PadThreeDigits(t) + " - " +
+      if (!detail::TextNames(fields[k], source)) continue;
+      visit(TextField<Str>{fields[k]}, "- Thermostatenmodul TH" + PadThreeDigits(t) + " - " +
                                             fn.thermostatName[i] + detail::ThermostatEnding(k));
     }
   }
@@ -184,13 +183,13 @@ void WalkDependants(M& m, int source, Visit&& visit) {
   // Lock and limit sources of G2 motors: bus modules, then decentral actuators.
   auto locks = [&](auto& params, int index, const std::string& head) {
     const auto i = static_cast<std::size_t>(index);
-    Str* fields[4] = {&params.lowerLimitSource[i], &params.cleaningLockSource[i], &params.weatherLockSource[i],
-                      &params.lockoutSource[i]};
+    Str fields[4] = {params.lowerLimitSource[i], params.cleaningLockSource[i], params.weatherLockSource[i],
+                     params.lockoutSource[i]};
     for (int k = 0; k < 4; ++k)
-      if (detail::LockNames(*fields[k], source)) visit(LockField<Str>{*fields[k]}, head + detail::kLockEndings[k]);
+      if (detail::LockNames(fields[k], source)) visit(LockField<Str>{fields[k]}, head + detail::kLockEndings[k]);
   };
   for (int mod = 0; mod < static_cast<int>(ActuatorsData::kSwitchModules); ++mod) {
-    const std::string& tech = act.switchModuleTechnology[static_cast<std::size_t>(mod)];
+    const std::string_view tech = act.switchModuleTechnology[static_cast<std::size_t>(mod)];
     const int code = CodedListCode(tech);
     if (code != 5 && code != 6) continue;
     for (int k = 0; k < 4; ++k) {
@@ -201,7 +200,7 @@ void WalkDependants(M& m, int source, Visit&& visit) {
     }
   }
   for (int a = 0; a < static_cast<int>(ActuatorsData::kDezActuators); ++a) {
-    const std::string& tech = act.dezActuatorTechnology[static_cast<std::size_t>(a)];
+    const std::string_view tech = act.dezActuatorTechnology[static_cast<std::size_t>(a)];
     const int code = CodedListCode(tech);
     if (code < 40 || code > 42) continue;
     for (int k = 0; k < 2; ++k) {

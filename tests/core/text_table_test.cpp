@@ -127,7 +127,7 @@ TEST(TextTable, FilledInOrderItHoldsLittleMoreThanItsCharacters) {
   for (auto& cell : t) cell = forty;
   EXPECT_EQ(t.liveChars(), 32768u * 40);
   EXPECT_EQ(t.garbage(), 0u);
-  EXPECT_LE(t.capacity(), t.liveChars() * 3 / 2);
+  EXPECT_LE(t.capacity(), t.liveChars() + 256);
   // Cleared again, it gives its buffer back.
   for (auto& cell : t) cell = "";
   EXPECT_LT(t.capacity(), 1024u);

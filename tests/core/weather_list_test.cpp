@@ -125,8 +125,8 @@ TEST_F(WeatherList, ThresholdsAndHysteresisWithPoint) {
   auto& f = m->functions;
   const struct {
     Table<std::int16_t, kWeatherFunctions> FunctionsData::*mode;
-    Table<std::string, kWeatherFunctions> FunctionsData::*upper;
-    Table<std::string, kWeatherFunctions> FunctionsData::*lower;
+    TextTable<kWeatherFunctions> FunctionsData::*upper;
+    TextTable<kWeatherFunctions> FunctionsData::*lower;
     const char *u, *l, *expected;
   } cases[] = {
       {&FunctionsData::weatherSunEastMode, &FunctionsData::weatherSunEastUpper,

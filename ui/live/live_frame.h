@@ -9,6 +9,7 @@
 #include <string>
 
 #include "master/master_link.h"
+#include "model/text_table.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,11 +30,7 @@ void FillFrame(QFrame* f, std::int32_t value);
 // The name of element index of a control array ("Text1_3").
 QString IndexedName(const char* base, int index);
 // The text at index of a model table; the empty text for an index outside it.
-template <std::size_t N>
-const std::string& TableText(const std::array<std::string, N>& table, int index) {
-  static const std::string empty;
-  return index >= 0 && index < static_cast<int>(N) ? table[static_cast<std::size_t>(index)] : empty;
-}
+inline TextView TableText(const TextStore& table, int index) { return TextAt(table, index); }
 // The hidden light-yellow box of the connecting text.
 QLineEdit* MakeConnectingBox(QWidget* parent);
 // A locked multi-line box without line wrapping (trace boxes and listings).

@@ -224,8 +224,8 @@ void MotorTestWindow::load() {
   for (int k = 0; k < 4; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const bool shown = k >= first_ && k <= last_;
-    const std::string name = pushButton ? TableText(g.dezOutputTextEdit, module_ * 2 + k)
-                                        : TableText(g.workingSwitchOutputText, module_ * 8 + k);
+    const std::string name(pushButton ? TableText(g.dezOutputTextEdit, module_ * 2 + k)
+                                      : TableText(g.workingSwitchOutputText, module_ * 8 + k));
     const std::string label = (pushButton ? "i" + PadThreeDigits(module_) : "o" + PadTwoDigits(module_)) + "-" +
                               Dec(2 * k) + "/" + Dec(2 * k + 1);
     text1_[i]->setText(qs(name));

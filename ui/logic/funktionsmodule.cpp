@@ -167,10 +167,10 @@ void Funktionsmodule::showModule(int module) {
   const auto i = static_cast<std::size_t>(module);
   header_->setText(qs("Funktionsmodul F" + PadTwoDigits(module)));
   description_->setText(qs(f.functionModuleDescription[i]));
-  const std::string* stored[] = {&f.functionModuleSelect0[i], &f.functionModuleSelect1[i], &f.functionModuleEnable0[i],
-                                 &f.functionModuleEnable1[i]};
+  const std::string_view stored[] = {f.functionModuleSelect0[i], f.functionModuleSelect1[i], f.functionModuleEnable0[i],
+                                 f.functionModuleEnable1[i]};
   for (std::size_t k = 0; k < 4; ++k) {
-    const auto entry = FindStoredEntry(inputs_, *stored[k]);
+    const auto entry = FindStoredEntry(inputs_, stored[k]);
     combos_[k]->setCurrentIndex(entry ? *entry : -1);
     if (!entry) combos_[k]->setEditText(QString());
   }
@@ -196,11 +196,11 @@ void Funktionsmodule::storeModule(int module) {
   const auto i = static_cast<std::size_t>(module);
   if (QListWidgetItem* item = list_->item(module)) f.functionModuleActive[i] = item->checkState() == Qt::Checked ? "1" : "0";
   f.functionModuleDescription[i] = fromQs(description_->text());
-  std::string* stored[] = {&f.functionModuleSelect0[i], &f.functionModuleSelect1[i], &f.functionModuleEnable0[i],
-                           &f.functionModuleEnable1[i]};
+  TextRef stored[] = {f.functionModuleSelect0[i], f.functionModuleSelect1[i], f.functionModuleEnable0[i],
+                           f.functionModuleEnable1[i]};
   for (std::size_t k = 0; k < 4; ++k) {
     const int at = combos_[k]->currentIndex();
-    if (at >= 0 && static_cast<std::size_t>(at) < inputs_.size()) *stored[k] = Dec(inputs_[static_cast<std::size_t>(at)].value);
+    if (at >= 0 && static_cast<std::size_t>(at) < inputs_.size()) stored[k] = Dec(inputs_[static_cast<std::size_t>(at)].value);
   }
   for (int m = 0; m < 4; ++m)
     if (options_[static_cast<std::size_t>(m)]->isChecked()) f.functionModuleEnableMode[i] = Dec(m);

@@ -202,18 +202,18 @@ void Logic_Fenster::showModule(int module) {
     options_[static_cast<std::size_t>(*count)]->setChecked(true);
     inputCountChosen(*count);
   }
-  const std::string* stored[] = {&f.logicInput1[i], &f.logicInput2[i], &f.logicInput3[i]};
+  const std::string_view stored[] = {f.logicInput1[i], f.logicInput2[i], f.logicInput3[i]};
   for (std::size_t k = 0; k < 3; ++k) {
-    const auto entry = FindStoredEntry(inputs_, *stored[k]);
+    const auto entry = FindStoredEntry(inputs_, stored[k]);
     combos_[k]->setCurrentIndex(entry ? *entry : -1);
     if (!entry) combos_[k]->setEditText(QString());
   }
   const std::string& table = f.logicResultTable[i];
   for (std::size_t r = 0; r < 8; ++r)
     rows_[r][4]->setText(8 - r - 1 < table.size() ? QString(QChar(table[8 - r - 1])) : QString());
-  const std::string* timesText[] = {&f.logicWaitTime1[i], &f.logicRepeatTime1[i], &f.logicWaitTime2[i],
-                                    &f.logicRepeatTime2[i]};
-  for (std::size_t k = 0; k < 4; ++k) times_[k]->setText(qs(FormatTimeHms(*timesText[k])));
+  const std::string_view timesText[] = {f.logicWaitTime1[i], f.logicRepeatTime1[i], f.logicWaitTime2[i],
+                                    f.logicRepeatTime2[i]};
+  for (std::size_t k = 0; k < 4; ++k) times_[k]->setText(qs(FormatTimeHms(timesText[k])));
 }
 
 void Logic_Fenster::storeModule(int module) {
@@ -232,13 +232,13 @@ void Logic_Fenster::storeModule(int module) {
     }
     f.logicResultTable[i] = table;
   }
-  std::string* stored[] = {&f.logicInput1[i], &f.logicInput2[i], &f.logicInput3[i]};
+  TextRef stored[] = {f.logicInput1[i], f.logicInput2[i], f.logicInput3[i]};
   for (std::size_t k = 0; k < 3; ++k) {
     const int at = combos_[k]->currentIndex();
-    if (at >= 0 && static_cast<std::size_t>(at) < inputs_.size()) *stored[k] = Dec(inputs_[static_cast<std::size_t>(at)].value);
+    if (at >= 0 && static_cast<std::size_t>(at) < inputs_.size()) stored[k] = Dec(inputs_[static_cast<std::size_t>(at)].value);
   }
-  std::string* timesText[] = {&f.logicWaitTime1[i], &f.logicRepeatTime1[i], &f.logicWaitTime2[i], &f.logicRepeatTime2[i]};
-  for (std::size_t k = 0; k < 4; ++k) *timesText[k] = FormatTimeDotted(fromQs(times_[k]->text()));
+  TextRef timesText[] = {f.logicWaitTime1[i], f.logicRepeatTime1[i], f.logicWaitTime2[i], f.logicRepeatTime2[i]};
+  for (std::size_t k = 0; k < 4; ++k) timesText[k] = FormatTimeDotted(fromQs(times_[k]->text()));
 }
 
 void Logic_Fenster::colourTruthTable() {

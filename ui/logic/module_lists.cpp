@@ -12,8 +12,7 @@
 
 namespace zav::ui {
 
-void FillModuleCheckList(QListWidget* list, std::span<const std::string> descriptions,
-                         std::span<const std::string> active) {
+void FillModuleCheckList(QListWidget* list, const TextStore& descriptions, const TextStore& active) {
   for (std::size_t k = 0; k < descriptions.size(); ++k) {
     auto* item = new QListWidgetItem(qs(PadTwoDigits(static_cast<int>(k)) + ": " + descriptions[k]), list);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

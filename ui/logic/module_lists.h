@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/text_table.h"
+
 class QComboBox;
 class QListWidget;
 
@@ -16,8 +18,7 @@ class UiServices;
 namespace zav::ui {
 
 // One checkable row a module, "NN: description", ticked when its active flag is "1".
-void FillModuleCheckList(QListWidget* list, std::span<const std::string> descriptions,
-                         std::span<const std::string> active);
+void FillModuleCheckList(QListWidget* list, const TextStore& descriptions, const TextStore& active);
 
 // Every input box gets the whole input list, with nothing chosen and nothing typed; the box's own completion
 // and matching of a typed text respect letter case.

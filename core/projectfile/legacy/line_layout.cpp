@@ -29,7 +29,7 @@ void Lines::ledSource(std::int16_t& t) {
   else r_.toInt16(s, t, 0, kMaxLedFeedbackCode);
 }
 
-void scaleWind(std::string& text, float scale, SetupReader& r) {
+void scaleWind(TextRef text, float scale, SetupReader& r) {
   if (auto scaled = ScaledWindThreshold(text, scale)) text = std::move(*scaled);
   else r.fail();
 }
@@ -39,7 +39,7 @@ void readWeatherFunction(Model& m, Lines& in, Index w) {
   for (auto mem : fields::kWeatherTexts) {
     std::string_view s;
     if (!in.raw(s)) continue;
-    (f.*mem)[w].assign(s);
+    (f.*mem)[w] = s;
     if (mem == &FunctionsData::weatherWindUpper) scaleWind((f.*mem)[w], m.project.weatherSpeedScale, in.reader());
   }
   for (auto mem : fields::kWeatherNumbers) in.int16((f.*mem)[w]);
@@ -171,8 +171,8 @@ void readClockFlagsAndBlindTiming(ProjectGlobals& p, Lines& l) {
 void deriveLowerThresholds(FunctionsData& f) {
   using FD = FunctionsData;
   struct Pair {
-    Table<std::string, kWeatherFunctions> FD::*upper;
-    Table<std::string, kWeatherFunctions> FD::*lower;
+    TextTable<kWeatherFunctions> FD::*upper;
+    TextTable<kWeatherFunctions> FD::*lower;
     int limit;
   };
   static constexpr std::array<Pair, 6> kPairs = {{

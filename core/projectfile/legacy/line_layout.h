@@ -68,7 +68,7 @@ class Lines {
 
 // The wind threshold is scaled by the factor of the file version right after it is read; a text that is no
 // 16-bit number stays as read (and counts as passed over).
-void scaleWind(std::string& text, float scale, SetupReader& r);
+void scaleWind(TextRef text, float scale, SetupReader& r);
 
 // The 29 lines of weather function w: 16 texts, then 13 numbers.
 void readWeatherFunction(Model& m, Lines& l, std::size_t w);

@@ -173,8 +173,8 @@ void readLinkLayout(Model& m, Lines& l, const Shape& shape) {
   head(l, "Timer");
   for (int t = 0; t < kOldTimers; ++t) l.text(f.timerName[ix(t)]);
   for (int j = 0; j < kOldTimerDurations; ++j) {
-    std::string& d = f.timerDuration[ix(newTimerDuration(j))];
-    if (l.reader().text(d)) ConvertLegacyTimeText(d);
+    std::string d;
+    if (l.reader().text(d)) f.timerDuration[ix(newTimerDuration(j))] = ConvertLegacyTimeText(d);
   }
   l.steps(10);
   head(l, "Timer: Schaltausgänge");

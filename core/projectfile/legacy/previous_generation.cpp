@@ -91,13 +91,12 @@ void readWeatherBlock(Model& m, Lines& in) {
 
 // An output line: a bare name, or name, colour and tag each followed by a CR.
 template <std::size_t N>
-void readOutputLines(std::array<std::string, N>& text, std::array<std::int32_t, N>& colour,
-                     std::array<std::string, N>& tag, Lines& l) {
+void readOutputLines(TextTable<N>& text, std::array<std::int32_t, N>& colour, TextTable<N>& tag, Lines& l) {
   for (Index o = 0; o < N; ++o) {
     std::string_view s;
     if (!l.raw(s)) continue;
     if (s.find('\r') == std::string_view::npos) {
-      text[o].assign(s);
+      text[o] = s;
       continue;
     }
     Values v(l.reader(), s);
@@ -283,7 +282,7 @@ void readMotorPlanes(Model& m, EventSource source, const std::array<bool, 64>& g
 void repairTechnologies(Model& m, SetupReader& r) {
   ActuatorsData& a = m.actuators;
   if (a.switchModuleTechnology[0].size() != 1) return;
-  const auto repair = [&](std::string& tech, int base) {
+  const auto repair = [&](TextRef tech, int base) {
     const auto n = ToInt16(tech);
     const int code = n ? base + *n : -1;
     if (code < base || code >= static_cast<int>(ActuatorsData::kTechnologies)) {
@@ -298,11 +297,11 @@ void repairTechnologies(Model& m, SetupReader& r) {
 
 // Older sets kept the lock mode as the first digit of the lock source: the digit becomes the mode and the
 // source's enable digit becomes 1. A source that does not start with a digit stays as read.
-void splitLockMode(std::string& source, std::string& mode) {
+void splitLockMode(TextRef source, TextRef mode) {
   if (source.empty() || source[0] < '0' || source[0] > '9') return;
   const int d = source[0] - '0';
   mode = Dec(d);
-  if (d != 0) source[0] = '1';
+  if (d != 0) source = "1" + source.substr(1);
 }
 
 // The 23 values of the REG Motor-G2 set n, with the repairs of older sets.
@@ -479,7 +478,7 @@ void readKeyColours(InputsData& in, Lines& l) {
 }
 
 // A thermostat input that is the spare number 512 or no number at all is an input not used.
-void normaliseThermostatInput(std::string& input) {
+void normaliseThermostatInput(TextRef input) {
   const auto n = ParseWholeNumber(input, INT32_MIN, INT32_MAX);
   if (!n || *n == kSpareThermostatInput) input = "9999";
 }
