@@ -1,51 +1,13 @@
 #include "climate/output_lists.h"
 
-#include "model/conversions.h"
-#include "model/model.h"
+#include "inputs/keys/led_feedback.h"
 
 namespace zav {
 
-namespace {
-
-bool isMotorModule(int code) { return code == 1 || code == 2 || code == 5 || code == 6; }
-
-}  // namespace
-
 std::vector<NamedOutput> BuildNamedOutputList(const Model& m) {
-  std::vector<NamedOutput> list;
-  const auto& a = m.actuators;
-  for (int module = 0; module < 64; ++module) {
-    if (isMotorModule(CodedListCode(a.switchModuleTechnology[static_cast<std::size_t>(module)]))) continue;
-    for (int channel = 0; channel < 8; ++channel) {
-      const auto& name = a.switchOutputText[static_cast<std::size_t>(module * 8 + channel)];
-      if (!name.empty())
-        list.push_back({"o" + PadTwoDigits(module) + "-" + Dec(channel) + ": " + name, module * 8 + channel});
-    }
-  }
-  const auto& in = m.inputs;
-  for (int address = 0; address < 256; ++address) {
-    const int tech = CodedListCode(a.dezActuatorTechnology[static_cast<std::size_t>(address)]);
-    const int outputs = tech == 40 ? 2 : tech == 42 ? 1 : 0;
-    if (outputs == 0) continue;
-    for (std::size_t slot = 0; slot < in.slotAddress.size(); ++slot) {
-      if (in.slotAddress[slot].empty() || in.slotButtonGeneration[slot] != 3) continue;
-      const auto slotAddress = ToInt16(in.slotAddress[slot]);
-      if (!slotAddress || *slotAddress != address) continue;
-      for (int output = 0; output < outputs; ++output) {
-        const auto& name = a.dezOutputText[static_cast<std::size_t>(address * 2 + output)];
-        if (!name.empty())
-          list.push_back({"i" + PadThreeDigits(address) + "-" + Dec(output) + ": " + name,
-                          kDezOutputCodeBase + address * 2 + output});
-      }
-    }
-  }
-  for (int module = 0; module < 32; ++module)
-    for (int channel = 0; channel < 4; ++channel) {
-      const auto& name = a.dimmerOutputText[static_cast<std::size_t>(module * 4 + channel)];
-      if (!name.empty())
-        list.push_back({"d" + PadTwoDigits(module) + "-" + Dec(channel) + ": " + name,
-                        kDimmerOutputCodeBase + module * 4 + channel});
-    }
+  // The LED feedback list with only named entries, without the two fixed entries at its head.
+  auto list = BuildLedFeedbackList(m, true, false);
+  list.erase(list.begin(), list.begin() + 2);
   return list;
 }
 
