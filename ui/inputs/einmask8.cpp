@@ -21,9 +21,11 @@
 #include "app_context.h"
 #include "inputs/catalogue.h"
 #include "inputs/dialog_kombination.h"
+#include "inputs/keys/key_selection.h"
 #include "inputs/input_pictures.h"
 #include "inputs/tree_edit.h"
 #include "model/conversions.h"
+#include "shell/file_commands.h"
 #include "shell/main_window_texts.h"
 #include "text.h"
 
@@ -39,8 +41,6 @@ QString colourStyle(std::int32_t colour) {
   const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
   return QStringLiteral("background-color: %1;").arg(c.name());
 }
-
-bool oldProgramVersion(const std::string& v) { return v == "800" || v == "900" || v == "910" || v == "911"; }
 
 }  // namespace
 
@@ -1003,17 +1003,7 @@ void Einmask8::command20Click() {
   Model& m = ctx_.model();
   m.project.modified = 1;
   auto& ui = ctx_.services().ui;
-  if (oldProgramVersion(m.project.fileVersionText)) {
-    ui.message(ansi("Wenn Sie die neuen Funktionen von <<KELVARO Setup Lumera 11.104>> nutzen möchten, wählen Sie "
-                    "'Speichern unter' und den neusten Dateityp. Achtung: Das Betriebssystem des Masters muss auf "
-                    "die Version 9.2 aufgerüstet werden."),
-               MsgButtons::Ok, MsgIcon::Information, "Information");
-    return;
-  }
-  if (m.inputs.slotAddress[slot()].empty()) {
-    ui.message("Bitte Adresse auswählen", MsgButtons::Ok, MsgIcon::Information, "Information");
-    return;
-  }
+  if (!NewFunctionsUsable(m, ui) || !RequireSlotAddress(m, ui, slot())) return;
   ctx_.openWindow("Enocean_Definition", this);
   showCombination();
   showDeviceView(m.project.currentChannel);
