@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "input_test_support.h"
 #include "support/fake_ui.h"
 #include "inputs/catalogue.h"
 #include "inputs/device_ops.h"
+#include "inputs/deviceview/device_view.h"
 #include "inputs/editor_session.h"
 #include "inputs/tree.h"
 #include "model/model.h"
@@ -10,30 +12,9 @@
 #include "platform/encoding.h"
 
 using namespace zav;
+using namespace zav::test;
 
 namespace {
-
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  for (int i = 0; i < 3; ++i) {
-    m->inputs.combinationUsed[i] = 1;
-    m->inputs.combinationTreeKey[i] = MakeTreeKey(1, 1, i + 1);
-    m->inputs.combinationArea[i] = "Erdgeschoss";
-    m->inputs.combinationRoom[i] = "Korridor";
-    m->inputs.combinationName[i] = "K" + std::to_string(i);
-  }
-  return m;
-}
-
-void place(Model& m, int c, int p, int type, const std::string& address, const std::string& count,
-           int generation = 0) {
-  const int s = c * 16 + p;
-  m.inputs.slotDeviceType[s] = static_cast<std::int16_t>(type);
-  m.inputs.slotAddress[s] = address;
-  m.inputs.slotAddressCount[s] = count;
-  m.inputs.slotButtonGeneration[s] = static_cast<std::int16_t>(generation);
-}
 
 // The event search's output operations, recorded.
 struct RecordingLinks {
@@ -125,8 +106,8 @@ TEST(DeviceView, StoresCountAndDefaultGeneration) {
   auto m = newProject();
   place(*m, 0, 2, 26, "", "");
   place(*m, 0, 3, 88, "", "", 2);
-  StoreDeviceViewState(*m, 0, 2);
-  StoreDeviceViewState(*m, 0, 3);
+  PrepareDeviceView(*m, 0, 2);
+  PrepareDeviceView(*m, 0, 3);
   EXPECT_EQ(m->inputs.slotAddressCount[2], "2");
   EXPECT_EQ(m->inputs.slotButtonGeneration[2], 1);
   EXPECT_EQ(m->inputs.slotButtonGeneration[3], 0);

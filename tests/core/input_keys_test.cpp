@@ -2,7 +2,9 @@
 // LED look, app properties, the key clipboard, key tests (against master-sim) and the temperature sensor.
 #include <gtest/gtest.h>
 
+#include "input_test_support.h"
 #include "inputs/catalogue.h"
+#include "inputs/deviceview/key_areas.h"
 #include "inputs/keys/app_properties.h"
 #include "inputs/keys/key_clipboard.h"
 #include "inputs/keys/key_selection.h"
@@ -22,33 +24,10 @@ using namespace zav::test;
 
 namespace {
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  for (int i = 0; i < 3; ++i) {
-    m->inputs.combinationUsed[i] = 1;
-    m->inputs.combinationTreeKey[i] = MakeTreeKey(1, 1, i + 1);
-    m->inputs.combinationArea[i] = "Haus";
-    m->inputs.combinationRoom[i] = "Bad";
-    m->inputs.combinationName[i] = "K" + std::to_string(i);
-  }
-  return m;
-}
-
-int place(Model& m, int c, int p, int type, const std::string& address, const std::string& count = "1",
-          int generation = 0) {
-  const int s = c * 16 + p;
-  m.inputs.slotDeviceType[s] = static_cast<std::int16_t>(type);
-  m.inputs.slotAddress[s] = address;
-  m.inputs.slotAddressCount[s] = count;
-  m.inputs.slotButtonGeneration[s] = static_cast<std::int16_t>(generation);
-  return s;
-}
-
 // The list's entries as "text|code".
 std::vector<std::string> entries(const std::vector<LedFeedbackEntry>& list) {
   std::vector<std::string> out;
-  for (const auto& e : list) out.push_back(e.text + "|" + std::to_string(e.code));
+  for (const auto& e : list) out.push_back(e.text + "|" + std::to_string(e.value));
   return out;
 }
 
@@ -60,7 +39,7 @@ void clearOutputNames(Model& m) {
 
 // ---- Key selection ----
 
-TEST(KeySelection, RecordNumbersLedRecordsAndEvents) {
+TEST(KeySelection, RecordNumbersAndEvents) {
   struct Case {
     int type, button, record;
   };
@@ -70,13 +49,9 @@ TEST(KeySelection, RecordNumbersLedRecordsAndEvents) {
   }
   auto m = newProject();
   const int s = place(*m, 2, 3, 40, "12", "4");
-  EXPECT_EQ(*LedRecordIndex(*m, s, 2), 2 * 128 + 3 * 8 + 10);  // thermo display: LED 2 is key 10
-  place(*m, 2, 3, 29, "12", "2");
-  EXPECT_EQ(*LedRecordIndex(*m, s, 2), 2 * 128 + 3 * 8 + 2);
   EXPECT_EQ(*SlotKeyEvent(*m, s, 6), 54);
-  // The last slot of the last combination: a thermo display's LED records lie beyond the key table.
+  // The last slot of the last combination: the keys of a device with more addresses lie beyond the tables.
   const int last = place(*m, 255, 15, 40, "255", "4");
-  EXPECT_FALSE(LedRecordIndex(*m, last, 0));
   EXPECT_FALSE(KeyRecordIndex(*m, last, 8));
   EXPECT_FALSE(SlotKeyEvent(*m, last, 4));  // event 1024
 
@@ -89,7 +64,7 @@ TEST(KeySelection, RecordNumbersLedRecordsAndEvents) {
   ui.verifyAllShown();
 }
 
-TEST(KeySelection, PictureHitTest) {
+TEST(KeySelection, PictureHitTestAtTheEdgesOfTheAreas) {
   struct Case {
     int type, x, y, key;
   };
@@ -102,7 +77,7 @@ TEST(KeySelection, PictureHitTest) {
            Case{71, 2001, 261, 10},       Case{71, 2200, 261, kNoKey}, Case{45, 2000, 2000, kNoKey},
            Case{75, 2000, 2000, kNoKey},  Case{92, 3000, 3000, 3},
        }) {
-    EXPECT_EQ(KeyAtPicturePoint(c.type, c.x, c.y), c.key) << c.type << " " << c.x << "," << c.y;
+    EXPECT_EQ(PictureKeyAt(c.type, c.x, c.y), c.key) << c.type << " " << c.x << "," << c.y;
   }
 }
 
@@ -110,10 +85,10 @@ TEST(KeySelection, ActionEditorTitleAndOutputText) {
   auto m = newProject();
   const int s = place(*m, 1, 2, 45, "7");
   m->inputs.keyText[128 + 16 + 1] = "Bewegung";
-  EXPECT_EQ(KeyActionEditorTitle(*m, s, 3), "Haus // Bad // Bewegung");
+  EXPECT_EQ(KeyActionEditorTitle(*m, s, 3), "Erdgeschoss // Korridor // Bewegung");
   place(*m, 1, 2, 72, "7", "6");
   m->inputs.keyText[128 + 16 + 1] = "Eingang 2";
-  EXPECT_EQ(KeyActionEditorTitle(*m, s, 17), "Haus // Bad // Eingang 2");
+  EXPECT_EQ(KeyActionEditorTitle(*m, s, 17), "Erdgeschoss // Korridor // Eingang 2");
 
   auto& k = m->actions.keys;
   auto& a = m->actuators;
@@ -176,9 +151,9 @@ TEST(LedFeedbackList, EntriesTextsAndFilters) {
   const auto namedList = BuildLedFeedbackList(*m, true, true);
   a.dimmerOutputText[9] = "Neun";
   const auto withNine = BuildLedFeedbackList(*m, true, false);
-  EXPECT_EQ(withNine[static_cast<std::size_t>(LedJumpEntry(withNine, LedJump::RegDimmer))].code, 517);
+  EXPECT_EQ(withNine[static_cast<std::size_t>(LedJumpEntry(withNine, LedJump::RegDimmer))].value, 517);
   EXPECT_EQ(LedJumpEntry(withNine, LedJump::Audio), 0);
-  EXPECT_EQ(namedList[static_cast<std::size_t>(LedJumpEntry(namedList, LedJump::DezSwitch))].code, 868);
+  EXPECT_EQ(namedList[static_cast<std::size_t>(LedJumpEntry(namedList, LedJump::DezSwitch))].value, 868);
   EXPECT_EQ(LedJumpEntry({}, LedJump::RegSwitch), -1);
 }
 
@@ -202,7 +177,7 @@ TEST(LedFeedbackSearch, FirstSourceAndTheExtraList) {
   k.dimmer.set(11, 12, 2, 100);
   r = SearchLedFeedback(*m, 11);
   EXPECT_EQ(r.result, 524);
-  EXPECT_EQ(r.entries[0].code, 859);
+  EXPECT_EQ(r.entries[0].value, 859);
 
   // "Mute ein/aus" to audio device 4; blind commands, old thermostat, dimming without level and timers are no
   // sources.
@@ -557,10 +532,6 @@ TEST(TempSensor, ButtonLookThermometerAndConversion) {
   EXPECT_EQ(f.thermostatSensorAddress[4], "");
   EXPECT_EQ(f.thermostatSensorText[4], "");
   EXPECT_FALSE(SlotHasThermostatSensor(*m, s));
-
-  const int camera = place(*m, 0, 3, 108, "");
-  m->inputs.webAppCameraTitle[2] = "Garten";
-  EXPECT_EQ(SlotPictureToolTip(*m, camera), CatalogueDisplayName(108) + ": \"Garten\"");
 
   // Conversion of a thermostat device at address 20 whose first key drives outputs 3 and 40 with code 7.
   FakeUi ui;

@@ -29,6 +29,7 @@ const char* kHelp =
     "  --fault MODE        answer every request with a fault: none, silent, slow, early-close,\n"
     "                      oversized, 500, invalid-action (default none)\n"
     "  --fault-path PATH   the fault hits only requests whose path starts with PATH\n"
+    "  --fault-body TEXT   the fault hits only requests whose body contains TEXT\n"
     "  --trickle-ms N      pause between the bytes of the slow fault (default 100)\n"
     "  --quiet             do not log each request on stderr\n"
     "  --help              this text\n"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
       if (!number(value(), o.trickleMs)) return std::cerr << "master-sim: bad --trickle-ms\n", 2;
     } else if (hasValue && a == "--fault-path") {
       o.faultPath = value();
+    } else if (hasValue && a == "--fault-body") {
+      o.faultBody = value();
     } else if (hasValue && a == "--fault") {
       if (!mastersim::ParseFault(value(), o.fault)) return std::cerr << "master-sim: unknown fault\n", 2;
     } else {

@@ -38,6 +38,7 @@ struct Options {
   bool quiet = false;               // no request log on stderr
   Fault fault = Fault::None;
   std::string faultPath;            // the fault hits only requests whose path starts with this (empty: all)
+  std::string faultBody;            // ... and only those whose body contains this (empty: all)
 };
 
 struct LoggedRequest {
@@ -74,6 +75,9 @@ class MasterSim {
   // unknown to the master ("notFound": every control request naming it gets the fault "Module not found");
   // the empty text makes it a normal module again.
   void setModuleStatus(const std::string& cls, int index, const std::string& status);
+  // Sets what the master reports for one state element, e.g. ("masterInModule", 12, "roomTemperature",
+  // "value=\"999\"") for a room temperature sensor that does not exist.
+  void setElementAttributes(const std::string& cls, int index, const std::string& name, const std::string& attributes);
   // The state attributes of an output channel, e.g. ("masterOutModule", 2, 5) -> outState="on".
   std::string channelAttributes(const std::string& cls, int index, int channel) const;
 

@@ -1,10 +1,12 @@
 #include "logic/module_lists.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "logic/module_inputs.h"
 #include "model/conversions.h"
+#include "platform/ui_services.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -25,6 +27,21 @@ void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListE
     c->setCurrentIndex(-1);
     c->setEditText(QString());
   }
+}
+
+bool CheckTypedInput(QComboBox* box, const std::vector<ListEntry>& entries, UiServices& ui) {
+  if (entries.empty() || !box->lineEdit() || !box->lineEdit()->isModified()) return true;
+  box->lineEdit()->setModified(false);
+  if (const auto at = FindTypedEntry(entries, fromQs(box->currentText()))) {
+    box->setCurrentIndex(*at);
+    box->setStyleSheet(QString());
+    return true;
+  }
+  box->setCurrentIndex(-1);
+  box->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
+  ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
+  box->setFocus();
+  return false;
 }
 
 }  // namespace zav::ui

@@ -62,10 +62,10 @@ std::optional<int> firstSwitchedSource(const ActionTableSet& k, int event) {
     if (reg[t] >= 1 && reg[t] <= 4) return static_cast<int>(t);
   const auto level = k.dimmer.row(event, 2);
   for (std::size_t c = 0; c < level.size(); ++c)
-    if (level[c] > 0) return kDimmerOutputCodeBase + static_cast<int>(c);
+    if (level[c] > 0) return kDimmerInputBase + static_cast<int>(c);
   const auto dez = k.dezSwitch.row(event, 0);
   for (std::size_t t = 0; t < dez.size(); ++t)
-    if (dez[t] >= 1 && dez[t] <= 4) return kDezOutputCodeBase + static_cast<int>(t);
+    if (dez[t] >= 1 && dez[t] <= 4) return kDezInputBase + static_cast<int>(t);
   return std::nullopt;
 }
 
@@ -151,7 +151,7 @@ AppPropertiesView LoadAppProperties(Model& m, int event, const std::vector<LedFe
   v.questionMode = position(r[kAppQuestionMode], 3);
   v.iconNumber = position(r[kAppIconNumber], kAppIcons - 1);
   if (const auto code = ParseWholeNumber(r[kAppFeedbackSource], -32768, 32767)) {
-    v.feedbackEntry = FindOutputByCode(feedbackList, static_cast<int>(*code));
+    v.feedbackEntry = FindEntryByValue(feedbackList, static_cast<int>(*code)).value_or(-1);
     if (v.feedbackEntry >= 0) r[kAppFeedbackText] = feedbackList[static_cast<std::size_t>(v.feedbackEntry)].text;
   }
   v.otherTextValue = std::string(r[kAppOtherText]);
@@ -211,7 +211,7 @@ void DeriveAppProperties(Model& m, int c, int position, int key, int event) {
   const int record = slot * kKeysPerSlot + key;
   if (key < 0 || record >= kKeys) return;
   const int source = in.keyLedSource[static_cast<std::size_t>(record)];
-  if ((source >= 0 && source < kLedAlwaysOff) || (source >= kDezOutputCodeBase && source <= kMaxLedFeedbackCode)) {
+  if ((source >= 0 && source < kLedAlwaysOff) || (source >= kDezInputBase && source <= kMaxLedFeedbackCode)) {
     r[kAppFeedbackFlag] = "1";
     r[kAppFeedbackSource] = Dec(source);
   } else if (source == kLedAlwaysOff || source == kLedAlwaysOn) {

@@ -1,7 +1,7 @@
 #pragma once
 // Which key of the device in a slot the user picked, and where that key's data lives: its key record (text
-// and LED settings), its input event (actions and app properties), the LED record of an LED row, and the key
-// areas of the device pictures.
+// and LED settings) and its input event (actions and app properties). The LED record of an LED row is
+// LedRowRecord, the key under a point of the device picture PictureKeyAt (inputs/deviceview/).
 #include <optional>
 #include <string>
 
@@ -10,9 +10,7 @@ namespace zav {
 struct Model;
 class UiServices;
 
-inline constexpr int kNoKey = 255;     // SelectedKey when no key is picked
 inline constexpr int kKeyButtons = 24;  // key buttons Command15 0..23 and text boxes TTxt 0..23
-inline constexpr int kLedRows = 8;
 
 // KeyRecordNumber: the key record, counted from the slot's first, that holds the text and LED settings of key
 // button b. Devices with two edge events per input (45, 69, 89, 103, 118) share one record per input (b \ 2);
@@ -26,12 +24,6 @@ bool SharesKeyRecords(int deviceType);
 // beyond the key table or b is no key button.
 std::optional<int> KeyRecordIndex(const Model& m, int slot, int keyButton);
 
-// LED row r (0..7) shows key r of the slot, key 8 + r for the thermostats with display (40, 78), whose LEDs
-// belong to the keys on their third address.
-int LedRowKey(int deviceType, int row);
-// The key record of LED row r of a slot; nothing beyond the key table.
-std::optional<int> LedRecordIndex(const Model& m, int slot, int row);
-
 // The slot's bus address 0..255; nothing when it is empty or not a sound address.
 std::optional<int> SlotAddressNumber(const Model& m, int slot);
 // InputEventIndex of key number k of the device in a slot: address*4 + k; nothing without a sound address
@@ -44,11 +36,6 @@ std::optional<int> SlotKeyEvent(const Model& m, int slot, int key);
 std::optional<int> RequireKeyEvent(const Model& m, UiServices& ui, int slot, int key);
 // The same box for operations that need only the address; true when the slot has one.
 bool RequireSlotAddress(const Model& m, UiServices& ui, int slot);
-
-// The key button under a point of the device picture (whole twips from its top left corner), kNoKey when the
-// point lies in no key area of the device type. Type 48 follows the numbering of its device view (key 1 at
-// the middle left, key 2 at the top right).
-int KeyAtPicturePoint(int deviceType, int x, int y);
 
 // ActionEditorTitle of key button b: area, " // ", room, " // " and the text of the key's record.
 std::string KeyActionEditorTitle(const Model& m, int slot, int keyButton);

@@ -63,13 +63,13 @@ std::vector<LedFeedbackEntry> BuildLedFeedbackList(const Model& m, bool onlyName
       for (int o = 0; o < 2; ++o) {
         const int output = address * 2 + o;
         const bool usable = technology == 40 || (technology == 42 && o == 0);
-        add(kDezOutputCodeBase + output, DezOutputLabel(output), a.dezOutputText[static_cast<std::size_t>(output)],
+        add(kDezInputBase + output, DezOutputLabel(output), a.dezOutputText[static_cast<std::size_t>(output)],
             usable);
       }
     }
   }
   for (int channel = 0; channel < kDimmerChannels; ++channel)
-    add(kDimmerOutputCodeBase + channel, DimmerChannelLabel(channel),
+    add(kDimmerInputBase + channel, DimmerChannelLabel(channel),
         a.dimmerOutputText[static_cast<std::size_t>(channel)], true);
   if (audioStates) {
     for (int d = 0; d < kAudioSlots; ++d) {
@@ -122,11 +122,11 @@ LedFeedbackSearch SearchLedFeedback(const Model& m, int event) {
   if (const int o = firstIndex(reg, switches); o >= 0) {
     r.result = o;
   } else if (const int c = firstIndex(level, hasLevel); c >= 0) {
-    r.result = kDimmerOutputCodeBase + c;
+    r.result = kDimmerInputBase + c;
   } else if (const int d = firstIndex(audio, hasState); d >= 0) {
     r.result = kAudioStateCodeBase + d * 6 + AudioStateOfAction(audio[static_cast<std::size_t>(d)]);
   } else if (const int o2 = firstIndex(dez, switches); o2 >= 0) {
-    r.result = kDezOutputCodeBase + o2;
+    r.result = kDezInputBase + o2;
   }
 
   const auto found = [&](int code, std::string text) {
@@ -138,11 +138,11 @@ LedFeedbackSearch SearchLedFeedback(const Model& m, int event) {
       found(static_cast<int>(o), SwitchOutputLabel(static_cast<int>(o)) + ": " + std::string(a.switchOutputText[o]));
   for (std::size_t o = 0; o < dez.size() && o < a.dezOutputText.size(); ++o)
     if (switches(dez[o]))
-      found(kDezOutputCodeBase + static_cast<int>(o),
+      found(kDezInputBase + static_cast<int>(o),
             DezOutputLabel(static_cast<int>(o)) + ": " + std::string(a.dezOutputText[o]));
   for (std::size_t c = 0; c < level.size() && c < a.dimmerOutputText.size(); ++c)
     if (level[c] > 0)
-      found(kDimmerOutputCodeBase + static_cast<int>(c),
+      found(kDimmerInputBase + static_cast<int>(c),
             DimmerChannelLabel(static_cast<int>(c)) + ": " + std::string(a.dimmerOutputText[c]));
   for (std::size_t d = 0; d < audio.size() && d < a.upnpSlotLocation.size(); ++d) {
     const int s = AudioStateOfAction(audio[d]);
@@ -164,9 +164,9 @@ std::string LedFeedbackSearchText(int found) {
 CodeRange LedJumpRange(LedJump jump) {
   switch (jump) {
     case LedJump::RegSwitch: return {0, 511};
-    case LedJump::DezSwitch: return {kDezOutputCodeBase, kMaxLedFeedbackCode};
-    case LedJump::RegDimmer: return {kDimmerOutputCodeBase, kLedAlwaysOff - 1};
-    case LedJump::Audio: return {kAudioStateCodeBase, kDezOutputCodeBase - 1};
+    case LedJump::DezSwitch: return {kDezInputBase, kMaxLedFeedbackCode};
+    case LedJump::RegDimmer: return {kDimmerInputBase, kLedAlwaysOff - 1};
+    case LedJump::Audio: return {kAudioStateCodeBase, kDezInputBase - 1};
   }
   return {0, -1};
 }
@@ -176,9 +176,9 @@ int LedJumpEntry(const std::vector<LedFeedbackEntry>& list, LedJump jump) {
   const CodeRange range = LedJumpRange(jump);
   int best = -1;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const int code = list[i].code;
+    const int code = list[i].value;
     if (code < range.first || code > range.last) continue;
-    if (best < 0 || code < list[static_cast<std::size_t>(best)].code) best = static_cast<int>(i);
+    if (best < 0 || code < list[static_cast<std::size_t>(best)].value) best = static_cast<int>(i);
   }
   return best < 0 ? 0 : best;
 }

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "climate/output_lists.h"
+#include "logic/module_inputs.h"
 
 namespace zav {
 
 struct Model;
 
 // One list entry: its text and its LedFeedbackCode (the combo item's data).
-using LedFeedbackEntry = NamedOutput;
+using LedFeedbackEntry = ListEntry;
 
 inline constexpr int kAudioStateCodeBase = 642;  // 642 + device*6 + state
 

@@ -1,6 +1,5 @@
 #include "inputs/keys/temp_sensor.h"
 
-#include "inputs/catalogue.h"
 #include "inputs/keys/key_selection.h"
 #include "live/live_request.h"
 #include "model/conversions.h"
@@ -30,15 +29,6 @@ bool SlotHasThermostatSensor(const Model& m, int slot) {
   for (const auto& sensor : m.functions.thermostatSensorAddress)
     if (sensor == address) return true;
   return false;
-}
-
-std::string SlotPictureToolTip(const Model& m, int slot) {
-  if (slot < 0 || slot >= kSlots) return {};
-  const int type = m.inputs.slotDeviceType[static_cast<std::size_t>(slot)];
-  std::string tip = CatalogueDisplayName(type);
-  if (type >= 106 && type <= 113)
-    tip += ": \"" + std::string(m.inputs.webAppCameraTitle[static_cast<std::size_t>(type - 106)]) + "\"";
-  return tip;
 }
 
 int FirstFreeThermostat(const Model& m) {

@@ -24,9 +24,6 @@ TempsensorLook ShowTempsensorState(Model& m, int currentThermostat);
 
 // Whether a thermostat uses the slot's (non-empty) address as its sensor: the thermometer mark of the slot.
 bool SlotHasThermostatSensor(const Model& m, int slot);
-// The tool tip of a slot picture: the device's display name; a web-app camera adds ": " and its title in
-// double quotes.
-std::string SlotPictureToolTip(const Model& m, int slot);
 
 // The first thermostat without a sensor address, -1 when all 128 have one.
 int FirstFreeThermostat(const Model& m);
