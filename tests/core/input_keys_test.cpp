@@ -203,12 +203,12 @@ TEST(LedFeedbackSearch, FirstSourceAndTheExtraList) {
 // ---- LED look ----
 
 TEST(LedLook, BarsCorrectionsAndColourChoice) {
-  EXPECT_EQ(LedBar(29, 0, 0xFF0000).height, 675);
-  EXPECT_EQ(LedBar(29, 0, 0xFF0000).colour, 0);
-  EXPECT_EQ(LedBar(29, 1, 0xFF0000).height, 45);
-  EXPECT_EQ(LedBar(29, 1, 0xFF0000).colour, 0xFF0000);
-  EXPECT_EQ(LedBar(114, 15, 0xFF0000).colour, 0xFF);
-  EXPECT_EQ(LedBar(118, 15, 0xFF0000).colour, 0xFF0000);
+  EXPECT_EQ(LedBarLook(29, 0, 0xFF0000).height, 675);
+  EXPECT_EQ(LedBarLook(29, 0, 0xFF0000).colour, 0);
+  EXPECT_EQ(LedBarLook(29, 1, 0xFF0000).height, 45);
+  EXPECT_EQ(LedBarLook(29, 1, 0xFF0000).colour, 0xFF0000);
+  EXPECT_EQ(LedBarLook(114, 15, 0xFF0000).colour, 0xFF);
+  EXPECT_EQ(LedBarLook(118, 15, 0xFF0000).colour, 0xFF0000);
 
   const std::int32_t red = 204;
   EXPECT_EQ(LimitRgbCorrection(RgbChannel::Red, ColourComponent(red, RgbChannel::Red), 51).value, 51);

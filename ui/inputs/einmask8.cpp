@@ -24,6 +24,7 @@
 #include "inputs/deviceview/device_layouts.h"
 #include "inputs/dialog_kombination.h"
 #include "inputs/keys/key_selection.h"
+#include "inputs/keys/temp_sensor.h"
 #include "inputs/input_pictures.h"
 #include "inputs/tree_edit.h"
 #include "model/conversions.h"
@@ -645,16 +646,13 @@ void Einmask8::setSlotPicture(int position) {
   auto* l = image3_[static_cast<std::size_t>(position)];
   l->setPixmap(DevicePicture(type, kSlotPixels));
   l->setToolTip(qs(SlotPictureToolTip(m, type)));
+  kc_.image14[static_cast<std::size_t>(position)]->setVisible(SlotHasThermostatSensor(m, s));
   const bool selected = position == m.project.currentChannel;
   l->setStyleSheet(selected ? QStringLiteral("border: 2px solid #d00;") : QStringLiteral("border: 1px solid #bbb;"));
 }
 
 void Einmask8::setAllSlotPictures() {
   for (int p = 0; p < 16; ++p) setSlotPicture(p);
-}
-
-void Einmask8::clearKeySelection(bool focusClose) {
-  if (focusClose && command5_->isEnabled()) command5_->setFocus();
 }
 
 void Einmask8::refreshInfo() {
@@ -872,6 +870,7 @@ void Einmask8::command2Click() {
   ApplyAddressChange(m, s, dezOutputLinks());
   text4_->setText(qs(m.project.dialogChosenAddress));
   showCombination();
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
   if (tree_->isEnabled()) tree_->setFocus();
 }
@@ -924,6 +923,7 @@ void Einmask8::command3Click() {
                     currentThermostat_, dezOutputLinks(), box)) {
     return;
   }
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
   selectNode(treeDragSourceKey_);
   if (tree_->isEnabled()) tree_->setFocus();
@@ -949,6 +949,7 @@ void Einmask8::command27Click() {
   const int remembered = m.project.currentChannel;
   ctx_.handOver.dezAddressPreset = m.inputs.slotAddress[slot()];
   ctx_.openWindow("Actmask_init", this);
+  fillLedFeedbackCombos();
   showDeviceView(remembered);
 }
 
@@ -975,6 +976,7 @@ void Einmask8::combo5Click(int index) {
     return;
   }
   showCombination();
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
 }
 
@@ -1007,7 +1009,7 @@ void Einmask8::showDetailsByModifiers(Qt::KeyboardModifiers modifiers) {
 }
 
 void Einmask8::timerTick() {
-  bool overlay = !frame5_->isHidden() || labelEditActive_;
+  bool overlay = !frame5_->isHidden() || labelEditActive_ || !kc_.frame11->isHidden() || !dv_.frame16->isHidden();
   for (auto* f : catalogueFrames_) overlay = overlay || !f->isHidden();
   mnuDaten_->setEnabled(!overlay);
 }
@@ -1028,6 +1030,7 @@ void Einmask8::mnuSpeichernUnterClick() {
 }
 
 void Einmask8::command5Click() {
+  if (keyHeld_ == 1) keyTest(KeyTestState::Release);
   clearKeySelection(true);
   if (command4_->isEnabled()) {
     const MsgResult r = ctx_.services().ui.message(
@@ -1054,6 +1057,7 @@ void Einmask8::done(int result) {
 // ---- Mouse ----
 
 bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
+  if (keyEventFilter(watched, e)) return true;
   const auto* me = dynamic_cast<QMouseEvent*>(e);
   if (watched == tree_->viewport() && me) {
     auto* item = tree_->itemAt(me->position().toPoint());

@@ -62,6 +62,8 @@ class KeyClipboard {
   bool remove(Model& m, UiServices& ui, int slot, int keyButton);
   bool swap(Model& m, UiServices& ui, int slot, int keyButton);
 
+  // Withdraws Paste and Swap until the next Cut or Copy (the app properties frame closing).
+  void closeOffers() { pasteOffered_ = swapOffered_ = false; }
   bool pasteOffered() const { return pasteOffered_; }
   bool swapOffered() const { return swapOffered_; }
   // The event of the last command (the window's KeyEventIndex and Label35).

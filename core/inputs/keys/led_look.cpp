@@ -12,7 +12,7 @@ bool redLedBars(int type) { return (type >= 114 && type <= 117) || (type >= 119 
 
 }  // namespace
 
-LedBarShape LedBar(int deviceType, int level, std::int32_t keyColour) {
+LedBarShape LedBarLook(int deviceType, int level, std::int32_t keyColour) {
   if (level == 0) return {675, kLedOffBarColour};
   return {level * 45, redLedBars(deviceType) ? kJungLedBarColour : keyColour};
 }

@@ -19,7 +19,7 @@ struct LedBarShape {
   int height;
   std::int32_t colour;
 };
-LedBarShape LedBar(int deviceType, int level, std::int32_t keyColour);
+LedBarShape LedBarLook(int deviceType, int level, std::int32_t keyColour);
 
 // Which colour of a key the colour frame edits.
 enum class LedState { On, Off };
