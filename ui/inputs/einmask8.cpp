@@ -77,6 +77,7 @@ Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
   setWindowTitle(QStringLiteral("Eingänge"));
   build();
   connectKeyHandlers();
+  emptyDeviceClipboard();  // a new window starts without a device on its clipboard
   Model& m = ctx_.model();
   PrepareInputEditorModel(m);
   snapshot_ = TakeRadioSnapshot(m);

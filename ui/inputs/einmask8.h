@@ -233,6 +233,9 @@ class Einmask8 : public QDialog {
   void upDown2Change();
   void upDownRgbChange(RgbChannel channel);
   int ledRecord(int row) const;
+  void storeLedBlink(int r, LedState state);
+  void storeLedBrightness(int r, LedState state);
+  void drawLedBar(int r, int level, LedState state);
   // App properties (Frame11).
   void fillAppFeedbackCombo();
   void loadAppProperties();

@@ -22,14 +22,6 @@ namespace zav::ui {
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
-
-QString indexed(const char* name, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(k); }
-
 // The two pictures of the LED look buttons: a blue LED (generation 0) and an LED of three colours.
 QIcon ledLookIcon(bool rgb) {
   QPixmap pm(16, 16);

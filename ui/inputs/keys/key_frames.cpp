@@ -22,14 +22,6 @@ namespace zav::ui {
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
-
-QString indexed(const char* name, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(k); }
-
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height = 240) {
   auto* l = new QLabel(text, parent);
   l->setTextFormat(Qt::PlainText);

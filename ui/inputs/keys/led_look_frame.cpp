@@ -46,69 +46,62 @@ void Einmask8::cInvertClick(int r) {
   setButtonColour(dv_.bInvert[static_cast<std::size_t>(r)], on ? kInvertedGrey : buttonFaceColour());
 }
 
-void Einmask8::cbBlinkOnClick(int r) {
+void Einmask8::cbBlinkOnClick(int r) { storeLedBlink(r, LedState::On); }
+void Einmask8::cbBlinkOffClick(int r) { storeLedBlink(r, LedState::Off); }
+void Einmask8::sliderBonScroll(int r) { storeLedBrightness(r, LedState::On); }
+void Einmask8::sliderBoffScroll(int r) { storeLedBrightness(r, LedState::Off); }
+
+// A blink box of LED row r: the key's blinking in that state, and the state's bar hatched while it blinks.
+void Einmask8::storeLedBlink(int r, LedState state) {
   if (controlsLoading_ == 1) return;
   const int record = ledRecord(r);
   if (record < 0) return;
-  const bool on = dv_.cbBlinkOn[static_cast<std::size_t>(r)]->isChecked();
-  ctx_.model().inputs.keyLedBlinkOn[static_cast<std::size_t>(record)] = on ? 1 : 0;
-  dv_.ledBarOn[static_cast<std::size_t>(r)]->setFillStyle(on ? 4 : 1);
+  const auto i = static_cast<std::size_t>(r);
+  const bool onState = state == LedState::On;
+  const bool blinks = (onState ? dv_.cbBlinkOn[i] : dv_.cbBlinkOff[i])->isChecked();
+  auto& in = ctx_.model().inputs;
+  (onState ? in.keyLedBlinkOn : in.keyLedBlinkOff)[static_cast<std::size_t>(record)] = blinks ? 1 : 0;
+  (onState ? dv_.ledBarOn[i] : dv_.ledBarOff[i])->setFillStyle(blinks ? 4 : 1);
 }
 
-void Einmask8::cbBlinkOffClick(int r) {
+// A brightness slider of LED row r: the key's brightness in that state, its number and its bar.
+void Einmask8::storeLedBrightness(int r, LedState state) {
   if (controlsLoading_ == 1) return;
   const int record = ledRecord(r);
   if (record < 0) return;
-  const bool on = dv_.cbBlinkOff[static_cast<std::size_t>(r)]->isChecked();
-  ctx_.model().inputs.keyLedBlinkOff[static_cast<std::size_t>(record)] = on ? 1 : 0;
-  dv_.ledBarOff[static_cast<std::size_t>(r)]->setFillStyle(on ? 4 : 1);
-}
-
-void Einmask8::sliderBonScroll(int r) {
-  if (controlsLoading_ == 1) return;
-  const int record = ledRecord(r);
-  if (record < 0) return;
-  const int level = dv_.sliderBon[static_cast<std::size_t>(r)]->sliderPosition();
-  ctx_.model().inputs.keyLedBrightnessOn[static_cast<std::size_t>(record)] = static_cast<std::int16_t>(level);
-  kc_.tbIntensBon->setText(QString::number(level));
-  drawLedBarOn(r, level);
-}
-
-void Einmask8::sliderBoffScroll(int r) {
-  if (controlsLoading_ == 1) return;
-  const int record = ledRecord(r);
-  if (record < 0) return;
-  const int level = dv_.sliderBoff[static_cast<std::size_t>(r)]->sliderPosition();
-  ctx_.model().inputs.keyLedBrightnessOff[static_cast<std::size_t>(record)] = static_cast<std::int16_t>(level);
-  kc_.tbIntensBoff->setText(QString::number(level));
-  drawLedBarOff(r, level);
+  const auto i = static_cast<std::size_t>(r);
+  const bool onState = state == LedState::On;
+  const int level = (onState ? dv_.sliderBon[i] : dv_.sliderBoff[i])->sliderPosition();
+  auto& in = ctx_.model().inputs;
+  (onState ? in.keyLedBrightnessOn : in.keyLedBrightnessOff)[static_cast<std::size_t>(record)] =
+      static_cast<std::int16_t>(level);
+  (onState ? kc_.tbIntensBon : kc_.tbIntensBoff)->setText(QString::number(level));
+  if (onState) {
+    drawLedBarOn(r, level);
+  } else {
+    drawLedBarOff(r, level);
+  }
 }
 
 // The bars of LED row r: their height shows the brightness, their colour the key's colour of that state; the
 // bottom edge 320 twips below the top of the row's LED button, the on bar 350 and the off bar 500 twips right
 // of its left edge.
-void Einmask8::drawLedBarOn(int r, int level) {
-  if (r < 0 || r >= 8) return;
-  const Model& m = ctx_.model();
-  const int record = ledRecord(r);
-  const std::int32_t colour = record >= 0 ? m.inputs.keyColourValueOn[static_cast<std::size_t>(record)] : 0;
-  const LedBarShape bar = LedBarLook(m.inputs.slotDeviceType[static_cast<std::size_t>(slot())], level, colour);
-  const QWidget* button = dv_.bInvert[static_cast<std::size_t>(r)];
-  auto* shape = dv_.ledBarOn[static_cast<std::size_t>(r)];
-  shape->setColour(colourOf(bar.colour));
-  setTwipGeometry(shape, leftTwips(button) + 350, topTwips(button) + 320 - bar.height, 135, bar.height);
-}
+void Einmask8::drawLedBarOn(int r, int level) { drawLedBar(r, level, LedState::On); }
+void Einmask8::drawLedBarOff(int r, int level) { drawLedBar(r, level, LedState::Off); }
 
-void Einmask8::drawLedBarOff(int r, int level) {
+void Einmask8::drawLedBar(int r, int level, LedState state) {
   if (r < 0 || r >= 8) return;
   const Model& m = ctx_.model();
+  const bool onState = state == LedState::On;
   const int record = ledRecord(r);
-  const std::int32_t colour = record >= 0 ? m.inputs.keyColourValueOff[static_cast<std::size_t>(record)] : 0;
+  const std::int32_t colour =
+      record < 0 ? 0 : (onState ? m.inputs.keyColourValueOn : m.inputs.keyColourValueOff)[static_cast<std::size_t>(record)];
   const LedBarShape bar = LedBarLook(m.inputs.slotDeviceType[static_cast<std::size_t>(slot())], level, colour);
   const QWidget* button = dv_.bInvert[static_cast<std::size_t>(r)];
-  auto* shape = dv_.ledBarOff[static_cast<std::size_t>(r)];
+  auto* shape = (onState ? dv_.ledBarOn : dv_.ledBarOff)[static_cast<std::size_t>(r)];
   shape->setColour(colourOf(bar.colour));
-  setTwipGeometry(shape, leftTwips(button) + 500, topTwips(button) + 320 - bar.height, 135, bar.height);
+  setTwipGeometry(shape, leftTwips(button) + (onState ? 350 : 500), topTwips(button) + 320 - bar.height, 135,
+                  bar.height);
 }
 
 // "Eigenschaften Tasten-LED": the panel for LED row LedMenuRow.
