@@ -13,25 +13,11 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
 namespace {
-
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
-
-void place(Model& m, int c, int p, int type, const std::string& address = "", const std::string& count = "",
-           int generation = 0) {
-  const int s = c * 16 + p;
-  m.inputs.slotDeviceType[s] = static_cast<std::int16_t>(type);
-  m.inputs.slotAddress[s] = address;
-  m.inputs.slotAddressCount[s] = count;
-  m.inputs.slotButtonGeneration[s] = static_cast<std::int16_t>(generation);
-}
 
 bool in(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -108,7 +94,7 @@ TEST(DeviceCatalogue, NamesTagsAndTheFourPages) {
 }
 
 TEST(DeviceCatalogue, ToolTipsNameTheWebAppCamera) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   m->inputs.webAppCameraTitle[2] = "Garten";
   EXPECT_EQ(SlotPictureToolTip(*m, 108), ansi("Kamera 2 für Web-App: \"Garten\""));
   EXPECT_EQ(CataloguePictureToolTip(*m, 108), ansi("Kamera 2 für Web-App (Bild 108): \"Garten\""));
@@ -419,7 +405,7 @@ TEST(PictureKeys, EveryKeyAreaHasItsKeyTextOnItsSide) {
 // ---- One drawing of the device view ----
 
 TEST(DeviceViewState, EmptySlot) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   m->project.modified = 0;
   m->inputs.slotAddressCount[5] = "2";
   m->inputs.keyText[5 * 8 + 1] = "alt";
@@ -436,8 +422,8 @@ TEST(DeviceViewState, EmptySlot) {
 }
 
 TEST(DeviceViewState, GenericPushButtonWithAndWithoutAddress) {
-  auto m = newProject();
-  place(*m, 0, 0, 13, "", "", 2);
+  auto m = test::NewProjectModel();
+  test::PutDevice(*m, 0, 0, 13, "", "", 2);
   DeviceViewState v = PrepareDeviceView(*m, 0, 0);
   EXPECT_EQ(m->inputs.slotButtonGeneration[0], 1);
   EXPECT_EQ(v.generationEntries, 4);
@@ -449,7 +435,7 @@ TEST(DeviceViewState, GenericPushButtonWithAndWithoutAddress) {
   EXPECT_EQ(v.ledLookPicture, 1);
   EXPECT_EQ(m->inputs.slotAddressCount[0], "1");
 
-  place(*m, 0, 0, 13, "12", "1", 3);
+  test::PutDevice(*m, 0, 0, 13, "12", "1", 3);
   m->actuators.dezActuatorTechnology[12] = ansi("40Zwei Schaltausgänge");
   v = PrepareDeviceView(*m, 0, 0);
   EXPECT_EQ(v.addressText, "12");
@@ -458,15 +444,15 @@ TEST(DeviceViewState, GenericPushButtonWithAndWithoutAddress) {
   EXPECT_TRUE(v.command27Shown);
   EXPECT_EQ(v.thermostat, -1);
 
-  place(*m, 0, 0, 13, "12", "1", 0);
+  test::PutDevice(*m, 0, 0, 13, "12", "1", 0);
   v = PrepareDeviceView(*m, 0, 0);
   EXPECT_FALSE(v.tempsensorShown);  // "T" only from generation 1 on
   EXPECT_EQ(v.ledLookPicture, 0);
 }
 
 TEST(DeviceViewState, SixFoldShowsItsAddressRangeAndMarksLinkedKeys) {
-  auto m = newProject();
-  place(*m, 0, 0, 26, "20", "1");
+  auto m = test::NewProjectModel();
+  test::PutDevice(*m, 0, 0, 26, "20", "1");
   m->actions.keys.timer.set(87, 5, 0, 1);  // address 21, key 3
   DeviceViewState v = PrepareDeviceView(*m, 0, 0);
   EXPECT_EQ(v.addressText, "20");  // the count stored before this drawing
@@ -480,14 +466,14 @@ TEST(DeviceViewState, SixFoldShowsItsAddressRangeAndMarksLinkedKeys) {
 }
 
 TEST(DeviceViewState, LinkedKeysByDeviceType) {
-  auto m = newProject();
-  place(*m, 0, 0, 72, "10", "6");
+  auto m = test::NewProjectModel();
+  test::PutDevice(*m, 0, 0, 72, "10", "6");
   m->actions.keys.regSwitch.set(10 * 4 + 17, 3, 0, 2);
   LinkedKeyMarks marks = MarkLinkedKeys(*m, 0);
   EXPECT_TRUE(marks.text[1]);
   EXPECT_TRUE(marks.button[17]);
 
-  place(*m, 0, 0, 45, "10", "2");
+  test::PutDevice(*m, 0, 0, 45, "10", "2");
   marks = MarkLinkedKeys(*m, 0);
   EXPECT_FALSE(marks.text[1]);
   m->actions.keys.dimmer.set(10 * 4 + 3, 7, 3, 4);  // any dimmer plane counts
@@ -499,50 +485,50 @@ TEST(DeviceViewState, LinkedKeysByDeviceType) {
   m->actions.keys.regSwitch.set(10 * 4 + 0, 3, 1, 500);   // nor the planes behind the action code
   EXPECT_FALSE(MarkLinkedKeys(*m, 0).button[0]);
 
-  place(*m, 0, 0, 45, "10", "0");
+  test::PutDevice(*m, 0, 0, 45, "10", "0");
   EXPECT_FALSE(MarkLinkedKeys(*m, 0).button[3]);
-  place(*m, 0, 0, 45, "", "2");
+  test::PutDevice(*m, 0, 0, 45, "", "2");
   EXPECT_FALSE(MarkLinkedKeys(*m, 0).button[3]);
-  place(*m, 0, 0, 30, "255", "9");  // a corrupt count stays within the events and the 24 keys
+  test::PutDevice(*m, 0, 0, 30, "255", "9");  // a corrupt count stays within the events and the 24 keys
   EXPECT_FALSE(MarkLinkedKeys(*m, 0).text[0]);
 }
 
 TEST(DeviceViewState, TemperatureSensorAndThermostatButtons) {
-  auto m = newProject();
-  place(*m, 0, 0, 96, "30", "1", 0);
+  auto m = test::NewProjectModel();
+  test::PutDevice(*m, 0, 0, 96, "30", "1", 0);
   DeviceViewState v = PrepareDeviceView(*m, 0, 0);
   EXPECT_EQ(v.generationEntries, 2);
   EXPECT_TRUE(v.generationShown);
   EXPECT_FALSE(v.tempsensorShown);
-  place(*m, 0, 0, 96);
+  test::PutDevice(*m, 0, 0, 96);
   v = PrepareDeviceView(*m, 0, 0);
   EXPECT_EQ(m->inputs.slotButtonGeneration[0], 1);
   EXPECT_TRUE(v.tempsensorShown);
 
-  place(*m, 0, 0, 119, "31", "1", 0);
+  test::PutDevice(*m, 0, 0, 119, "31", "1", 0);
   v = PrepareDeviceView(*m, 0, 0);
   EXPECT_TRUE(v.tempsensorShown);
   EXPECT_FALSE(v.generationShown);
-  place(*m, 0, 0, 122, "31", "2", 2);
+  test::PutDevice(*m, 0, 0, 122, "31", "2", 2);
   PrepareDeviceView(*m, 0, 0);
   EXPECT_EQ(m->inputs.slotButtonGeneration[0], 0);
-  place(*m, 0, 0, 91, "31", "1", 2);
+  test::PutDevice(*m, 0, 0, 91, "31", "1", 2);
   v = PrepareDeviceView(*m, 0, 0);
   EXPECT_EQ(m->inputs.slotButtonGeneration[0], 2);
   EXPECT_FALSE(v.generationShown);
 
-  place(*m, 0, 0, 39, "40", "1");
+  test::PutDevice(*m, 0, 0, 39, "40", "1");
   m->functions.thermostatSensorAddress[6] = "40";
   v = PrepareDeviceView(*m, 0, 0);
   EXPECT_TRUE(v.command36Shown);
   EXPECT_EQ(v.thermostat, 6);
-  place(*m, 0, 0, 95, "41", "1");
+  test::PutDevice(*m, 0, 0, 95, "41", "1");
   EXPECT_TRUE(PrepareDeviceView(*m, 0, 0).tempsensorShown);
 }
 
 TEST(DeviceViewState, ThermoDisplayLedRowsUseTheThirdAddressRecords) {
-  auto m = newProject();
-  place(*m, 2, 3, 40, "50", "4");
+  auto m = test::NewProjectModel();
+  test::PutDevice(*m, 2, 3, 40, "50", "4");
   const int base = 2 * 128 + 3 * 8;
   m->inputs.keyLedSource[base + 10] = 700;
   m->inputs.keyLedInverse[base + 8] = 1;
@@ -554,7 +540,7 @@ TEST(DeviceViewState, ThermoDisplayLedRowsUseTheThirdAddressRecords) {
   EXPECT_EQ(v.ledRows[7].blinkOff, 1);
 
   // In the last slot of the last combination the records would lie beyond the key table.
-  place(*m, 255, 15, 40, "60", "4");
+  test::PutDevice(*m, 255, 15, 40, "60", "4");
   const DeviceViewState last = PrepareDeviceView(*m, 255, 15);
   for (const auto& row : last.ledRows) {
     EXPECT_EQ(row.record, -1);
@@ -564,8 +550,8 @@ TEST(DeviceViewState, ThermoDisplayLedRowsUseTheThirdAddressRecords) {
 }
 
 TEST(DeviceViewState, RadioFieldsAndTwilightThreshold) {
-  auto m = newProject();
-  place(*m, 0, 1, 103, "70", "2");
+  auto m = test::NewProjectModel();
+  test::PutDevice(*m, 0, 1, 103, "70", "2");
   m->inputs.slotLuxThreshold[1] = 100;
   m->inputs.slotRadioId[1] = "0180A3F2";
   m->inputs.slotRadioReceiver[1] = 3;
@@ -596,22 +582,22 @@ TEST(DeviceViewState, RadioFieldsAndTwilightThreshold) {
 }
 
 TEST(DeviceViewState, TwentyFourEventDeviceInDiverseLoadsTheRecordsOfThreeSlots) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   m->inputs.combinationLayout[4] = 16;
-  place(*m, 4, 0, 70, "8", "6");
+  test::PutDevice(*m, 4, 0, 70, "8", "6");
   for (int k = 0; k < 24; ++k) m->inputs.keyText[4 * 128 + k] = "K" + std::to_string(k);
   DeviceViewState v = PrepareDeviceView(*m, 4, 0);
   for (int k = 0; k < 24; ++k) EXPECT_EQ(v.keyTexts[static_cast<std::size_t>(k)], "K" + std::to_string(k));
   EXPECT_EQ(v.addressText, "8...13");
 
-  place(*m, 4, 0, 72, "8", "6");
+  test::PutDevice(*m, 4, 0, 72, "8", "6");
   v = PrepareDeviceView(*m, 4, 0);
   EXPECT_EQ(v.keyTexts[7], "K7");
   EXPECT_FALSE(v.keyTexts[8].has_value());  // the input modules name their inputs with records 0..7 only
 }
 
 TEST(DeviceViewState, OutOfRangeSlotWritesNothing) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   m->project.currentChannel = 4;
   const DeviceViewState v = PrepareDeviceView(*m, 256, 0);
   EXPECT_EQ(v.deviceName, "Leer");
