@@ -247,3 +247,17 @@ TEST(DeviceView, WhileTheCatalogueIsOpenTheDeviceIsMarkedOnItsPage) {
   EXPECT_FALSE(dv.frame1->isHidden());
   EXPECT_TRUE(dv.catalogueMarkers[1]->isHidden());
 }
+
+TEST(DeviceView, ModulePhotoButtonOpensThePageOfTheModule) {
+  ViewRun r;
+  ui::Einmask8 w(r.run.ctx);
+  r.show(w, 1, 0, 94, "30");
+  bool shown = false;
+  whenModal([&](QWidget* photos) {
+    shown = photos->objectName() == QStringLiteral("Fotos");
+    photos->close();
+  });
+  w.deviceView().command28Module->click();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(r.m().project.picturePage, 12);
+}
