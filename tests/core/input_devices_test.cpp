@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_ui.h"
+#include "support/new_project_model.h"
 #include "inputs/catalogue.h"
 #include "inputs/device_ops.h"
 #include "inputs/deviceview/device_view.h"
@@ -29,11 +30,7 @@ std::unique_ptr<Model> newProject() {
 
 void place(Model& m, int c, int p, int type, const std::string& address, const std::string& count,
            int generation = 0) {
-  const int s = c * 16 + p;
-  m.inputs.slotDeviceType[s] = static_cast<std::int16_t>(type);
-  m.inputs.slotAddress[s] = address;
-  m.inputs.slotAddressCount[s] = count;
-  m.inputs.slotButtonGeneration[s] = static_cast<std::int16_t>(generation);
+  test::PutDevice(m, c, p, type, address, count, generation);
 }
 
 // The event search's output operations, recorded.
