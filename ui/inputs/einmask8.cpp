@@ -23,9 +23,12 @@
 #include "inputs/catalogue.h"
 #include "inputs/deviceview/device_layouts.h"
 #include "inputs/dialog_kombination.h"
+#include "inputs/keys/key_selection.h"
+#include "inputs/keys/temp_sensor.h"
 #include "inputs/input_pictures.h"
 #include "inputs/tree_edit.h"
 #include "model/conversions.h"
+#include "shell/file_commands.h"
 #include "shell/main_window_texts.h"
 #include "text.h"
 
@@ -41,8 +44,6 @@ QString colourStyle(std::int32_t colour) {
   const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
   return QStringLiteral("background-color: %1;").arg(c.name());
 }
-
-bool oldProgramVersion(const std::string& v) { return v == "800" || v == "900" || v == "910" || v == "911"; }
 
 }  // namespace
 
@@ -653,16 +654,13 @@ void Einmask8::setSlotPicture(int position) {
   auto* l = image3_[static_cast<std::size_t>(position)];
   l->setPixmap(DevicePicture(type, kSlotPixels));
   l->setToolTip(qs(SlotPictureToolTip(m, type)));
+  kc_.image14[static_cast<std::size_t>(position)]->setVisible(SlotHasThermostatSensor(m, s));
   const bool selected = position == m.project.currentChannel;
   l->setStyleSheet(selected ? QStringLiteral("border: 2px solid #d00;") : QStringLiteral("border: 1px solid #bbb;"));
 }
 
 void Einmask8::setAllSlotPictures() {
   for (int p = 0; p < 16; ++p) setSlotPicture(p);
-}
-
-void Einmask8::clearKeySelection(bool focusClose) {
-  if (focusClose && command5_->isEnabled()) command5_->setFocus();
 }
 
 void Einmask8::refreshInfo() {
@@ -880,6 +878,7 @@ void Einmask8::command2Click() {
   ApplyAddressChange(m, s, dezOutputLinks());
   text4_->setText(qs(m.project.dialogChosenAddress));
   showCombination();
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
   if (tree_->isEnabled()) tree_->setFocus();
 }
@@ -932,6 +931,7 @@ void Einmask8::command3Click() {
                     currentThermostat_, dezOutputLinks(), box)) {
     return;
   }
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
   selectNode(treeDragSourceKey_);
   if (tree_->isEnabled()) tree_->setFocus();
@@ -943,17 +943,7 @@ void Einmask8::command20Click() {
   Model& m = ctx_.model();
   m.project.modified = 1;
   auto& ui = ctx_.services().ui;
-  if (oldProgramVersion(m.project.fileVersionText)) {
-    ui.message(ansi("Wenn Sie die neuen Funktionen von <<KELVARO Setup Lumera 11.104>> nutzen möchten, wählen Sie "
-                    "'Speichern unter' und den neusten Dateityp. Achtung: Das Betriebssystem des Masters muss auf "
-                    "die Version 9.2 aufgerüstet werden."),
-               MsgButtons::Ok, MsgIcon::Information, "Information");
-    return;
-  }
-  if (m.inputs.slotAddress[slot()].empty()) {
-    ui.message("Bitte Adresse auswählen", MsgButtons::Ok, MsgIcon::Information, "Information");
-    return;
-  }
+  if (!NewFunctionsUsable(m, ui) || !RequireSlotAddress(m, ui, slot())) return;
   ctx_.openWindow("Enocean_Definition", this);
   showCombination();
   showDeviceView(m.project.currentChannel);
@@ -967,6 +957,7 @@ void Einmask8::command27Click() {
   const int remembered = m.project.currentChannel;
   ctx_.handOver.dezAddressPreset = m.inputs.slotAddress[slot()];
   ctx_.openWindow("Actmask_init", this);
+  fillLedFeedbackCombos();
   showDeviceView(remembered);
 }
 
@@ -993,6 +984,7 @@ void Einmask8::combo5Click(int index) {
     return;
   }
   showCombination();
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
 }
 
@@ -1025,7 +1017,7 @@ void Einmask8::showDetailsByModifiers(Qt::KeyboardModifiers modifiers) {
 }
 
 void Einmask8::timerTick() {
-  bool overlay = !frame5_->isHidden() || labelEditActive_;
+  bool overlay = !frame5_->isHidden() || labelEditActive_ || !kc_.frame11->isHidden() || !dv_.frame16->isHidden();
   for (auto* f : catalogueFrames_) overlay = overlay || !f->isHidden();
   mnuDaten_->setEnabled(!overlay);
 }
@@ -1046,6 +1038,7 @@ void Einmask8::mnuSpeichernUnterClick() {
 }
 
 void Einmask8::command5Click() {
+  if (keyHeld_ == 1) keyTest(KeyTestState::Release);
   clearKeySelection(true);
   if (command4_->isEnabled()) {
     const MsgResult r = ctx_.services().ui.message(
@@ -1072,6 +1065,7 @@ void Einmask8::done(int result) {
 // ---- Mouse ----
 
 bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
+  if (keyEventFilter(watched, e)) return true;
   const auto* me = dynamic_cast<QMouseEvent*>(e);
   if (watched == tree_->viewport() && me) {
     auto* item = tree_->itemAt(me->position().toPoint());
