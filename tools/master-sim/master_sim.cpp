@@ -422,7 +422,9 @@ void MasterSim::serve(int fd) {
     entry.action = hash == std::string::npos ? a->second : a->second.substr(hash + 1);
   }
   entry.body = r.body;
-  const Fault f = options_.faultPath.empty() || entry.path.rfind(options_.faultPath, 0) == 0 ? fault_.load() : Fault::None;
+  const bool hit = (options_.faultPath.empty() || entry.path.rfind(options_.faultPath, 0) == 0) &&
+                   (options_.faultBody.empty() || entry.body.find(options_.faultBody) != std::string::npos);
+  const Fault f = hit ? fault_.load() : Fault::None;
   std::string out;
   if (f == Fault::None) {
     out = handle(r, entry);
@@ -667,6 +669,12 @@ void MasterSim::setModuleStatus(const std::string& cls, int index, const std::st
     moduleStatus_.erase({cls, index});
   else
     moduleStatus_[{cls, index}] = status;
+}
+
+void MasterSim::setElementAttributes(const std::string& cls, int index, const std::string& name,
+                                     const std::string& attributes) {
+  std::lock_guard lock(mutex_);
+  state_[{cls, index}][name] = Element{attributes, "", true};
 }
 
 std::string MasterSim::channelAttributes(const std::string& cls, int index, int channel) const {

@@ -52,6 +52,7 @@ struct Options {
   bool quiet = false;               // no request log on stderr
   Fault fault = Fault::None;
   std::string faultPath;            // the fault hits only requests whose path starts with this (empty: all)
+  std::string faultBody;            // ... and only those whose body contains this (empty: all)
   std::vector<AirTelegram> airTelegrams;  // heard by the radio receivers while their logs run
 };
 
@@ -90,6 +91,10 @@ class MasterSim {
   // Marks a module as not configured ("undefined") or as configured but not on the bus ("notConnected");
   // the empty text makes it a normal module again.
   void setModuleStatus(const std::string& cls, int index, const std::string& status);
+  // Sets what the master reports for one state element that a request asks for by name, e.g.
+  // ("masterInModule", 12, "roomTemperature", "value=\"999\"") for a room temperature sensor that does not
+  // exist. (A request that names no element gets the elements set so, in place of the module's defaults.)
+  void setElementAttributes(const std::string& cls, int index, const std::string& name, const std::string& attributes);
   // The state attributes of an output channel, e.g. ("masterOutModule", 2, 5) -> outState="on".
   std::string channelAttributes(const std::string& cls, int index, int channel) const;
 
