@@ -60,6 +60,14 @@ class UiServices {
   }
 };
 
+// The question of an editor's cancel button after changes: a beep, then "Wollen Sie wirklich abbrechen?"
+// (Yes, No, Cancel; `defaultButton` as in MessageBoxRequest). True only for Yes.
+inline bool AskReallyCancel(UiServices& ui, int defaultButton = 1) {
+  ui.beep();
+  return ui.message("Wollen Sie wirklich abbrechen?\r\n", MsgButtons::YesNoCancel, MsgIcon::Question, "Abbrechen?",
+                    defaultButton) == MsgResult::Yes;
+}
+
 // A progress bar that only remembers its properties (used by the fakes and headless runs).
 class PlainProgressBar : public ProgressBar {
  public:

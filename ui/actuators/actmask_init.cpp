@@ -29,6 +29,7 @@
 #include "live/live_frame.h"
 #include "model/conversions.h"
 #include "text.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 
@@ -99,20 +100,6 @@ class CopyButton : public QPushButton {
     if (released) released(QApplication::widgetAt(e->globalPosition().toPoint()));
   }
 };
-
-// Runs `act` whenever the widget gets the keyboard focus.
-class FocusWatcher : public QObject {
- public:
-  FocusWatcher(QObject* parent, std::function<void()> act) : QObject(parent), act_(std::move(act)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn) act_();
-    return false;
-  }
-
- private:
-  std::function<void()> act_;
-};
-void OnFocus(QWidget* w, std::function<void()> act) { w->installEventFilter(new FocusWatcher(w, std::move(act))); }
 
 void FillCoded(QComboBox* c, const ActuatorsData& a, std::initializer_list<int> codes) {
   c->clear();
