@@ -117,8 +117,11 @@ QWidget* SetupUhr2::buildDateFrame() {
   frame->setObjectName("Frame_Datum");
   auto* g = new QGridLayout(frame);
   g->setVerticalSpacing(3);
-  g->setRowMinimumHeight(0, kRowHeight);  // beside the clocks' "Betriebsart"
-  g->setRowMinimumHeight(1, kRowHeight);
+  for (int row = 0; row < 2; ++row) {  // beside the clocks' "Betriebsart" and its list
+    auto* gap = new QWidget(frame);
+    gap->setFixedHeight(kRowHeight);
+    g->addWidget(gap, row, 0);
+  }
   struct Head {
     const char* text;
     const char* tip;
@@ -244,6 +247,14 @@ QWidget* SetupUhr2::buildClockFrame(int k) {
       if (!loadingControls_) (*flag)[k] = on ? 1 : 0;
     });
     OnFocus(box, [this] { perClockFocus(); });
+  }
+  // Hidden controls keep their place, so that the lines of every column stay beside their date lines.
+  std::vector<QWidget*> perClock(col.states.begin(), col.states.end());
+  perClock.insert(perClock.end(), {col.midnight, col.restart, col.catchUp[0], col.catchUp[1], col.catchUp[2]});
+  for (QWidget* w : perClock) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
   }
   // Before the first layout (a stored mode outside 0..4 gets none) the column shows only its mode list.
   for (QComboBox* c : col.states) c->hide();

@@ -1,5 +1,7 @@
 #include "time/uhr_astro.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +129,10 @@ void DayPreviewChart::paintEvent(QPaintEvent*) {
   line(d.switchX, 20, kAxis, text, sunModes && d.switchDotted);
   p.setPen(text);
   p.setFont(font());
-  p.drawText(QPointF(x(d.labelX), 14), qs(d.label));
+  // The outcome stands at its place, moved left only as far as it needs to stay inside the chart.
+  const QString outcome = qs(d.label);
+  const double room = width() - p.fontMetrics().horizontalAdvance(outcome) - 2.0;
+  p.drawText(QPointF(std::max(0.0, std::min(x(d.labelX), room)), 14), outcome);
 }
 
 // ---- the dialog ----
@@ -284,14 +289,18 @@ QWidget* UhrAstro::buildPreviewFrame() {
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
-  row->addWidget(button("Command2", "<", &UhrAstro::command2Click));
+  QPushButton* earlier = button("Command2", "<", &UhrAstro::command2Click);
+  earlier->setFixedWidth(32);
+  row->addWidget(earlier);
   slider_ = new QSlider(Qt::Horizontal, previewFrame_);
   slider_->setObjectName("Slider1");
   slider_->setRange(1, 366);
   slider_->setTracking(false);  // redraws when released
   connect(slider_, &QSlider::valueChanged, this, &UhrAstro::sliderChange);
   row->addWidget(slider_, 1);
-  row->addWidget(button("Command3", ">", &UhrAstro::command3Click));
+  QPushButton* later = button("Command3", ">", &UhrAstro::command3Click);
+  later->setFixedWidth(32);
+  row->addWidget(later);
   row->addWidget(button("Command6", "Heute", &UhrAstro::command6Click));
   row->addWidget(button("Command7", "&Werte von oben übernehmen", &UhrAstro::command7Click));
   QPushButton* sunInfo = button("Command5", "&Sonnen-Info", &UhrAstro::command5Click);
