@@ -14,26 +14,29 @@ namespace zav {
 
 namespace {
 
-using Texts = Table<std::string, kThermostats>;
-
 bool valid(int t) { return t >= 0 && t < kThermostats; }
 
-std::array<Texts*, 7> inputFields(FunctionsData& f) {
-  return {&f.thermostatHeatCoolInput, &f.thermostatNightInput,  &f.thermostatAbsenceInput,
-          &f.thermostatComfortInput,  &f.thermostatBoostInput,  &f.thermostatWindowInput,
-          &f.thermostatValveTestInput};
+// The fields of the seven inputs, the nine parameters and the ten setpoints and limits, in window order
+// (const with a const model).
+template <class F>
+auto inputFields(F& f) {
+  return std::array{&f.thermostatHeatCoolInput, &f.thermostatNightInput,  &f.thermostatAbsenceInput,
+                    &f.thermostatComfortInput,  &f.thermostatBoostInput,  &f.thermostatWindowInput,
+                    &f.thermostatValveTestInput};
 }
-std::array<Texts*, 9> parameterFields(FunctionsData& f) {
-  return {&f.thermostatHysteresis,   &f.thermostatValvePolarity,         &f.thermostatValveFailState,
-          &f.thermostatValveDeblock, &f.thermostatAbsenceSetbackTimeout, &f.thermostatHeatUpTimeout,
-          &f.thermostatMeanWeight1,  &f.thermostatAlarmLowerLimit,       &f.thermostatAlarmUpperLimit};
+template <class F>
+auto parameterFields(F& f) {
+  return std::array{&f.thermostatHysteresis,   &f.thermostatValvePolarity,         &f.thermostatValveFailState,
+                    &f.thermostatValveDeblock, &f.thermostatAbsenceSetbackTimeout, &f.thermostatHeatUpTimeout,
+                    &f.thermostatMeanWeight1,  &f.thermostatAlarmLowerLimit,       &f.thermostatAlarmUpperLimit};
 }
-std::array<Texts*, 10> setpointFields(FunctionsData& f) {
-  return {&f.thermostatSetTemperatureHeating,            &f.thermostatSetTemperatureCooling,
-          &f.thermostatNightSetbackTemperatureHeating,   &f.thermostatNightSetbackTemperatureCooling,
-          &f.thermostatAbsenceSetbackTemperatureHeating, &f.thermostatAbsenceSetbackTemperatureCooling,
-          &f.thermostatSetRangeBottom,                   &f.thermostatSetRangeTop,
-          &f.thermostatSetbackRangeBottom,               &f.thermostatSetbackRangeTop};
+template <class F>
+auto setpointFields(F& f) {
+  return std::array{&f.thermostatSetTemperatureHeating,            &f.thermostatSetTemperatureCooling,
+                    &f.thermostatNightSetbackTemperatureHeating,   &f.thermostatNightSetbackTemperatureCooling,
+                    &f.thermostatAbsenceSetbackTemperatureHeating, &f.thermostatAbsenceSetbackTemperatureCooling,
+                    &f.thermostatSetRangeBottom,                   &f.thermostatSetRangeTop,
+                    &f.thermostatSetbackRangeBottom,               &f.thermostatSetbackRangeTop};
 }
 
 // A whole number part of a time text: blanks around the digits are ignored.
@@ -190,7 +193,8 @@ void StoreThermostat(Model& m, int t, const ThermostatControls& c) {
   f.thermostatName[i] = c.name;
   f.thermostatSensor2[i] = SensorKey(c.sensor2Entry);
   const auto in = inputFields(f);
-  for (std::size_t k = 0; k < in.size(); ++k) (*in[k])[i] = Dec(c.inputs[k]);
+  for (std::size_t k = 0; k < in.size(); ++k)
+    if (c.inputs[k]) (*in[k])[i] = Dec(*c.inputs[k]);
   const auto p = parameterFields(f);
   for (std::size_t k = 0; k < p.size(); ++k) (*p[k])[i] = c.parameters[k];
   const auto s = setpointFields(f);
@@ -201,7 +205,7 @@ void StoreThermostat(Model& m, int t, const ThermostatControls& c) {
 std::array<std::string, 9> ThermostatParameterTexts(const Model& m, int t) {
   std::array<std::string, 9> out;
   if (!valid(t)) return out;
-  const auto p = parameterFields(const_cast<FunctionsData&>(m.functions));
+  const auto p = parameterFields(m.functions);
   for (std::size_t k = 0; k < p.size(); ++k) out[k] = (*p[k])[static_cast<std::size_t>(t)];
   return out;
 }
@@ -209,7 +213,7 @@ std::array<std::string, 9> ThermostatParameterTexts(const Model& m, int t) {
 std::array<std::string, 10> ThermostatSetpointTexts(const Model& m, int t) {
   std::array<std::string, 10> out;
   if (!valid(t)) return out;
-  const auto s = setpointFields(const_cast<FunctionsData&>(m.functions));
+  const auto s = setpointFields(m.functions);
   for (std::size_t k = 0; k < s.size(); ++k) out[k] = (*s[k])[static_cast<std::size_t>(t)];
   return out;
 }
@@ -217,7 +221,7 @@ std::array<std::string, 10> ThermostatSetpointTexts(const Model& m, int t) {
 std::array<std::string, 7> ThermostatInputTexts(const Model& m, int t) {
   std::array<std::string, 7> out;
   if (!valid(t)) return out;
-  const auto in = inputFields(const_cast<FunctionsData&>(m.functions));
+  const auto in = inputFields(m.functions);
   for (std::size_t k = 0; k < in.size(); ++k) out[k] = (*in[k])[static_cast<std::size_t>(t)];
   return out;
 }
@@ -229,11 +233,8 @@ void RaiseLowHysteresis(Model& m, int t) {
   if (v && *v < 4) h = "0.4";
 }
 
-int ChooseInputEntry(const std::vector<NamedOutput>& list, std::string_view stored) {
-  const auto v = ToInt16(stored);
-  if (!v) return 0;
-  const int i = FindOutputByCode(list, *v);
-  return i < 0 ? 0 : i;
+int ChooseInputEntry(const std::vector<ListEntry>& list, std::string_view stored) {
+  return FindStoredEntry(list, stored).value_or(0);
 }
 
 std::vector<std::string> Sensor2List(const Model& m, int t) {
@@ -282,12 +283,17 @@ bool SwapThermostats(Model& m, int t, int step) {
   if (!valid(a) || !valid(b) || a == b) return false;
   auto& f = m.functions;
   const auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
-  for (Texts* field : {&f.thermostatSensorAddress, &f.thermostatEnabled, &f.thermostatShowInWebApp,
-                       &f.thermostatSetpointLock, &f.thermostatName, &f.thermostatSensorText, &f.thermostatSensor2})
-    std::swap((*field)[ia], (*field)[ib]);
-  for (auto* field : inputFields(f)) std::swap((*field)[ia], (*field)[ib]);
-  for (auto* field : parameterFields(f)) std::swap((*field)[ia], (*field)[ib]);
-  for (auto* field : setpointFields(f)) std::swap((*field)[ia], (*field)[ib]);
+  const auto exchange = [&](auto* field) {
+    const std::string held((*field)[ia]);
+    (*field)[ia] = std::string((*field)[ib]);
+    (*field)[ib] = held;
+  };
+  for (auto* field : {&f.thermostatSensorAddress, &f.thermostatEnabled, &f.thermostatShowInWebApp,
+                      &f.thermostatSetpointLock, &f.thermostatName, &f.thermostatSensorText, &f.thermostatSensor2})
+    exchange(field);
+  for (auto* field : inputFields(f)) exchange(field);
+  for (auto* field : parameterFields(f)) exchange(field);
+  for (auto* field : setpointFields(f)) exchange(field);
   for (auto* table : {&f.thermostatRegSwitchLink, &f.thermostatDezSwitchLink}) {
     std::swap((*table)[ia * 2], (*table)[ib * 2]);
     std::swap((*table)[ia * 2 + 1], (*table)[ib * 2 + 1]);

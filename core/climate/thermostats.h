@@ -56,8 +56,7 @@ std::string ApplyOpenMode(Model& m, int t, int mode, int combination, int channe
 // The controls' values that "Speichern" stores.
 struct ThermostatControls {
   std::string name, sensor2Entry;
-  std::array<int, 7> inputs{kInputNotUsed, kInputNotUsed, kInputNotUsed, kInputNotUsed,
-                            kInputNotUsed, kInputNotUsed, kInputNotUsed};
+  std::array<std::optional<int>, 7> inputs;  // the chosen entries' numbers; nothing leaves the field as it is
   std::array<std::string, 9> parameters;  // Text10..Text16, Text18, Text19 in model order
   std::array<std::string, 10> setpoints;  // txtBoxSetTemp(0..9)
   std::array<bool, 6> locks{};
@@ -71,7 +70,7 @@ void RaiseLowHysteresis(Model& m, int t);
 // The stored input texts of the seven inputs.
 std::array<std::string, 7> ThermostatInputTexts(const Model& m, int t);
 // The entry chosen for a stored input: the first carrying its number, else entry 0 ("Nicht verwendet").
-int ChooseInputEntry(const std::vector<NamedOutput>& list, std::string_view stored);
+int ChooseInputEntry(const std::vector<ListEntry>& list, std::string_view stored);
 
 // The second sensor list: every slot with an address (only for an enabled thermostat), then "Nicht verwendet".
 std::vector<std::string> Sensor2List(const Model& m, int t);

@@ -1,7 +1,5 @@
 #include "climate/weather_functions.h"
 
-#include <algorithm>
-
 #include "climate/weather_scales.h"
 #include "model/conversions.h"
 #include "model/functions.h"
@@ -12,21 +10,26 @@ namespace zav {
 
 namespace {
 
-using Texts = Table<std::string, kWeatherFunctions>;
-using Codes = Table<std::int16_t, kWeatherFunctions>;
-
-std::array<Texts*, 7> upperFields(FunctionsData& f) {
-  return {&f.weatherSunEastUpper,     &f.weatherSunSouthUpper,   &f.weatherSunWestUpper, &f.weatherTwilightUpper,
-          &f.weatherOutsideTempUpper, &f.weatherInsideTempUpper, &f.weatherWindUpper};
+// The fields of the seven threshold rows and of the eleven condition rows, in row order (const with a const
+// model).
+template <class F>
+auto upperFields(F& f) {
+  return std::array{&f.weatherSunEastUpper,     &f.weatherSunSouthUpper,   &f.weatherSunWestUpper,
+                    &f.weatherTwilightUpper,    &f.weatherOutsideTempUpper, &f.weatherInsideTempUpper,
+                    &f.weatherWindUpper};
 }
-std::array<Texts*, 7> lowerFields(FunctionsData& f) {
-  return {&f.weatherSunEastLower,     &f.weatherSunSouthLower,   &f.weatherSunWestLower, &f.weatherTwilightLower,
-          &f.weatherOutsideTempLower, &f.weatherInsideTempLower, &f.weatherWindLower};
+template <class F>
+auto lowerFields(F& f) {
+  return std::array{&f.weatherSunEastLower,     &f.weatherSunSouthLower,   &f.weatherSunWestLower,
+                    &f.weatherTwilightLower,    &f.weatherOutsideTempLower, &f.weatherInsideTempLower,
+                    &f.weatherWindLower};
 }
-std::array<Codes*, kConditionRows> codeFields(FunctionsData& f) {
-  return {&f.weatherSunEastMode,   &f.weatherSunSouthMode,     &f.weatherSunWestMode,    &f.weatherTwilightMode,
-          &f.weatherOutsideTempMode, &f.weatherInsideTempMode, &f.weatherWindMode,       &f.weatherWindDirection,
-          &f.weatherRainMode,      &f.weatherErrorMode,        &f.weatherLogicMode};
+template <class F>
+auto codeFields(F& f) {
+  return std::array{&f.weatherSunEastMode,     &f.weatherSunSouthMode,   &f.weatherSunWestMode,
+                    &f.weatherTwilightMode,    &f.weatherOutsideTempMode, &f.weatherInsideTempMode,
+                    &f.weatherWindMode,        &f.weatherWindDirection,   &f.weatherRainMode,
+                    &f.weatherErrorMode,       &f.weatherLogicMode};
 }
 
 bool validFunction(int n) { return n >= 0 && n < kWeatherFunctions; }
@@ -56,19 +59,47 @@ std::vector<std::string> WeatherConditionItems(int row) {
   }
 }
 
+namespace {
+
+template <class Fields>
+std::array<std::string, 7> thresholdTexts(const Fields& fields, int n) {
+  std::array<std::string, 7> out;
+  if (!validFunction(n)) return out;
+  for (std::size_t r = 0; r < out.size(); ++r) out[r] = std::string((*fields[r])[static_cast<std::size_t>(n)]);
+  return out;
+}
+
+}  // namespace
+
+std::array<std::string, 7> WeatherUpperThresholds(const Model& m, int n) {
+  return thresholdTexts(upperFields(m.functions), n);
+}
+
+std::array<std::string, 7> WeatherLowerThresholds(const Model& m, int n) {
+  return thresholdTexts(lowerFields(m.functions), n);
+}
+
+std::array<std::string, 4> WeatherShownTimes(const Model& m, int n) {
+  std::array<std::string, 4> out;
+  if (!validFunction(n)) return out;
+  const auto& f = m.functions;
+  const auto i = static_cast<std::size_t>(n);
+  const std::array fields = {&f.weatherWaitTime1, &f.weatherRepeatTime1, &f.weatherWaitTime2, &f.weatherRepeatTime2};
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = FormatTimeHms((*fields[k])[i]);
+  return out;
+}
+
 std::int16_t WeatherConditionCode(const Model& m, int n, int row) {
   if (!validFunction(n) || row < 0 || row >= kConditionRows) return 0;
-  auto& f = const_cast<FunctionsData&>(m.functions);
-  return (*codeFields(f)[static_cast<std::size_t>(row)])[static_cast<std::size_t>(n)];
+  return (*codeFields(m.functions)[static_cast<std::size_t>(row)])[static_cast<std::size_t>(n)];
 }
 
 std::string WeatherConditionSummary(const Model& m, int n, int row) {
   if (!validFunction(n)) return {};
-  auto& f = const_cast<FunctionsData&>(m.functions);
   const auto i = static_cast<std::size_t>(n);
   if (row >= 0 && row <= 6) {
     const auto r = static_cast<std::size_t>(row);
-    return (*upperFields(f)[r])[i] + "/" + (*lowerFields(f)[r])[i];
+    return std::string((*upperFields(m.functions)[r])[i]) + "/" + std::string((*lowerFields(m.functions)[r])[i]);
   }
   const int code = WeatherConditionCode(m, n, row);
   switch (row) {
@@ -171,88 +202,9 @@ std::string MissingDescriptionText(int n) {
   return "Wetterfunktion W" + PadTwoDigits(n) + ansi(": Das Feld «Beschreibung:» darf nicht leer sein!");
 }
 
-std::string ZeroTimeWord(int field) { return field == 1 || field == 3 ? "nicht wiederholen" : "nicht warten"; }
-
-std::optional<std::array<int, 3>> ParseShownTime(std::string_view text) {
-  const auto h = text.find('h');
-  const auto mm = text.find('m');
-  if (h == std::string_view::npos || mm == std::string_view::npos || mm < h) return std::nullopt;
-  const auto hours = ToInt16(text.substr(0, h));
-  const auto minutes = ToInt16(text.substr(h + 1, mm - h - 1));
-  const auto seconds = ToInt16(text.substr(mm + 1, 2));
-  if (!hours || !minutes || !seconds) return std::nullopt;
-  // A longer time from another program version is shown at the spinners' ends.
-  return std::array<int, 3>{std::clamp<int>(*hours, 0, 1), std::clamp<int>(*minutes, 0, 59),
-                            std::clamp<int>(*seconds, 0, 59)};
-}
-
-std::string ShownTimeText(int field, int hours, int minutes, int seconds) {
-  if (hours == 0 && minutes == 0 && seconds == 0) return ZeroTimeWord(field);
-  return PadTwoDigits(hours) + "h" + PadTwoDigits(minutes) + "m" + PadTwoDigits(seconds) + "s";
-}
-
-std::string WeatherActionLetters(const Model& m, int event) {
-  const ActionTableSet& t = m.actions.weather;
-  auto anyPlane0 = [&](const LinkTable& table) {
-    for (auto v : table.row(event, 0))
-      if (v != 0) return true;
-    return false;
-  };
-  auto anyPositive = [&](const LinkTable& table) {
-    for (int p = 0; p < table.planes(); ++p)
-      for (auto v : table.row(event, p))
-        if (v > 0) return true;
-    return false;
-  };
-  std::string letters;
-  if (anyPlane0(t.regSwitch) || anyPlane0(t.dezSwitch)) letters += 'O';
-  if (anyPositive(t.dimmer)) letters += 'D';
-  if (anyPlane0(t.timer)) letters += 'T';
-  if (anyPlane0(t.functionModule)) letters += 'F';
-  if (anyPlane0(t.audio)) letters += 'A';
-  if (anyPlane0(t.clockSelection)) letters += 'U';
-  return letters;
-}
-
-std::string WeatherActionCaption(const Model& m, int event) {
-  const std::string letters = WeatherActionLetters(m, event);
-  return letters.empty() ? "Funktion leer" : "Verwendet: " + letters;
-}
-
 std::string WeatherActionEditorTitle(std::string_view description, int outcome) {
   return ansi("Funktionen für Wetterfunktion «") + std::string(description) +
          (outcome == 0 ? ansi("»: Prüfbedingungen = «erfüllt»") : ansi("»: Prüfbedingungen = «nicht erfüllt»"));
-}
-
-void CopyOutcomeLinks(Model& m, int event, OutcomeLinkBuffer& buffer, bool clear) {
-  auto tables = m.actions.weather.tables();
-  for (std::size_t k = 0; k < tables.size(); ++k) {
-    auto& cells = buffer.cells[k];
-    cells.clear();
-    for (int p = 0; p < tables[k]->planes(); ++p) {
-      auto row = tables[k]->row(event, p);
-      cells.insert(cells.end(), row.begin(), row.end());
-      if (clear) std::fill(row.begin(), row.end(), std::int16_t{0});
-    }
-  }
-  buffer.filled = true;
-}
-
-bool PasteOutcomeLinks(Model& m, int event, const OutcomeLinkBuffer& buffer) {
-  if (!buffer.filled) return false;
-  auto tables = m.actions.weather.tables();
-  for (std::size_t k = 0; k < tables.size(); ++k) {
-    std::size_t at = 0;
-    for (int p = 0; p < tables[k]->planes(); ++p) {
-      auto row = tables[k]->row(event, p);
-      for (auto& cell : row) cell = at < buffer.cells[k].size() ? buffer.cells[k][at++] : std::int16_t{0};
-    }
-  }
-  return true;
-}
-
-void ClearOutcomeLinks(Model& m, int event) {
-  if (event >= 0 && event < m.actions.weather.events) m.actions.weather.clearEvents(event, event);
 }
 
 void DeleteWeatherFunction(Model& m, int f) {

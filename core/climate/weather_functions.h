@@ -1,7 +1,6 @@
 #pragma once
 // The weather function window's logic: condition lists and summaries, the options of a function, the inside
-// temperature sensor, the wait and repeat times, the outcome summaries, the outcome link buffer and the
-// deletion of a function.
+// temperature sensor, the action editor's title and the deletion of a function.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,6 +18,11 @@ inline constexpr int kConditionRows = 11;  // 7 thresholds, wind direction, rain
 std::vector<std::string> WeatherConditionItems(int row);
 // The summary box of row 0..10 for function n: "upper/lower", the direction, the rain word, the chosen items.
 std::string WeatherConditionSummary(const Model& m, int n, int row);
+// The stored upper and lower thresholds of the seven threshold rows.
+std::array<std::string, 7> WeatherUpperThresholds(const Model& m, int n);
+std::array<std::string, 7> WeatherLowerThresholds(const Model& m, int n);
+// The four wait and repeat times as the time fields show them ("01h30m05s", "nicht warten" ...).
+std::array<std::string, 4> WeatherShownTimes(const Model& m, int n);
 // The stored mode or code of row 0..10.
 std::int16_t WeatherConditionCode(const Model& m, int n, int row);
 // The caption of "Prüfbedingung UND/ODER" for a logic mode (lines joined by CR LF).
@@ -62,33 +66,11 @@ void StoreWeatherConditions(Model& m, int n, const WeatherConditions& c);
 std::optional<int> FirstEnabledWithoutDescription(const Model& m);
 std::string MissingDescriptionText(int n);
 
-// ---- Wait and repeat times ----
-// The time field's word for zero: "nicht warten" (fields 0, 2) or "nicht wiederholen" (fields 1, 3).
-std::string ZeroTimeWord(int field);
-// Hours, minutes and seconds of a shown time ("01h30m05s"); nothing when it cannot be taken apart. Values
-// are limited to the spinners' ranges (0..1, 0..59, 0..59).
-std::optional<std::array<int, 3>> ParseShownTime(std::string_view text);
-// The field's text for the spinner values: the zero word or "HHhMMmSSs".
-std::string ShownTimeText(int field, int hours, int minutes, int seconds);
-
 // ---- Outcomes ----
-// The summary letters of a weather event in the order O, D, T, F, A, U.
-std::string WeatherActionLetters(const Model& m, int event);
-// "Verwendet: " and the letters, or "Funktion leer".
-std::string WeatherActionCaption(const Model& m, int event);
+// The wait and repeat times, the outcome summaries and the outcome link clipboard are those of the logic
+// modules (`ParseTimeField`, `TimeFieldText`, `EventUsageCaption`, `EventLinkClipboard`).
 // The title handed to the action editor for function description and outcome 0 or 1.
 std::string WeatherActionEditorTitle(std::string_view description, int outcome);
-
-// A copy of every cell of one weather event in the eight tables.
-struct OutcomeLinkBuffer {
-  std::array<std::vector<std::int16_t>, 8> cells;  // by table A..H, plane by plane
-  bool filled = false;
-};
-// Copies the event's cells into the buffer; with clear the cells become 0.
-void CopyOutcomeLinks(Model& m, int event, OutcomeLinkBuffer& buffer, bool clear);
-// Writes every cell of the buffer into the event (zeros included); false when the buffer is empty.
-bool PasteOutcomeLinks(Model& m, int event, const OutcomeLinkBuffer& buffer);
-void ClearOutcomeLinks(Model& m, int event);
 // Clears both outcomes' links and resets the function to its defaults.
 void DeleteWeatherFunction(Model& m, int f);
 

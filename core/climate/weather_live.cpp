@@ -200,9 +200,21 @@ WeatherFetch FetchWeatherEditor(MasterSession& s, int stationType, std::string_v
   }
   if (!number) return out;
   const std::string t = GetRoomTemperature(s, *number);
-  if (t == "999" || !SetInsideTemperature(out.values, t)) {
+  const std::string& reply = s.link.httpReply;
+  if (!reply.empty() && reply != "inkompatibel" && GetHttpStatus(reply) != "401" && !ReplyIsSuccess(reply)) {
+    // The master refused the room temperature: its status line, not a missing sensor.
+    out.status = WeatherFetchStatus::HttpFailure;
+    out.message = "Fehler: " + ReplyStatusLine(reply);
+    out.values = {};
+    return out;
+  }
+  if (t == "999") {
     out.status = WeatherFetchStatus::NoSensor;
     out.message = MissingSensorText();
+    out.values = {};
+  } else if (!SetInsideTemperature(out.values, t)) {
+    out.status = WeatherFetchStatus::ErrorEnd;
+    out.message = WeatherErrorEndText(kOverflowError, "Wetterlogik");
     out.values = {};
   }
   return out;

@@ -70,12 +70,16 @@ std::vector<ListEntry> BuildFunctionModuleTypeList(const Model& m) {
   return list;
 }
 
+std::optional<int> FindEntryByValue(const std::vector<ListEntry>& list, int value) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].value == value) return static_cast<int>(i);
+  return std::nullopt;
+}
+
 std::optional<int> FindStoredEntry(const std::vector<ListEntry>& list, std::string_view stored) {
   const auto value = ToInt16(stored);
   if (!value) return std::nullopt;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].value == *value) return static_cast<int>(i);
-  return std::nullopt;
+  return FindEntryByValue(list, *value);
 }
 
 std::optional<int> FindTypedEntry(const std::vector<ListEntry>& list, std::string_view typed) {

@@ -26,6 +26,9 @@ std::vector<ListEntry> BuildModuleInputList(const Model& m);
 // "Typ 00: ..." to "Typ 16: ...", item values 0..16.
 std::vector<ListEntry> BuildFunctionModuleTypeList(const Model& m);
 
+// The first entry carrying the value; nothing when none does.
+std::optional<int> FindEntryByValue(const std::vector<ListEntry>& list, int value);
+
 // The entry a stored input selects: the first whose value equals the stored text as a 16-bit number;
 // nothing when none does or the text is not a number.
 std::optional<int> FindStoredEntry(const std::vector<ListEntry>& list, std::string_view stored);

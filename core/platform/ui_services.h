@@ -60,9 +60,9 @@ class UiServices {
   }
 };
 
-// The question of an editor's cancel button after changes: a beep, then "Wollen Sie wirklich abbrechen?"
-// (Yes, No, Cancel; `defaultButton` as in MessageBoxRequest). True only for Yes.
-inline bool AskReallyCancel(UiServices& ui, int defaultButton = 1) {
+// The question of a window's "Abbrechen" after unsaved edits: a beep, then "Wollen Sie wirklich abbrechen?"
+// (Yes, No, Cancel; defaultButton 0..2); true only for Yes.
+inline bool AskReallyCancel(UiServices& ui, int defaultButton) {
   ui.beep();
   return ui.message("Wollen Sie wirklich abbrechen?\r\n", MsgButtons::YesNoCancel, MsgIcon::Question, "Abbrechen?",
                     defaultButton) == MsgResult::Yes;

@@ -67,7 +67,7 @@ FieldMark AcceptOptions(OptionsEnv& env, OptionsState& st, const OptionsEntries&
 }
 
 bool CancelOptions(OptionsEnv& env, OptionsState& st) {
-  if (st.optionsChanged && !AskReallyCancel(env.ui)) return false;
+  if (st.optionsChanged && !AskReallyCancel(env.ui, 1)) return false;
   env.link.hostName = st.hostName;
   env.link.ipAddress = st.ipAddress;
   env.link.port = st.port;

@@ -8,6 +8,9 @@
 #include "climate/weather_functions.h"
 #include "climate/weather_live.h"
 #include "climate/weather_scales.h"
+#include "logic/event_clipboard.h"
+#include "logic/time_entry.h"
+#include "logic/usage_caption.h"
 #include "master_test_support.h"
 #include "model/model.h"
 #include "model/new_project.h"
@@ -179,32 +182,27 @@ TEST(WeatherFunctions, InsideSensorIsFoundByItsAddressPart) {
   EXPECT_EQ(ChooseInsideSensor(list, ""), 3);  // an empty sensor text never matches an empty entry
 }
 
-TEST(WeatherFunctions, TimeFieldsTakenApartAndBuilt) {
-  EXPECT_EQ(ParseShownTime("01h30m05s"), (std::array<int, 3>{1, 30, 5}));
-  EXPECT_FALSE(ParseShownTime("nicht warten"));
-  EXPECT_EQ(ParseShownTime("05h70m05s"), (std::array<int, 3>{1, 59, 5}));  // kept within the spinners
-  EXPECT_EQ(ShownTimeText(1, 0, 0, 0), "nicht wiederholen");
-  EXPECT_EQ(ShownTimeText(2, 0, 0, 0), "nicht warten");
-  EXPECT_EQ(ShownTimeText(0, 1, 5, 0), "01h05m00s");
-}
-
 TEST(WeatherOutcomes, SummaryLettersAndTitle) {
   auto m = newProject();
   auto& w = m->actions.weather;
-  EXPECT_EQ(WeatherActionCaption(*m, 0), "Funktion leer");
+  auto caption = [&](int event) { return EventUsageCaption(w, event).text; };
+  EXPECT_EQ(caption(0), "Funktion leer");
   w.timer.set(0, 5, 0, 1);
-  EXPECT_EQ(WeatherActionCaption(*m, 0), "Verwendet: T");
+  EXPECT_EQ(caption(0), "Verwendet: T");
   w.dezSwitch.set(1, 7, 0, 2);
   w.clockSelection.set(1, 2, 0, 1);
-  EXPECT_EQ(WeatherActionCaption(*m, 1), "Verwendet: OU");
+  EXPECT_EQ(caption(1), "Verwendet: OU");
   w.audioVolume.set(2, 3, 0, 50);
   w.dimmer.set(2, 4, 1, -3);
   w.regSwitch.set(2, 9, 1, 400);  // only plane 0 of a switch output counts
-  EXPECT_EQ(WeatherActionCaption(*m, 2), "Funktion leer");
+  EXPECT_EQ(caption(2), "Funktion leer");
   w.dimmer.set(2, 4, 3, 2);
-  EXPECT_EQ(WeatherActionCaption(*m, 2), "Verwendet: D");
+  EXPECT_EQ(caption(2), "Verwendet: D");
   EXPECT_EQ(WeatherActionEditorTitle("Sonnenschutz", 1),
             ansi("Funktionen für Wetterfunktion «Sonnenschutz»: Prüfbedingungen = «nicht erfüllt»"));
+  EXPECT_EQ(ParseTimeField("01h30m05s"), (SpinnerTime{1, 30, 5}));
+  EXPECT_EQ(TimeFieldText(1, {}), "nicht wiederholen");
+  EXPECT_EQ(TimeFieldText(2, {}), "nicht warten");
 }
 
 TEST(WeatherOutcomes, CutPasteTwiceAndDeleteFunction) {
@@ -214,12 +212,11 @@ TEST(WeatherOutcomes, CutPasteTwiceAndDeleteFunction) {
   w.regSwitch.set(6, 100, 1, 500);
   w.dimmer.set(6, 3, 2, 70);
   w.timer.set(9, 1, 0, 1);  // the target event's own link is overwritten by the paste
-  OutcomeLinkBuffer buffer;
-  EXPECT_FALSE(PasteOutcomeLinks(*m, 9, buffer));
-  CopyOutcomeLinks(*m, 6, buffer, true);
-  EXPECT_EQ(WeatherActionLetters(*m, 6), "");
-  ASSERT_TRUE(PasteOutcomeLinks(*m, 9, buffer));
-  ASSERT_TRUE(PasteOutcomeLinks(*m, 40, buffer));
+  EventLinkClipboard clip;
+  clip.cut(w, 6);
+  EXPECT_EQ(EventUsageCaption(w, 6).text, "Funktion leer");
+  clip.paste(w, 9);
+  clip.paste(w, 40);
   for (int e : {9, 40}) {
     EXPECT_EQ(w.regSwitch.get(e, 100, 1), 500);
     EXPECT_EQ(w.dimmer.get(e, 3, 2), 70);
@@ -230,7 +227,7 @@ TEST(WeatherOutcomes, CutPasteTwiceAndDeleteFunction) {
   m->functions.weatherEnabledText[4] = "1";
   m->functions.weatherGateOutput1[4] = 7;
   DeleteWeatherFunction(*m, 4);  // events 8 and 9
-  EXPECT_EQ(WeatherActionCaption(*m, 9), "Funktion leer");
+  EXPECT_EQ(EventUsageCaption(w, 9).text, "Funktion leer");
   EXPECT_EQ(w.regSwitch.get(40, 100, 1), 500);
   EXPECT_EQ(m->functions.weatherEnabledText[4], "0");
   EXPECT_EQ(m->functions.weatherGateOutput1[4], 332);
@@ -241,17 +238,18 @@ TEST(WeatherOutcomes, CutPasteTwiceAndDeleteFunction) {
 
 TEST(NamedOutputs, NewProjectListsTheThirtyTwoFlags) {
   auto m = newProject();
-  const auto list = BuildNamedOutputList(*m);
+  const auto list = BuildModuleInputList(*m);
   ASSERT_EQ(list.size(), 32u);
   EXPECT_EQ(list.front().text, "o41-0: Flag Wetterfunktion 0");
-  EXPECT_EQ(list.front().code, 328);
+  EXPECT_EQ(list.front().value, 328);
   EXPECT_EQ(list.back().text, "o44-7: Flag Wetterfunktion 31");
-  EXPECT_EQ(FindOutputByCode(list, 333), 5);
-  EXPECT_EQ(FindOutputByText(list, "o41-0: flag wetterfunktion 0"), -1);
-  EXPECT_EQ(FindOutputByText(list, "o41-0: Flag Wetterfunktion 0"), 0);
+  EXPECT_EQ(FindEntryByValue(list, 333), 5);
+  EXPECT_FALSE(FindTypedEntry(list, "o41-0: flag wetterfunktion 0"));
+  EXPECT_EQ(FindTypedEntry(list, "o41-0: Flag Wetterfunktion 0"), 0);
   const auto inputs = BuildThermostatInputList(*m);
   ASSERT_EQ(inputs.size(), 33u);
-  EXPECT_EQ(inputs[0].code, 9999);
+  EXPECT_EQ(inputs[0].value, 9999);
+  EXPECT_EQ(FindTypedEntry(inputs, "Nicht verwendet ------"), 0);
 }
 
 TEST(NamedOutputs, FiltersAndOrderOfTheThreeRanges) {
@@ -282,13 +280,13 @@ TEST(NamedOutputs, FiltersAndOrderOfTheThreeRanges) {
   in.slotAddress[7] = "13";  // not a push-button with an actuator
   in.slotButtonGeneration[7] = 2;
   std::vector<std::pair<std::string, int>> got;
-  for (const auto& e : BuildNamedOutputList(*m)) got.emplace_back(e.text, e.code);
+  for (const auto& e : BuildModuleInputList(*m)) got.emplace_back(e.text, e.value);
   const std::vector<std::pair<std::string, int>> want = {
       {"o05-3: Pumpe", 43},  {"i012-0: Flur", 858}, {"i012-1: Bad", 859},         {"i012-0: Flur", 858},
       {"i012-1: Bad", 859}, {"i013-0: K", 860},    {"d03-2: Licht Essen", 526}};
   EXPECT_EQ(got, want);
   a.switchModuleTechnology[2] = "00Switch 8";
-  EXPECT_EQ(BuildNamedOutputList(*m)[0].text, "o02-1: Motor");
+  EXPECT_EQ(BuildModuleInputList(*m)[0].text, "o02-1: Motor");
 }
 
 // ---- Thermostats ----
@@ -388,6 +386,8 @@ TEST(Thermostats, StoreInputsSensor2AndHysteresis) {
   c.name = "Bad";
   c.sensor2Entry = sensors[2];
   c.inputs[0] = 43;
+  c.inputs[1] = 9999;
+  f.thermostatAbsenceInput[1] = "17";  // a box without a chosen entry leaves its input as it is
   c.parameters = ThermostatParameterTexts(*m, 1);
   c.setpoints = ThermostatSetpointTexts(*m, 1);
   c.setpoints[0] = "21";
@@ -396,6 +396,7 @@ TEST(Thermostats, StoreInputsSensor2AndHysteresis) {
   EXPECT_EQ(f.thermostatSensor2[1], "");
   EXPECT_EQ(f.thermostatHeatCoolInput[1], "43");
   EXPECT_EQ(f.thermostatNightInput[1], "9999");
+  EXPECT_EQ(f.thermostatAbsenceInput[1], "17");
   EXPECT_EQ(f.thermostatSetTemperatureHeating[1], "21");
   EXPECT_EQ(f.thermostatSetpointLock[1], "9");
 
@@ -577,8 +578,29 @@ TEST(WeatherLive, FetchesAgainstTheMaster) {
   EXPECT_EQ(FetchWeatherEditor(s.session, 0, "---").values.insideShown, false);
   EXPECT_EQ(master.sim().requests().size(), requests + 2);  // no room temperature request for either
 
+  // The master reports the sensor as missing; a temperature beyond 16 bits is an error end; a refused room
+  // temperature request names its status line.
+  master.sim().setElementAttributes("masterInModule", 12, "roomTemperature", "value=\"999\"");
+  master.sim().setElementAttributes("masterInModule", 13, "roomTemperature", "value=\"40000\"");
+  const auto missing = FetchWeatherEditor(s.session, 0, "Thermo-Adresse i12: Haus");
+  EXPECT_EQ(missing.status, WeatherFetchStatus::NoSensor);
+  EXPECT_EQ(missing.message, "Dieser Temperatursensor ist nicht vorhanden");
+  EXPECT_EQ(FetchWeatherEditor(s.session, 0, "Thermo-Adresse i13: Haus").status, WeatherFetchStatus::ErrorEnd);
+
   master.sim().setFault(mastersim::Fault::Http500);
   auto failed = FetchWeatherDisplay(s.session, 0);
   EXPECT_EQ(failed.status, WeatherFetchStatus::HttpFailure);
   EXPECT_EQ(failed.message.rfind("Fehler: HTTP/1.1 500", 0), 0u);
+}
+
+TEST(WeatherLive, RefusedRoomTemperatureNamesTheStatusLine) {
+  mastersim::Options o;
+  o.faultBody = "masterInModule";
+  SimRunner master(o);
+  SimSession s(master.port());
+  master.sim().setFault(mastersim::Fault::Http500);
+  const auto r = FetchWeatherEditor(s.session, 0, "Thermo-Adresse i12: Haus");
+  EXPECT_EQ(r.status, WeatherFetchStatus::HttpFailure);
+  EXPECT_EQ(r.message.rfind("Fehler: HTTP/1.1 500", 0), 0u);
+  EXPECT_NE(master.sim().requests().back().body.find("masterInModule"), std::string::npos);
 }

@@ -24,6 +24,7 @@
 #include "time/clock_entries.h"
 #include "time/timer_trepp.h"
 #include "time/uhr.h"
+#include "climate/up_down.h"
 #include "time/setup_uhr_2.h"
 #include "time/uhr_astro.h"
 #include "time/uhr_astro_rechner.h"

@@ -1,5 +1,6 @@
 #include "app_context.h"
 #include "climate/wetterdisplay.h"
+#include "climate/wetterlogik.h"
 #include "window_registry.h"
 
 namespace zav::ui {
@@ -7,6 +8,10 @@ namespace zav::ui {
 void RegisterClimateWindows(AppContext& ctx) {
   ctx.registerWindow("Wetterdisplay", [](AppContext& c, QWidget* parent) {
     Wetterdisplay w(c, parent);
+    w.exec();
+  });
+  ctx.registerWindow("Wetterlogik", [](AppContext& c, QWidget* parent) {
+    Wetterlogik w(c, parent);
     w.exec();
   });
 }

@@ -301,19 +301,7 @@ void Logic_Fenster::pick(int module) {
 }
 
 bool Logic_Fenster::validateInput(int box) {
-  QComboBox* c = combos_[static_cast<std::size_t>(box)];
-  if (inputs_.empty() || !c->lineEdit()->isModified()) return true;  // an empty list cannot be chosen from
-  c->lineEdit()->setModified(false);
-  if (const auto at = FindTypedEntry(inputs_, fromQs(c->currentText()))) {
-    c->setCurrentIndex(*at);
-    c->setStyleSheet(QString());
-    return true;
-  }
-  c->setCurrentIndex(-1);
-  c->setStyleSheet(QString::fromLatin1(kYellow));
-  ctx_.services().ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
-  c->setFocus();
-  return false;
+  return CheckTypedInput(combos_[static_cast<std::size_t>(box)], inputs_, ctx_.services().ui);
 }
 
 void Logic_Fenster::eventClicked(int button) {

@@ -1,10 +1,13 @@
 #include "logic/module_lists.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "logic/module_inputs.h"
 #include "model/conversions.h"
+#include "platform/ui_services.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -20,11 +23,28 @@ void FillModuleCheckList(QListWidget* list, std::span<const std::string> descrip
 
 void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListEntry>& inputs) {
   for (QComboBox* c : combos) {
+    // A typed text must match an entry exactly, letter case included, also for the box's own matching.
+    if (c->completer()) c->completer()->setCaseSensitivity(Qt::CaseSensitive);
     c->clear();
     for (const ListEntry& e : inputs) c->addItem(qs(e.text), e.value);
     c->setCurrentIndex(-1);
     c->setEditText(QString());
   }
+}
+
+bool CheckTypedInput(QComboBox* box, const std::vector<ListEntry>& entries, UiServices& ui) {
+  if (entries.empty() || !box->lineEdit() || !box->lineEdit()->isModified()) return true;
+  box->lineEdit()->setModified(false);
+  if (const auto at = FindTypedEntry(entries, fromQs(box->currentText()))) {
+    box->setCurrentIndex(*at);
+    box->setStyleSheet(QString());
+    return true;
+  }
+  box->setCurrentIndex(-1);
+  box->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
+  ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
+  box->setFocus();
+  return false;
 }
 
 }  // namespace zav::ui

@@ -15,10 +15,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "climate/up_down.h"
 #include "model/conversions.h"
 #include "model/model.h"
 #include "text.h"
@@ -135,7 +135,7 @@ QWidget* SetupUhr2::buildDateFrame() {
   for (int c = 0; c < 4; ++c) {
     QLabel* l = fixedLabel(frame, heads[c].text, heads[c].tip);
     l->setObjectName(QString("Text2_%1").arg(c));
-    OnEvent(l, QEvent::MouseButtonPress, [this] { backgroundClick(); });
+    OnEvent(l, QEvent::MouseButtonPress, [this](QEvent*) { backgroundClick(); });
     g->addWidget(l, 2, c);
   }
   for (int i = 0; i < kSequencerDateLines; ++i) {
@@ -143,12 +143,12 @@ QWidget* SetupUhr2::buildDateFrame() {
     line.number = new QLabel(QString::fromStdString(PadTwoDigits(i + 1)), frame);
     line.number->setObjectName(QString("Label3_%1").arg(i));
     line.number->setFixedHeight(kRowHeight);
-    OnEvent(line.number, QEvent::MouseButtonPress, [this] { hideCalendar(); });
+    OnEvent(line.number, QEvent::MouseButtonPress, [this](QEvent*) { hideCalendar(); });
     line.date = new QLineEdit(frame);
     line.date->setObjectName(QString("Text_dat_%1").arg(i));
     line.date->setReadOnly(true);
     line.date->setFixedSize(90, kRowHeight);
-    OnEvent(line.date, QEvent::MouseButtonPress, [this, i] { textDatClick(i); });
+    OnEvent(line.date, QEvent::MouseButtonPress, [this, i](QEvent*) { textDatClick(i); });
     line.everyYear = new QCheckBox(frame);
     line.everyYear->setObjectName(QString("Check4_%1").arg(i));
     line.everyYear->setFixedHeight(kRowHeight);
@@ -177,7 +177,7 @@ QWidget* SetupUhr2::buildClockFrame(int k) {
   Column& col = columns_[k];
   auto label = [&](int row, const char* text, const char* tip) {
     QLabel* l = fixedLabel(frame, text, tip);
-    OnEvent(l, QEvent::MouseButtonPress, [this] { backgroundClick(); });
+    OnEvent(l, QEvent::MouseButtonPress, [this](QEvent*) { backgroundClick(); });
     g->addWidget(l, row, 0);
   };
   auto list = [&](const QString& name, const char* tip) {
@@ -293,12 +293,12 @@ QWidget* SetupUhr2::buildMsaFrame() {
     row.field->setFixedWidth(50);
     row.field->setStyleSheet(kGrey);
     row.field->setToolTip(u8(rows[n].tip));
-    row.spinner = new QSpinBox(frame);
+    row.spinner = new UpDown(frame);
     row.spinner->setObjectName(rows[n].spinner);
     row.spinner->setRange(-1, rows[n].top);
-    row.spinner->setFixedWidth(20);
+    row.spinner->setFixedSize(18, 24);
     row.spinner->setToolTip(u8(rows[n].tip));
-    connect(row.spinner, &QSpinBox::valueChanged, this, [this, n](int v) { spinnerChange(n, v); });
+    connect(row.spinner, &UpDown::valueChanged, this, [this, n](int v) { spinnerChange(n, v); });
     g->addWidget(l, n, 0);
     g->addWidget(row.field, n, 1);
     g->addWidget(row.spinner, n, 2);
@@ -555,7 +555,7 @@ void SetupUhr2::okClick() {
 }
 
 void SetupUhr2::abbrechenClick() {
-  if (windowChanged_ && !AskReallyCancel(ctx_.services().ui)) return;
+  if (windowChanged_ && !AskReallyCancel(ctx_.services().ui, 1)) return;
   reject();
 }
 

@@ -16,11 +16,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace zav::ui {
 
 class AppContext;
+class UpDown;
 
 class SetupUhr2 : public QDialog {
   Q_OBJECT
@@ -47,7 +47,7 @@ class SetupUhr2 : public QDialog {
   QLineEdit* dateField(int line) const { return lines_[line].date; }
   QCheckBox* everyYearBox(int line) const { return lines_[line].everyYear; }
   QCalendarWidget* calendar() const { return kalender_; }
-  QSpinBox* upDown(int n) const { return msa_[n].spinner; }
+  UpDown* upDown(int n) const { return msa_[n].spinner; }
   QLineEdit* msaField(int n) const { return msa_[n].field; }
   const SequencerWork& work() const { return work_; }
   bool windowChanged() const { return windowChanged_; }
@@ -73,7 +73,7 @@ class SetupUhr2 : public QDialog {
   };
   struct MsaRow {
     QLineEdit* field;
-    QSpinBox* spinner;
+    UpDown* spinner;
   };
   QWidget* buildDateFrame();
   QWidget* buildClockFrame(int clock);

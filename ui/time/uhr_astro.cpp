@@ -146,7 +146,7 @@ UhrAstro::UhrAstro(AppContext& ctx, QWidget* parent, QDate today) : QDialog(pare
   outer->addWidget(buildRandomFrame());
   outer->addWidget(buildPreviewFrame());
   // Leaving a field counts as a change, also when its text stayed the same.
-  for (QLineEdit* t : texts_) OnEvent(t, QEvent::FocusOut, [this] { changed_ = true; });
+  for (QLineEdit* t : texts_) OnEvent(t, QEvent::FocusOut, [this](QEvent*) { changed_ = true; });
   load();
 }
 
@@ -526,7 +526,7 @@ void UhrAstro::command1Click() {
 }
 
 void UhrAstro::command4Click() {
-  if (changed_ && !AskReallyCancel(ctx_.services().ui)) return;
+  if (changed_ && !AskReallyCancel(ctx_.services().ui, 1)) return;
   reject();
 }
 
