@@ -20,6 +20,7 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
+#include "shell/haupt.h"
 #include "text.h"
 #include "time/clock_entries.h"
 #include "time/timer_trepp.h"
@@ -720,8 +721,8 @@ TEST(SetupUhr2Window, ManualClockSelection) {
   f.msaSwitchAddress = 3;
   names[3 * 8 + 0] = "S1: Wochenschaltuhr";
   names[7 * 8 + 6] = "Licht";
-  int statusBarUpdates = 0;
-  r.run.ctx.updateStatusBar = [&] { ++statusBarUpdates; };
+  ui::Haupt haupt(r.run.ctx);  // OK rewrites its status bar
+  QLabel* msa1 = haupt.statusPanels()[1];
   int shownPage = -1;
   r.run.ctx.registerWindow("Fotos", [&](ui::AppContext& c, QWidget*) { shownPage = c.model().project.picturePage; });
 
@@ -746,11 +747,13 @@ TEST(SetupUhr2Window, ManualClockSelection) {
                             "0: \r\n1: \r\n2: \r\n3: \r\n4: \r\n5: \r\n6: Licht\r\n7: \r\n"));
   s.okClick();
   EXPECT_EQ(f.msaSwitchAddress, 3);
-  EXPECT_EQ(statusBarUpdates, 0);
+  EXPECT_EQ(msa1->text(), "");
   names[7 * 8 + 6].clear();
   s.okClick();
   EXPECT_EQ(s.result(), QDialog::Accepted);
-  EXPECT_EQ(statusBarUpdates, 1);
+  EXPECT_EQ(msa1->text(), "MSA-Klon 1: 5");
+  EXPECT_EQ(haupt.statusPanels()[2]->text(), "MSA-Klon 2: ---");
+  EXPECT_EQ(haupt.statusPanels()[3]->text(), "MSA-Switch: 7");
   EXPECT_EQ(f.msaInputAddress1, 5);
   EXPECT_EQ(f.msaInputAddress2, -1);
   EXPECT_EQ(f.msaSwitchAddress, 7);
