@@ -19,6 +19,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(ZAV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Text tables move their buffer on every write, so that a view held across a write is caught.
+  add_compile_definitions(ZAV_TEXT_TABLE_CHECKS)
 endif()
 
 # The fuzz build: every library with the fuzzer's coverage and the sanitizers; fuzz/ links the fuzzer itself.
@@ -26,6 +28,7 @@ if(ZAV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(ZAV_TEXT_TABLE_CHECKS)
 endif()
 
 # Adds the warning-free settings to a target; kept as a function so tools and tests share it.

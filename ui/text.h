@@ -11,5 +11,9 @@ namespace zav::ui {
 inline QString qs(std::string_view ansiText) { return QString::fromStdString(ansiToUtf8(ansiText)); }
 // A character typed in a window that Windows-1252 cannot hold becomes "?".
 inline std::string fromQs(const QString& s) { return utf8ToAnsi(s.toStdString()); }
+// A model text of several lines (CR LF) for a multi-line box.
+inline QString qsLines(std::string_view ansiText) {
+  return qs(ansiText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 }  // namespace zav::ui

@@ -31,6 +31,7 @@ class ActionEditorSession {
   ActionEditorSession(Model& m, Services& s, EditorKind kind, int event);
 
   Model& model() { return m_; }
+  Services& services() { return s_; }
   const Model& model() const { return m_; }
   ActionEditorData& data() { return *d_; }
   const ActionEditorData& data() const { return *d_; }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "inputs/catalogue_names.h"
+#include "inputs/deviceview/device_layouts.h"
 #include "model/conversions.h"
 #include "model/model.h"
 #include "platform/encoding.h"
@@ -51,18 +52,67 @@ int CatalogueTagCode(std::string_view tag) {
   return v ? static_cast<int>(*v) : -1;
 }
 
+namespace {
+
+// ": "<title>"" after the name of a web-app camera; empty for every other code.
+std::string cameraTitleSuffix(const Model& m, int code) {
+  if (!between(code, 106, 113)) return {};
+  return ": \"" + std::string(m.inputs.webAppCameraTitle[static_cast<std::size_t>(code - 106)]) + "\"";
+}
+
+}  // namespace
+
+std::string SlotPictureToolTip(const Model& m, int code) { return CatalogueDisplayName(code) + cameraTitleSuffix(m, code); }
+
+std::string CataloguePictureToolTip(const Model& m, int code) {
+  return CatalogueDisplayName(code) + " (Bild " + std::to_string(code) + ")" + cameraTitleSuffix(m, code);
+}
+
+const std::vector<CatalogueRow>& CatalogueRows() {
+  static const std::vector<CatalogueRow> rows = [] {
+    std::vector<CatalogueRow> r;
+    const auto range = [](int first, int last) {
+      std::vector<int> v;
+      for (int c = first; c <= last; ++c) v.push_back(c);
+      return v;
+    };
+    std::vector<int> odd, even;
+    for (int c = 1; c <= 32; ++c) (c % 2 ? odd : even).push_back(c);
+    r.push_back({0, 960, odd, ansi("Ohne LED, EDIZIOdue Design --->"), {}});
+    r.push_back({0, 2160, even, ansi("Mit LED, EDIZIOdue Design --->"), {}});
+    r.push_back({0, 3360, range(123, 138), ansi("Mit LED, Orvia Design --->"), {}});
+    r.push_back({0, 4560, {96, 97, 73, 74, 65, 66, 68, 69, 45, 79, 36, 37, 38, 80}, ansi("Verschiedene --->"),
+                 {{68, "Normal"}, {69, "Flanken"}, {45, "Flanken"}}});
+    r.push_back({1, 960, {98, 99, 100, 101, 102, 87, 88, 104, 105, 89, 103, 118}, "", {}});
+    r.push_back({1, 2160, range(81, 86), "", {}});
+    std::vector<int> cameras = range(106, 113);
+    for (int c : {94, 72, 76}) cameras.push_back(c);
+    r.push_back({2, 960, cameras, ansi("Web-App-Kameras --->"),
+                 {{94, "In 8 / Out 8"}, {72, "Dry Contact"}, {76, "8x230 VAC"}}});
+    std::vector<int> jung = range(114, 117);
+    for (int c = 119; c <= 122; ++c) jung.push_back(c);
+    r.push_back({2, 2160, jung, ansi("JUNG Serie F40 und F50 --->"), {}});
+    r.push_back({2, 3360, {39, 40, 95, 42, 43, 44, 90, 91, 92}, ansi("Verschiedene --->"), {}});
+    std::vector<int> old = range(49, 58);
+    for (int c : {46, 47, 48}) old.push_back(c);
+    r.push_back({3, 960, old, "", {}});
+    r.push_back({3, 2160, range(59, 64), "", {}});
+    r.push_back({3, 3360, {77, 67, 33, 34, 35, 41, 70, 78, 75, 93, 71}, "", {}});
+    return r;
+  }();
+  return rows;
+}
+
 int CataloguePage(int c) {
-  if (!between(c, 1, kCatalogueEntries)) return -1;
-  if (between(c, 1, 32) || between(c, 36, 38) || isAnyOf(c, {45, 65, 66, 68, 69, 73, 74, 79, 80, 96, 97}) ||
-      between(c, 123, 138)) {
-    return 0;
+  for (const auto& row : CatalogueRows()) {
+    if (std::find(row.codes.begin(), row.codes.end(), c) != row.codes.end()) return row.page;
   }
-  if (between(c, 81, 89) || between(c, 98, 105) || c == 118) return 1;
-  if (isAnyOf(c, {39, 40, 72, 76, 94, 95}) || between(c, 42, 44) || between(c, 90, 92) || between(c, 106, 117) ||
-      between(c, 119, 122)) {
-    return 2;
-  }
-  return 3;
+  return -1;
+}
+
+std::string CataloguePageCaption(int page) {
+  static constexpr const char* kCaptions[] = {"Favoriten", "Air (Funk)", "Diverses aktuell", "Teile von früher"};
+  return between(page, 0, 3) ? ansi(kCaptions[page]) : std::string();
 }
 
 int PlacementAddressGroup(int c) {
@@ -73,25 +123,9 @@ int PlacementAddressGroup(int c) {
   return 1;
 }
 
-int DeviceAddressCount(int c) {
-  if (between(c, 33, 38) || isAnyOf(c, {43, 44, 80})) return 0;
-  if (between(c, 25, 32) || isAnyOf(c, {45, 48, 69, 74, 89, 103, 121, 122}) || between(c, 114, 118) ||
-      between(c, 135, 138)) {
-    return 2;
-  }
-  if (isAnyOf(c, {40, 75, 78})) return 4;
-  if (isAnyOf(c, {65, 70, 71, 72, 76, 79, 93, 94})) return 6;
-  return 1;
-}
+int DeviceAddressCount(int c) { return LayoutDevice(c).addressCount; }
 
-std::string DeviceCapabilityLetters(int c) {
-  if (between(c, 1, 32) || between(c, 123, 138)) return "AT";
-  if (c == 96 || c == 97) return "LT";
-  if (isAnyOf(c, {68, 69}) || between(c, 114, 117) || between(c, 119, 122)) return "T";
-  if (c == 39) return "R";
-  if (c == 95) return "X";
-  return {};
-}
+std::string DeviceCapabilityLetters(int c) { return LayoutDevice(c).letters; }
 
 bool PlacementNeedsDiverse(int c) {
   return isAnyOf(c, {65, 70, 71, 72, 76, 77, 79, 93, 94}) || between(c, 106, 113);
@@ -182,21 +216,6 @@ bool PlaceDevice(Model& m, UiServices& ui, int c, int position, int code) {
   }
   in.slotDeviceType[s] = static_cast<std::int16_t>(code);
   return true;
-}
-
-void StoreDeviceViewState(Model& m, int c, int position) {
-  m.project.modified = 1;
-  if (c < 0 || c >= kCombinations || position < 0 || position >= kSlotsPerCombination) return;
-  m.project.currentChannel = static_cast<std::int16_t>(position);
-  auto& in = m.inputs;
-  const int s = c * kSlotsPerCombination + position;
-  const int type = in.slotDeviceType[s];
-  in.slotAddressCount[s] = std::to_string(DeviceAddressCount(type));
-  if (in.slotAddress[s].empty()) {
-    const std::string letters = DeviceCapabilityLetters(type);
-    const bool withList = letters.find('A') != std::string::npos || letters.find('L') != std::string::npos;
-    in.slotButtonGeneration[s] = static_cast<std::int16_t>(withList ? 1 : 0);
-  }
 }
 
 int FindSlotThermostat(const Model& m, int slot) {

@@ -4,6 +4,8 @@
 // rules that protect the addresses already given out.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zav {
 
@@ -18,12 +20,33 @@ std::string CatalogueDisplayName(int code);
 std::string CatalogueTag(int code);
 // The code held by a catalogue tag (the number between "@01#" and "@02#"), -1 when it has none.
 int CatalogueTagCode(std::string_view tag);
+// The tool tip of a slot picture: the display name, for a web-app camera (106..113) followed by ": " and the
+// camera's title in double quotes.
+std::string SlotPictureToolTip(const Model& m, int code);
+// The tool tip of a catalogue picture: the display name and " (Bild <code>)", for a web-app camera followed
+// by ": " and the camera's title in double quotes.
+std::string CataloguePictureToolTip(const Model& m, int code);
 // The catalogue page of a code: 0 "Favoriten", 1 "Air", 2 "Diverses", 3 "Altes"; -1 outside 1..138.
 int CataloguePage(int code);
 
+// One row of pictures on a catalogue page: the codes from left to right, the row's caption (under its left
+// edge, empty for none) and the captions under single pictures (code, text). Texts are Windows-1252.
+struct CatalogueRow {
+  int page;  // 0..3
+  int top;   // twips
+  std::vector<int> codes;
+  std::string caption;
+  std::vector<std::pair<int, std::string>> pictureCaptions;
+};
+// The rows of the four catalogue pages, page by page from the top.
+const std::vector<CatalogueRow>& CatalogueRows();
+// The captions of the catalogue tabs and of their frames: "Favoriten", "Air (Funk)", "Diverses aktuell",
+// "Teile von früher" (Windows-1252); empty outside 0..3.
+std::string CataloguePageCaption(int page);
+
 // The addresses the placement takes a code to occupy (0, 1, 2, 4 or 6).
 int PlacementAddressGroup(int code);
-// The addresses the device view stores for a code (SlotAddressCount).
+// The addresses the device view stores for a code (SlotAddressCount); 0 outside 1..138.
 int DeviceAddressCount(int code);
 // The capability letters of a code ("AT", "LT", "T", "R", "X" or "").
 std::string DeviceCapabilityLetters(int code);
@@ -40,11 +63,6 @@ std::string DeviceLocationText(const Model& m, int slot);
 // Puts catalogue device `code` into slot `position` of combination `c` after the placement rules; a refusal
 // shows its box and changes nothing. True when the slot's type was written.
 bool PlaceDevice(Model& m, UiServices& ui, int c, int position, int code);
-
-// What the device view stores when it shows a slot: the project is modified, the slot becomes the current
-// channel, its address count follows its type and a slot without address gets the default generation of its
-// type (1 for the push-buttons with a generation list, else 0).
-void StoreDeviceViewState(Model& m, int c, int position);
 
 // The first thermostat whose sensor address is the slot's address; -1 when none (or no address).
 int FindSlotThermostat(const Model& m, int slot);

@@ -3,6 +3,7 @@
 #include "support/fake_ui.h"
 #include "inputs/catalogue.h"
 #include "inputs/device_ops.h"
+#include "inputs/deviceview/device_view.h"
 #include "inputs/editor_session.h"
 #include "inputs/tree.h"
 #include "model/model.h"
@@ -125,8 +126,8 @@ TEST(DeviceView, StoresCountAndDefaultGeneration) {
   auto m = newProject();
   place(*m, 0, 2, 26, "", "");
   place(*m, 0, 3, 88, "", "", 2);
-  StoreDeviceViewState(*m, 0, 2);
-  StoreDeviceViewState(*m, 0, 3);
+  PrepareDeviceView(*m, 0, 2);
+  PrepareDeviceView(*m, 0, 3);
   EXPECT_EQ(m->inputs.slotAddressCount[2], "2");
   EXPECT_EQ(m->inputs.slotButtonGeneration[2], 1);
   EXPECT_EQ(m->inputs.slotButtonGeneration[3], 0);

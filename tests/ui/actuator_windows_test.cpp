@@ -18,6 +18,8 @@
 #include "actuators/markers.h"
 #include "actuators/markierung.h"
 #include "actuators/storentimer.h"
+#include "core/master_test_support.h"
+#include "live/live_frame.h"
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
@@ -35,6 +37,17 @@ struct ActuatorRun {
 };
 
 int colourOf(QWidget* w) { return w->property("colourValue").toInt(); }
+
+void focusIn(QWidget* w) {
+  QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(w, &e);
+}
+
+void moveOver(QWidget* w) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
 
 void clickLeft(QWidget* w) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
@@ -294,4 +307,132 @@ TEST(Storentimer, CancelOnlyWhileUnchangedAndCloseStores) {
   child<QPushButton>(&w, "Command1")->click();
   EXPECT_EQ(m.project.blindRunTime, 120);
   EXPECT_EQ(m.project.blindTiltUpTime, 115);
+}
+
+TEST(ActmaskInit, FocusMarksTheOutputBeingEditedAndNothingElse) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.actuators.switchModuleTechnology[1] = m.actuators.technologyList[5];
+  ui::Actmask_init w(r.run.ctx);
+  auto yellow = [&w](const char* name) { return colourOf(child<QWidget>(&w, name)) == 0xFFFF; };
+
+  focusIn(child<QLineEdit>(&w, "Text1_2"));
+  EXPECT_TRUE(yellow("Text1_2"));
+  EXPECT_EQ(m.project.currentChannel, 2);
+  focusIn(child<QComboBox>(&w, "Combo5"));  // the module's technology: no output
+  EXPECT_FALSE(yellow("Text1_2"));
+  focusIn(child<QComboBox>(&w, "Combo1_4"));
+  focusIn(child<QTreeWidget>(&w, "ListView1"));
+  EXPECT_FALSE(yellow("Text1_4"));
+
+  // "Bearbeiten ..." of a motor marks its name and leaves the current channel.
+  w.clickListEntry(QStringLiteral("01"));
+  focusIn(child<QLineEdit>(&w, "Text6_0"));
+  focusIn(child<QPushButton>(&w, "Command20_3"));
+  EXPECT_TRUE(yellow("Text6_3"));
+  EXPECT_FALSE(yellow("Text6_0"));
+  EXPECT_EQ(m.project.currentChannel, 0);
+  focusIn(child<QLineEdit>(&w, "Text22"));
+  EXPECT_FALSE(yellow("Text6_3"));
+
+  w.selectTabKind(ActuatorTabKind::RegDimmer);
+  focusIn(child<QLineEdit>(&w, "ausgangsbez_dimmer_1"));
+  EXPECT_TRUE(yellow("ausgangsbez_dimmer_1"));
+  focusIn(child<QComboBox>(&w, "Combo2"));
+  EXPECT_FALSE(yellow("ausgangsbez_dimmer_1"));
+  focusIn(child<QLineEdit>(&w, "ausgangsbez_dimmer_3"));
+  focusIn(child<QTabBar>(&w, "TabStrip1"));
+  EXPECT_FALSE(yellow("ausgangsbez_dimmer_3"));
+}
+
+TEST(ActmaskInit, TravelLimitPictureAndDirectionCaption) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.actuators.switchModuleTechnology[4] = m.actuators.technologyList[6];
+  m.actuators.regMotorParameters.driveType[33] = m.actuators.driveTypeList[2];  // "Rolladen"
+  m.actuators.regMotorParameters.lowerLimitSource[33] = "00";
+  m.actuators.regMotorParameters.lowerLimitPosition[33] = "400";
+  ui::Actmask_init w(r.run.ctx);
+  w.clickListEntry(QStringLiteral("04"));
+  w.openMotorEditor(false, 1);
+  auto* picture = child<QWidget>(&w, "PositionPicture_1");
+  EXPECT_FALSE(picture->isVisibleTo(&w));  // the travel limit is not ticked
+  child<QCheckBox>(&w, "Check3_1")->setChecked(true);
+  EXPECT_TRUE(picture->isVisibleTo(&w));
+  EXPECT_EQ(child<QWidget>(&w, "Shape5_1")->height(), ui::px(500));
+  EXPECT_EQ(child<QWidget>(&w, "Shape2_1")->height(), ui::px(200));
+  EXPECT_EQ(child<QWidget>(&w, "Shape1_1")->height(), ui::px(500));
+
+  auto* drive = child<QComboBox>(&w, "Combo6");
+  drive->setCurrentIndex(6);  // "Fenster": the bars show a window opening
+  emit drive->activated(6);
+  EXPECT_EQ(child<QWidget>(&w, "Shape2_1")->height(), ui::px(160));
+  EXPECT_EQ(child<QWidget>(&w, "Shape1_1")->height(), ui::px(350));
+
+  auto* caption = child<QPlainTextEdit>(&w, "Text57");
+  w.show();  // lays the editor out, so that the frame knows where its sliders are
+  moveOver(child<QSlider>(&w, "Slider3_1"));
+  EXPECT_TRUE(caption->isVisibleTo(&w));
+  EXPECT_EQ(caption->toPlainText(), QStringLiteral("Fenster\n<- Schliessen    Öffnen ->"));
+  moveOver(child<QGroupBox>(&w, "Frame4"));
+  EXPECT_FALSE(caption->isVisibleTo(&w));
+}
+
+TEST(ActmaskInit, ATypedSourceTextSelectsNoOutput) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.actuators.switchModuleTechnology[2] = m.actuators.technologyList[5];
+  m.actuators.switchOutputText[58] = "Wind";  // o07-2
+  ui::Actmask_init w(r.run.ctx);
+  w.clickListEntry(QStringLiteral("02"));
+  w.openMotorEditor(false, 0);
+  child<QCheckBox>(&w, "Check3_3")->setChecked(true);
+  auto* lockout = child<QComboBox>(&w, "Combo_Aussperr");
+  lockout->setCurrentIndex(lockout->findData(58));
+  QLineEdit* typed = lockout->lineEdit();
+  typed->setText(QStringLiteral("Windmesser"));
+  emit typed->textEdited(typed->text());
+  EXPECT_EQ(lockout->currentIndex(), -1);
+  EXPECT_EQ(lockout->currentText(), QStringLiteral("Windmesser"));
+  r.run.fake.expectBox("Bitte Eingabe korrigieren.");
+  child<QPushButton>(&w, "Command18")->click();
+  EXPECT_EQ(m.actuators.regMotorParameters.lockoutSource[16], "00");
+  EXPECT_EQ(lockout->count(), 32 + 1);  // nothing was added to the list
+}
+
+TEST(ActmaskInit, EveryWayOfClosingGivesThePictureViewerItsPage) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.project.savedPicturePage = 7;
+  ui::Actmask_init w(r.run.ctx);
+  EXPECT_EQ(m.project.picturePage, 1);  // o00 "Switch 8"
+  EXPECT_FALSE(child<QLabel>(&w, "Image12")->pixmap().isNull());
+  w.reject();
+  EXPECT_EQ(m.project.picturePage, 7);
+}
+
+TEST(ActmaskInit, SendsTheDimmerSliderToTheMaster) {
+  SimRunner master;
+  SimSession session{master.port()};
+  ActuatorRun r;
+  r.run.ctx.masterLink = session.link;
+  r.run.ctx.setLoginPrompt(session.prompt);
+  ui::Actmask_init w(r.run.ctx);
+  w.selectTabKind(ActuatorTabKind::RegDimmer);
+  w.clickListEntry(QStringLiteral("12"));
+  child<QSlider>(&w, "Slider1_3")->setValue(75);
+  w.menuAction(OutputRowKind::RegDimmer, 3, QStringLiteral("Schiebereglerposition senden"));
+  ASSERT_FALSE(master.sim().requests().empty());
+  const std::string& body = master.sim().requests().back().body;
+  EXPECT_NE(body.find("<u:module class=\"masterDimModule\" index=\"12\">"), std::string::npos) << body;
+  EXPECT_NE(body.find("<u:channel index=\"3\" dimValue=\"75\" dimSpeed=\"0\" />"), std::string::npos) << body;
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_FALSE(child<QLineEdit>(&w, "TextVerbind")->isVisibleTo(&w));
+  EXPECT_EQ(r.model().actuators.dimmerRestartState[51], 75);  // a live command leaves the model alone
+
+  // "Wie vorher" sends nothing.
+  const std::size_t sent = master.sim().requests().size();
+  child<QSlider>(&w, "Slider1_3")->setValue(1);
+  w.menuAction(OutputRowKind::RegDimmer, 3, QStringLiteral("Schiebereglerposition senden"));
+  EXPECT_EQ(master.sim().requests().size(), sent);
 }

@@ -80,7 +80,7 @@ TEST(Einmask8Window, PlacesADeviceGivesItAnAddressAndClosesWithTheTablesRebuilt)
   r.run.fake.expectBox(ansi("Überschreitet Adressbereich"));
   child<QPushButton>(&w, "Command2")->click();
   EXPECT_EQ(r.m().inputs.slotAddress[0], "12");
-  EXPECT_EQ(child<QLineEdit>(&w, "Text4")->text(), QStringLiteral("12"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text4")->text(), QStringLiteral("12...15"));
 
   // A copied device on the clipboard: closing asks; No keeps the window open.
   child<QPushButton>(&w, "Command12")->click();

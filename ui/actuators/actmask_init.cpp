@@ -28,6 +28,7 @@
 #include "app_context.h"
 #include "live/live_frame.h"
 #include "model/conversions.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -100,19 +101,26 @@ class CopyButton : public QPushButton {
   }
 };
 
-// Runs `act` whenever the widget gets the keyboard focus.
-class FocusWatcher : public QObject {
+// Runs `act` whenever the widget receives an event of the given type.
+class EventWatcher : public QObject {
  public:
-  FocusWatcher(QObject* parent, std::function<void()> act) : QObject(parent), act_(std::move(act)) {}
+  EventWatcher(QObject* parent, QEvent::Type type, std::function<void(QEvent*)> act)
+      : QObject(parent), type_(type), act_(std::move(act)) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn) act_();
+    if (e->type() == type_) act_(e);
     return false;
   }
 
  private:
-  std::function<void()> act_;
+  QEvent::Type type_;
+  std::function<void(QEvent*)> act_;
 };
-void OnFocus(QWidget* w, std::function<void()> act) { w->installEventFilter(new FocusWatcher(w, std::move(act))); }
+void OnEvent(QWidget* w, QEvent::Type type, std::function<void(QEvent*)> act) {
+  w->installEventFilter(new EventWatcher(w, type, std::move(act)));
+}
+void OnFocus(QWidget* w, std::function<void()> act) {
+  OnEvent(w, QEvent::FocusIn, [act = std::move(act)](QEvent*) { act(); });
+}
 
 void FillCoded(QComboBox* c, const ActuatorsData& a, std::initializer_list<int> codes) {
   c->clear();
@@ -275,6 +283,22 @@ void Actmask_init::buildWindow() {
   });
   connect(combo5_, &QComboBox::activated, this, [this] { switchTechnologyChosen(); });
   connect(combo2_, &QComboBox::activated, this, [this] { dimmerTechnologyChosen(); });
+  // The focus on a module's site or technology, on the tabs or on the list leaves no output name marked (the
+  // tabs keep the mark of a decentral output).
+  auto noSwitchName = [this] {
+    highlight(OutputRowKind::RegSwitch, 8);
+    highlight(OutputRowKind::RegMotor, 8);
+  };
+  OnFocus(text22_, noSwitchName);
+  OnFocus(combo5_, noSwitchName);
+  OnFocus(text12_, [this] { highlight(OutputRowKind::RegDimmer, 4); });
+  OnFocus(combo2_, [this] { highlight(OutputRowKind::RegDimmer, 4); });
+  OnFocus(tabs_, [this] {
+    highlight(OutputRowKind::RegSwitch, 8);
+    highlight(OutputRowKind::RegMotor, 8);
+    highlight(OutputRowKind::RegDimmer, 4);
+  });
+  OnFocus(list_, [this] { clearHighlights(); });
   connect(combo12_, &QComboBox::activated, this, [this] { dezTechnologyChosen(); });
 
   buildSwitchViews();
@@ -301,10 +325,14 @@ void Actmask_init::buildWindow() {
   close_ = new QPushButton(QStringLiteral("Schliessen"), this);
   close_->setObjectName("Command5");
   close_->move(px(18600), px(9240));
-  connect(close_, &QPushButton::clicked, this, [this] {
-    model().project.picturePage = model().project.savedPicturePage;
-    accept();
-  });
+  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  auto* frame8 = new QGroupBox(this);
+  frame8->setObjectName("Frame8");
+  frame8->setGeometry(px(16560), px(120), px(3210), px(900));
+  auto* image12 = new QLabel(frame8);
+  image12->setObjectName("Image12");
+  image12->setPixmap(drawBusSchematic(QSize(px(3210) - 8, px(900) - 8)));
+  image12->setGeometry(4, 4, px(3210) - 8, px(900) - 8);
   connecting_ = MakeConnectingBox(this);
   connecting_->setObjectName("TextVerbind");
 }
@@ -359,7 +387,8 @@ void Actmask_init::buildSwitchViews() {
     g1->addWidget(text1_[i], k + 1, 1);
     g1->addWidget(combo1_[i], k + 1, 2);
     g1->addWidget(text40_[i], k + 1, 3);
-    g1->addWidget(makeDots(frame1_, IndexedName("Command40", k), OutputRowKind::RegSwitch, k), k + 1, 4);
+    command40_[i] = makeDots(frame1_, IndexedName("Command40", k), OutputRowKind::RegSwitch, k);
+    g1->addWidget(command40_[i], k + 1, 4);
     connect(text1_[i], &QLineEdit::textChanged, this, [this, k] {
       model().actuators.switchOutputText[static_cast<std::size_t>(model().project.currentSwitchModule * 8 + k)] =
           fromQs(text1_[static_cast<std::size_t>(k)]->text());
@@ -438,12 +467,14 @@ void Actmask_init::buildSwitchViews() {
     g10->addWidget(combo10_[i], k + 1, 2);
     g10->addWidget(text42_[i], k + 1, 3);
     g10->addWidget(motorFrames_[i], k + 1, 4);
-    g10->addWidget(makeDots(frame10_, IndexedName("Command25", k), OutputRowKind::RegMotor, k), k + 1, 5);
+    command25_[i] = makeDots(frame10_, IndexedName("Command25", k), OutputRowKind::RegMotor, k);
+    g10->addWidget(command25_[i], k + 1, 5);
     connect(text6_[i], &QLineEdit::textChanged, this, [this, k] {
       model().actuators.switchOutputText[static_cast<std::size_t>(model().project.currentSwitchModule * 8 + k)] =
           fromQs(text6_[static_cast<std::size_t>(k)]->text());
     });
     connect(edit, &QPushButton::clicked, this, [this, k] { openMotorEditor(false, k); });
+    OnFocus(edit, [this, k] { highlight(OutputRowKind::RegMotor, k); });
     auto motorFocus = [this, k] {
       model().project.currentChannel = static_cast<std::int16_t>(k);
       highlight(OutputRowKind::RegMotor, k);
@@ -565,6 +596,7 @@ void Actmask_init::buildDimmerView() {
     auto* dots = new QPushButton(QStringLiteral("..."), frame7_);
     dots->setObjectName(IndexedName("Command1", c));
     dots->setToolTip(QStringLiteral("Schnelles Bearbeiten: Rückstellung auf  'Aus'"));
+    command1_[i] = dots;
     g7->addWidget(slider1_[i], c + 1, 0);
     g7->addWidget(intens_[i], c + 1, 1);
     g7->addWidget(dots, c + 1, 2);
@@ -743,6 +775,7 @@ void Actmask_init::buildDezView() {
     fl->addWidget(copy);
     auto* dots = new QPushButton(QStringLiteral("..."), frame11_);
     dots->setObjectName(IndexedName("Command26", k));
+    command26_[i] = dots;
     g->addWidget(label3_[i], k + 1, 0);
     g->addWidget(text36_[i], k + 1, 1);
     g->addWidget(combo11_[i], k + 1, 2);
@@ -857,6 +890,15 @@ void Actmask_init::buildMotorEditor() {
     sourceCombos_[i] = new QComboBox(frame4_);
     sourceCombos_[i]->setObjectName(sources[r]);
     sourceCombos_[i]->setEditable(true);
+    // A typed text selects no entry and never becomes one.
+    sourceCombos_[i]->setInsertPolicy(QComboBox::NoInsert);
+    connect(sourceCombos_[i]->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString& typed) {
+      QComboBox* c = sourceCombos_[i];
+      if (c->currentIndex() < 0) return;
+      const QSignalBlocker block(c);
+      c->setCurrentIndex(-1);
+      c->setEditText(typed);
+    });
     connect(check3_[i], &QCheckBox::toggled, this, [this] { showLockControls(); });
     connect(sourceCombos_[i], QOverload<int>::of(&QComboBox::activated), this, [this, i] {
       Paint(sourceCombos_[i], kColourWindowBackground);
@@ -891,7 +933,45 @@ void Actmask_init::buildMotorEditor() {
     text49_[i]->setToolTip(QStringLiteral("Keine Eingabe möglich"));
     text49_[i]->setMaximumHeight(40);
     connect(slider3_[i], &QSlider::valueChanged, this, [this, k] { refreshSlider(k); });
+    // The position picture: Shape5 (the travel), Shape1 and Shape2 in front, at one place.
+    positionPicture_[i] = new QWidget(frame4_);
+    positionPicture_[i]->setObjectName(IndexedName("PositionPicture", k));
+    positionPicture_[i]->setFixedSize(px(165), px(500));
+    const std::pair<const char*, QColor> shapes[] = {
+        {"Shape5", QColor(255, 255, 255)}, {"Shape1", QColor(190, 215, 240)}, {"Shape2", QColor(80, 90, 110)}};
+    for (std::size_t s = 0; s < 3; ++s) {
+      auto* bar = new QFrame(positionPicture_[i]);
+      bar->setObjectName(IndexedName(shapes[s].first, k));
+      bar->setFrameShape(s == 0 ? QFrame::Box : QFrame::NoFrame);
+      bar->setAutoFillBackground(true);
+      QPalette pal = bar->palette();
+      pal.setColor(QPalette::Window, shapes[s].second);
+      bar->setPalette(pal);
+      bar->setGeometry(0, 0, px(165), px(500));
+      shapes_[i][s == 0 ? 0 : s == 1 ? 2 : 1] = bar;
+    }
+    // The direction caption follows the pointer over the slider and goes when the slider loses the focus.
+    slider3_[i]->setMouseTracking(true);
+    OnEvent(slider3_[i], QEvent::MouseMove, [this, k](QEvent*) { showDirectionCaption(k); });
+    OnEvent(slider3_[i], QEvent::FocusOut, [this](QEvent*) { text57_->hide(); });
   }
+  text57_ = new QPlainTextEdit(this);
+  text57_->setObjectName("Text57");
+  text57_->setReadOnly(true);
+  text57_->setFocusPolicy(Qt::NoFocus);
+  text57_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text57_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text57_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text57_->resize(px(3000), px(480));
+  text57_->hide();
+  frame4_->setMouseTracking(true);
+  OnEvent(frame4_, QEvent::MouseMove, [this](QEvent* e) {
+    // A move over a slider reaches the frame too (the slider passes it on); only the frame outside them hides.
+    QWidget* over = frame4_->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    for (QSlider* s : slider3_)
+      if (over == s) return;
+    text57_->hide();
+  });
   command17_ = new QPushButton(QStringLiteral("..."), frame4_);
   command17_->setObjectName("Command17");
   connect(command17_, &QPushButton::clicked, this, [this] {
@@ -907,9 +987,10 @@ void Actmask_init::buildMotorEditor() {
   g->addWidget(check3_[LowerLimit], 11, 0);
   g->addWidget(sourceCombos_[LowerLimit], 11, 1);
   g->addWidget(slider3_[1], 11, 2);
-  g->addWidget(text49_[1], 11, 3);
-  g->addWidget(text20_[11], 11, 4);
-  g->addWidget(command17_, 11, 5);
+  g->addWidget(positionPicture_[1], 11, 3);
+  g->addWidget(text49_[1], 11, 4);
+  g->addWidget(text20_[11], 11, 5);
+  g->addWidget(command17_, 11, 6);
   g->addWidget(check3_[CleaningLock], 12, 0);
   g->addWidget(sourceCombos_[CleaningLock], 12, 1);
   g->addWidget(cleaningMode_, 12, 2);
@@ -919,7 +1000,7 @@ void Actmask_init::buildMotorEditor() {
   g->addWidget(check3_[Lockout], 14, 0);
   g->addWidget(sourceCombos_[Lockout], 14, 1);
   for (QWidget* w : std::initializer_list<QWidget*>{check3_[SoftEnd], sourceCombos_[SoftEnd], slider3_[0], text49_[0],
-                                                    text20_[10]})
+                                                    text20_[10], positionPicture_[0]})
     w->setVisible(false), w->setProperty("notOffered", true);
   auto* standard = new QPushButton(QStringLiteral("Standardwerte einsetzen"), frame4_);
   standard->setObjectName("Command19");
@@ -1387,7 +1468,6 @@ void Actmask_init::showDezActuator() {
 // --- edits -------------------------------------------------------------------------------------------------
 
 void Actmask_init::highlight(OutputRowKind kind, int index) {
-  QApplication::processEvents();
   std::vector<QLineEdit*> boxes;
   switch (kind) {
     case OutputRowKind::RegSwitch: boxes.assign(text1_.begin(), text1_.end()); break;
@@ -1648,9 +1728,7 @@ void Actmask_init::menuAction(OutputRowKind view, int k, const QString& item) {
     ctx_.openWindow("Backref", this);
   } else if (item == QStringLiteral("Ausgänge testen")) {
     ctx_.services().ui.setBusy(true);
-    connecting_->setText(ConnectingText(ctx_.masterLink));
-    connecting_->show();
-    connecting_->raise();
+    showConnecting(dotsButton(view, k), 300);
     const std::string window = PrepareOutputTest(m, view, n, k);
     ctx_.openWindow(window, this);
     ctx_.services().ui.setBusy(false);
@@ -1667,16 +1745,42 @@ void Actmask_init::menuAction(OutputRowKind view, int k, const QString& item) {
   }
 }
 
+QPushButton* Actmask_init::dotsButton(OutputRowKind view, int k) const {
+  const auto i = static_cast<std::size_t>(k);
+  switch (view) {
+    case OutputRowKind::RegSwitch: return k >= 0 && k < 8 ? command40_[i] : nullptr;
+    case OutputRowKind::RegMotor: return k >= 0 && k < 4 ? command25_[i] : nullptr;
+    case OutputRowKind::RegDimmer: return k >= 0 && k < 4 ? command1_[i] : nullptr;
+    case OutputRowKind::Dez: return k >= 0 && k < 2 ? command26_[i] : nullptr;
+  }
+  return nullptr;
+}
+
+void Actmask_init::showConnecting(QWidget* button, int left) {
+  connecting_->setText(ConnectingText(ctx_.masterLink));
+  if (button) {
+    const QPoint at = button->mapTo(this, QPoint(0, 0));
+    connecting_->move(std::max(0, at.x() - px(left)), std::max(0, at.y() - px(300)));
+  }
+  connecting_->show();
+  connecting_->raise();
+}
+
+void Actmask_init::done(int result) {
+  model().project.picturePage = model().project.savedPicturePage;
+  QDialog::done(result);
+}
+
 void Actmask_init::sendSliderPosition(bool dimmer) {
   Model& m = model();
   ctx_.services().ui.setBusy(true);
-  connecting_->setText(ConnectingText(ctx_.masterLink));
-  connecting_->show();
-  connecting_->raise();
+  setEnabled(false);  // one request at a time: nothing here starts another while this one waits
+  const int c = m.project.currentChannel;
+  if (dimmer) showConnecting(dotsButton(OutputRowKind::RegDimmer, c), 300);
+  else showConnecting(command17_, 800);
   MasterSession s = ctx_.masterSession();
   if (dimmer) {
-    const int c = m.project.currentChannel;
-    const int v = slider1_[static_cast<std::size_t>(c < 0 || c > 3 ? 0 : c)]->value();
+    const int v = c >= 0 && c < 4 ? slider1_[static_cast<std::size_t>(c)]->value() : 1;
     if (v != 1) SendDimmerLevel(s, m.project.currentDimmerModule, c, c, Dec(v));
   } else {
     const std::string attrs = BuildLiveMotorCommandAttrs(14, slider3_[1]->value() * 10, -1);
@@ -1685,6 +1789,7 @@ void Actmask_init::sendSliderPosition(bool dimmer) {
     else if (currentTabKind_ == 3)
       SendInModuleBlindCommand(s, m.project.currentDezAddress, editedMotorRow_, editedMotorRow_, attrs);
   }
+  setEnabled(true);
   ctx_.services().ui.setBusy(false);
   connecting_->hide();
 }
@@ -1734,6 +1839,7 @@ void Actmask_init::copyDrop(bool dez, int j) {
   else showRegSwitchModule();
   refreshModuleView();
   highlight(dez ? OutputRowKind::Dez : OutputRowKind::RegMotor, j);
+  (dez ? command13_[static_cast<std::size_t>(j)] : command24_[static_cast<std::size_t>(j)])->setFocus();
 }
 
 void Actmask_init::openMotorEditor(bool dez, int row) {
@@ -1806,7 +1912,8 @@ void Actmask_init::loadMotorParameters() {
 void Actmask_init::showLockControls() {
   // The upper soft end row is not offered: its controls stay hidden whatever its check box holds.
   const bool limit = check3_[LowerLimit]->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{command17_, text20_[11], sourceCombos_[LowerLimit], slider3_[1], text49_[1]})
+  for (QWidget* w : std::initializer_list<QWidget*>{command17_, text20_[11], sourceCombos_[LowerLimit], slider3_[1],
+                                                    positionPicture_[1], text49_[1]})
     w->setVisible(limit);
   sourceCombos_[CleaningLock]->setVisible(check3_[CleaningLock]->isChecked());
   cleaningMode_->setVisible(check3_[CleaningLock]->isChecked());
@@ -1820,13 +1927,23 @@ void Actmask_init::refreshSlider(int k) {
   const auto i = static_cast<std::size_t>(k);
   const std::string& run = MotorTable(model(), editorOnDez_).runTime[static_cast<std::size_t>(editedMotorNumber_)];
   const SliderDisplay d = RenderSliderDisplay(selectedDriveCode(), slider3_[i]->value(), run);
-  text49_[i]->setPlainText(qs(d.text));
+  text49_[i]->setPlainText(qsLines(d.text));
   text20_[10 + i]->setText(qs(d.timeText));
-  text49_[i]->setProperty("shapes", QString("%1/%2/%3").arg(d.shape5).arg(d.shape2).arg(d.shape1));
+  const int heights[3] = {d.shape5, d.shape2, d.shape1};
+  for (std::size_t s = 0; s < 3; ++s) shapes_[i][s]->resize(px(165), px(std::clamp(heights[s], 0, 500)));
+}
+
+void Actmask_init::showDirectionCaption(int k) {
+  if (k != 0 && k != 1) return;
+  text57_->setPlainText(qsLines(DirectionCaption(selectedDriveCode(), fromQs(combo6_->currentText()))));
+  const QPoint at = slider3_[static_cast<std::size_t>(k)]->mapTo(this, QPoint(0, 0));
+  text57_->move(at.x(), std::max(0, at.y() - px(480)));
+  text57_->show();
+  text57_->raise();
 }
 
 void Actmask_init::setMotorEditorEnabled(bool on) {
-  for (QWidget* w : std::initializer_list<QWidget*>{combo6_, combo7_, cleaningMode_, weatherMode_, upDown1_, slider3_[0], slider3_[1]})
+  for (QWidget* w : std::initializer_list<QWidget*>{combo6_, combo7_, upDown1_, slider3_[0], slider3_[1]})
     w->setEnabled(on);
   for (QComboBox* c : sourceCombos_) c->setEnabled(on);
   for (QCheckBox* c : check3_) c->setEnabled(on);

@@ -89,6 +89,11 @@ class Actmask_init : public QDialog {
   void timeEntryOk();
   void setMotorEditorEnabled(bool on);
   void sendSliderPosition(bool dimmer);
+  void showDirectionCaption(int k);
+  // "Verbindet mit ..." over the window, `left` twips left of and 300 twips above the button pressed.
+  void showConnecting(QWidget* button, int left);
+  QPushButton* dotsButton(OutputRowKind view, int k) const;
+  void done(int result) override;  // every way of closing gives the picture viewer its page back
 
   AppContext& ctx_;
   bool loaded_ = true;
@@ -145,6 +150,12 @@ class Actmask_init : public QDialog {
   QSpinBox* upDown1_ = nullptr;
   std::array<QSlider*, 2> slider3_{};
   std::array<QPlainTextEdit*, 2> text49_{};
+  std::array<QWidget*, 2> positionPicture_{};
+  std::array<std::array<QWidget*, 3>, 2> shapes_{};  // per slider: Shape5, Shape2, Shape1
+  QPlainTextEdit* text57_ = nullptr;                  // the direction caption of the sliders
+  std::array<QPushButton*, 8> command40_{};
+  std::array<QPushButton*, 4> command25_{}, command1_{};
+  std::array<QPushButton*, 2> command26_{};
   std::array<QCheckBox*, 5> check3_{};
   std::array<QComboBox*, 5> sourceCombos_{};  // by LockRow
   QComboBox *cleaningMode_ = nullptr, *weatherMode_ = nullptr;

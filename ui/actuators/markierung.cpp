@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,16 +43,22 @@ Markierung::Markierung(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
     int mode;
     const char* name;
     const char* title;
+    const char* heading;
     const char* square;
     const char* label;
     const char* text;
-  } specs[] = {{1, "Frame13", "Schaltausgänge markieren", "Frame12", "Label3", "Text1"},
-               {2, "Frame14", "Dimmerausgänge markieren", "Frame15", "Label5", "Text2"}};
+  } specs[] = {{1, "Frame13", "Geschaltete Ausgänge", "Schaltausgänge markieren", "Frame12", "Label3", "Text1"},
+               {2, "Frame14", "Gedimmte Ausgänge", "Dimmerausgänge markieren", "Frame15", "Label5", "Text2"}};
   for (const FrameSpec& f : specs) {
     auto* frame = new QGroupBox(QString::fromUtf8(f.title), this);
     frame->setObjectName(f.name);
     auto* grid = new QGridLayout(frame);
-    int line = 0;
+    auto* heading = new QLabel(QString::fromUtf8(f.heading), frame);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    grid->addWidget(heading, 0, 0, 1, 2);
+    int line = 1;
     for (const MarkerCategory& c : MarkerCategories(f.mode)) {
       auto* square = new ColourSquare(c.colour, frame);
       square->setObjectName(IndexedName(f.square, c.row));

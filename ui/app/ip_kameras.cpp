@@ -336,14 +336,8 @@ void IP_Kameras::ok() {
 }
 
 void IP_Kameras::cancel() {
-  if (changed_) {
-    UiServices &ui = ctx_.services().ui;
-    ui.beep();
-    if (ui.message("Wollen Sie wirklich abbrechen?\r\n",
-                   MsgButtons::YesNoCancel, MsgIcon::Question, "Abbrechen?",
-                   2) != MsgResult::Yes)
-      return;
-  }
+  if (changed_ && !AskReallyCancel(ctx_.services().ui, 2))
+    return;
   reject();
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 
 #include "app_context.h"
 #include "inputs/catalogue.h"
+#include "inputs/deviceview/device_layouts.h"
 #include "inputs/dialog_kombination.h"
 #include "inputs/input_pictures.h"
 #include "inputs/tree_edit.h"
@@ -73,6 +75,7 @@ Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
   setObjectName(QStringLiteral("Einmask8"));
   setWindowTitle(QStringLiteral("Eingänge"));
   build();
+  connectKeyHandlers();
   Model& m = ctx_.model();
   PrepareInputEditorModel(m);
   snapshot_ = TakeRadioSnapshot(m);
@@ -113,9 +116,9 @@ void Einmask8::build() {
   auto* left = new QWidget(this);
   auto* middle = new QWidget(this);
   auto* right = new QWidget(this);
-  columns->addWidget(left, 3);
-  columns->addWidget(middle, 3);
-  columns->addWidget(right, 5);
+  columns->addWidget(left, 1);
+  columns->addWidget(middle, 1);
+  columns->addWidget(right, 0);
   buildTreeColumn(left);
   buildCombinationColumn(middle);
   buildRightColumn(right);
@@ -160,7 +163,7 @@ void Einmask8::build() {
   f6->addLayout(f6b);
   frame6_->resize(420, 260);
   frame6_->setVisible(false);
-  resize(1400, 820);
+  resize(1560, 860);
 }
 
 void Einmask8::buildTreeColumn(QWidget* parent) {
@@ -319,6 +322,23 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   f2->addWidget(text4_, 4, 1);
   f2->addWidget(new QLabel(QStringLiteral("Anzahl:"), frame2_), 5, 0);
   f2->addWidget(text5_, 5, 1);
+  // The radio fields, shown for radio devices only.
+  dv_.label21 = new QLabel(QStringLiteral("Air-ID"), frame2_);
+  dv_.label21->setObjectName(QStringLiteral("Label21"));
+  dv_.label22 = new QLabel(QStringLiteral("Air-Empfänger"), frame2_);
+  dv_.label22->setObjectName(QStringLiteral("Label22"));
+  dv_.text8 = new QLineEdit(frame2_);
+  dv_.text8->setObjectName(QStringLiteral("Text8"));
+  dv_.text9 = new QLineEdit(frame2_);
+  dv_.text9->setObjectName(QStringLiteral("Text9"));
+  for (auto* t : {dv_.text8, dv_.text9}) {
+    t->setReadOnly(true);
+    t->setStyleSheet(colourStyle(0xE0E0E0));
+  }
+  f2->addWidget(dv_.label21, 6, 0);
+  f2->addWidget(dv_.text8, 6, 1);
+  f2->addWidget(dv_.label22, 7, 0);
+  f2->addWidget(dv_.text9, 7, 1);
   v->addWidget(frame2_);
 
   mnuImage3_ = new QMenu(this);
@@ -337,71 +357,16 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   mnuImage3_->addSeparator();
   mnuImage3_->addAction(QStringLiteral("Popup-Menu schliessen"))->setObjectName(QStringLiteral("mnuClose3"));
 
-  frame15_ = new QGroupBox(parent);
-  frame15_->setObjectName(QStringLiteral("Frame15"));
-  auto* f15 = new QHBoxLayout(frame15_);
-  combo5_ = new QComboBox(frame15_);
-  combo5_->setObjectName(QStringLiteral("Combo5"));
-  connect(combo5_, &QComboBox::activated, this, &Einmask8::combo5Click);
-  command27_ = button(frame15_, "Command27", QStringLiteral("Eigenschaften"), &Einmask8::command27Click);
-  command28_ = button(frame15_, "Command28_1", QStringLiteral("Unterschiede G1/G2"), &Einmask8::command28Click);
-  f15->addWidget(combo5_, 1);
-  f15->addWidget(command27_);
-  f15->addWidget(command28_);
-  v->addWidget(frame15_);
   v->addStretch();
 }
 
 void Einmask8::buildRightColumn(QWidget* parent) {
   auto* v = new QVBoxLayout(parent);
-  frame1_ = new QGroupBox(parent);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  auto* f1 = new QVBoxLayout(frame1_);
-  deviceImage_ = new QLabel(frame1_);
-  deviceImage_->setObjectName(QStringLiteral("Image2"));
-  deviceImage_->setAlignment(Qt::AlignCenter);
-  label3_ = new QLabel(frame1_);
-  label3_->setObjectName(QStringLiteral("Label3"));
-  label3_->setTextFormat(Qt::PlainText);
-  f1->addWidget(label3_);
-  f1->addWidget(deviceImage_, 1);
-  v->addWidget(frame1_);
+  buildFrame15(parent);
+  v->addWidget(frame15_);
+  v->addWidget(buildDeviceView(parent));
 
-  tabStrip1_ = new QTabBar(parent);
-  tabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
-  for (const char* t : {"Favoriten", "Air (Funk)", "Diverses aktuell", "Teile von früher"}) tabStrip1_->addTab(QString::fromUtf8(t));
-  connect(tabStrip1_, &QTabBar::tabBarClicked, this, &Einmask8::tabStrip1Click);
-  tabStrip1_->setVisible(false);
-  v->addWidget(tabStrip1_);
-  const char* frameNames[] = {"Frame4", "Frame9", "Frame21", "Frame22"};
-  std::array<QGridLayout*, 4> grids{};
-  for (int f = 0; f < 4; ++f) {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(frameNames[f]));
-    auto* fv = new QVBoxLayout(frame);
-    grids[static_cast<std::size_t>(f)] = new QGridLayout;
-    fv->addLayout(grids[static_cast<std::size_t>(f)]);
-    fv->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Schliessen"), frame);
-    close->setObjectName(QStringLiteral("Command8_%1").arg(f));
-    connect(close, &QPushButton::clicked, this, &Einmask8::closeCatalogue);
-    fv->addWidget(close, 0, Qt::AlignRight);
-    frame->setVisible(false);
-    catalogueFrames_[static_cast<std::size_t>(f)] = frame;
-    v->addWidget(frame);
-  }
-  std::array<int, 4> counts{};
-  for (int code = 1; code <= kCatalogueEntries; ++code) {
-    const int page = CataloguePage(code);
-    auto* l = new QLabel(catalogueFrames_[static_cast<std::size_t>(page)]);
-    l->setObjectName(QStringLiteral("Image4_%1").arg(code));
-    l->setPixmap(DevicePicture(code, 44));
-    l->setProperty("catalogue", code);
-    l->installEventFilter(this);
-    const int n = counts[static_cast<std::size_t>(page)]++;
-    grids[static_cast<std::size_t>(page)]->addWidget(l, n / 10, n % 10);
-    image4_[static_cast<std::size_t>(code)] = l;
-  }
+  buildCataloguePages(parent, v);
 
   frame5_ = new QGroupBox(QStringLiteral("Kombinationen"), parent);
   frame5_->setObjectName(QStringLiteral("Frame5"));
@@ -476,7 +441,7 @@ void Einmask8::fillCombinationTree() {
   fillingTree_ = false;
   expandTreeToLevel();
   frame23_->setVisible(false);
-  frame1_->setVisible(false);
+  dv_.frame1->setVisible(false);
   frame15_->setVisible(false);
   if (tree_->topLevelItemCount() > 0) tree_->setCurrentItem(tree_->topLevelItem(0));
   tree_->setVisible(true);
@@ -530,7 +495,7 @@ void Einmask8::enableTreeCommands(TreeLevel level) {
   command9_->setEnabled(true);
   command6_->setEnabled(comb);
   command13_->setEnabled(comb);
-  for (QWidget* w : std::initializer_list<QWidget*>{frame23_, frame1_, frame15_, frame2_, frame7_}) w->setVisible(comb);
+  for (QWidget* w : std::initializer_list<QWidget*>{frame23_, dv_.frame1, frame15_, frame2_, frame7_}) w->setVisible(comb);
   if (!comb) {
     frame3_->setTitle(QString());
     label1_->clear();
@@ -539,13 +504,13 @@ void Einmask8::enableTreeCommands(TreeLevel level) {
 
 void Einmask8::showEditFrames() {
   frame23_->setVisible(true);
-  frame1_->setVisible(true);
+  dv_.frame1->setVisible(true);
   frame15_->setVisible(true);
 }
 
 void Einmask8::selectCombination(int n) {
   if (n < 0 || n >= kCombinations) return;
-  frame1_->setVisible(false);
+  dv_.frame1->setVisible(false);
   frame15_->setVisible(false);
   currentSlotIndex_ = n * kSlotsPerCombination;
   ctx_.model().project.currentCombination = static_cast<std::int16_t>(n);
@@ -679,45 +644,13 @@ void Einmask8::setSlotPicture(int position) {
   const int type = m.inputs.slotDeviceType[s];
   auto* l = image3_[static_cast<std::size_t>(position)];
   l->setPixmap(DevicePicture(type, kSlotPixels));
-  QString tip = qs(CatalogueDisplayName(type));
-  if (type >= 106 && type <= 113) tip = qs(m.inputs.webAppCameraTitle[static_cast<std::size_t>(type - 106)]);
-  l->setToolTip(tip);
+  l->setToolTip(qs(SlotPictureToolTip(m, type)));
   const bool selected = position == m.project.currentChannel;
   l->setStyleSheet(selected ? QStringLiteral("border: 2px solid #d00;") : QStringLiteral("border: 1px solid #bbb;"));
 }
 
 void Einmask8::setAllSlotPictures() {
   for (int p = 0; p < 16; ++p) setSlotPicture(p);
-}
-
-void Einmask8::showDeviceView(int position) {
-  Model& m = ctx_.model();
-  const int c = m.project.currentCombination;
-  StoreDeviceViewState(m, c, position);
-  currentSlotIndex_ = slot();
-  const int s = slot();
-  const int type = m.inputs.slotDeviceType[s];
-  frame1_->setTitle(qs(CatalogueDisplayName(type)));
-  label3_->setText(qs(CatalogueDisplayName(type)));
-  deviceImage_->setPixmap(DevicePicture(type, 160));
-  text4_->setText(qs(m.inputs.slotAddress[s]));
-  text5_->setText(qs(m.inputs.slotAddressCount[s]));
-  const std::string letters = DeviceCapabilityLetters(type);
-  const bool list = letters.find('L') != std::string::npos, actuator = letters.find('A') != std::string::npos;
-  suppressGenerationClick_ = true;
-  combo5_->clear();
-  if (list || actuator) {
-    for (const auto& [name, code] : ButtonGenerationEntries(m, actuator ? 4 : 2)) combo5_->addItem(qs(name), code);
-    const int index = combo5_->findData(static_cast<int>(m.inputs.slotButtonGeneration[s]));
-    if (index >= 0) combo5_->setCurrentIndex(index);
-  }
-  suppressGenerationClick_ = false;
-  combo5_->setVisible(list || actuator);
-  command28_->setVisible(list || actuator);
-  command27_->setVisible(m.inputs.slotButtonGeneration[s] == 3);
-  currentThermostat_ = FindSlotThermostat(m, s);
-  setAllSlotPictures();
-  refreshInfo();
 }
 
 void Einmask8::clearKeySelection(bool focusClose) {
@@ -727,7 +660,8 @@ void Einmask8::clearKeySelection(bool focusClose) {
 void Einmask8::refreshInfo() {
   const Model& m = ctx_.model();
   text2_->setPlainText(
-      qs(CombinationInfoText(m, m.project.currentCombination, nextFree_, currentSlotIndex_, 0, 0)));
+      qs(CombinationInfoText(m, m.project.currentCombination, nextFree_, currentSlotIndex_, pictureMouseX_,
+                             pictureMouseY_)));
 }
 
 void Einmask8::clickSlot(int position) {
@@ -796,11 +730,9 @@ void Einmask8::dropCatalogueOnSlot(int code, int position) {
 void Einmask8::openCatalogue() {
   const Model& m = ctx_.model();
   for (int i = 1; i <= kCatalogueEntries; ++i) {
-    QString tip = qs(CatalogueDisplayName(i)) + QStringLiteral(" (Bild %1)").arg(i);
-    if (i >= 106 && i <= 113) tip += QStringLiteral(": \"") + qs(m.inputs.webAppCameraTitle[static_cast<std::size_t>(i - 106)]) + QStringLiteral("\"");
-    image4_[static_cast<std::size_t>(i)]->setToolTip(tip);
+    image4_[static_cast<std::size_t>(i)]->setToolTip(qs(CataloguePictureToolTip(m, i)));
   }
-  frame1_->setVisible(false);
+  dv_.frame1->setVisible(false);
   frame15_->setVisible(false);
   frame5_->setVisible(false);
   frame7_->setVisible(false);
@@ -864,7 +796,7 @@ void Einmask8::command6Click() {
   if (selectedLevel() != TreeLevel::Combination) return;
   const int c = FindCombinationByTreeKey(m, selectedKey());
   if (c < 0) return;
-  for (QWidget* w : std::initializer_list<QWidget*>{frame1_, frame15_, frame2_, frame7_, tabStrip1_}) w->setVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{dv_.frame1, frame15_, frame2_, frame7_, tabStrip1_}) w->setVisible(false);
   for (auto* f : catalogueFrames_) f->setVisible(false);
   tree_->setEnabled(false);
   for (auto* b : levelButtons_) b->setEnabled(false);
@@ -1030,13 +962,14 @@ void Einmask8::command27Click() {
   showDeviceView(remembered);
 }
 
-void Einmask8::command28Click() {
-  ctx_.model().project.picturePage = 16;
+void Einmask8::command28Click(int index) {
+  Model& m = ctx_.model();
+  m.project.picturePage = static_cast<std::int16_t>(index == 1 ? 16 : ModulePhotoPage(m.inputs.slotDeviceType[slot()]));
   ctx_.openWindow("Fotos", this);
 }
 
 void Einmask8::combo5Click(int index) {
-  if (suppressGenerationClick_) return;
+  if (controlsLoading_ == 1) return;
   Model& m = ctx_.model();
   const int s = slot();
   const int old = m.inputs.slotButtonGeneration[s];
@@ -1044,10 +977,10 @@ void Einmask8::combo5Click(int index) {
   const auto o = ChangeButtonGeneration(m, ctx_.services(), s, combo5_->itemData(index).toInt(), currentThermostat_,
                                         dezOutputLinks(), box);
   if (o != GenerationOutcome::Stored) {
-    suppressGenerationClick_ = true;
+    controlsLoading_ = 1;
     const int back = combo5_->findData(old);
     if (back >= 0) combo5_->setCurrentIndex(back);
-    suppressGenerationClick_ = false;
+    controlsLoading_ = 0;
     clearKeySelection(true);
     return;
   }

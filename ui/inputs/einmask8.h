@@ -7,10 +7,13 @@
 #include <string>
 
 #include "inputs/device_ops.h"
+#include "inputs/deviceview/device_view.h"
+#include "inputs/deviceview/view_controls.h"
 #include "inputs/editor_session.h"
 #include "inputs/tree.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -53,6 +56,13 @@ class Einmask8 : public QDialog {
   bool clipboardFilled() const { return clip_.filled; }
   QAction* dataMenu() const { return mnuDaten_; }
 
+  // The device view: draws the device of slot `position` (0..15) of the current combination from the model.
+  void showDeviceView(int position);
+  // The controls of the device view by their names (TTxt, Command15, Line1, Combo_LED, B_Invert ...).
+  const DeviceViewControls& deviceView() const { return dv_; }
+  // The capability letters of the device shown ("AT", "LT", "T", "R", "X" or "").
+  const std::string& capabilityLetters() const { return capabilityLetters_; }
+
   void done(int result) override;
 
  protected:
@@ -85,7 +95,6 @@ class Einmask8 : public QDialog {
   void showCombination();
   void setSlotPicture(int position);
   void setAllSlotPictures();
-  void showDeviceView(int position);
   void clearKeySelection(bool focusClose);
   void refreshInfo();
   int slot() const;
@@ -107,7 +116,7 @@ class Einmask8 : public QDialog {
   void command3Click();   // Löschen (Apparat)
   void command20Click();  // Air zuordnen
   void command27Click();  // Eigenschaften
-  void command28Click();  // Unterschiede G1/G2
+  void command28Click(int index);  // module photos (0), Unterschiede G1/G2 (1)
   void combo5Click(int index);
   void command10Import();
   void image12Click();
@@ -121,6 +130,66 @@ class Einmask8 : public QDialog {
   void placeFromCatalogue(int code);
   void slotPopupMenu(int position);
 
+  // ---- Device view (ui/inputs/deviceview/) ----
+  QGroupBox* buildDeviceView(QWidget* parent);
+  void buildFrame15(QWidget* parent);
+  void buildCataloguePages(QWidget* parent, QBoxLayout* column);
+  void resetDeviceView();
+  void showDeviceLayout(const DeviceLayout& l);
+  void loadLedRows(const std::array<LedRowValues, 8>& rows);
+  void applyLinkedKeyMarks(const std::array<bool, 24>& texts, const std::array<bool, 24>& buttons);
+  void markLinkedKeys();
+  void enableCapabilityControls();
+  void showRadioFields();
+  void hideRadioFields();
+
+  // ---- Key settings (ui/inputs/keys/) ----
+  // Connects the handlers of the key settings to the device view's controls; run once when the window is built.
+  void connectKeyHandlers();
+  // Handlers of the device view's controls.
+  void tTxtChange(int k);
+  void tTxtGotFocus(int k);
+  void command15MouseUp(int b, Qt::MouseButton button);
+  void image2MouseMove(int xTwips, int yTwips);
+  void image2MouseUp(Qt::MouseButton button);
+  void combo_LEDClick(int r);
+  void combo_LEDGotFocus(int r);
+  void combo_LEDValidate(int r);
+  void bInvertMouseDown(int r, Qt::MouseButton button);
+  void bInvertMouseUp(int r, Qt::MouseButton button);
+  void combo4Click();
+  void combo4LostFocus();
+  void cInvertClick(int r);
+  void cbBlinkOnClick(int r);
+  void cbBlinkOffClick(int r);
+  void sliderBonScroll(int r);
+  void sliderBoffScroll(int r);
+  void slider20Scroll();
+  void buttonTempsensorClick();
+  void command36Click();
+  // Items of the key pop-up menu mnuCommand7.
+  void mnuEigenschaftenClick();
+  void mnuRucksuchClick();
+  void mnuLEDdauerndausClick();
+  void mnuLEDdauerndeinClick();
+  void mnuTXTsuchClick();
+  void mnuKeyCutClick();
+  void mnuKeyCopyClick();
+  void mnuKeyPasteClick();
+  void mnuKeySwapClick();
+  void mnuKeyDeleteClick();
+  void mnuShortClick();
+  void mnuOnClick();
+  void mnuOffClick();
+  void mnuSend2Click();
+  // Routines of the key settings that the device view calls while it draws.
+  void combo_led_Setzen(int r, int code);
+  void drawLedBarOn(int r, int level);
+  void drawLedBarOff(int r, int level);
+  void showTempsensorState();
+  // Runs at the end of every drawing of the device view.
+  void deviceViewDrawn();
+
   AppContext& ctx_;
   RadioSnapshot snapshot_;
   DeviceClipboard clip_;
@@ -128,9 +197,8 @@ class Einmask8 : public QDialog {
   int treeExpandLevel_ = 2;
   bool labelEditActive_ = false;
   bool fillingTree_ = false;
-  bool suppressGenerationClick_ = false;
   bool closing_ = false;
-  int currentSlotIndex_ = 0;
+  int currentSlotIndex_ = 0;  // ShownSlotIndex: combination*16 + slot of the device shown
   int currentThermostat_ = -1;
   int chosenLayout_ = 0;
   std::string treeDragSourceKey_;
@@ -138,6 +206,18 @@ class Einmask8 : public QDialog {
   std::string dragSourceKind_;
   int draggedCatalogue_ = 0;
   int pressedSlot_ = -1;
+
+  // Form variables of the device view and the key settings.
+  DeviceViewControls dv_;
+  std::string capabilityLetters_;  // CapabilityLetters
+  int controlsLoading_ = 0;        // ControlsLoading: 1 while code loads the generation combo and the LED rows
+  int selectedKey_ = 255;          // SelectedKey: key button of the last release, 255 none
+  int highlightedKey_ = 0;         // HighlightedKey
+  int keyEventIndex_ = 0;          // KeyEventIndex
+  int ledMenuRow_ = 0;             // LedMenuRow
+  int onlyNamedSources_ = 0;       // OnlyNamedSources: -1 or 0
+  int pictureMouseX_ = 0;          // PictureMouseX, PictureMouseY: last mouse place on Image2 (twips)
+  int pictureMouseY_ = 0;
 
   QTreeWidget* tree_ = nullptr;
   std::array<QPushButton*, 3> levelButtons_{};
@@ -163,10 +243,7 @@ class Einmask8 : public QDialog {
   QAction* mnuPaste_ = nullptr;
   QGroupBox* frame15_ = nullptr;
   QComboBox* combo5_ = nullptr;
-  QPushButton *command27_ = nullptr, *command28_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  QLabel* deviceImage_ = nullptr;
-  QLabel* label3_ = nullptr;
+  QPushButton *command27_ = nullptr, *command28_ = nullptr;  // Command27, Command28(1)
 
   QTabBar* tabStrip1_ = nullptr;
   std::array<QGroupBox*, 4> catalogueFrames_{};

@@ -1,0 +1,186 @@
+#include "model/text_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+
+namespace zav {
+
+namespace {
+
+constexpr std::size_t kMaxChars = std::numeric_limits<std::uint32_t>::max();
+// A buffer at least this large is compacted when its garbage exceeds its live text.
+constexpr std::uint32_t kCompactFrom = 1024;
+#ifdef ZAV_TEXT_TABLE_CHECKS
+// Up to this room, every write moves the buffer (see the lifetime rule in the header).
+constexpr std::uint32_t kMoveOnEveryWriteUpTo = 16384;
+#endif
+
+std::uint32_t checkedLength(std::size_t n) {
+  if (n > kMaxChars) throw std::length_error("text table too large");
+  return static_cast<std::uint32_t>(n);
+}
+
+}  // namespace
+
+void PrintTo(const TextView& v, std::ostream* os) { *os << '"' << static_cast<std::string_view>(v) << '"'; }
+
+std::ostream& operator<<(std::ostream& os, const TextRef& r) { return os << static_cast<std::string_view>(r.view()); }
+
+TextRef& TextRef::operator+=(std::string_view v) {
+  std::string s = str();
+  s.append(v);
+  store_->set(index_, s);
+  return *this;
+}
+
+TextStore::TextStore(std::size_t cells) : count_(cells), cells_(std::make_unique<Cell[]>(cells)) {}
+
+TextStore::TextStore(const TextStore& other) : count_(0) { copyFrom(other); }
+
+TextStore::TextStore(TextStore&& other)
+    : count_(other.count_),
+      cells_(std::exchange(other.cells_, std::make_unique<Cell[]>(other.count_))),
+      chars_(std::move(other.chars_)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      used_(std::exchange(other.used_, 0)),
+      live_(std::exchange(other.live_, 0)) {}
+
+TextStore& TextStore::operator=(const TextStore& other) {
+  if (this != &other) copyFrom(other);
+  return *this;
+}
+
+TextStore& TextStore::operator=(TextStore&& other) noexcept {
+  std::swap(count_, other.count_);
+  std::swap(cells_, other.cells_);
+  std::swap(chars_, other.chars_);
+  std::swap(capacity_, other.capacity_);
+  std::swap(used_, other.used_);
+  std::swap(live_, other.live_);
+  return *this;
+}
+
+void TextStore::copyFrom(const TextStore& other) {
+  auto cells = std::make_unique<Cell[]>(other.count_);
+  std::unique_ptr<char[]> chars;
+  if (other.live_ > 0) chars = std::make_unique_for_overwrite<char[]>(other.live_);
+  std::uint32_t at = 0;
+  for (std::size_t j = 0; j < other.count_; ++j) {
+    const Cell c = other.cells_[j];
+    if (c.length == 0) continue;
+    std::memcpy(chars.get() + at, other.chars_.get() + c.offset, c.length);
+    cells[j] = {at, c.length};
+    at += c.length;
+  }
+  count_ = other.count_;
+  cells_ = std::move(cells);
+  chars_ = std::move(chars);
+  capacity_ = used_ = live_ = at;
+}
+
+void TextStore::checkIndex(std::size_t i) const {
+  if (i >= count_) throw std::out_of_range("text table index " + std::to_string(i));
+}
+
+TextView TextStore::at(std::size_t i) const {
+  checkIndex(i);
+  return (*this)[i];
+}
+
+TextRef TextStore::at(std::size_t i) {
+  checkIndex(i);
+  return (*this)[i];
+}
+
+void TextStore::set(std::size_t i, std::string_view text) {
+#ifdef ZAV_TEXT_TABLE_CHECKS
+  checkIndex(i);
+#endif
+  Cell& c = cells_[i];
+  const std::uint32_t n = checkedLength(text.size());
+#ifdef ZAV_TEXT_TABLE_CHECKS
+  if (capacity_ <= kMoveOnEveryWriteUpTo) {
+    relocate(i, text);
+    return;
+  }
+#endif
+  const bool last = c.offset + c.length == used_;
+  if (n <= c.length || (last && n <= capacity_ - c.offset)) {
+    // In place: the text may overlap the cell (a part of itself), hence memmove.
+    if (n > 0) std::memmove(chars_.get() + c.offset, text.data(), n);
+    live_ = live_ - c.length + n;
+    if (last) used_ = c.offset + n;
+    c.length = n;
+    if (used_ - live_ > live_ && capacity_ >= kCompactFrom) relocate(count_, {});
+    return;
+  }
+  if (n <= capacity_ - used_) {
+    // Appended: the text lies before used_ (a cell of this table) or outside the buffer.
+    std::memcpy(chars_.get() + used_, text.data(), n);
+    live_ = live_ - c.length + n;
+    c = {used_, n};
+    used_ += n;
+    return;
+  }
+  relocate(i, text);
+}
+
+void TextStore::relocate(std::size_t cell, std::string_view text) {
+  const std::size_t keep = live_ - (cell < count_ ? cells_[cell].length : 0);
+  const std::size_t newLive = keep + (cell < count_ ? text.size() : 0);
+  checkedLength(newLive);
+  const std::size_t room = std::min(newLive + newLive / 2, kMaxChars);
+  std::unique_ptr<char[]> fresh;
+  if (room > 0) fresh = std::make_unique_for_overwrite<char[]>(room);
+  std::uint32_t at = 0;
+  for (std::size_t j = 0; j < count_; ++j) {
+    Cell& c = cells_[j];
+    if (j == cell || c.length == 0) {
+      c.offset = 0;
+      continue;
+    }
+    std::memcpy(fresh.get() + at, chars_.get() + c.offset, c.length);
+    c.offset = at;
+    at += c.length;
+  }
+  if (cell < count_) {
+    // The text may view the old buffer, which lives until the assignment below.
+    if (!text.empty()) std::memcpy(fresh.get() + at, text.data(), text.size());
+    cells_[cell] = {at, static_cast<std::uint32_t>(text.size())};
+    at += static_cast<std::uint32_t>(text.size());
+  }
+  chars_ = std::move(fresh);
+  capacity_ = static_cast<std::uint32_t>(room);
+  used_ = live_ = at;
+}
+
+void TextStore::fill(std::string_view text) {
+  if (!text.empty() && text.data() >= chars_.get() && text.data() < chars_.get() + capacity_) {
+    const std::string copy(text);
+    fill(copy);
+    return;
+  }
+  const std::uint32_t total = checkedLength(count_ * text.size());
+  std::unique_ptr<char[]> fresh;
+  if (total > 0) fresh = std::make_unique_for_overwrite<char[]>(total);
+  const auto n = static_cast<std::uint32_t>(text.size());
+  for (std::size_t j = 0; j < count_; ++j) {
+    const auto at = static_cast<std::uint32_t>(j * n);
+    if (n > 0) std::memcpy(fresh.get() + at, text.data(), n);
+    cells_[j] = {n > 0 ? at : 0, n};
+  }
+  chars_ = std::move(fresh);
+  capacity_ = used_ = live_ = total;
+}
+
+bool operator==(const TextStore& a, const TextStore& b) {
+  if (a.count_ != b.count_) return false;
+  for (std::size_t j = 0; j < a.count_; ++j)
+    if (a[j] != b[j]) return false;
+  return true;
+}
+
+}  // namespace zav

@@ -1,0 +1,162 @@
+#include "inputs/deviceview/view_controls.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "shell/shell_widgets.h"
+
+namespace zav::ui {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+void setTwipGeometry(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void moveTwips(QWidget* w, int left, int top) { w->move(twipsToPixels(left), twipsToPixels(top)); }
+
+int leftTwips(const QWidget* w) { return w->x() * kTwipsPerPixel; }
+int topTwips(const QWidget* w) { return w->y() * kTwipsPerPixel; }
+int widthTwips(const QWidget* w) { return w->width() * kTwipsPerPixel; }
+
+QColor windowColour() { return QApplication::palette().color(QPalette::Base); }
+QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+
+void setBoxColour(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, c);
+  w->setPalette(p);
+}
+
+QColor boxColour(const QWidget* w) { return w->palette().color(QPalette::Base); }
+
+void setButtonColour(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Button, c);
+  w->setPalette(p);
+}
+
+QColor buttonColour(const QWidget* w) { return w->palette().color(QPalette::Button); }
+
+void setBold(QWidget* w, bool bold) {
+  QFont f = w->font();
+  if (f.bold() == bold) return;
+  f.setBold(bold);
+  w->setFont(f);
+}
+
+bool isBold(const QWidget* w) { return w->font().bold(); }
+
+// ---- MouseButton ----
+
+void MouseButton::mousePressEvent(QMouseEvent* e) {
+  emit mouseDown(e->button());
+  QPushButton::mousePressEvent(e);
+}
+
+void MouseButton::mouseReleaseEvent(QMouseEvent* e) {
+  QPushButton::mouseReleaseEvent(e);
+  emit mouseUp(e->button());
+}
+
+// ---- PictureBox ----
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+  setMouseTracking(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  emit mouseMoved(p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+  QLabel::mouseMoveEvent(e);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+  QLabel::mouseReleaseEvent(e);
+  emit mouseUp(e->button());
+}
+
+// ---- Focus reporting ----
+
+void FocusLineEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  emit gotFocus();
+}
+
+void FocusLineEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  emit lostFocus();
+}
+
+void FocusComboBox::focusInEvent(QFocusEvent* e) {
+  QComboBox::focusInEvent(e);
+  emit gotFocus();
+}
+
+void FocusComboBox::focusOutEvent(QFocusEvent* e) {
+  QComboBox::focusOutEvent(e);
+  emit lostFocus();
+}
+
+// ---- LineShape ----
+
+LineShape::LineShape(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void LineShape::setLine(int x1, int y1, int x2, int y2) {
+  x1_ = x1;
+  y1_ = y1;
+  x2_ = x2;
+  y2_ = y2;
+  const int left = twipsToPixels(std::min(x1, x2)), top = twipsToPixels(std::min(y1, y2));
+  const int right = twipsToPixels(std::max(x1, x2)), bottom = twipsToPixels(std::max(y1, y2));
+  setGeometry(left - 1, top - 1, right - left + 3, bottom - top + 3);
+  update();
+}
+
+void LineShape::setBorderStyle(int style) {
+  style_ = style;
+  update();
+}
+
+void LineShape::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const Qt::PenStyle pen = style_ == 2 ? Qt::DashLine : style_ == 3 ? Qt::DotLine : Qt::SolidLine;
+  p.setPen(QPen(QColor(255, 0, 0), 1, pen));
+  const QPoint origin = geometry().topLeft();
+  p.drawLine(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)) - origin,
+             QPoint(twipsToPixels(x2_), twipsToPixels(y2_)) - origin);
+}
+
+// ---- LedBar ----
+
+LedBar::LedBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LedBar::setColour(const QColor& c) {
+  colour_ = c;
+  update();
+}
+
+void LedBar::setFillStyle(int style) {
+  fillStyle_ = style;
+  update();
+}
+
+void LedBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colour_);
+  if (fillStyle_ == 4) p.fillRect(rect(), QBrush(Qt::black, Qt::BDiagPattern));
+  p.setPen(Qt::black);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace zav::ui
