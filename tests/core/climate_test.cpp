@@ -461,6 +461,35 @@ TEST(Thermostats, DeletionListsWeatherFunctionsOfTheSensor) {
                 list);
 }
 
+TEST(Thermostats, DeletionAsksAndResetsRecordAndLinks) {
+  FakeServices fakes;
+  auto m = newProject();
+  auto& f = m->functions;
+  f.thermostatEnabled[2] = "1";
+  f.thermostatName[2] = "Bad";
+  f.thermostatSensorAddress[2] = "12";
+  f.thermostatSensorText[2] = "Thermo-Adresse i12: Haus // Bad // Tuer";
+  f.thermostatRegSwitchLink[5][40] = 1;
+  f.weatherInsideSensor[7] = "Thermo-Adresse i12: Haus // Bad // Tuer";
+  fakes.ui.expectBox("Der Thermostat wird gel\xF6scht", MsgResult::Cancel);
+  EXPECT_FALSE(DeleteThermostat(*m, fakes.ui, 2));
+  fakes.ui.expectBox("Der Thermostat wird gel\xF6scht", MsgResult::Yes);
+  fakes.ui.expectBox("Wetterfunktion 7: ", MsgResult::No);
+  EXPECT_FALSE(DeleteThermostat(*m, fakes.ui, 2));
+  EXPECT_EQ(f.thermostatName[2], "Bad");
+  EXPECT_EQ(fakes.ui.shown[0].title, ansi("Löschen bestätigen"));
+  EXPECT_EQ(fakes.ui.shown[0].defaultButton, 2);
+  EXPECT_EQ(fakes.ui.shown[2].defaultButton, 1);
+  fakes.ui.expectBox("Der Thermostat wird gel\xF6scht", MsgResult::Yes);
+  fakes.ui.expectBox("Wetterfunktion 7: ", MsgResult::Yes);
+  EXPECT_TRUE(DeleteThermostat(*m, fakes.ui, 2));
+  EXPECT_EQ(f.thermostatEnabled[2], "0");
+  EXPECT_TRUE(f.thermostatSensorAddress[2].empty());
+  EXPECT_EQ(f.thermostatRegSwitchLink[5][40], 0);
+  EXPECT_EQ(f.weatherInsideSensor[7], "Thermo-Adresse i12: Haus // Bad // Tuer");
+  fakes.ui.verifyAllShown();
+}
+
 TEST(Thermostats, HelpTopicsShareTexts) {
   EXPECT_EQ(ThermostatHelp(15).text, ThermostatHelp(1).text);
   EXPECT_EQ(ThermostatHelp(14).text, ThermostatHelp(5).text);
