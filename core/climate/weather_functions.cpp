@@ -59,6 +59,36 @@ std::vector<std::string> WeatherConditionItems(int row) {
   }
 }
 
+namespace {
+
+template <class Fields>
+std::array<std::string, 7> thresholdTexts(const Fields& fields, int n) {
+  std::array<std::string, 7> out;
+  if (!validFunction(n)) return out;
+  for (std::size_t r = 0; r < out.size(); ++r) out[r] = std::string((*fields[r])[static_cast<std::size_t>(n)]);
+  return out;
+}
+
+}  // namespace
+
+std::array<std::string, 7> WeatherUpperThresholds(const Model& m, int n) {
+  return thresholdTexts(upperFields(m.functions), n);
+}
+
+std::array<std::string, 7> WeatherLowerThresholds(const Model& m, int n) {
+  return thresholdTexts(lowerFields(m.functions), n);
+}
+
+std::array<std::string, 4> WeatherShownTimes(const Model& m, int n) {
+  std::array<std::string, 4> out;
+  if (!validFunction(n)) return out;
+  const auto& f = m.functions;
+  const auto i = static_cast<std::size_t>(n);
+  const std::array fields = {&f.weatherWaitTime1, &f.weatherRepeatTime1, &f.weatherWaitTime2, &f.weatherRepeatTime2};
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = FormatTimeHms((*fields[k])[i]);
+  return out;
+}
+
 std::int16_t WeatherConditionCode(const Model& m, int n, int row) {
   if (!validFunction(n) || row < 0 || row >= kConditionRows) return 0;
   return (*codeFields(m.functions)[static_cast<std::size_t>(row)])[static_cast<std::size_t>(n)];

@@ -18,6 +18,11 @@ inline constexpr int kConditionRows = 11;  // 7 thresholds, wind direction, rain
 std::vector<std::string> WeatherConditionItems(int row);
 // The summary box of row 0..10 for function n: "upper/lower", the direction, the rain word, the chosen items.
 std::string WeatherConditionSummary(const Model& m, int n, int row);
+// The stored upper and lower thresholds of the seven threshold rows.
+std::array<std::string, 7> WeatherUpperThresholds(const Model& m, int n);
+std::array<std::string, 7> WeatherLowerThresholds(const Model& m, int n);
+// The four wait and repeat times as the time fields show them ("01h30m05s", "nicht warten" ...).
+std::array<std::string, 4> WeatherShownTimes(const Model& m, int n);
 // The stored mode or code of row 0..10.
 std::int16_t WeatherConditionCode(const Model& m, int n, int row);
 // The caption of "Prüfbedingung UND/ODER" for a logic mode (lines joined by CR LF).

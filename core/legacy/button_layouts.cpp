@@ -175,6 +175,50 @@ const ButtonLayout *ButtonLayoutOf(int type) {
   return it == layouts.end() ? nullptr : &it->second;
 }
 
+TwipSize PictureSize(int picture) {
+  if (picture < 0 || picture > 50 || picture == 9)
+    return {};
+  switch (picture) {
+  case 6:
+    return {1245, 1875};
+  case 7:
+    return {1200, 3060};
+  case 8:
+    return {1935, 2955};
+  case 26:
+  case 27:
+  case 28:
+    return {1530, 2700};
+  case 29:
+  case 30:
+    return {2250, 2070};
+  default:
+    return {2250, 2250};
+  }
+}
+
+std::vector<ConnectorLine> ShownConnectorLines(const ButtonLayout &layout) {
+  // The lines as the picture frame's design places them.
+  static const ConnectorLine kLine1[] = {
+      {false, 0, {2520, 480}, {3240, 960}},
+      {false, 1, {2520, 1680}, {3600, 1320}},
+      {false, 2, {3600, 1320}, {3600, 1080}},
+      {false, 3, {3840, 960}, {5040, 1680}},
+      {false, 4, {4200, 720}, {5040, 480}},
+  };
+  static const TwipPlace kLine70Start[] = {
+      {2520, 480}, {2520, 1680}, {5040, 480}, {5040, 1680}};
+  std::vector<ConnectorLine> out;
+  if (layout.connectorLines)
+    out.assign(std::begin(kLine1), std::end(kLine1));
+  for (int i = 0; i < 4; ++i) {
+    const TwipPlace &end = layout.line70Ends[static_cast<std::size_t>(i)];
+    if (end.shown())
+      out.push_back({true, i, kLine70Start[i], end});
+  }
+  return out;
+}
+
 ButtonTypeOutcome ApplyButtonType(Model &m, int group, int row, int type,
                                   int previousType, MultiSenderState &ms) {
   ButtonTypeOutcome out;

@@ -6,6 +6,7 @@
 // types 70..75.
 #include <array>
 #include <string>
+#include <vector>
 
 namespace zav {
 
@@ -37,6 +38,27 @@ struct ButtonLayout {
 // The layout of a type 0..50 except 7, or 70..75; nullptr for type 7 and every
 // type without a layout.
 const ButtonLayout *ButtonLayoutOf(int type);
+
+// The size of picture 0..50 in twips; 0 x 0 for picture 9 (the universal
+// module shows buttons instead) and for every other index.
+struct TwipSize {
+  int width = 0, height = 0;
+  bool operator==(const TwipSize &) const = default;
+};
+TwipSize PictureSize(int picture);
+
+// A connector line of the picture frame, from beside a key text box to a key
+// or terminal of the picture: Line1(index) or Line70(index).
+struct ConnectorLine {
+  bool line70 = false;
+  int index = 0;
+  TwipPlace from, to;
+  bool operator==(const ConnectorLine &) const = default;
+};
+// The lines a layout shows: the five lines of the input module at their
+// designed ends, and each Line70 element the layout gives an end point (the
+// start points are never moved).
+std::vector<ConnectorLine> ShownConnectorLines(const ButtonLayout &layout);
 
 // The multi-sender of the open mask: its first address and its row in the
 // group, 99 for none.

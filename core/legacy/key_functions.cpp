@@ -1,7 +1,6 @@
 #include "legacy/key_functions.h"
 
 #include <array>
-#include <cstdlib>
 #include <map>
 
 #include "model/conversions.h"
@@ -31,9 +30,7 @@ namespace {
 
 struct Rect {
   int x1 = 1, x2 = 0, y1 = 1, y2 = 0; // empty by default
-  bool contains(int x, int y) const {
-    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-  }
+  bool empty() const { return x2 < x1; }
 };
 using Keys = std::array<Rect, 4>;
 
@@ -131,83 +128,90 @@ const std::map<int, Keys> &rectangles() {
 struct Point {
   int x, y;
 };
-struct SenderZone {
-  int type;
-  Rect zone;
-  std::array<std::optional<Point>, 4> centres;
-};
-constexpr int kZones = 6;
-const std::array<SenderZone, kZones> &senderZones() {
-  static const std::array<SenderZone, kZones> zones = {{
-      {70,
-       {1, 1184, 1, 704},
-       {Point{390, 600}, Point{645, 555}, Point{885, 645}, Point{915, 345}}},
-      {71,
-       {1, 644, 706, 1179},
-       {Point{285, 870}, Point{300, 1020}, Point{525, 870}, Point{525, 1020}}},
-      {72,
-       {646, 1179, 706, 1179},
-       {Point{750, 870}, Point{750, 1020}, Point{1005, 870},
-        Point{1005, 1050}}},
-      {73,
-       {1, 644, 1181, 1649},
-       {Point{315, 1335}, Point{315, 1500}, Point{550, 1335},
-        Point{550, 1500}}},
-      {74,
-       {646, 1179, 1181, 1649},
-       {Point{780, 1335}, Point{780, 1500}, Point{975, 1335},
-        Point{975, 1500}}},
-      {75,
-       {1, 1184, 1651, 1999},
-       {Point{435, 1770}, Point{645, 1875}, Point{870, 1785}, std::nullopt}},
-  }};
-  return zones;
+
+// A square of 2 * half + 1 twips around a centre.
+KeyRegion square(int key, Point c, int half, int zone = 0) {
+  return {key, c.x - half, c.x + half, c.y - half, c.y + half, zone};
 }
 
-bool near(Point c, int x, int y, int half) {
-  return std::abs(x - c.x) <= half && std::abs(y - c.y) <= half;
+// The key centres of the six zones of picture 7, in zone order.
+const std::array<std::array<std::optional<Point>, 4>, 6> &senderCentres() {
+  static const std::array<std::array<std::optional<Point>, 4>, 6> centres = {{
+      {Point{390, 600}, Point{645, 555}, Point{885, 645}, Point{915, 345}},
+      {Point{285, 870}, Point{300, 1020}, Point{525, 870}, Point{525, 1020}},
+      {Point{750, 870}, Point{750, 1020}, Point{1005, 870}, Point{1005, 1050}},
+      {Point{315, 1335}, Point{315, 1500}, Point{550, 1335}, Point{550, 1500}},
+      {Point{780, 1335}, Point{780, 1500}, Point{975, 1335}, Point{975, 1500}},
+      {Point{435, 1770}, Point{645, 1875}, Point{870, 1785}, std::nullopt},
+  }};
+  return centres;
 }
 
 } // namespace
+
+const std::vector<SenderZone> &MultiSenderZones() {
+  static const std::vector<SenderZone> zones = {
+      {70, 1, 1184, 1, 704},      {71, 1, 644, 706, 1179},
+      {72, 646, 1179, 706, 1179}, {73, 1, 644, 1181, 1649},
+      {74, 646, 1179, 1181, 1649}, {75, 1, 1184, 1651, 1999},
+  };
+  return zones;
+}
+
+std::vector<KeyRegion> PictureKeyRegions(int picture) {
+  std::vector<KeyRegion> out;
+  if (picture == 8) {
+    const Point terminals[] = {{1185, 525}, {930, 615}, {690, 660}, {435, 735}};
+    for (int k = 0; k < 4; ++k)
+      out.push_back(square(k, terminals[k], 74));
+    return out;
+  }
+  if (picture == 7) {
+    const auto &zones = MultiSenderZones();
+    for (std::size_t z = 0; z < zones.size(); ++z)
+      for (int k = 0; k < 4; ++k)
+        if (const auto &c = senderCentres()[z][static_cast<std::size_t>(k)])
+          out.push_back(square(k, *c, 99, zones[z].type));
+    return out;
+  }
+  const auto it = rectangles().find(picture);
+  if (it == rectangles().end())
+    return out;
+  for (int k = 0; k < 4; ++k) {
+    const Rect &r = it->second[static_cast<std::size_t>(k)];
+    if (!r.empty())
+      out.push_back({k, r.x1, r.x2, r.y1, r.y2, 0});
+  }
+  return out;
+}
 
 PictureHit HitTestPicture(const Model &m, int group, int currentRow,
                           int picture, int x, int y) {
   PictureHit hit;
   if (group < 0 || group > 15 || currentRow < 0 || currentRow > 15)
     return hit;
-  if (picture == 8) {
-    const Point terminals[] = {{1185, 525}, {930, 615}, {690, 660}, {435, 735}};
-    for (int k = 0; k < 4; ++k)
-      if (near(terminals[k], x, y, 74))
-        hit.keys.push_back(k);
-    return hit;
-  }
+  int zone = 0;
   if (picture == 7) {
     const auto &types = m.inputs.inputButtonType;
-    for (const SenderZone &z : senderZones()) {
-      if (!z.zone.contains(x, y))
+    for (const SenderZone &z : MultiSenderZones()) {
+      if (x < z.x1 || x > z.x2 || y < z.y1 || y > z.y2)
         continue;
-      if (types[static_cast<std::size_t>(group * 16 + currentRow)] != z.type) {
-        for (int r = 0; r < 16; ++r)
-          if (types[static_cast<std::size_t>(group * 16 + r)] == z.type) {
-            hit.focusRow = r;
-            return hit;
-          }
-      }
-      for (int k = 0; k < 4; ++k)
-        if (z.centres[static_cast<std::size_t>(k)] &&
-            near(*z.centres[static_cast<std::size_t>(k)], x, y, 99))
-          hit.keys.push_back(k);
-      return hit;
+      zone = z.type;
+      break;
     }
-    return hit;
+    if (zone == 0)
+      return hit;
+    // Another address of the multi-sender: its row becomes current first.
+    if (types[static_cast<std::size_t>(group * 16 + currentRow)] != zone)
+      for (int r = 0; r < 16; ++r)
+        if (types[static_cast<std::size_t>(group * 16 + r)] == zone) {
+          hit.focusRow = r;
+          return hit;
+        }
   }
-  const auto it = rectangles().find(picture);
-  if (it == rectangles().end())
-    return hit;
-  for (int k = 0; k < 4; ++k)
-    if (it->second[static_cast<std::size_t>(k)].contains(x, y))
-      hit.keys.push_back(k);
+  for (const KeyRegion &r : PictureKeyRegions(picture))
+    if (r.zone == zone && r.contains(x, y))
+      hit.keys.push_back(r.key);
   return hit;
 }
 

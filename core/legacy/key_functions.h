@@ -24,4 +24,27 @@ struct PictureHit {
 PictureHit HitTestPicture(const Model &m, int group, int currentRow,
                           int picture, int x, int y);
 
+// The places of a picture that a click hits, in whole twips relative to the
+// picture's top-left corner, bounds inclusive: the key rectangles, the squares
+// around the four terminals of picture 8, and on picture 7 the squares of the
+// keys of each zone (zone = the picture type of that zone's address, 70..75;
+// 0 on every other picture). The drawing of a picture puts its keys there.
+struct KeyRegion {
+  int key = 0;
+  int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  int zone = 0;
+  bool contains(int x, int y) const {
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+  }
+  bool operator==(const KeyRegion &) const = default;
+};
+std::vector<KeyRegion> PictureKeyRegions(int picture);
+
+// The six zones of picture 7, one per address of the multi-sender.
+struct SenderZone {
+  int type = 0;
+  int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+const std::vector<SenderZone> &MultiSenderZones();
+
 } // namespace zav

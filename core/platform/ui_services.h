@@ -60,6 +60,14 @@ class UiServices {
   }
 };
 
+// The question of a window's "Abbrechen" after unsaved edits: a beep, then "Wollen Sie wirklich abbrechen?"
+// (Yes, No, Cancel; defaultButton 0..2); true only for Yes.
+inline bool AskReallyCancel(UiServices& ui, int defaultButton) {
+  ui.beep();
+  return ui.message("Wollen Sie wirklich abbrechen?\r\n", MsgButtons::YesNoCancel, MsgIcon::Question, "Abbrechen?",
+                    defaultButton) == MsgResult::Yes;
+}
+
 // A progress bar that only remembers its properties (used by the fakes and headless runs).
 class PlainProgressBar : public ProgressBar {
  public:

@@ -67,12 +67,7 @@ FieldMark AcceptOptions(OptionsEnv& env, OptionsState& st, const OptionsEntries&
 }
 
 bool CancelOptions(OptionsEnv& env, OptionsState& st) {
-  if (st.optionsChanged) {
-    env.ui.beep();
-    if (env.ui.message("Wollen Sie wirklich abbrechen?\r\n", MsgButtons::YesNoCancel, MsgIcon::Question, "Abbrechen?",
-                       1) != MsgResult::Yes)
-      return false;
-  }
+  if (st.optionsChanged && !AskReallyCancel(env.ui, 1)) return false;
   env.link.hostName = st.hostName;
   env.link.ipAddress = st.ipAddress;
   env.link.port = st.port;

@@ -84,3 +84,28 @@ TEST(ButtonLayouts, MultiSenderTakesSixAddressesOrIsRefused) {
   EXPECT_EQ(m->inputs.inputButtonType[32], 14);
   EXPECT_EQ(ms.baseAddress, 250);
 }
+
+TEST(ButtonLayouts, ConnectorLinesStartAtTheBoxesAndEndAtTheKeys) {
+  const auto lines25 = ShownConnectorLines(*ButtonLayoutOf(25));
+  EXPECT_EQ(lines25, (std::vector<ConnectorLine>{
+                         {true, 1, {2520, 1680}, {2880, 1920}},
+                         {true, 3, {5040, 1680}, {4560, 1920}}}));
+  const auto lines8 = ShownConnectorLines(*ButtonLayoutOf(8));
+  ASSERT_EQ(lines8.size(), 5u);
+  EXPECT_EQ(lines8[2], (ConnectorLine{false, 2, {3600, 1320}, {3600, 1080}}));
+  EXPECT_TRUE(ShownConnectorLines(*ButtonLayoutOf(2)).empty());
+  const auto lines75 = ShownConnectorLines(*ButtonLayoutOf(75));
+  ASSERT_EQ(lines75.size(), 3u);
+  EXPECT_EQ(lines75[1], (ConnectorLine{true, 1, {2520, 1680}, {3840, 2160}}));
+}
+
+TEST(ButtonLayouts, PictureSizes) {
+  EXPECT_EQ(PictureSize(0), (TwipSize{2250, 2250}));
+  EXPECT_EQ(PictureSize(6), (TwipSize{1245, 1875}));
+  EXPECT_EQ(PictureSize(7), (TwipSize{1200, 3060}));
+  EXPECT_EQ(PictureSize(8), (TwipSize{1935, 2955}));
+  EXPECT_EQ(PictureSize(27), (TwipSize{1530, 2700}));
+  EXPECT_EQ(PictureSize(30), (TwipSize{2250, 2070}));
+  for (int none : {-1, 9, 51, 70})
+    EXPECT_EQ(PictureSize(none), TwipSize{}) << none;
+}

@@ -2,6 +2,7 @@
 
 #include "input_test_support.h"
 #include "support/fake_ui.h"
+#include "support/new_project_model.h"
 #include "inputs/catalogue.h"
 #include "inputs/device_ops.h"
 #include "inputs/deviceview/device_view.h"

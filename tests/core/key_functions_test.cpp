@@ -3,6 +3,7 @@
 // list.
 #include <gtest/gtest.h>
 
+#include "legacy/button_layouts.h"
 #include "legacy/key_functions.h"
 #include "model/model.h"
 #include "model/new_project.h"
@@ -69,4 +70,31 @@ TEST(LegacyKeyFunctions, LedEntriesAreIndexedByFeedbackCode) {
   EXPECT_EQ(entries[639], "D31-3: ");
   EXPECT_EQ(entries[640], "LED dauernd aus");
   EXPECT_EQ(entries[641], "LED dauernd ein");
+}
+
+TEST(LegacyKeyFunctions, EveryKeyRegionLiesOnItsPictureAndHitsItsKey) {
+  auto m = makeModel();
+  NewProject(*m);
+  for (int k = 0; k < 6; ++k)
+    m->inputs.inputButtonType[static_cast<std::size_t>(k)] =
+        static_cast<std::int16_t>(70 + k);
+  for (int picture = 0; picture <= 50; ++picture) {
+    const TwipSize size = PictureSize(picture);
+    const auto regions = PictureKeyRegions(picture);
+    EXPECT_EQ(regions.empty(), picture == 9) << picture;
+    for (const KeyRegion &r : regions) {
+      EXPECT_TRUE(r.x1 >= 0 && r.x2 < size.width && r.y1 >= 0 &&
+                  r.y2 < size.height)
+          << picture << " key " << r.key;
+      // The row of the zone's address is current, so the click opens keys.
+      const int row = r.zone ? r.zone - 70 : 0;
+      const auto keys =
+          HitTestPicture(*m, 0, row, picture, (r.x1 + r.x2) / 2, r.y1).keys;
+      EXPECT_NE(std::find(keys.begin(), keys.end(), r.key), keys.end())
+          << picture << " key " << r.key;
+    }
+  }
+  // Every key the layout names on a picture of a type has a region there.
+  EXPECT_EQ(PictureKeyRegions(8).size(), 4u);
+  EXPECT_EQ(PictureKeyRegions(7).size(), 23u);  // six zones, type 75 without key 3
 }

@@ -4,6 +4,7 @@
 #include "legacy/einmask.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <QCheckBox>
@@ -29,6 +30,13 @@ template <class T> T *el(QWidget *w, const char *name, int i) {
                          .arg(i)
                          .toUtf8()
                          .constData());
+}
+
+// The six addresses of an infrared multi-sender from `base` on.
+void placeMultiSender(Model &m, int base) {
+  for (int k = 0; k < 6; ++k)
+    m.inputs.inputButtonType[static_cast<std::size_t>(base + k)] =
+        static_cast<std::int16_t>(70 + k);
 }
 } // namespace
 
@@ -76,9 +84,7 @@ TEST(Einmask, TypesMultiSenderAndKeys) {
   MemorySettingsStore store;
   ProgramRun run(store);
   Model &m = run.ctx.model();
-  for (int k = 0; k < 6; ++k)
-    m.inputs.inputButtonType[static_cast<std::size_t>(20 + k)] =
-        static_cast<std::int16_t>(70 + k);
+  placeMultiSender(m, 20);
   m.inputs.inputThermoFlag[21] = 1;
   m.inputs.eventLedSource[LegacyEvent(1, 0, 0)] =
       900; // a newer code: shown as no entry
@@ -135,6 +141,17 @@ TEST(Einmask, PickersFrameTheCurrentTypeAndReturnTheClickedOne) {
   whenModal([](QWidget *picker) {
     EXPECT_EQ(picker->objectName(), QStringLiteral("Auswahl_Taster"));
     EXPECT_TRUE(static_cast<ui::ButtonPicker *>(picker)->framed(5));
+    // A press dragged off a picture picks nothing.
+    QWidget *off = child<QWidget>(picker, "Tasterbild_12");
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                     Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent away(QEvent::MouseButtonRelease, QPointF(-40, 5),
+                     QPointF(-40, 5), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(off, &down);
+    EXPECT_TRUE(static_cast<ui::ButtonPicker *>(picker)->framed(12));
+    QApplication::sendEvent(off, &away);
+    EXPECT_FALSE(static_cast<ui::ButtonPicker *>(picker)->framed(12));
+    EXPECT_TRUE(picker->isVisible());
     QWidget *pic = child<QWidget>(picker, "Tasterbild_22");
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
                       Qt::LeftButton, Qt::LeftButton, {});
@@ -154,4 +171,130 @@ TEST(Einmask, PickersFrameTheCurrentTypeAndReturnTheClickedOne) {
   });
   el<QPushButton>(&w, "Auswahl", 11)->click();
   EXPECT_EQ(m.inputs.inputButtonType[0], 22);
+}
+
+namespace {
+void mouseOver(QWidget *w, QPointF at, QEvent::Type type = QEvent::MouseMove) {
+  QMouseEvent e(type, at, w->mapToGlobal(at),
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST(Einmask, PictureKeysOpenFromTheLastMousePosition) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model &m = run.ctx.model();
+  m.inputs.inputButtonType[0] = 2; // four keys without LED
+  m.inputs.legacyKeyText[LegacyEvent(0, 0, 2)] = "Licht";
+  m.inputs.eventLedSource[LegacyEvent(0, 0, 0)] = 517;
+  std::vector<int> opened;
+  run.ctx.registerWindow("Actmask_universal", [&](ui::AppContext &c, QWidget *) {
+    opened.push_back(c.handOver.actionEditor.currentKeyEvent);
+  });
+  ui::Einmask w(run.ctx);
+  w.focusRow(0);
+  QWidget *picture = child<QWidget>(&w, "Image1");
+  EXPECT_EQ(picture->toolTip(),
+            QStringLiteral("Taste klicken, um die Schalt- und "
+                           "Dimmfunktionen definieren zu können"));
+  EXPECT_EQ(w.pictureShown(), 2);
+
+  // A click before any mouse move hits nothing.
+  mouseOver(picture, {1, 1}, QEvent::MouseButtonRelease);
+  EXPECT_TRUE(opened.empty());
+  // The strip between the keys hits nothing; the upper right key is key 2.
+  mouseOver(picture, {1100 / 15.0, 800 / 15.0});
+  mouseOver(picture, {1100 / 15.0, 800 / 15.0}, QEvent::MouseButtonRelease);
+  EXPECT_TRUE(opened.empty());
+  mouseOver(picture, {1500 / 15.0, 600 / 15.0});
+  EXPECT_EQ(child<QLineEdit>(&w, "Text1")->text(), QStringLiteral("1500"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text2")->text(), QStringLiteral("600"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text3")->text(), QStringLiteral("2"));
+  mouseOver(picture, {1500 / 15.0, 600 / 15.0}, QEvent::MouseButtonRelease);
+  EXPECT_EQ(opened, std::vector<int>{LegacyEvent(0, 0, 2)});
+
+  // The read-out of the first LED box.
+  QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+  w.focusRow(0);
+  QApplication::sendEvent(child<QLineEdit>(&w, "Text1"), &focus);
+  EXPECT_EQ(child<QLineEdit>(&w, "Text1")->text(), QStringLiteral("517"));
+
+  // Picture 8: the screw terminals, with lines from the boxes to them.
+  el<QPushButton>(&w, "Auswahl", 8)->click();
+  EXPECT_EQ(w.pictureShown(), 8);
+  EXPECT_EQ(picture->toolTip(),
+            QStringLiteral("Schraubklemme klicken, um die Schalt- und "
+                           "Dimmfunktionen definieren zu können"));
+  EXPECT_EQ(w.connectorLines().size(), 5u);
+  mouseOver(picture, {435 / 15.0, 735 / 15.0});
+  mouseOver(picture, {435 / 15.0, 735 / 15.0}, QEvent::MouseButtonRelease);
+  EXPECT_EQ(opened.back(), LegacyEvent(0, 0, 3));
+  el<QPushButton>(&w, "Auswahl", 6)->click();
+  EXPECT_TRUE(picture->toolTip().isEmpty());
+  EXPECT_TRUE(w.connectorLines().empty());
+}
+
+TEST(Einmask, MultiSenderPictureShowsTheCurrentAddressAndMovesToAnother) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model &m = run.ctx.model();
+  placeMultiSender(m, 35); // rows 3..8 of group 2
+  int opened = 0;
+  run.ctx.registerWindow("Actmask_universal",
+                         [&](ui::AppContext &, QWidget *) { ++opened; });
+  ui::Einmask w(run.ctx);
+  el<QRadioButton>(&w, "Grp", 2)->click();
+  w.focusRow(3);
+  EXPECT_EQ(w.pictureShown(), 7);
+  EXPECT_EQ(w.connectorLines().size(), 4u);
+  EXPECT_EQ(w.connectorLines()[0].to, (TwipPlace{3600, 840}));
+  QWidget *picture = child<QWidget>(&w, "Image1");
+  // A key of the zone of type 72 moves to that address first.
+  mouseOver(picture, {750 / 15.0, 870 / 15.0});
+  mouseOver(picture, {750 / 15.0, 870 / 15.0}, QEvent::MouseButtonRelease);
+  EXPECT_EQ(w.currentRow(), 5);
+  EXPECT_EQ(opened, 0);
+  mouseOver(picture, {750 / 15.0, 870 / 15.0}, QEvent::MouseButtonRelease);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST(Einmask, HeadingsAndTypeButtonsExplainThemselves) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Einmask w(run.ctx);
+  EXPECT_EQ(el<QLineEdit>(&w, "Text5", 0)->toolTip(),
+            QStringLiteral("Nummer der ZAVin-Baugruppe"));
+  EXPECT_EQ(el<QLineEdit>(&w, "Text5", 2)->toolTip(),
+            QStringLiteral("Wenn aktiviert: Eingang 1 wird ca. alle 50 "
+                           "Sekunden abgefragt, damit auch Thermostaten "
+                           "zuverlässig schalten"));
+  EXPECT_EQ(el<QLineEdit>(&w, "Text5", 3)->toolTip(),
+            QStringLiteral("Löscht alle Texte und Funktionen dieser "
+                           "ZAVin-Baugruppe"));
+  EXPECT_EQ(el<QPushButton>(&w, "Auswahl", 10)->toolTip(),
+            QStringLiteral("Verschiedene Taster oder Beo4 auswählen"));
+}
+
+TEST(Einmask, EnterMovesOnToTheNextKeyBoxOnly) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model &m = run.ctx.model();
+  m.inputs.inputButtonType[0] = 32; // keys 0, 2 and 3: box 1 hidden
+  ui::Einmask w(run.ctx);
+  w.show();
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+  auto enter = [](QWidget *t) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(t, &e);
+  };
+  el<QLineEdit>(&w, "Etxt", 0)->setFocus();
+  enter(el<QLineEdit>(&w, "Etxt", 0));
+  EXPECT_TRUE(el<QLineEdit>(&w, "Stxt", 0)->hasFocus());
+  el<QLineEdit>(&w, "Stxt", 0)->setText(QStringLiteral("Licht"));
+  enter(el<QLineEdit>(&w, "Stxt", 0)); // box 1 is hidden: back to the input
+  EXPECT_TRUE(el<QLineEdit>(&w, "Etxt", 0)->hasFocus());
+  EXPECT_EQ(m.inputs.legacyKeyText[LegacyEvent(0, 0, 0)], "Licht");
 }

@@ -31,6 +31,9 @@ const char* kHelp =
     "  --fault-path PATH   the fault hits only requests whose path starts with PATH\n"
     "  --fault-body TEXT   the fault hits only requests whose body contains TEXT\n"
     "  --trickle-ms N      pause between the bytes of the slow fault (default 100)\n"
+    "  --air-telegram ID:RECEIVER:QUALITY[:POLLS]\n"
+    "                      radio receiver RECEIVER (0..7) hears sender ID with QUALITY (0..99) from the\n"
+    "                      POLLS-th log request (default 1) after its log was started; repeatable\n"
     "  --quiet             do not log each request on stderr\n"
     "  --help              this text\n"
     "\n"
@@ -79,6 +82,10 @@ int main(int argc, char** argv) {
       o.faultPath = value();
     } else if (hasValue && a == "--fault-body") {
       o.faultBody = value();
+    } else if (hasValue && a == "--air-telegram") {
+      mastersim::AirTelegram t;
+      if (!mastersim::ParseAirTelegram(value(), t)) return std::cerr << "master-sim: bad --air-telegram\n", 2;
+      o.airTelegrams.push_back(t);
     } else if (hasValue && a == "--fault") {
       if (!mastersim::ParseFault(value(), o.fault)) return std::cerr << "master-sim: unknown fault\n", 2;
     } else {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -220,7 +221,54 @@ bool ParseFault(const std::string& name, Fault& out) {
   return false;
 }
 
-MasterSim::MasterSim(Options options) : options_(std::move(options)), fault_(options_.fault) {}
+bool ParseAirTelegram(const std::string& text, AirTelegram& out) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t colon = text.find(':', from);
+    parts.push_back(text.substr(from, colon == std::string::npos ? std::string::npos : colon - from));
+    if (colon == std::string::npos) break;
+    from = colon + 1;
+  }
+  if (parts.size() < 3 || parts.size() > 4 || parts[0].empty() || parts[0].size() > 8) return false;
+  for (char c : parts[0])
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  auto number = [](const std::string& t, int lo, int hi, int& v) {
+    if (t.empty() || t.size() > 3 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+    v = std::atoi(t.c_str());
+    return v >= lo && v <= hi;
+  };
+  AirTelegram t;
+  t.id = parts[0];
+  if (!number(parts[1], 0, 7, t.receiver) || !number(parts[2], 0, 99, t.quality)) return false;
+  if (parts.size() == 4 && !number(parts[3], 1, 999, t.afterPolls)) return false;
+  out = t;
+  return true;
+}
+
+MasterSim::MasterSim(Options options)
+    : options_(std::move(options)), fault_(options_.fault), airTelegrams_(options_.airTelegrams) {}
+
+void MasterSim::addAirTelegram(const AirTelegram& t) {
+  std::lock_guard lock(mutex_);
+  airTelegrams_.push_back(t);
+}
+
+// The log of a radio receiver whose log runs: the entries of the telegrams due, or the receiver's plain
+// running text while none is.
+std::string MasterSim::airLogLine(int receiver) {
+  const int polls = ++airLogPolls_[receiver];
+  std::string entries;
+  for (const AirTelegram& t : airTelegrams_) {
+    if (t.receiver != receiver || polls < t.afterPolls) continue;
+    char quality[8];
+    std::snprintf(quality, sizeof quality, "%02d", t.quality);
+    entries += "<u:logEntry>ERP1 RORG F6 DATA 30 ID:" + t.id + " " + quality + " %</u:logEntry>\r\n";
+  }
+  if (entries.empty())
+    return elementLine("log", "", "0x0185A3F2 Taste A0 gedrueckt; 0x0185A3F2 Taste A0 losgelassen", false);
+  return "<u:log>\r\n" + entries + "</u:log>\r\n";
+}
 
 MasterSim::~MasterSim() {
   if (listenFd_ >= 0) ::close(listenFd_);
@@ -602,9 +650,8 @@ std::string MasterSim::moduleStateLines(const ModuleKey& key,
   for (const auto& [name, askedElement] : items) {
     if (key.first == "masterAirModule" && name == "log") {
       const auto on = stored.find("logging");
-      lines += on != stored.end() && on->second.content == "on"
-                   ? elementLine("log", "", "0x0185A3F2 Taste A0 gedrueckt; 0x0185A3F2 Taste A0 losgelassen", false)
-                   : elementLine("log", "", "", true);
+      lines += on != stored.end() && on->second.content == "on" ? airLogLine(key.second)
+                                                                 : elementLine("log", "", "", true);
       continue;
     }
     const auto s = stored.find(name);
@@ -754,7 +801,10 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
           for (const auto& [name, e] : asked) {
             if (name == "perform") {
               const std::string task = attributeValue(e.attributes, "task");
-              if (task == "singleEventLog") stored["logging"] = Element{"", "on", false};
+              if (task == "singleEventLog") {
+                stored["logging"] = Element{"", "on", false};
+                if (key.first == "masterAirModule") airLogPolls_[key.second] = 0;
+              }
               if (task == "finishEventLog") stored["logging"] = Element{"", "off", false};
             } else {
               stored[name] = e;
@@ -835,6 +885,7 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
     ++resets_;
     state_.clear();
     channels_.clear();
+    airLogPolls_.clear();
     nonces_.clear();
     return ok("<u:result>ok</u:result>\r\n");
   }

@@ -25,6 +25,20 @@ enum class Fault {
 // Parses a fault name ("none", "silent", "slow", "early-close", "oversized", "500", "invalid-action").
 bool ParseFault(const std::string& name, Fault& out);
 
+// A radio telegram that a radio receiver (masterAirModule) hears while its log runs: from the afterPolls-th
+// log request after "singleEventLog" on, the receiver's log holds one entry for it until "finishEventLog".
+// The entry text carries the sender ID from its 25th character and the reception quality (two digits) from
+// its 34th: "ERP1 RORG F6 DATA 30 ID:0185A3F2 87 %".
+struct AirTelegram {
+  int receiver = 0;
+  std::string id = "0185A3F2";
+  int quality = 87;
+  int afterPolls = 1;
+};
+
+// Parses "ID:RECEIVER:QUALITY[:POLLS]" (e.g. "0185A3F2:0:87:2"); the ID is 1 to 8 letters and digits.
+bool ParseAirTelegram(const std::string& text, AirTelegram& out);
+
 struct Options {
   int port = 5001;                  // 0: any free port (see MasterSim::port)
   std::string user = "servicekeeper";
@@ -39,6 +53,7 @@ struct Options {
   Fault fault = Fault::None;
   std::string faultPath;            // the fault hits only requests whose path starts with this (empty: all)
   std::string faultBody;            // ... and only those whose body contains this (empty: all)
+  std::vector<AirTelegram> airTelegrams;  // heard by the radio receivers while their logs run
 };
 
 struct LoggedRequest {
@@ -65,6 +80,8 @@ class MasterSim {
   void stop() { stopping_ = true; }
 
   void setFault(Fault f);
+  // Adds a radio telegram (see AirTelegram); it counts from the receiver's next "singleEventLog".
+  void addAirTelegram(const AirTelegram& t);
   // Turns every nonce handed out so far stale (as after a while on the master).
   void expireNonces();
   std::vector<LoggedRequest> requests() const;
@@ -75,8 +92,9 @@ class MasterSim {
   // unknown to the master ("notFound": every control request naming it gets the fault "Module not found");
   // the empty text makes it a normal module again.
   void setModuleStatus(const std::string& cls, int index, const std::string& status);
-  // Sets what the master reports for one state element, e.g. ("masterInModule", 12, "roomTemperature",
-  // "value=\"999\"") for a room temperature sensor that does not exist.
+  // Sets what the master reports for one state element that a request asks for by name, e.g.
+  // ("masterInModule", 12, "roomTemperature", "value=\"999\"") for a room temperature sensor that does not
+  // exist. (A request that names no element gets the elements set so, in place of the module's defaults.)
   void setElementAttributes(const std::string& cls, int index, const std::string& name, const std::string& attributes);
   // The state attributes of an output channel, e.g. ("masterOutModule", 2, 5) -> outState="on".
   std::string channelAttributes(const std::string& cls, int index, int channel) const;
@@ -105,6 +123,7 @@ class MasterSim {
                                  bool set);
   std::string channelLine(const std::string& cls, int index, int channel) const;
   std::string moduleStateLines(const ModuleKey& key, const std::vector<std::pair<std::string, Element>>& asked);
+  std::string airLogLine(int receiver);
   void serveFault(int fd, Fault f, const Request& r);
   std::string reply(const std::string& status, const std::string& contentType, const std::string& body,
                     const std::string& extraHeaders = {}) const;
@@ -122,6 +141,8 @@ class MasterSim {
   std::map<ModuleKey, std::map<std::string, Element>> state_;
   std::map<ChannelKey, std::map<std::string, std::string>> channels_;  // attribute -> value
   std::map<ModuleKey, std::string> moduleStatus_;
+  std::vector<AirTelegram> airTelegrams_;
+  std::map<int, int> airLogPolls_;  // receiver -> log requests since its "singleEventLog"
   long long clockOffsetSeconds_ = 0;
   int resets_ = 0;
 };

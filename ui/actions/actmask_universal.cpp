@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "actions/action_lists.h"
+#include "actions/editor_widgets.h"
 #include "actions/live_dimmer.h"
 #include "app_context.h"
 #include "model/actuators.h"
@@ -33,47 +34,7 @@
 
 namespace zav::ui {
 
-namespace {
-
-std::size_t u(int v) { return static_cast<std::size_t>(v); }
-
-QString arrayName(const char* name, int i) { return QString("%1_%2").arg(name).arg(i); }
-
-// A ColourValue (red in the low byte); system colours (top bit set) show as the window background.
-QColor toQColor(std::int32_t c) {
-  if (c < 0) return QApplication::palette().color(QPalette::Base);
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-void setBackground(QWidget* w, std::int32_t colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, toQColor(colour));
-  p.setColor(QPalette::Button, toQColor(colour));
-  p.setColor(QPalette::Window, toQColor(colour));
-  w->setAutoFillBackground(true);
-  w->setPalette(p);
-}
-
-void resetBackground(QWidget* w) { w->setPalette(QApplication::palette()); }
-
-void fillCombo(QComboBox* box, const std::vector<std::string>& entries) {
-  QSignalBlocker block(box);
-  box->clear();
-  for (const auto& e : entries) box->addItem(qs(e));
-}
-
-void selectPosition(QComboBox* box, int position) {
-  QSignalBlocker block(box);
-  box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
-}
-
-template <class W>
-W* named(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
-
-}  // namespace
+using namespace editor;
 
 Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), kind_(EditorKindFromMode(ctx.handOver.actionEditor.mode)) {
@@ -116,6 +77,8 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   buildClockFrame();
   frame4_ = named(new QGroupBox, "Frame4");
   frame7_ = named(new QGroupBox, "Frame7");
+  buildMotorFrame(MotorFrame::G2);
+  buildMotorFrame(MotorFrame::Dez);
   for (QGroupBox* f : {frame1_, frame3_, frame4_, frame7_, frame2_, frame9_, frame10_, frame11_}) body->addWidget(f);
   root->addLayout(body, 1);
 
@@ -142,6 +105,14 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   root->addWidget(text51_);
 
   buildMenus();
+  buildMotorMenus();
+  // The direction hint over a position slider floats above the frames.
+  text57_ = named(new QPlainTextEdit(this), "Text57");
+  text57_->setReadOnly(true);
+  text57_->setFocusPolicy(Qt::NoFocus);
+  text57_->setFixedSize(200, 40);
+  text57_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text57_->hide();
 
   connect(tabStrip_, &QTabBar::currentChanged, this, [this](int pos) { tabClicked(pos); });
   connect(checkVerkn_, &QCheckBox::toggled, this, [this] {
@@ -192,14 +163,14 @@ void Actmask_universal::buildSwitchFrame() {
       const bool prompted = session_->switchEnable(n, on);
       renderSwitch();
       if (prompted) focusPrompt(text1_[u(n)]);
-      afterSwitchEdit();
+      afterRowEdit();
       highlight(0, n);
     });
     connect(combo1_[u(n)], &QComboBox::currentIndexChanged, this, [this, n](int v) {
       if (filling_ || v < 0) return;
       session_->switchFunction(n, v);
       renderSwitch();
-      afterSwitchEdit();
+      afterRowEdit();
       highlight(0, n);
     });
     connect(text1_[u(n)], &QLineEdit::textChanged, this,
@@ -250,7 +221,7 @@ void Actmask_universal::buildSwitchFrame() {
   });
   auto* infoAll = named(new QPushButton("Info alle ..."), "Command30");
   g->addWidget(infoAll, 12, 1);
-  connect(infoAll, &QPushButton::clicked, this, [this] { markAll(ActionEditorSession::MarkerView::Switch); });
+  connect(infoAll, &QPushButton::clicked, this, [this] { markAll(kSwitchView); });
 }
 
 void Actmask_universal::buildDimmerFrame() {
@@ -292,7 +263,7 @@ void Actmask_universal::buildDimmerFrame() {
       const bool prompted = session_->dimmerEnable(k, on);
       renderDimmer();
       if (prompted) focusPrompt(dimName_[u(k)]);
-      afterDimmerEdit();
+      afterRowEdit();
       highlight(1, k);
     });
     connect(slider1_[u(k)], &QSlider::valueChanged, this, [this, k](int v) {
@@ -304,7 +275,7 @@ void Actmask_universal::buildDimmerFrame() {
       connect(box, &QCheckBox::toggled, this, [this, k, o](bool on) {
         if (filling_) return;
         session_->dimmerOption(k, o, on);
-        afterDimmerEdit();
+        afterRowEdit();
         highlight(1, k);
       });
     };
@@ -381,7 +352,7 @@ void Actmask_universal::buildDimmerFrame() {
   }
   auto* infoAll = named(new QPushButton("Info alle ..."), "Command33");
   g->addWidget(infoAll, 7, 3);
-  connect(infoAll, &QPushButton::clicked, this, [this] { markAll(ActionEditorSession::MarkerView::Dimmer); });
+  connect(infoAll, &QPushButton::clicked, this, [this] { markAll(kDimmerView); });
 }
 
 void Actmask_universal::buildSingleFrames() {
@@ -590,6 +561,7 @@ void Actmask_universal::load() {
   for (QGroupBox* f : {frame3_, frame4_, frame7_, frame10_, frame11_, frame2_, frame9_}) f->hide();
 
   session_ = std::make_unique<ActionEditorSession>(m, ctx_.services(), kind_, h.eventOf(kind_));
+  motors_ = std::make_unique<MotorViews>(*session_);
   const int event = session_->data().event;
 
   filling_ = true;
@@ -704,8 +676,7 @@ void Actmask_universal::tabClicked(int position) {
   }
   showTab();
   lastEditorTab_ = editorTab_;
-  highlight(0, -1);
-  highlight(1, -1);
+  for (int view : {kSwitchView, kDimmerView, kMotorView, kDezView}) highlight(view, -1);
 }
 
 void Actmask_universal::showTab() {
@@ -774,10 +745,9 @@ void Actmask_universal::showTab() {
       break;
     case kTabDez:
       frame5_->show();
-      frame7_->show();
       session_->currentDezAddress = marks_.firstLinked[kTabDez];
       rebuilding_ = true;
-      frame7_->setTitle(qs("Baugruppe " + DezActuatorLabel(session_->currentDezAddress)));
+      showDezActuator();
       fillModuleList();
       refreshModuleListMarks();
       rebuilding_ = false;
@@ -876,6 +846,7 @@ void Actmask_universal::refreshModuleListMarks() {
       list_->setCurrentItem(list_->topLevelItem(0));
       current = list_->topLevelItem(0)->data(0, Qt::UserRole).toInt();
       if (tag == kTabReg) showRegModule();
+      if (tag == kTabDez) showDezActuator();
       if (tag == kTabDimmer) {
         frame3_->show();
         renderDimmer();
@@ -930,7 +901,8 @@ void Actmask_universal::rowClicked(QTreeWidgetItem* item) {
       rebuilding_ = true;
       showRegModule();
       refreshModuleListMarks();
-      highlight(0, -1);
+      highlight(kSwitchView, -1);
+      highlight(kMotorView, -1);
       rebuilding_ = false;
       break;
     }
@@ -954,8 +926,9 @@ void Actmask_universal::rowClicked(QTreeWidgetItem* item) {
       break;
     case kTabDez:
       session_->currentDezAddress = n;
-      frame7_->setTitle(qs("Baugruppe " + DezActuatorLabel(n)));
+      showDezActuator();
       refreshModuleListMarks();
+      highlight(kDezView, -1);
       break;
     default: break;
   }
@@ -977,10 +950,9 @@ void Actmask_universal::showRegModule() {
   const int t = session_->switchTechnology(m);
   if (t == 5 || t == 6) {
     // The four motors of a G2 motor module have their own view.
-    frame1_->hide();
-    frame4_->setTitle(qs("Baugruppe o" + PadTwoDigits(m) + ", Standort: " +
-                         ctx_.model().actuators.switchModuleSite[u(m)]));
-    frame4_->show();
+    const int prompted = motors_->showG2Module();
+    renderMotorFrame(MotorFrame::G2);
+    if (prompted >= 0) focusPrompt(g2Rows_[u(prompted)].name);
   } else if ((t >= 0 && t <= 4) || t == 7) {
     renderSwitch();
     const int prompted = session_->showSwitchModule();
@@ -1036,7 +1008,7 @@ void Actmask_universal::applyMsaRule() {
   mnuTestSwitch_->setEnabled(!notice);
 }
 
-void Actmask_universal::afterSwitchEdit() {
+void Actmask_universal::afterRowEdit() {
   if (rebuilding_) return;
   refreshModuleListMarks();
   if (session_->ready) list_->setFocus();
@@ -1105,12 +1077,6 @@ void Actmask_universal::renderDimmer() {
   ctx_.model().project.picturePage = static_cast<std::int16_t>(page);
 }
 
-void Actmask_universal::afterDimmerEdit() {
-  if (rebuilding_) return;
-  refreshModuleListMarks();
-  if (session_->ready) list_->setFocus();
-}
-
 void Actmask_universal::renderTimer() {
   session_->showTimer();
   ctx_.model().project.picturePage = -1;
@@ -1162,21 +1128,45 @@ void Actmask_universal::focusPrompt(QLineEdit* box) {
 }
 
 void Actmask_universal::highlight(int view, int row) {
-  if (view == 0)
-    for (int n = 0; n < 8; ++n) {
-      if (text1_[u(n)]->isReadOnly()) continue;
-      if (n == row)
-        setBackground(text1_[u(n)], kColourYellow);
-      else
-        resetBackground(text1_[u(n)]);
+  std::vector<QLineEdit*> boxes;
+  switch (view) {
+    case kSwitchView: boxes.assign(text1_.begin(), text1_.end()); break;
+    case kDimmerView: boxes.assign(dimName_.begin(), dimName_.end()); break;
+    case kMotorView:
+    case kDezView: {
+      const MotorFrame f = view == kMotorView ? MotorFrame::G2 : MotorFrame::Dez;
+      for (int k = 0; k < MotorViews::rowCount(f); ++k) boxes.push_back(controls(f, k).name);
+      break;
     }
-  else
-    for (int k = 0; k < 4; ++k) {
-      if (k == row)
-        setBackground(dimName_[u(k)], kColourYellow);
-      else
-        resetBackground(dimName_[u(k)]);
-    }
+    default: return;
+  }
+  for (int n = 0; n < static_cast<int>(boxes.size()); ++n) {
+    if (boxes[u(n)]->isReadOnly()) continue;  // the locked names of the MSA module keep their grey
+    if (n == row)
+      setBackground(boxes[u(n)], kColourYellow);
+    else
+      resetBackground(boxes[u(n)]);
+  }
+}
+
+QLineEdit* Actmask_universal::markerBox(int view, int row) {
+  switch (view) {
+    case kSwitchView: return row >= 0 && row < 8 ? text40_[u(row)] : nullptr;
+    case kDimmerView: return row >= 0 && row < 4 ? text41_[u(row)] : nullptr;
+    case kMotorView: return row >= 0 && row < 4 ? g2Rows_[u(row)].marker : nullptr;
+    case kDezView: return row >= 0 && row < 2 ? dezRows_[u(row)].marker : nullptr;
+    default: return nullptr;
+  }
+}
+
+void Actmask_universal::renderView(int view) {
+  switch (view) {
+    case kSwitchView: renderSwitch(); break;
+    case kDimmerView: renderDimmer(); break;
+    case kMotorView: renderMotorFrame(MotorFrame::G2); break;
+    case kDezView: renderMotorFrame(MotorFrame::Dez); break;
+    default: break;
+  }
 }
 
 void Actmask_universal::syncCurrent() {
@@ -1192,35 +1182,23 @@ void Actmask_universal::syncCurrent() {
 }
 
 bool Actmask_universal::eventFilter(QObject* watched, QEvent* event) {
+  if (motorEvent(watched, event)) return true;
   if (event->type() == QEvent::MouseButtonPress) {
     auto* me = static_cast<QMouseEvent*>(event);
-    for (int n = 0; n < 8; ++n)
-      if (watched == text40_[u(n)]) {
-        if (me->button() == Qt::LeftButton && n == 0 && me->modifiers() == Qt::ControlModifier) {
-          session_->copyFirstMarker(ActionEditorSession::MarkerView::Switch, session_->currentSwitchModule * 8, 8);
-          renderSwitch();
-          highlight(0, -1);
+    for (int view : {kSwitchView, kDimmerView, kMotorView, kDezView})
+      for (int row = 0; QLineEdit* box = markerBox(view, row); ++row) {
+        if (watched != box) continue;
+        if (me->button() == Qt::LeftButton && row == 0 && me->modifiers() == Qt::ControlModifier) {
+          const MarkerTarget t = markerTarget(view);
+          session_->copyFirstMarker(t.kind, t.first, t.rows);
+          renderView(view);
+          highlight(view, -1);
         } else if (me->button() == Qt::RightButton) {
           session_->changed = true;
           ctx_.services().ui.message("Keine Funktion, bitte die andere Maustaste benutzen.", MsgButtons::Ok,
                                      MsgIcon::Information, "Information");
         } else {
-          pickMarker(ActionEditorSession::MarkerView::Switch, n);
-        }
-        return true;
-      }
-    for (int k = 0; k < 4; ++k)
-      if (watched == text41_[u(k)]) {
-        if (me->button() == Qt::LeftButton && k == 0 && me->modifiers() == Qt::ControlModifier) {
-          session_->copyFirstMarker(ActionEditorSession::MarkerView::Dimmer, session_->currentDimmerModule * 4, 4);
-          renderDimmer();
-          highlight(1, -1);
-        } else if (me->button() == Qt::RightButton) {
-          session_->changed = true;
-          ctx_.services().ui.message("Keine Funktion, bitte die andere Maustaste benutzen.", MsgButtons::Ok,
-                                     MsgIcon::Information, "Information");
-        } else {
-          pickMarker(ActionEditorSession::MarkerView::Dimmer, k);
+          pickMarker(view, row);
         }
         return true;
       }
@@ -1228,41 +1206,63 @@ bool Actmask_universal::eventFilter(QObject* watched, QEvent* event) {
     for (int n = 0; n < 8; ++n)
       if (watched == text1_[u(n)]) {
         menuTarget_ = n;
-        highlight(0, n);
+        highlight(kSwitchView, n);
       }
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void Actmask_universal::pickMarker(ActionEditorSession::MarkerView view, int row) {
-  const bool dimmer = view == ActionEditorSession::MarkerView::Dimmer;
-  const int output = dimmer ? session_->currentDimmerModule * 4 + row : session_->currentSwitchModule * 8 + row;
+Actmask_universal::MarkerTarget Actmask_universal::markerTarget(int view) const {
+  using MV = ActionEditorSession::MarkerView;
+  switch (view) {
+    case kDimmerView: return {MV::Dimmer, session_->currentDimmerModule * 4, 4, 2};
+    case kMotorView: return {MV::Switch, session_->currentSwitchModule * 8, 4, 1};
+    case kDezView: return {MV::Dez, session_->currentDezAddress * 2, 2, 1};
+    default: return {MV::Switch, session_->currentSwitchModule * 8, 8, 1};
+  }
+}
+
+void Actmask_universal::pickMarker(int view, int row) {
+  const MarkerTarget t = markerTarget(view);
+  const int output = t.first + row;
   session_->changed = true;
   menuTarget_ = row;
-  highlight(dimmer ? 1 : 0, row);
+  highlight(view, row);
   // The marker picker reads and answers through the project globals.
   ProjectGlobals& h = ctx_.model().project;
   const ActionEditorNames& names = session_->names();
-  h.markingColour = dimmer ? names.dimmerColour[u(output)] : names.switchColour[u(output)];
-  h.markingTag = dimmer ? names.dimmerTag[u(output)] : names.switchTag[u(output)];
-  h.markingPickerMode = dimmer ? 2 : 1;
+  const auto o = u(output);
+  switch (t.kind) {
+    case ActionEditorSession::MarkerView::Switch:
+      h.markingColour = names.switchColour[o];
+      h.markingTag = names.switchTag[o];
+      break;
+    case ActionEditorSession::MarkerView::Dimmer:
+      h.markingColour = names.dimmerColour[o];
+      h.markingTag = names.dimmerTag[o];
+      break;
+    case ActionEditorSession::MarkerView::Dez:
+      h.markingColour = names.dezColour[o];
+      h.markingTag = names.dezTag[o];
+      break;
+  }
+  h.markingPickerMode = static_cast<std::int16_t>(t.pickerMode);
   // Without the picker nothing is picked.
   if (!ctx_.openWindow("Markierung", this) || h.markingPickerMode == -1) return;
-  session_->setMarker(view, output, h.markingColour, h.markingTag);
-  dimmer ? renderDimmer() : renderSwitch();
+  session_->setMarker(t.kind, output, h.markingColour, h.markingTag);
+  renderView(view);
 }
 
-void Actmask_universal::markAll(ActionEditorSession::MarkerView view) {
-  const bool dimmer = view == ActionEditorSession::MarkerView::Dimmer;
+void Actmask_universal::markAll(int view) {
+  const MarkerTarget t = markerTarget(view);
   session_->changed = true;
   // The marker picker reads and answers through the project globals.
   ProjectGlobals& h = ctx_.model().project;
-  h.markingPickerMode = dimmer ? 2 : 1;
+  h.markingPickerMode = static_cast<std::int16_t>(t.pickerMode);
   if (!ctx_.openWindow("Markierung", this) || h.markingPickerMode == -1) return;
-  const int first = dimmer ? session_->currentDimmerModule * 4 : session_->currentSwitchModule * 8;
-  for (int i = 0; i < (dimmer ? 4 : 8); ++i) session_->setMarker(view, first + i, h.markingColour, h.markingTag);
-  dimmer ? renderDimmer() : renderSwitch();
-  highlight(dimmer ? 1 : 0, -1);
+  for (int i = 0; i < t.rows; ++i) session_->setMarker(t.kind, t.first + i, h.markingColour, h.markingTag);
+  renderView(view);
+  highlight(view, -1);
 }
 
 void Actmask_universal::openBackref(int category, int item) {
@@ -1290,6 +1290,7 @@ void Actmask_universal::sendDimmer(bool all) {
     for (int k = 0; k < 4; ++k)
       if (!session_->dimmerTicked[u(k)]) return info("Es müssen alle 4 Schieberegler sichtbar sein");
   showNotice(command1_[u(t)], true);
+  setEnabled(false);  // one request at a time: nothing here starts another while this one waits
   std::string trace = fromQs(text51_->toPlainText());
   MasterSession s = ctx_.masterSession();
   const int m = session_->currentDimmerModule;
@@ -1300,6 +1301,7 @@ void Actmask_universal::sendDimmer(bool all) {
     }
   }
   text51_->setPlainText(qs(trace));
+  setEnabled(true);
   showNotice(nullptr, false);
 }
 

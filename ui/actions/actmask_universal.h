@@ -9,6 +9,7 @@
 
 #include "actions/action_marks.h"
 #include "actions/action_session.h"
+#include "actions/motor_views.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +29,7 @@ class QAction;
 namespace zav::ui {
 
 class AppContext;
+class BlindDrawing;
 
 class Actmask_universal : public QDialog {
   Q_OBJECT
@@ -36,6 +38,7 @@ class Actmask_universal : public QDialog {
   ~Actmask_universal() override;
 
   ActionEditorSession& session() { return *session_; }
+  MotorViews& motors() { return *motors_; }
   int editorTab() const { return editorTab_; }
   // Selects the tab of a tag as a click on it does.
   void clickTab(int tag);
@@ -73,17 +76,28 @@ class Actmask_universal : public QDialog {
   void renderTimer();
   void renderFunctionModule();
   void renderAudioRow(int n);
-  void afterSwitchEdit();
-  void afterDimmerEdit();
+  void afterRowEdit();
   void focusPrompt(QLineEdit* box);
-  void highlight(int view, int row);  // view 0 switch, 1 dimmer; row -1 none
+  // The window's views with marked rows: 0 REG switch outputs, 1 dimmer channels, 2 G2 motors, 3 decentral
+  // outputs.
+  enum View { kSwitchView = 0, kDimmerView = 1, kMotorView = 2, kDezView = 3 };
+  void highlight(int view, int row);  // row -1 none
+  QLineEdit* markerBox(int view, int row);
+  // The outputs whose markers a view shows: the marker kind, the first output of the module, the rows and
+  // the picker's mode.
+  struct MarkerTarget {
+    ActionEditorSession::MarkerView kind;
+    int first, rows, pickerMode;
+  };
+  MarkerTarget markerTarget(int view) const;
+  void renderView(int view);
   void syncCurrent();
 
   void onOk();
   void onCancel();
   void openBackref(int category, int item);
-  void pickMarker(ActionEditorSession::MarkerView view, int row);
-  void markAll(ActionEditorSession::MarkerView view);
+  void pickMarker(int view, int row);
+  void markAll(int view);
   void sendDimmer(bool all);
   void openTest(const char* window, QPushButton* near);
   void showNotice(QPushButton* near, bool on);
@@ -158,6 +172,45 @@ class Actmask_universal : public QDialog {
   QGroupBox* frame11_;
   std::array<QLabel*, 4> label7_{};
   std::array<QComboBox*, 4> comboMsa_{};
+
+  // G2 motor and decentral output views (one row of controls per motor or output).
+  struct MotorRowControls {
+    QCheckBox* enable = nullptr;
+    QLineEdit* name = nullptr;
+    QComboBox* function = nullptr;
+    QLineEdit* marker = nullptr;
+    QPlainTextEdit* summary = nullptr;
+    QSlider* position = nullptr;
+    QPlainTextEdit* positionCaption = nullptr;
+    BlindDrawing* positionDrawing = nullptr;
+    QSlider* tilt = nullptr;
+    QPlainTextEdit* tiltCaption = nullptr;
+    BlindDrawing* tiltDrawing = nullptr;
+    QPushButton* copy = nullptr;
+    QPushButton* more = nullptr;
+  };
+  MotorRowControls& controls(MotorFrame f, int k);
+  QPushButton* clipboardButton(MotorFrame f) { return f == MotorFrame::G2 ? g2Clipboard_ : dezClipboard_; }
+  void buildMotorFrame(MotorFrame f);
+  void buildMotorMenus();
+  void renderMotorFrame(MotorFrame f);
+  void renderMotorSliders(MotorFrame f, int k);
+  void showDezActuator();
+  bool motorEvent(QObject* watched, QEvent* event);  // true: the event is taken
+  void copyPressed(MotorFrame f, int k);
+  void copyReleased(MotorFrame f, QPoint global);
+  void sendMotor(MotorFrame f);
+  void testDez();
+
+  std::unique_ptr<MotorViews> motors_;
+  std::array<MotorRowControls, 4> g2Rows_{};
+  std::array<MotorRowControls, 2> dezRows_{};
+  QPushButton* g2Clipboard_ = nullptr;
+  QPushButton* dezClipboard_ = nullptr;
+  QPlainTextEdit* text57_ = nullptr;
+  bool copyDragging_ = false;
+  QMenu* menuMotor_ = nullptr;
+  QMenu* menuDez_ = nullptr;
 
   QMenu* menuSwitch_;
   QMenu* menuDimmer_;

@@ -115,15 +115,20 @@ void Einmask8::build() {
 
   auto* columns = new QHBoxLayout;
   outer->addLayout(columns);
+  // The tree on the left; on the right the combination with its commands above the device view.
   auto* left = new QWidget(this);
-  auto* middle = new QWidget(this);
   auto* right = new QWidget(this);
   columns->addWidget(left, 1);
-  columns->addWidget(middle, 1);
   columns->addWidget(right, 0);
   buildTreeColumn(left);
-  buildCombinationColumn(middle);
-  buildRightColumn(right);
+  auto* rightColumn = new QVBoxLayout(right);
+  rightColumn->setContentsMargins(0, 0, 0, 0);
+  auto* upper = new QWidget(right);
+  auto* lower = new QWidget(right);
+  rightColumn->addWidget(upper);
+  rightColumn->addWidget(lower, 1);
+  buildCombinationColumn(upper);
+  buildRightColumn(lower);
 
   auto* bottom = new QHBoxLayout;
   auto* help = button(this, "Command7", QString(), &Einmask8::command7Click);
@@ -165,7 +170,7 @@ void Einmask8::build() {
   f6->addLayout(f6b);
   frame6_->resize(420, 260);
   frame6_->setVisible(false);
-  resize(1560, 860);
+  resize(1480, 900);
 }
 
 void Einmask8::buildTreeColumn(QWidget* parent) {
@@ -240,7 +245,9 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
 }
 
 void Einmask8::buildCombinationColumn(QWidget* parent) {
-  auto* v = new QVBoxLayout(parent);
+  auto* v = new QHBoxLayout(parent);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setAlignment(Qt::AlignTop);
   frame3_ = new QGroupBox(QStringLiteral("Kombination"), parent);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   frame3_->installEventFilter(this);
@@ -248,6 +255,7 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   auto* head = new QHBoxLayout;
   label1_ = new QLabel(frame3_);
   label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setWordWrap(true);
   head->addWidget(label1_, 1);
   image12_ = new QLabel(frame3_);
   image12_->setObjectName(QStringLiteral("Image12"));
@@ -289,6 +297,8 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   f7->addWidget(command13_, 1, 0);
   f7->addWidget(command17_, 1, 1);
   f7->addWidget(image1_, 0, 2, 2, 1);
+  f7->setColumnStretch(0, 1);
+  f7->setColumnStretch(1, 1);
   v->addWidget(frame7_);
 
   frame2_ = new QGroupBox(QStringLiteral("Apparat bearbeiten"), parent);
@@ -358,8 +368,6 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
       ->setObjectName(QStringLiteral("mnuDelete"));
   mnuImage3_->addSeparator();
   mnuImage3_->addAction(QStringLiteral("Popup-Menu schliessen"))->setObjectName(QStringLiteral("mnuClose3"));
-
-  v->addStretch();
 }
 
 void Einmask8::buildRightColumn(QWidget* parent) {

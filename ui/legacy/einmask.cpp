@@ -11,10 +11,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 #include "app_context.h"
+#include "legacy/button_pictures.h"
 #include "legacy/key_functions.h"
 #include "legacy/legacy_inputs.h"
+#include "live/live_frame.h"
 #include "model/model.h"
 #include "text.h"
 
@@ -22,33 +26,27 @@ namespace zav::ui {
 
 namespace {
 
-int px(int twips) { return twips / 15; }
-
-// A neutral drawing of a push-button type: a frame with its keys as the layout
-// names them.
-QPixmap schematic(const ButtonLayout *layout, int picture) {
-  QPixmap pm(150, 150);
-  pm.fill(Qt::white);
-  QPainter p(&pm);
-  p.setPen(QPen(Qt::darkGray, 2));
-  p.drawRoundedRect(QRectF(8, 8, 134, 134), 8, 8);
-  int keys = 0;
-  if (layout)
-    for (const TwipPlace &k : layout->keyBoxes)
-      keys += k.shown() ? 1 : 0;
-  if (picture == 7)
-    keys = 6;
-  const int cols = keys > 1 ? 2 : 1,
-            rows = (keys + cols - 1) / std::max(cols, 1);
-  for (int i = 0; i < keys; ++i) {
-    const int c = i % cols, r = i / cols;
-    p.drawRect(QRectF(28 + c * 100.0 / cols, 28 + r * 100.0 / std::max(rows, 1),
-                      90.0 / cols, 90.0 / std::max(rows, 1)));
+// The connector lines of the picture frame, drawn over the picture.
+class LineOverlay : public QWidget {
+public:
+  LineOverlay(QWidget *parent, const std::vector<ConnectorLine> &lines)
+      : QWidget(parent), lines_(lines) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  p.drawText(QRectF(0, 130, 150, 20), Qt::AlignCenter,
-             QString::number(picture));
-  return pm;
-}
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    for (const ConnectorLine &l : lines_)
+      p.drawLine(QPointF(l.from.x / 15.0, l.from.y / 15.0),
+                 QPointF(l.to.x / 15.0, l.to.y / 15.0));
+  }
+
+private:
+  const std::vector<ConnectorLine> &lines_;
+};
 
 } // namespace
 
@@ -57,39 +55,54 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   Model &m = ctx_.model();
   setObjectName(QStringLiteral("Einmask"));
   setModal(true);
-  setFixedSize(px(12400), px(8400));
+  setFixedSize(px(12400), px(9400));
+  ctx_.services().ui.setBusy(true);
   m.project.modified = 1;
   setWindowTitle(QStringLiteral("Eingänge - ") + qs(m.project.path));
 
   auto *frame1 =
       new QGroupBox(QStringLiteral("ZAVin-Baugruppe auswählen"), this);
   frame1->setObjectName(QStringLiteral("Frame1"));
-  frame1->setGeometry(px(120), px(120), px(4080), px(8100));
+  frame1->setGeometry(px(120), px(120), px(4080), px(9100));
   frame1->installEventFilter(this);
+  mouseFrames_[0] = frame1;
   for (int g = 0; g < 16; ++g) {
     auto *b = new QRadioButton(
         QStringLiteral("%1...%2").arg(16 * g).arg(16 * g + 15), frame1);
     b->setObjectName(QStringLiteral("Grp_%1").arg(g));
-    b->setGeometry(px(120 + (g % 4) * 980), px(300 + (g / 4) * 300), px(960),
-                   px(280));
+    b->setGeometry(px(120 + (g % 2) * 1960), px(300 + (g / 2) * 280),
+                   px(1900), px(270));
     b->installEventFilter(this);
     connect(b, &QRadioButton::clicked, this, [this, g] { selectGroup(g); });
     grp_[static_cast<std::size_t>(g)] = b;
   }
-  const char *headings[] = {"Nr.", "Bezeichnung", "Thermo", "Löschen"};
-  const int headX[] = {120, 720, 2950, 3400};
+  const char *headings[][2] = {
+      {"Nr.", "Nummer der ZAVin-Baugruppe"},
+      {"Bezeichnung", "Standort der Baugruppe, z.B. Kinderzimmer 1. OG"},
+      {"Thermo", "Wenn aktiviert: Eingang 1 wird ca. alle 50 Sekunden "
+                 "abgefragt, damit auch Thermostaten zuverlässig schalten"},
+      {"Löschen", "Löscht alle Texte und Funktionen dieser ZAVin-Baugruppe"}};
+  const int headX[] = {120, 600, 2790, 3420};
+  const int headWidth[] = {450, 2175, 620, 640};
   for (int i = 0; i < 4; ++i) {
-    auto *h = new QLineEdit(QString::fromUtf8(headings[i]), frame1);
+    auto *h = new QLineEdit(QString::fromUtf8(headings[i][0]), frame1);
     h->setObjectName(QStringLiteral("Text5_%1").arg(i));
+    h->setToolTip(QString::fromUtf8(headings[i][1]));
     h->setReadOnly(true);
-    h->setGeometry(px(headX[i]), px(1560), px(i == 1 ? 2175 : 560), px(285));
+    h->setFrame(false);
+    h->setTextMargins(0, 0, 0, 0);
+    QFont f = h->font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    h->setFont(f);
+    h->setCursorPosition(0);
+    h->setGeometry(px(headX[i]), px(2640), px(headWidth[i]), px(285));
   }
   for (int r = 0; r < 16; ++r) {
-    const int y = 1860 + r * 380;
+    const int y = 2980 + r * 380;
     auto *l = new QLabel(frame1);
     l->setObjectName(QStringLiteral("E0_%1").arg(r));
     l->setToolTip(QStringLiteral("Keine Funktion"));
-    l->setGeometry(px(120), px(y), px(560), px(285));
+    l->setGeometry(px(120), px(y), px(450), px(285));
     l->installEventFilter(this);
     e0_[static_cast<std::size_t>(r)] = l;
     auto *t = new QLineEdit(frame1);
@@ -97,7 +110,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
     t->setMaxLength(50);
     t->setToolTip(
         QStringLiteral("Text: Position der Baugruppe, z. B. 'Küche hinten'"));
-    t->setGeometry(px(720), px(y), px(2175), px(285));
+    t->setGeometry(px(600), px(y), px(2175), px(285));
     t->installEventFilter(this);
     connect(t, &QLineEdit::textChanged, this, [this, r](const QString &s) {
       positionInfo_->setText(s);
@@ -110,7 +123,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
     c->setToolTip(QStringLiteral("Thermostatfunktion für Eingang 1: Dieser "
                                  "wird ca. alle 4 Minuten vom Master "
                                  "abgefragt und wie ein Ereignis behandelt."));
-    c->setGeometry(px(3000), px(y), px(300), px(285));
+    c->setGeometry(px(2880), px(y), px(240), px(285));
     connect(c, &QCheckBox::toggled, this, [this, r](bool on) {
       ctx_.model().inputs.inputThermoFlag[static_cast<std::size_t>(
           LegacyAddress(group_, r))] = on ? 1 : 0;
@@ -118,7 +131,8 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
     thermo_[static_cast<std::size_t>(r)] = c;
     auto *d = new QPushButton(QStringLiteral("X"), frame1);
     d->setObjectName(QStringLiteral("Delete_%1").arg(r));
-    d->setGeometry(px(3400), px(y), px(400), px(285));
+    d->setGeometry(px(3480), px(y), px(480), px(285));
+    t->raise(); // a widened description covers the thermostat box
     connect(d, &QPushButton::clicked, this, [this, r] { deleteInput(r); });
   }
 
@@ -126,6 +140,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   frame3->setObjectName(QStringLiteral("Frame3"));
   frame3->setGeometry(px(4320), px(1920), px(7815), px(5775));
   frame3->installEventFilter(this);
+  mouseFrames_[1] = frame3;
   positionInfo_ = new QLineEdit(frame3);
   positionInfo_->setObjectName(QStringLiteral("Position_info"));
   positionInfo_->setReadOnly(true);
@@ -140,12 +155,15 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   pictureFrame->setGeometry(px(120), px(720), px(7575), px(4215));
   picture_ = new QLabel(pictureFrame);
   picture_->setObjectName(QStringLiteral("Image1"));
-  picture_->setToolTip(QStringLiteral(
-      "Taste klicken, um die Schalt- und Dimmfunktionen definieren zu können"));
+  picture_->setMouseTracking(true);
   picture_->installEventFilter(this);
+  picture_->hide();
   caption_ = new QLabel(pictureFrame);
   caption_->setObjectName(QStringLiteral("Label3"));
   caption_->setWordWrap(true);
+  QFont small = caption_->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  caption_->setFont(small);
   caption_->setGeometry(px(120), px(3600), px(7335), px(735));
   const QPoint switchAt[] = {
       {3120, 720}, {3120, 1440}, {3840, 720}, {3840, 1440}};
@@ -183,17 +201,23 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   frame5->setObjectName(QStringLiteral("Frame5"));
   frame5->setGeometry(px(4320), px(120), px(7815), px(1700));
   frame5->installEventFilter(this);
-  const char *types[] = {"IR-Sender Feller klein",
-                         "IR-Sender Feller gross",
-                         "ZAVin-0400h",
-                         "Universell",
-                         "Diverse Taster",
-                         "Taster Feller Edizio Due"};
+  mouseFrames_[2] = frame5;
+  const char *types[][2] = {
+      {"IR-Sender Feller klein", "Handsender Feller Beamit"},
+      {"IR-Sender Feller gross", "Mehrfachsender Feller BeamIt"},
+      {"ZAVin-0400h", "Eingangsbaugruppe für Bewegungsgeber und andere "
+                      "Eingabegeräte mit 230 VAC"},
+      {"Universell", "Universelle Darstellung einer Eingangsbaugruppe"},
+      {"Diverse Taster", "Verschiedene Taster oder Beo4 auswählen"},
+      {"Taster Feller Edizio Due", "Taster Feller Edizio Due"}};
   for (int i = 0; i < 12; ++i) {
     auto *b = new QPushButton(i < 6 ? QStringLiteral("dummy")
-                                    : QString::fromUtf8(types[i - 6]),
+                                    : QString::fromUtf8(types[i - 6][0]),
                               frame5);
+    if (i >= 6)
+      b->setToolTip(QString::fromUtf8(types[i - 6][1]));
     b->setObjectName(QStringLiteral("Auswahl_%1").arg(i));
+    b->installEventFilter(this);
     b->setGeometry(px(120 + ((i - 6 + 6) % 3) * 2500),
                    px(300 + ((i % 6) / 3) * 400), px(2400), px(360));
     if (i < 6)
@@ -230,18 +254,34 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   help_->hide();
   auto *showHelp = new QPushButton(QStringLiteral("Konvertier-Hilfe"), this);
   showHelp->setObjectName(QStringLiteral("Command2"));
-  showHelp->setGeometry(px(4320), px(7800), px(2000), px(420));
+  showHelp->setGeometry(px(4320), px(7860), px(2000), px(420));
   connect(showHelp, &QPushButton::clicked, this, [this] {
     help_->show();
     help_->raise();
   });
+  // The mouse position over the picture, in twips, and the picture shown.
+  const char *readOuts[] = {"Text1", "Text2", "Text3"};
+  for (int i = 0; i < 3; ++i) {
+    auto *t = new QLineEdit(this);
+    t->setObjectName(QLatin1String(readOuts[i]));
+    t->setReadOnly(true);
+    t->setGeometry(px(6480 + i * 1080), px(7920), px(960), px(285));
+    readOut_[static_cast<std::size_t>(i)] = t;
+  }
+  readOut_[0]->installEventFilter(this);
+  lineOverlay_ = new LineOverlay(pictureFrame, lines_);
+  lineOverlay_->setGeometry(0, 0, pictureFrame->width(), pictureFrame->height());
+  lineOverlay_->raise();
+
   auto *close = new QPushButton(QStringLiteral("&Schliessen"), this);
   close->setObjectName(QStringLiteral("close"));
-  close->setGeometry(px(10200), px(7800), px(1900), px(420));
+  close->setGeometry(px(10200), px(7860), px(1900), px(420));
   connect(close, &QPushButton::clicked, this, &Einmask::closeMask);
 
   // Opening: the multi-sender, the descriptions of group 0, the marks of all
   // groups, the LED lists.
+  for (QLineEdit *t : stxt_)
+    t->hide();
   if (const auto base = FindMultiSender(m))
     ms_ = {*base % 16, *base};
   for (int g = 0; g < 16; ++g) {
@@ -257,6 +297,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   fillLedCombos();
   grp_[0]->setChecked(true);
   selectGroup(0);
+  ctx_.services().ui.setBusy(false);
 }
 
 void Einmask::selectGroup(int g) {
@@ -361,6 +402,8 @@ void Einmask::drawPicture(int type) {
   picture_->hide();
   for (QPushButton *s : switch_)
     s->hide();
+  lines_.clear();
+  lineOverlay_->update();
   command1_->hide();
   for (int i = 6; i < 12; ++i)
     auswahl_[static_cast<std::size_t>(i)]->setEnabled(true);
@@ -368,24 +411,32 @@ void Einmask::drawPicture(int type) {
   if (!out.message.empty())
     ctx_.services().ui.message(out.message, MsgButtons::Ok,
                                MsgIcon::Information, "Information");
-  if (out.multiSenderPicture) {
-    pictureIndex_ = 7;
-    picture_->setPixmap(schematic(nullptr, 7));
-    picture_->setGeometry(px(3240), px(240), 150, 150);
+  // On the multi-sender's picture the zone of the current address is marked.
+  const int zone = type >= kMultiSenderFirstType ? type : 0;
+  auto showPicture = [this, zone](int picture, TwipPlace at) {
+    pictureIndex_ = picture;
+    const QPixmap pm = ButtonPicture(picture, 1.0, zone);
+    picture_->setPixmap(pm);
+    picture_->setGeometry(px(at.x), px(at.y), pm.width(), pm.height());
+    picture_->setToolTip(
+        picture == 6   ? QString()
+        : picture == 8 ? QStringLiteral("Schraubklemme klicken, um die Schalt- "
+                                        "und Dimmfunktionen definieren zu "
+                                        "können")
+                       : QStringLiteral("Taste klicken, um die Schalt- und "
+                                        "Dimmfunktionen definieren zu können"));
     picture_->show();
+  };
+  if (out.multiSenderPicture) {
+    showPicture(7, {3240, 240});
     caption_->setText(qs(out.multiSenderCaption));
     return;
   }
   const ButtonLayout *l = out.layout;
   if (!l)
     return;
-  if (l->picture >= 0) {
-    pictureIndex_ = l->picture;
-    picture_->setPixmap(schematic(l, l->picture));
-    picture_->setGeometry(px(l->picturePlace.x), px(l->picturePlace.y), 150,
-                          150);
-    picture_->show();
-  }
+  if (l->picture >= 0)
+    showPicture(l->picture, l->picturePlace);
   for (std::size_t k = 0; k < 4; ++k) {
     stxt_[k]->setVisible(l->keyBoxes[k].shown());
     if (l->keyBoxes[k].shown())
@@ -394,6 +445,8 @@ void Einmask::drawPicture(int type) {
     if (l->ledBoxes[k].shown())
       leds_[k]->move(px(l->ledBoxes[k].x), px(l->ledBoxes[k].y));
   }
+  lines_ = ShownConnectorLines(*l);
+  lineOverlay_->raise();
   if (l->functionButtons)
     for (QPushButton *s : switch_)
       s->show();
@@ -417,7 +470,7 @@ void Einmask::fillLedCombos() {
 }
 
 void Einmask::keyFunction(int key) {
-  focusRow(lastFocused_);
+  focusDescription(lastFocused_);
   ActionEditorHandOver &h = ctx_.handOver.actionEditor;
   // A key's functions are the key event's actions; the kind is set here so that an earlier opening by another
   // source cannot leave its kind behind.
@@ -430,11 +483,20 @@ void Einmask::keyFunction(int key) {
   showLeds();
 }
 
-void Einmask::pictureClicked(int x, int y) {
-  const PictureHit hit =
-      HitTestPicture(ctx_.model(), group_, row_, pictureIndex_, x, y);
+void Einmask::pictureMouseMove(int x, int y) {
+  pictureMouseX_ = x;
+  pictureMouseY_ = y;
+  readOut_[0]->setText(QString::number(x));
+  readOut_[1]->setText(QString::number(y));
+  readOut_[2]->setText(QString::number(pictureIndex_));
+}
+
+void Einmask::pictureClicked() {
+  const PictureHit hit = HitTestPicture(ctx_.model(), group_, row_,
+                                        pictureIndex_, pictureMouseX_,
+                                        pictureMouseY_);
   if (hit.focusRow) {
-    focusRow(*hit.focusRow);
+    focusDescription(*hit.focusRow);
     return;
   }
   for (int k : hit.keys)
@@ -461,7 +523,6 @@ void Einmask::chooseType(int button) {
     type = m.inputs.pickedButtonType;
   }
   drawPicture(type);
-  etxt_[static_cast<std::size_t>(lastFocused_)]->setFocus();
 }
 
 void Einmask::deleteInput(int row) {
@@ -476,7 +537,7 @@ void Einmask::deleteInput(int row) {
     return;
   etxt_[static_cast<std::size_t>(row)]->clear();
   DeleteKeyFunctions(ctx_.model(), LegacyAddress(group_, row));
-  focusRow(row);
+  focusDescription(row);
 }
 
 void Einmask::deleteMultiSender() {
@@ -490,7 +551,7 @@ void Einmask::deleteMultiSender() {
     return;
   DeleteMultiSender(ctx_.model(), ms_.baseAddress);
   ms_ = {};
-  focusRow(row_);
+  focusDescription(row_);
 }
 
 void Einmask::closeMask() {
@@ -505,24 +566,39 @@ void Einmask::closeMask() {
   accept();
 }
 
+void Einmask::focusDescription(int r) {
+  QLineEdit *t = etxt_[static_cast<std::size_t>(r)];
+  t->setFocus();
+  // Without the keyboard focus (the window is not active) the row focus runs
+  // all the same.
+  if (!t->hasFocus())
+    focusRow(r);
+}
+
 bool Einmask::eventFilter(QObject *watched, QEvent *e) {
+  const auto isEnter = [e] {
+    const auto *k = static_cast<QKeyEvent *>(e);
+    return e->type() == QEvent::KeyPress &&
+           (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
+  };
   for (int r = 0; r < 16; ++r) {
-    if (watched == etxt_[static_cast<std::size_t>(r)]) {
+    QLineEdit *t = etxt_[static_cast<std::size_t>(r)];
+    if (watched == t) {
       if (e->type() == QEvent::FocusIn)
         focusRow(r);
-      if (e->type() == QEvent::KeyPress) {
-        const auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-          for (QLineEdit *s : stxt_)
-            if (s->isVisible()) {
-              s->setFocus();
-              return true;
-            }
-      }
+      if (e->type() == QEvent::FocusOut)
+        positionInfo_->setText(t->text());
+      // Enter goes on to the first key box shown; without one it stays here.
+      if (isEnter())
+        for (QLineEdit *s : stxt_)
+          if (!s->isHidden()) {
+            s->setFocus();
+            return true;
+          }
     }
     if (watched == e0_[static_cast<std::size_t>(r)] &&
         e->type() == QEvent::MouseButtonPress)
-      etxt_[static_cast<std::size_t>(r)]->setFocus();
+      focusDescription(r);
   }
   for (int k = 0; k < 4; ++k) {
     QLineEdit *s = stxt_[static_cast<std::size_t>(k)];
@@ -531,31 +607,46 @@ bool Einmask::eventFilter(QObject *watched, QEvent *e) {
     if (e->type() == QEvent::FocusOut)
       ctx_.model().inputs.legacyKeyText[static_cast<std::size_t>(
           LegacyEvent(group_, row_, k))] = fromQs(s->text());
-    if (e->type() == QEvent::KeyPress) {
-      const auto *ke = static_cast<QKeyEvent *>(e);
-      if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-        QLineEdit *next =
-            k < 3 ? stxt_[static_cast<std::size_t>(k + 1)] : nullptr;
-        (next && next->isVisible() ? static_cast<QWidget *>(next)
-                                   : etxt_[static_cast<std::size_t>(row_)])
-            ->setFocus();
-        return true;
-      }
+    if (isEnter()) {
+      // Only the next box is tried; past it the input's description.
+      QLineEdit *next =
+          k < 3 ? stxt_[static_cast<std::size_t>(k + 1)] : nullptr;
+      if (next && !next->isHidden())
+        next->setFocus();
+      else
+        focusDescription(row_);
+      return true;
     }
   }
-  if (watched == picture_ && e->type() == QEvent::MouseButtonRelease) {
-    const auto *me = static_cast<QMouseEvent *>(e);
-    pictureClicked(static_cast<int>(me->position().x() * 15),
-                   static_cast<int>(me->position().y() * 15));
+  if (watched == picture_ && e->type() == QEvent::MouseMove) {
+    const QPointF at = static_cast<QMouseEvent *>(e)->position() * 15;
+    pictureMouseMove(static_cast<int>(std::lround(at.x())),
+                     static_cast<int>(std::lround(at.y())));
   }
-  if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
-    const bool frame =
-        watched == help_ ||
-        watched->objectName().startsWith(QStringLiteral("Frame")) ||
-        watched->objectName().startsWith(QStringLiteral("Grp_"));
-    if (frame && !firstRowFocused_) {
+  if (watched == picture_ && e->type() == QEvent::MouseButtonRelease)
+    pictureClicked();
+  if (watched == readOut_[0] && e->type() == QEvent::FocusIn) {
+    ledUpdating_ = true;
+    readOut_[0]->setText(QString::number(leds_[0]->currentIndex()));
+    ledUpdating_ = false;
+  }
+  // The release of a type button, after its click: back to the description.
+  for (QPushButton *b : auswahl_)
+    if (watched == b && e->type() == QEvent::MouseButtonRelease)
+      QMetaObject::invokeMethod(
+          this, [this] { focusDescription(lastFocused_); },
+          Qt::QueuedConnection);
+  // The first mouse movement over the frames or the group buttons after
+  // opening or a group change puts the focus into row 0.
+  if ((e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) &&
+      !firstRowFocused_) {
+    bool over = std::find(mouseFrames_.begin(), mouseFrames_.end(), watched) !=
+                mouseFrames_.end();
+    for (QRadioButton *g : grp_)
+      over = over || watched == g;
+    if (over) {
       firstRowFocused_ = true;
-      etxt_[0]->setFocus();
+      focusDescription(0);
     }
   }
   return QDialog::eventFilter(watched, e);

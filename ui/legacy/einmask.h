@@ -4,6 +4,7 @@
 // picture, key texts, LED sources and key functions.
 #include <QDialog>
 #include <array>
+#include <vector>
 
 #include "legacy/button_layouts.h"
 
@@ -25,7 +26,12 @@ public:
   explicit Einmask(AppContext &ctx, QWidget *parent = nullptr);
   int currentRow() const { return row_; }
   void focusRow(int row); // what the focus entering a description box does
-  void pictureClicked(int x, int y);
+  // The mouse over the picture at (x, y) twips, and a click on it (which hits
+  // at the last position the mouse moved to).
+  void pictureMouseMove(int x, int y);
+  void pictureClicked();
+  int pictureShown() const { return pictureIndex_; } // -1: none
+  const std::vector<ConnectorLine> &connectorLines() const { return lines_; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *e) override;
@@ -33,6 +39,9 @@ protected:
 private:
   int group() const { return group_; }
   void selectGroup(int g);
+  // Puts the keyboard focus into the description box of row r (its focus
+  // makes the row current).
+  void focusDescription(int r);
   void markLinked();
   void drawPicture(int type);
   void fillLedCombos();
@@ -60,7 +69,13 @@ private:
   QLabel *caption_;
   QPushButton *command1_;
   QGroupBox *help_;
+  std::array<QLineEdit *, 3> readOut_{}; // Text1..Text3: mouse x, y, picture
+  QWidget *lineOverlay_ = nullptr;
+  std::vector<ConnectorLine> lines_;
   int pictureIndex_ = -1;
+  int pictureMouseX_ = 0, pictureMouseY_ = 0; // PictureMouseX, PictureMouseY
+  std::array<QWidget *, 3> mouseFrames_{};    // the frames whose first mouse
+                                              // movement focuses row 0
 };
 
 } // namespace zav::ui

@@ -2,29 +2,28 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app_context.h"
+#include "legacy/button_layouts.h"
+#include "legacy/button_pictures.h"
+#include "live/live_frame.h"
 #include "model/model.h"
 
 namespace zav::ui {
 
 namespace {
 
-int px(int twips) { return twips / 15; }
-
-// A small neutral drawing of a push-button: a frame with its type number.
+// The picture the mask shows for a type, made to fit a square of 975 twips.
 QPixmap thumbnail(int type) {
-  QPixmap pm(px(975), px(975));
-  pm.fill(Qt::white);
-  QPainter p(&pm);
-  p.setPen(QPen(Qt::darkGray, 2));
-  p.drawRoundedRect(QRectF(3, 3, pm.width() - 6, pm.height() - 6), 4, 4);
-  p.drawText(pm.rect(), Qt::AlignCenter, QString::number(type));
-  return pm;
+  const TwipSize size = PictureSize(type);
+  if (size.width <= 0 || size.height <= 0)
+    return {};
+  return ButtonPicture(type, std::min(975.0 / size.width, 975.0 / size.height));
 }
 
 } // namespace
@@ -50,6 +49,7 @@ ButtonPicker::ButtonPicker(AppContext &ctx, bool second, QWidget *parent)
     auto *pic = new QLabel(parentWidget);
     pic->setObjectName(QStringLiteral("Tasterbild_%1").arg(i));
     pic->setPixmap(thumbnail(i + offset_));
+    pic->setAlignment(Qt::AlignCenter);
     pic->setGeometry(px(x), px(y), px(975), px(975));
     pic->installEventFilter(this);
     return pic;
@@ -143,6 +143,11 @@ bool ButtonPicker::eventFilter(QObject *watched, QEvent *e) {
       shapes_[i]->show();
     if (e->type() == QEvent::MouseButtonRelease) {
       shapes_[i]->hide();
+      // A press dragged off the picture is no click on it.
+      const auto *me = static_cast<QMouseEvent *>(e);
+      if (!static_cast<QWidget *>(watched)->rect().contains(
+              me->position().toPoint()))
+        return true;
       ctx_.model().inputs.pickedButtonType =
           static_cast<std::int16_t>(static_cast<int>(i) + offset_);
       accept();

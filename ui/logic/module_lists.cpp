@@ -1,6 +1,7 @@
 #include "logic/module_lists.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -22,6 +23,8 @@ void FillModuleCheckList(QListWidget* list, std::span<const std::string> descrip
 
 void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListEntry>& inputs) {
   for (QComboBox* c : combos) {
+    // A typed text must match an entry exactly, letter case included, also for the box's own matching.
+    if (c->completer()) c->completer()->setCaseSensitivity(Qt::CaseSensitive);
     c->clear();
     for (const ListEntry& e : inputs) c->addItem(qs(e.text), e.value);
     c->setCurrentIndex(-1);

@@ -19,7 +19,8 @@ namespace zav::ui {
 void FillModuleCheckList(QListWidget* list, std::span<const std::string> descriptions,
                          std::span<const std::string> active);
 
-// Every input box gets the whole input list, with nothing chosen and nothing typed.
+// Every input box gets the whole input list, with nothing chosen and nothing typed; the box's own completion
+// and matching of a typed text respect letter case.
 void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListEntry>& inputs);
 
 // The check of a text typed into an input box as it loses the focus: the entry with exactly that text (letter

@@ -65,6 +65,9 @@ QGroupBox* Einmask8::buildDeviceView(QWidget* parent) {
   dv_.frame1 = f;
   setTwipGeometry(f, 0, 0, 14895, 6495);
   f->setFixedSize(f->size());
+  QFont small = f->font();
+  small.setPixelSize(11);  // the controls are laid out in twips for this type size
+  f->setFont(small);
 
   dv_.image2 = named(new PictureBox(f), QStringLiteral("Image2"));
   setTwipGeometry(dv_.image2, 5280, 480, 4215, 4215);

@@ -1,0 +1,40 @@
+#include "climate/up_down.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+namespace zav::ui {
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {up_, down_}) {
+    b->setAutoRepeat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::pressed, this, &UpDown::pressed);
+  }
+  connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
+  connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void UpDown::setValue(int v) {
+  v = std::clamp(v, min_, max_);
+  if (v == value_) return;
+  value_ = v;
+  emit valueChanged(value_);
+}
+
+void UpDown::setRange(int lo, int hi) {
+  min_ = lo;
+  max_ = std::max(lo, hi);
+  setValue(value_);
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+  const int half = height() / 2;
+  up_->setGeometry(0, 0, width(), half);
+  down_->setGeometry(0, half, width(), height() - half);
+}
+
+}  // namespace zav::ui
