@@ -646,9 +646,11 @@ TEST(ThermologikWindow, TimeEntryHelpAndTabs) {
   ui::Thermologik w(r.run.ctx);
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame2")->isVisibleTo(&w));
   EXPECT_FALSE(child<QGroupBox>(&w, "Frame4")->isVisibleTo(&w));
-  emit child<QTabBar>(&w, "TabStrip2")->tabBarClicked(1);
+  child<QTabBar>(&w, "TabStrip2")->setCurrentIndex(1);
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame4")->isVisibleTo(&w));
   EXPECT_EQ(child<QGroupBox>(&w, "Frame4")->pos(), child<QGroupBox>(&w, "Frame2")->pos());
+  child<QTabBar>(&w, "TabStrip2")->setCurrentIndex(0);
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame2")->isVisibleTo(&w));
 
   // A timeout of 1 day, then the anti-scale protection: the day field shows "Di", not "1".
   w.openTimeEntry(1);

@@ -192,6 +192,7 @@ void Thermologik::buildParameters() {
   tabStrip2_->addTab(QStringLiteral("Diverses"));
   tabStrip2_->addTab(QStringLiteral("Limiten und Sperren"));
   connect(tabStrip2_, &QTabBar::tabBarClicked, this, [this](int tab) { tabClicked(tab); });
+  connect(tabStrip2_, &QTabBar::currentChanged, this, [this](int tab) { tabClicked(tab); });  // also by the keys
 
   frame2_ = place(new QGroupBox, this, named("Frame2"), px(360), px(5640), 560, 284);
   const char* labels[] = {"Hysterese (0,4 ... 2,0 Grad)",   "Ventiltyp",
