@@ -25,7 +25,7 @@ bool truthValue(std::string_view text) {
 // and key the numbers of its address line.
 void writeKeyNode(std::string& out, const Model& m, int event, Section section, std::string_view ownTitle,
                   int address, int key, int level) {
-  const std::string& visibility = AppField(m, event, 0);
+  const std::string_view visibility = AppField(m, event, 0);
   const bool scene = section == Section::GlobalScenes || (section == Section::Areas && AppField(m, event, 6) == "1");
   std::string open = "<node type=\"button\"";
   if (section == Section::GlobalKeys) open += " domain=\"global\"";
@@ -34,7 +34,7 @@ void writeKeyNode(std::string& out, const Model& m, int event, Section section, 
   else if (visibility == "2") open += " fordevice=\"tablet\"";
   AppendLevelLine(out, level, open + ">");
   const int inner = level + 1;
-  const std::string& otherTitle = AppField(m, event, 2);
+  const std::string_view otherTitle = AppField(m, event, 2);
   if (otherTitle == "0") AppendLevelLine(out, inner, titleLine(ownTitle));
   else if (otherTitle == "1") AppendLevelLine(out, inner, titleLine(AppField(m, event, 7)));
   AppendLevelLine(out, inner, "<address>I" + Dec(address) + "-" + Dec(key) + "</address>");
@@ -47,7 +47,7 @@ void writeKeyNode(std::string& out, const Model& m, int event, Section section, 
                           "</feedbackaddress>");
     }
     if (truthValue(AppField(m, event, 5))) {
-      const std::string& mode = AppField(m, event, 12);
+      const std::string_view mode = AppField(m, event, 12);
       auto line = [&](std::string_view forstate, int question) {
         const auto f = [&](int n) { return enc(AppField(m, event, n)); };
         return "<confirmation " + std::string(forstate) + "keyok=\"" + f(question + 1) + "\" keyabort=\"" +
@@ -63,11 +63,11 @@ void writeKeyNode(std::string& out, const Model& m, int event, Section section, 
 
 bool visible(const Model& m, int event) { return AppField(m, event, 0) != "0"; }
 bool globalKind(const Model& m, int event) {
-  const std::string& kind = AppField(m, event, 1);
+  const std::string_view kind = AppField(m, event, 1);
   return kind == "1" || kind == "2";
 }
 bool normalKind(const Model& m, int event) {
-  const std::string& kind = AppField(m, event, 1);
+  const std::string_view kind = AppField(m, event, 1);
   return kind == "0" || kind == "2";
 }
 

@@ -62,12 +62,12 @@ CameraCheck CheckWebAppCamera(const Model& m, int camera, MasterLink& link, TcpC
     check.faulty.push_back(f);
     check.focus = f;
   };
-  const std::pair<CameraField, const std::string*> texts[] = {
-      {CameraField::Title, &in.webAppCameraTitle[i]},       {CameraField::Host, &in.webAppCameraHost[i]},
-      {CameraField::Port, &in.webAppCameraPort[i]},         {CameraField::User, &in.webAppCameraUser[i]},
-      {CameraField::Password, &in.webAppCameraPassword[i]}, {CameraField::Lifetime, &in.webAppCameraStreamLifetime[i]}};
+  const std::pair<CameraField, std::string_view> texts[] = {
+      {CameraField::Title, in.webAppCameraTitle[i]},       {CameraField::Host, in.webAppCameraHost[i]},
+      {CameraField::Port, in.webAppCameraPort[i]},         {CameraField::User, in.webAppCameraUser[i]},
+      {CameraField::Password, in.webAppCameraPassword[i]}, {CameraField::Lifetime, in.webAppCameraStreamLifetime[i]}};
   for (const auto& [field, text] : texts)
-    if (text->empty()) mark(field);
+    if (text.empty()) mark(field);
   const AddressMarks a =
       AddressCheckMarks(ValidateIpAddress(in.webAppCameraHost[i], in.webAppCameraPort[i], 0, link, tcp, ui));
   if (a.hostFaulty) mark(CameraField::Host);
@@ -123,9 +123,9 @@ std::vector<CameraPageKey> CameraPageKeys(const Model& m) {
     // 24 keys over six addresses: an address beyond 250 would leave the input events.
     const auto address = ParseWholeNumber(in.slotAddress[slot], 0, kInputAddresses - 6);
     for (int k = 0; k < 24; ++k) {
-      const std::string& text = in.keyText[static_cast<std::size_t>(c * kKeysPerCombination + k)];
+      const std::string_view text = in.keyText[static_cast<std::size_t>(c * kKeysPerCombination + k)];
       if (text.empty() || !address) continue;
-      keys.push_back({text, static_cast<int>(*address) * 4 + k});
+      keys.push_back({std::string(text), static_cast<int>(*address) * 4 + k});
     }
   }
   return keys;

@@ -47,7 +47,7 @@ struct DescriptorKey {
 std::vector<DescriptorKey> CombinationKeys(const Model& m, int c);
 
 // The app property field of an event's record.
-inline const std::string& AppField(const Model& m, int event, int field) {
+inline TextView AppField(const Model& m, int event, int field) {
   return m.inputs.appKeyPropertyRecord[static_cast<std::size_t>(event)][static_cast<std::size_t>(field)];
 }
 

@@ -26,9 +26,9 @@ std::string subtitleLine(std::string_view text) { return "<subtitle>" + enc(text
 std::int16_t slotType(const Model& m, int slot) { return m.inputs.slotDeviceType[static_cast<std::size_t>(slot)]; }
 
 bool selected(const Model& m, int event, ButtonKind kind) {
-  const std::string& visibility = AppField(m, event, 0);
-  const std::string& type = AppField(m, event, 1);
-  const std::string& scene = AppField(m, event, 6);
+  const std::string_view visibility = AppField(m, event, 0);
+  const std::string_view type = AppField(m, event, 1);
+  const std::string_view scene = AppField(m, event, 6);
   if (visibility == "0") return false;
   switch (kind) {
     case ButtonKind::Global: return scene == "0" && (type == "1" || type == "2");
@@ -40,7 +40,7 @@ bool selected(const Model& m, int event, ButtonKind kind) {
 
 std::string keyIconLine(const Model& m, int event) {
   if (AppField(m, event, 3) != "1") return {};
-  const std::string& invert = AppField(m, event, 19);
+  const std::string_view invert = AppField(m, event, 19);
   if (invert != "0" && invert != "1") return {};
   return "<icon source=\"" + enc(AppField(m, event, 9)) + "_#.png\" states=\"" + (invert == "0" ? "0;4" : "4;0") + "\" />";
 }
@@ -56,7 +56,7 @@ std::string confirmation(const Model& m, int event, int question, std::string_vi
 void writeConfirmations(std::string& out, const Model& m, int event, int level) {
   if (AppField(m, event, 5) != "1") return;
   AppendLevelLine(out, level, "<confirmationList>");
-  const std::string& mode = AppField(m, event, 12);
+  const std::string_view mode = AppField(m, event, 12);
   if (mode == "0") AppendLevelLine(out, level + 1, confirmation(m, event, 1, "all"));
   if (mode == "1" || mode == "3") AppendLevelLine(out, level + 1, confirmation(m, event, 1, "off:on"));
   if (mode == "2" || mode == "3") AppendLevelLine(out, level + 1, confirmation(m, event, 2, "on:off"));
@@ -80,7 +80,7 @@ void writeKeyButton(std::string& out, const Model& m, const DescriptorKey& k, Bu
   const int inner = base + 1;
   const int titleLevel = kind == ButtonKind::Scene ? 4 : inner;
   AppendLevelLine(out, base, "<control type=\"button\" id=\"" + NewGuidText(guids) + "\">");
-  const std::string& otherText = AppField(m, e, 2);
+  const std::string_view otherText = AppField(m, e, 2);
   if (otherText == "0") AppendLevelLine(out, titleLevel, titleLine(m.inputs.keyText[static_cast<std::size_t>(k.keyIndex)]));
   else if (otherText == "1") AppendLevelLine(out, titleLevel, titleLine(AppField(m, e, 7)));
   if (kind == ButtonKind::Global) AppendLevelLine(out, inner, subtitleLine("Globale Taste"));

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/text_table.h"
+
 namespace zav {
 
 struct Model;
@@ -53,27 +55,27 @@ inline constexpr int kMinStreamLifetime = 120;
 inline constexpr int kMaxStreamLifetime = 3600;
 
 // One record of app properties of an input event: 22 text fields (numbers and flags as decimal text).
-using AppKeyProperties = std::array<std::string, kAppPropertyFields>;
+using AppKeyProperties = TextTable<kAppPropertyFields>;
 
 struct InputsData {
   // Combination c.
   std::array<std::int16_t, kCombinations> combinationUsed{};
-  std::array<std::string, kCombinations> combinationArea;     // empty = the combination does not exist
-  std::array<std::string, kCombinations> combinationRoom;
-  std::array<std::string, kCombinations> combinationName;
-  std::array<std::string, kCombinations> combinationTreeKey;  // "a<n>b<m>c<k>"; empty ends the list
+  TextTable<kCombinations> combinationArea;     // empty = the combination does not exist
+  TextTable<kCombinations> combinationRoom;
+  TextTable<kCombinations> combinationName;
+  TextTable<kCombinations> combinationTreeKey;  // "a<n>b<m>c<k>"; empty ends the list
   std::array<std::int16_t, kCombinations> combinationLayout{};
 
   // Slot c·16 + p.
   std::array<std::int16_t, kSlots> slotDeviceType{};          // 1..138, 80 = no device
-  std::array<std::string, kSlots> slotAddress;                // decimal text, empty = no address
-  std::array<std::string, kSlots> slotAddressCount;           // decimal text
+  TextTable<kSlots> slotAddress;                // decimal text, empty = no address
+  TextTable<kSlots> slotAddressCount;           // decimal text
   std::array<std::int16_t, kSlots> slotButtonGeneration{};    // PushButtonGeneration 0..3
   std::array<std::int16_t, kSlots> slotBlinkOnTime{};         // ms, 20..250
   std::array<std::int16_t, kSlots> slotBlinkOffTime{};
-  std::array<std::string, kSlots> slotRadioId;                // 8 hex digits, empty = no radio sender
-  std::array<std::string, kSlots> slotRadioKey;
-  std::array<std::string, kSlots> slotRadioReserveText;
+  TextTable<kSlots> slotRadioId;                // 8 hex digits, empty = no radio sender
+  TextTable<kSlots> slotRadioKey;
+  TextTable<kSlots> slotRadioReserveText;
   std::array<std::int16_t, kSlots> slotRadioReceiver{};       // 0..15, 255 = none
   std::array<std::int16_t, kSlots> slotRadioLayout{};         // 0, key layout 1..5
   std::array<std::int16_t, kSlots> slotLuxThreshold{};
@@ -81,7 +83,7 @@ struct InputsData {
   std::array<std::int16_t, kSlots> slotRadioReserve2{};
 
   // Key record c·128 + p·8 + k.
-  std::array<std::string, kKeys> keyText;
+  TextTable<kKeys> keyText;
   std::array<std::int16_t, kKeys> keyLedSource{};             // LedFeedbackCode
   std::array<std::int16_t, kKeys> keyLedInverse{};
   std::array<std::int16_t, kKeys> keyLedBrightnessOn{};       // 0..15
@@ -90,8 +92,8 @@ struct InputsData {
   std::array<std::int16_t, kKeys> keyLedBlinkOff{};
   std::array<std::int32_t, kKeys> keyColourValueOn{};         // ColourValue (red in the low byte)
   std::array<std::int32_t, kKeys> keyColourValueOff{};
-  std::array<std::string, kKeys> keyRgbTextOn;                // RgbText "r&g&b&"
-  std::array<std::string, kKeys> keyRgbTextOff;
+  TextTable<kKeys> keyRgbTextOn;                // RgbText "r&g&b&"
+  TextTable<kKeys> keyRgbTextOff;
   std::array<std::int16_t, kKeys> keyColourNumberOn{};        // LedPresetColour index 0..11
   std::array<std::int16_t, kKeys> keyColourNumberOff{};
 
@@ -102,31 +104,31 @@ struct InputsData {
   // Radio receivers.
   std::array<std::uint8_t, kRadioReceivers> radioReceiverActive{};
   std::array<std::uint8_t, kRadioReceivers> radioReceiverChanged{};
-  std::array<std::string, kRadioReceivers> radioReceiverLocation;
+  TextTable<kRadioReceivers> radioReceiverLocation;
   std::int16_t radioHintHidden = 0;  // not saved
 
   // The twelve template colours: 0..5 system colours, 6..11 customer colours.
   std::array<std::int32_t, kLedPresetColours> ledPresetColour{};
   // CodedListEntry texts of the push-button generations ("00Taster-Generation G1 mit blauen LED" ...).
-  std::array<std::string, kButtonGenerationListSize> buttonGenerationList;
+  TextTable<kButtonGenerationListSize> buttonGenerationList;
 
   // App properties per input event, and the web-app parameter lines.
   std::array<AppKeyProperties, kInputEvents> appKeyPropertyRecord;
   std::string installationTitle;
-  std::array<std::string, kWebAppReserveLines> webAppReserve;  // WebAppReserve1..9 at 0..8
+  TextTable<kWebAppReserveLines> webAppReserve;  // WebAppReserve1..9 at 0..8
 
   // Cameras of the older phone app (fields 1..14 of the file, all texts).
-  std::array<std::string, kAppCameras> appCameraTitle, appCameraSubtitle, appCameraIpAddress, appCameraPort,
+  TextTable<kAppCameras> appCameraTitle, appCameraSubtitle, appCameraIpAddress, appCameraPort,
       appCameraControlPort, appCameraStreamPool, appCameraType, appCameraReserve, appCameraActive,
       appCameraFeatureBits, appCameraKey1, appCameraKey2, appCameraKeyText1, appCameraKeyText2;
 
   // Web-app cameras (fields 1..8 of the file, all texts); camera i owns the camera events 8·i .. 8·i + 7.
-  std::array<std::string, kWebAppCameras> webAppCameraShown, webAppCameraTitle, webAppCameraType,
+  TextTable<kWebAppCameras> webAppCameraShown, webAppCameraTitle, webAppCameraType,
       webAppCameraHost, webAppCameraPort, webAppCameraUser, webAppCameraPassword, webAppCameraStreamLifetime;
 
   // The per-address input model of older projects (memory only).
-  std::array<std::string, kInputAddresses> legacyInputText;
-  std::array<std::string, kInputEvents> legacyKeyText;
+  TextTable<kInputAddresses> legacyInputText;
+  TextTable<kInputEvents> legacyKeyText;
   std::array<std::uint8_t, kInputEvents> keyEventLinkedFlag{};
   std::array<std::uint8_t, kInputEvents> legacyKeyEventMark{};  // conversion of older projects only
   std::array<std::int16_t, kInputAddresses> inputButtonType{};
@@ -136,8 +138,8 @@ struct InputsData {
 };
 
 // The camera fields in file order, as pointers to their tables (14 old-app fields, 8 web-app fields).
-using AppCameraField = std::array<std::string, kAppCameras> InputsData::*;
-using WebAppCameraField = std::array<std::string, kWebAppCameras> InputsData::*;
+using AppCameraField = TextTable<kAppCameras> InputsData::*;
+using WebAppCameraField = TextTable<kWebAppCameras> InputsData::*;
 const std::array<AppCameraField, 14>& AppCameraFields();
 const std::array<WebAppCameraField, 8>& WebAppCameraFields();
 

@@ -30,6 +30,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
 #include <iterator>
 #include <memory>
@@ -42,7 +43,7 @@ namespace zav {
 // A read-only view of a text cell; see the lifetime rule above.
 class TextView : public std::string_view {
  public:
-  using std::string_view::string_view;
+  constexpr TextView() noexcept = default;
   constexpr TextView(std::string_view v) noexcept : std::string_view(v) {}  // NOLINT: implicit by design
   operator std::string() const { return std::string(data(), size()); }    // NOLINT: implicit by design
   std::string str() const { return std::string(data(), size()); }
@@ -74,6 +75,7 @@ class TextRef {
   TextRef& operator=(const TextRef& other);
   TextRef& operator=(std::string_view v);
   TextRef& operator=(char c) { return *this = std::string_view(&c, 1); }
+  TextRef& assign(std::string_view v) { return *this = v; }
   TextRef& operator+=(std::string_view v);
   TextRef& operator+=(char c) { return *this += std::string_view(&c, 1); }
 
@@ -147,7 +149,7 @@ class TextStore {
     checkIndex(i);
 #endif
     const Cell c = cells_[i];
-    return TextView(chars_.get() + c.offset, c.length);
+    return TextView(std::string_view(chars_.get() + c.offset, c.length));
   }
   TextRef operator[](std::size_t i) { return TextRef(*this, i); }
   // Checked access: throws std::out_of_range for a cell outside the table.
@@ -300,6 +302,12 @@ template <std::size_t N>
 class TextTable : public TextStore {
  public:
   TextTable() : TextStore(N) {}
+  // The first cells from the list, in order (at most N), the rest empty.
+  TextTable(std::initializer_list<std::string_view> texts) : TextStore(N) {
+    std::size_t i = 0;
+    for (std::string_view t : texts)
+      if (i < N) set(i++, t);
+  }
   static constexpr std::size_t size() { return N; }
   friend bool operator==(const TextTable& a, const TextTable& b) {
     return static_cast<const TextStore&>(a) == static_cast<const TextStore&>(b);

@@ -44,6 +44,7 @@ class ListCursor {
   bool open() { return r_.list(line_); }
   bool next(std::string_view& v) { return r_.value(line_, i_++, v); }
   bool text(std::string& target) { return r_.listText(line_, i_++, target); }
+  bool text(TextRef target) { return r_.listText(line_, i_++, target); }
   bool int16(std::int16_t& target) { return r_.listInt16(line_, i_++, target); }
   void skip() { std::string_view v; next(v); }
 

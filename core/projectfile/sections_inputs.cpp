@@ -30,6 +30,7 @@ class Values {
   Values(SetupReader& r, const ListLine& l) : r_(r), l_(l) {}
 
   bool text(std::string& t) { return r_.listText(l_, i_++, t); }
+  bool text(TextRef t) { return r_.listText(l_, i_++, t); }
   bool int16(std::int16_t& t, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
     return r_.listInt16(l_, i_++, t, lo, hi);
   }
@@ -76,7 +77,7 @@ void readCombinations(InputsData& in, SetupReader& r) {
   ListLine line;
   if (r.list(line)) {
     Values v(r, line);
-    for (std::string& area : in.combinationArea) v.text(area);
+    for (auto& area : in.combinationArea) v.text(area);
   }
   if (!r.list(line)) return;
   Values v(r, line);
@@ -283,12 +284,12 @@ void writeWebApp(const InputsData& in, SetupWriter& w) {
 
 void readWebApp(InputsData& in, SetupReader& r) {
   r.text(in.installationTitle);
-  for (std::string& reserve : in.webAppReserve) r.text(reserve);
+  for (auto& reserve : in.webAppReserve) r.text(reserve);
   ListLine line;
   if (!r.list(line)) return;
   Values v(r, line);
   for (AppKeyProperties& record : in.appKeyPropertyRecord)
-    for (std::string& field : record) v.text(field);
+    for (auto& field : record) v.text(field);
 }
 
 void writeAppCameras(const InputsData& in, SetupWriter& w) {
@@ -318,7 +319,7 @@ void readWebAppCameras(InputsData& in, SetupReader& r) {
   for (Index i = 0; i < kWebAppCameras; ++i) {
     for (auto field : WebAppCameraFields()) v.text((in.*field)[i]);
     // A lifetime outside 120..3600 s opens as 120; one that is no number is an error and also leaves 120.
-    std::string& lifetime = in.webAppCameraStreamLifetime[i];
+    auto lifetime = in.webAppCameraStreamLifetime[i];
     std::int16_t seconds = 0;
     if (!r.toInt16(lifetime, seconds) || seconds < kMinStreamLifetime || seconds > kMaxStreamLifetime)
       lifetime = std::to_string(kMinStreamLifetime);

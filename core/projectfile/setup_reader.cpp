@@ -48,6 +48,13 @@ bool SetupReader::text(std::string& target) {
   return true;
 }
 
+bool SetupReader::text(TextRef target) {
+  std::string_view s;
+  if (!line(s)) return false;
+  target = s;
+  return true;
+}
+
 bool SetupReader::int16(std::int16_t& target, std::int64_t lo, std::int64_t hi) {
   std::string_view s;
   return line(s) && toInt16(s, target, lo, hi);
@@ -85,6 +92,13 @@ bool SetupReader::listText(const ListLine& l, std::size_t i, std::string& target
   std::string_view s;
   if (!value(l, i, s)) return false;
   target.assign(s);
+  return true;
+}
+
+bool SetupReader::listText(const ListLine& l, std::size_t i, TextRef target) {
+  std::string_view s;
+  if (!value(l, i, s)) return false;
+  target = s;
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/text_table.h"
 #include "platform/text_file.h"
 
 namespace zav {
@@ -57,6 +58,7 @@ class SetupReader {
 
   // A whole line as text / as a number by the whole-number conversion, range-checked.
   bool text(std::string& target);
+  bool text(TextRef target);
   bool int16(std::int16_t& target, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX);
   bool int32(std::int32_t& target, std::int64_t lo = INT32_MIN, std::int64_t hi = INT32_MAX);
   bool byte(std::uint8_t& target, std::int64_t lo = 0, std::int64_t hi = 255);
@@ -66,6 +68,7 @@ class SetupReader {
   // Value i of a list line; a missing value is a failing statement.
   bool value(const ListLine& l, std::size_t i, std::string_view& out);
   bool listText(const ListLine& l, std::size_t i, std::string& target);
+  bool listText(const ListLine& l, std::size_t i, TextRef target);
   bool listInt16(const ListLine& l, std::size_t i, std::int16_t& target, std::int64_t lo = INT16_MIN,
                  std::int64_t hi = INT16_MAX);
   bool listInt32(const ListLine& l, std::size_t i, std::int32_t& target, std::int64_t lo = INT32_MIN,

@@ -35,6 +35,9 @@ const typename Array::value_type& At(const Array& a, int i) {
   static const typename Array::value_type kNone{};
   return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : kNone;
 }
+inline TextView At(const TextStore& a, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : TextView();
+}
 
 // A decimal field of the model read as a number within [lo, hi]; nothing for any other text.
 std::optional<int> NumberIn(std::string_view text, int lo, int hi);

@@ -86,7 +86,7 @@ TEST_F(AppDescriptorTest, EmptyInstallationHoldsTheFixedLinesAndEmptiesTheStream
                    "",
                    "</camsector>",
                    "</zavappdescriptor>"}));
-  for (const std::string& pool : m->inputs.appCameraStreamPool) EXPECT_EQ(pool, "0");
+  for (const auto& pool : m->inputs.appCameraStreamPool) EXPECT_EQ(pool, "0");
 }
 
 TEST_F(AppDescriptorTest, KeysAreGroupedByAreaRoomAndCombination) {

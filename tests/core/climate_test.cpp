@@ -15,17 +15,14 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 using namespace zav::test;
 
 namespace {
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
+std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
 
 std::string weatherReply(const std::string& elements) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n<s:Envelope><s:Body><u:getStateResponse>\r\n" + elements +

@@ -319,7 +319,7 @@ void IP_Kameras::ok() {
     const Row &row = rows_[r];
     for (std::size_t f = 0; f < 8; ++f)
       (in.*fields[f])[r] = fromQs(row.text[f]->text());
-    in.appCameraActive[r].assign(1, row.check[0]->isChecked() ? '1' : '0');
+    in.appCameraActive[r] = row.check[0]->isChecked() ? "1" : "0";
     for (std::size_t f = 0; f < 4; ++f)
       (in.*fields[10 + f])[r] = fromQs(row.text[8 + f]->text());
     AppCameraFeatures feat;

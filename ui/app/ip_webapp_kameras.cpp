@@ -138,10 +138,10 @@ void IP_WebApp_Kameras::showCamera(int camera) {
   const InputsData& in = ctx_.model().inputs;
   const auto i = static_cast<std::size_t>(camera);
   check1_->setChecked(ToInt16(in.webAppCameraShown[i]) == std::optional<std::int16_t>(1));
-  const std::string* texts[] = {&in.webAppCameraTitle[i], &in.webAppCameraHost[i], &in.webAppCameraPort[i],
-                                &in.webAppCameraUser[i],  &in.webAppCameraPassword[i],
-                                &in.webAppCameraStreamLifetime[i]};
-  for (std::size_t f = 0; f < fields_.size(); ++f) fields_[f]->setText(qs(*texts[f]));
+  const std::string_view texts[] = {in.webAppCameraTitle[i], in.webAppCameraHost[i], in.webAppCameraPort[i],
+                                    in.webAppCameraUser[i],  in.webAppCameraPassword[i],
+                                    in.webAppCameraStreamLifetime[i]};
+  for (std::size_t f = 0; f < fields_.size(); ++f) fields_[f]->setText(qs(texts[f]));
   const auto type = ToInt16(in.webAppCameraType[i]);
   const int position = type ? combo1_->findData(static_cast<int>(*type)) : -1;
   combo1_->setCurrentIndex(position);
@@ -158,9 +158,9 @@ void IP_WebApp_Kameras::storeCamera(int camera) {
   InputsData& in = ctx_.model().inputs;
   const auto i = static_cast<std::size_t>(camera);
   in.webAppCameraShown[i] = check1_->isChecked() ? "1" : "0";
-  std::string* texts[] = {&in.webAppCameraTitle[i], &in.webAppCameraHost[i], &in.webAppCameraPort[i],
-                          &in.webAppCameraUser[i],  &in.webAppCameraPassword[i], &in.webAppCameraStreamLifetime[i]};
-  for (std::size_t f = 0; f < fields_.size(); ++f) *texts[f] = fromQs(fields_[f]->text());
+  TextRef texts[] = {in.webAppCameraTitle[i], in.webAppCameraHost[i], in.webAppCameraPort[i],
+                     in.webAppCameraUser[i],  in.webAppCameraPassword[i], in.webAppCameraStreamLifetime[i]};
+  for (std::size_t f = 0; f < fields_.size(); ++f) texts[f] = fromQs(fields_[f]->text());
   if (combo1_->currentIndex() >= 0) in.webAppCameraType[i] = Dec(combo1_->currentData().toInt());
 }
 

@@ -18,12 +18,11 @@
 #include "model/conversions.h"
 #include "model/model.h"
 #include "text.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 namespace {
 
-const char* const kClockTabs[] = {"S1: Wochenschaltuhr", "S2: Wochenschaltuhr", "S3: Tagesschaltuhr",
-                                  "S4: Tagesschaltuhr"};
 const char* const kDays[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
 
 class ReleaseRelay : public QObject {
@@ -37,18 +36,6 @@ class ReleaseRelay : public QObject {
 
  private:
   std::function<void(bool)> f_;
-};
-
-class FocusRelay : public QObject {
- public:
-  FocusRelay(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn) f_();
-    return false;
-  }
-
- private:
-  std::function<void()> f_;
 };
 
 void setBold(QWidget* w, bool on) {
@@ -65,7 +52,7 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   auto* outer = new QVBoxLayout(this);
   tabStrip2_ = new QTabBar(this);
   tabStrip2_->setObjectName("TabStrip2");
-  for (const char* t : kClockTabs) tabStrip2_->addTab(t);
+  for (const char* t : kClockCaptions) tabStrip2_->addTab(t);
   outer->addWidget(tabStrip2_);
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
@@ -129,9 +116,9 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     const QWidget* ws[] = {row.label, row.description, row.time, row.zeit, row.funktion, row.check, row.menu};
     for (int c = 0; c < 7; ++c) grid->addWidget(const_cast<QWidget*>(ws[c]), r + 1, c);
     connect(row.description, &QLineEdit::textChanged, this, [this] { sequencerReviewed_ = false; });
-    row.description->installEventFilter(new FocusRelay(row.description, [this, r] { selectRow(r); }));
-    row.zeit->installEventFilter(new FocusRelay(row.zeit, [this, r] { selectRow(r); }));
-    row.menu->installEventFilter(new FocusRelay(row.menu, [this, r] { markRow(r); }));
+    OnFocus(row.description, [this, r] { selectRow(r); });
+    OnFocus(row.zeit, [this, r] { selectRow(r); });
+    OnFocus(row.menu, [this, r] { markRow(r); });
     connect(row.check, &QCheckBox::stateChanged, this, [this, r] {
       selectedRow_ = r;
       markRow(r);

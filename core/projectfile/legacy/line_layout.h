@@ -32,6 +32,7 @@ class Lines {
   bool raw(std::string_view& s) { return r_.line(s); }
   void skip(int n) { r_.skipLines(n); }
   void text(std::string& t) { r_.text(t); }
+  void text(TextRef t) { r_.text(t); }
   void int16(std::int16_t& t, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) { r_.int16(t, lo, hi); }
   void int32(std::int32_t& t) { r_.int32(t); }
   void byte(std::uint8_t& t) { r_.byte(t); }

@@ -51,6 +51,7 @@ class Values {
     raw(s);
   }
   bool text(std::string& t) { return r_.listText(l_, i_++, t); }
+  bool text(TextRef t) { return r_.listText(l_, i_++, t); }
   bool int16(std::int16_t& t, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
     return r_.listInt16(l_, i_++, t, lo, hi);
   }
