@@ -448,7 +448,7 @@ TEST(EnoceanLearning, UnreachableMasterAndUnreadableReplyEndTheReceive) {
 
 TEST(EnoceanLearning, RunsOnItsTimersAndClosingEndsTheLog) {
   mastersim::Options o;
-  o.airTelegrams = {{5, "ABCDEF12", 33, 3}};
+  o.airTelegrams = {{5, "ABCDEF12", 33, 1}};  // heard at once: the timers only end the receive
   SimRun r(o);
   r.m().inputs.radioReceiverActive[5] = 1;
   ui::Enocean_Definition w(r.run.ctx);
@@ -457,12 +457,15 @@ TEST(EnoceanLearning, RunsOnItsTimersAndClosingEndsTheLog) {
   child<QPushButton>(&w, "Command5")->click();
   EXPECT_TRUE(waitFor([&] { return !w.receiving(); }));
   EXPECT_EQ(label(&w, "Label3", 5)->text(), QStringLiteral("ABCDEF12"));
-  EXPECT_EQ(w.learn().elapsed, 3);
+  EXPECT_EQ(w.learn().elapsed, 1);
+  EXPECT_NE(r.answered().back().find("finishEventLog"), std::string::npos);
 
   // Closing the window by its frame while receiving ends the master's log first.
   child<QPushButton>(&w, "Command5")->click();
   EXPECT_TRUE(w.receiving());
+  const std::size_t before = r.answered().size();
   w.close();
   EXPECT_FALSE(w.isVisible());
+  ASSERT_EQ(r.answered().size(), before + 1);
   EXPECT_NE(r.answered().back().find("finishEventLog"), std::string::npos);
 }
