@@ -22,6 +22,7 @@
 #include "inputs/einmask8.h"
 #include "inputs/keys/key_selection.h"
 #include "inputs/keys/temp_sensor.h"
+#include "inputs/radio/radio_sender.h"
 #include "live/live_request.h"
 #include "logic/module_lists.h"
 #include "model/conversions.h"
@@ -541,16 +542,10 @@ void Einmask8::command36Click() {
 }
 
 void Einmask8::slider20Scroll() {
-  Model& m = ctx_.model();
-  const int s = slot();
-  const int type = m.inputs.slotDeviceType[static_cast<std::size_t>(s)];
-  const int value = dv_.slider20->sliderPosition();
-  const int factor = type == 89 || type == 103 ? 8 : type == 118 ? 2 : 0;
-  if (factor != 0) {
-    dv_.text20->setText(QString::number(value * factor));
-    dv_.slider20->setToolTip(QStringLiteral("%1 Lux").arg(value * factor));
+  if (const auto lux = SetTwilightThreshold(ctx_.model(), slot(), dv_.slider20->sliderPosition())) {
+    dv_.text20->setText(QString::number(*lux));
+    dv_.slider20->setToolTip(QStringLiteral("%1 Lux").arg(*lux));
   }
-  m.inputs.slotLuxThreshold[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(value);
 }
 
 // Nothing of the key settings changes with a drawing: the clipboard, a held key and the LED menu row stay.
