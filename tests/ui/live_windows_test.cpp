@@ -231,7 +231,11 @@ TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
   Model& m = r.run.ctx.model();
   m.project.modified = 0;
   m.actuators.upnpSlotLocation[2] = "Bad";
+  m.actuators.upnpSlotUuid[5] = "<b>uuid</b>";  // as the master sent it: shown as it stands
   ui::UPnP_Fenster w(r.run.ctx);
+  const QString tip = child<QPushButton>(&w, "Command5_5")->toolTip();
+  EXPECT_TRUE(tip.contains(QStringLiteral("&lt;b&gt;uuid&lt;/b&gt;"))) << tip.toStdString();
+  EXPECT_EQ(child<QPushButton>(&w, "Command5_4")->toolTip(), QStringLiteral("uuid:leer"));
   EXPECT_EQ(m.project.modified, 1);  // opening counts as an edit of the locations
   EXPECT_EQ(child<QLabel>(&w, "Label2_31")->text(), QStringLiteral("A31"));
   EXPECT_EQ(child<QLineEdit>(&w, "Text2_2")->text(), QStringLiteral("Bad"));

@@ -207,7 +207,8 @@ void UPnP_Fenster::markLinked() {
   for (std::size_t s = 0; s < 32; ++s) {
     const bool linked = !a.upnpSlotUuid[s].empty();
     for (QWidget* w : std::initializer_list<QWidget*>{command5_[s], text2_[s], label2_[s]}) setBold(w, linked);
-    command5_[s]->setToolTip(linked ? qs(a.upnpSlotUuid[s]) : QStringLiteral("uuid:leer"));
+    // The uuid comes from the master: shown as plain text.
+    command5_[s]->setToolTip(linked ? plainToolTip(qs(a.upnpSlotUuid[s])) : QStringLiteral("uuid:leer"));
   }
 }
 
