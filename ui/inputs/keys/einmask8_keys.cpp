@@ -73,6 +73,10 @@ void Einmask8::connectKeyHandlers() {
   connect(dv_.slider20, &QSlider::actionTriggered, this, &Einmask8::slider20Scroll);
   connect(dv_.buttonTempsensor, &QPushButton::clicked, this, &Einmask8::buttonTempsensorClick);
   connect(dv_.command36, &QPushButton::clicked, this, &Einmask8::command36Click);
+  // The holders of the two LED button pictures hand theirs to the first LED button when clicked.
+  for (QPushButton* holder : {dv_.command38, dv_.command39}) {
+    connect(holder, &QPushButton::clicked, this, [this, holder] { dv_.bInvert[0]->setIcon(holder->icon()); });
+  }
 
   connect(dv_.mnuEigenschaften, &QAction::triggered, this, &Einmask8::mnuEigenschaftenClick);
   connect(dv_.mnuRucksuch, &QAction::triggered, this, &Einmask8::mnuRucksuchClick);
@@ -544,6 +548,7 @@ void Einmask8::slider20Scroll() {
   }
 }
 
+// Nothing of the key settings changes with a drawing: the clipboard, a held key and the LED menu row stay.
 void Einmask8::deviceViewDrawn() {}
 
 }  // namespace zav::ui
