@@ -127,7 +127,13 @@ Thermologik::Thermologik(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   }
 }
 
-Thermologik::~Thermologik() = default;
+Thermologik::~Thermologik() {
+  // The controls outlive this part of the window by a moment: nothing they signal may reach it any more.
+  for (QObject* o : findChildren<QObject*>()) {
+    o->disconnect(this);
+    o->removeEventFilter(this);
+  }
+}
 
 void Thermologik::buildSettings() {
   auto* frame = place(new QGroupBox(QStringLiteral("Einstellungen")), this, named("Frame1"), 8, 8, 576, 340);

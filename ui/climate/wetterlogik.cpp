@@ -141,7 +141,13 @@ Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   showActivationState(0);
 }
 
-Wetterlogik::~Wetterlogik() = default;
+Wetterlogik::~Wetterlogik() {
+  // The controls outlive this part of the window by a moment: nothing they signal may reach it any more.
+  for (QObject* o : findChildren<QObject*>()) {
+    o->disconnect(this);
+    o->removeEventFilter(this);
+  }
+}
 
 void Wetterlogik::buildFunctionFrame() {
   frame2_ = place(new QGroupBox, this, named("Frame2"), 240, 8, 934, 635);
