@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,18 @@ TEST(RadioAndColourWindows, OpenFromTheMainWindowAndTheInputEditor) {
   });
   child<QPushButton>(&editor, "Command20")->click();
   EXPECT_EQ(shownId, QStringLiteral("0185A3F2"));
+
+  // The twilight slider of a radio motion detector stores its step and shows the Lux.
+  r.m().inputs.slotDeviceType[1] = 118;
+  r.m().inputs.slotAddress[1] = "8";
+  r.m().inputs.slotAddressCount[1] = "1";
+  editor.clickSlot(1);
+  auto* slider = child<QSlider>(&editor, "Slider20");
+  slider->setSliderPosition(100);
+  emit slider->actionTriggered(QAbstractSlider::SliderMove);
+  EXPECT_EQ(child<QLineEdit>(&editor, "Text20")->text(), QStringLiteral("200"));
+  EXPECT_EQ(slider->toolTip(), QStringLiteral("200 Lux"));
+  EXPECT_EQ(r.m().inputs.slotLuxThreshold[1], 100);
 }
 
 TEST(SetupRgb, ChangesACustomerColourAndStoresTheTableOnClosing) {

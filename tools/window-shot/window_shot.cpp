@@ -37,7 +37,7 @@ bool shootDeviceViews(zav::ui::AppContext& ctx, const QString& folder) {
   editor.resize(1480, 900);
   editor.show();
   editor.clickTreeNode(QStringLiteral("a1b1c1"));
-  for (int code : {71, 72, 89}) {
+  for (int code : {30, 71, 72, 89}) {
     m.inputs.slotDeviceType[0] = static_cast<std::int16_t>(code);
     editor.showDeviceView(0);
     QApplication::processEvents();

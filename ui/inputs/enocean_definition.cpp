@@ -97,6 +97,12 @@ Enocean_Definition::Enocean_Definition(AppContext& ctx, QWidget* parent) : QDial
   });
 }
 
+// The boxes lose the focus while the dialog's base tears them down; their handlers must not run then.
+Enocean_Definition::~Enocean_Definition() {
+  idText_->disconnect(this);
+  keyText_->disconnect(this);
+}
+
 void Enocean_Definition::buildAssignmentPart() {
   frame1_ = new QGroupBox(QStringLiteral("Sender einem Funkempfänger zuordnen"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "inputs/catalogue.h"
+#include "inputs/radio/radio_receivers.h"
 #include "model/conversions.h"
 #include "model/model.h"
 
@@ -130,11 +131,7 @@ DeviceViewState PrepareDeviceView(Model& m, int c, int position, TwipPoint pictu
   const int receiver = in.slotRadioReceiver[s];
   if (receiver >= 0 && receiver < kRadioReceivers) {
     const int active = in.radioReceiverActive[static_cast<std::size_t>(receiver)];
-    if (active == 0 || active == 1) {
-      v.receiverText = "Air " + std::to_string(receiver) + ": " +
-                       std::string(in.radioReceiverLocation[static_cast<std::size_t>(receiver)]) +
-                       (active == 1 ? " - AKTIVIERT" : " - NICHT AKTIVIERT");
-    }
+    if (active == 0 || active == 1) v.receiverText = RadioReceiverCaption(m, receiver);
   }
   const int lux = in.slotLuxThreshold[s];
   if (v.type == 89 || v.type == 103) v.luxText = std::to_string(lux * 8);

@@ -22,6 +22,7 @@
 #include "inputs/einmask8.h"
 #include "inputs/keys/key_selection.h"
 #include "inputs/keys/temp_sensor.h"
+#include "inputs/radio/radio_sender.h"
 #include "live/live_request.h"
 #include "logic/module_lists.h"
 #include "model/conversions.h"
@@ -72,6 +73,10 @@ void Einmask8::connectKeyHandlers() {
   connect(dv_.slider20, &QSlider::actionTriggered, this, &Einmask8::slider20Scroll);
   connect(dv_.buttonTempsensor, &QPushButton::clicked, this, &Einmask8::buttonTempsensorClick);
   connect(dv_.command36, &QPushButton::clicked, this, &Einmask8::command36Click);
+  // The holders of the two LED button pictures hand theirs to the first LED button when clicked.
+  for (QPushButton* holder : {dv_.command38, dv_.command39}) {
+    connect(holder, &QPushButton::clicked, this, [this, holder] { dv_.bInvert[0]->setIcon(holder->icon()); });
+  }
 
   connect(dv_.mnuEigenschaften, &QAction::triggered, this, &Einmask8::mnuEigenschaftenClick);
   connect(dv_.mnuRucksuch, &QAction::triggered, this, &Einmask8::mnuRucksuchClick);
@@ -537,18 +542,13 @@ void Einmask8::command36Click() {
 }
 
 void Einmask8::slider20Scroll() {
-  Model& m = ctx_.model();
-  const int s = slot();
-  const int type = m.inputs.slotDeviceType[static_cast<std::size_t>(s)];
-  const int value = dv_.slider20->sliderPosition();
-  const int factor = type == 89 || type == 103 ? 8 : type == 118 ? 2 : 0;
-  if (factor != 0) {
-    dv_.text20->setText(QString::number(value * factor));
-    dv_.slider20->setToolTip(QStringLiteral("%1 Lux").arg(value * factor));
+  if (const auto lux = SetTwilightThreshold(ctx_.model(), slot(), dv_.slider20->sliderPosition())) {
+    dv_.text20->setText(QString::number(*lux));
+    dv_.slider20->setToolTip(QStringLiteral("%1 Lux").arg(*lux));
   }
-  m.inputs.slotLuxThreshold[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(value);
 }
 
+// Nothing of the key settings changes with a drawing: the clipboard, a held key and the LED menu row stay.
 void Einmask8::deviceViewDrawn() {}
 
 }  // namespace zav::ui
