@@ -201,7 +201,13 @@ TEST(InfofensterWindow, ReadsTheMasterTogglesTheInterfaceAndResets) {
     EXPECT_EQ(iface->text(), i == 0 ? QStringLiteral("----") : shown);
   }
 
+  // A click on a service button that arrives while the master is read is dropped: one request at a time.
+  QMetaObject::invokeMethod(child<QPushButton>(&w, "Command1"), &QPushButton::click, Qt::QueuedConnection);
+  const std::size_t before = r.requestCount();
   child<QPushButton>(&w, "Command5")->click();
+  QApplication::processEvents();
+  for (std::size_t i = before; i < r.requestCount(); ++i)
+    EXPECT_NE(r.sim().requests()[i].action, "getDeviceStateList");
   EXPECT_TRUE(child<QLineEdit>(&w, "Text2")->text().startsWith(QStringLiteral("ZAVnet-Master/1.6.2.1")));
   EXPECT_TRUE(child<QLineEdit>(&w, "Text3")->text().contains(QStringLiteral(" Uhr, ")));
   EXPECT_TRUE(child<QPushButton>(&w, "Command2")->isEnabled());
@@ -240,7 +246,12 @@ TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
   EXPECT_EQ(child<QLabel>(&w, "Label2_31")->text(), QStringLiteral("A31"));
   EXPECT_EQ(child<QLineEdit>(&w, "Text2_2")->text(), QStringLiteral("Bad"));
 
+  // A second click on the query while it waits is dropped.
+  QMetaObject::invokeMethod(child<QPushButton>(&w, "Command3"), &QPushButton::click, Qt::QueuedConnection);
+  const std::size_t before = r.requestCount();
   child<QPushButton>(&w, "Command3")->click();
+  QApplication::processEvents();
+  EXPECT_LE(r.requestCount(), before + 2);  // the query, and its login when the master asks for one
   const QString listing = child<QPlainTextEdit>(&w, "Text1")->toPlainText();
   EXPECT_TRUE(listing.contains(QStringLiteral("UPnP-Gerätenummer im Netzwerk: [1]")));
   EXPECT_TRUE(listing.contains(QStringLiteral("friendlyName        Kueche")));

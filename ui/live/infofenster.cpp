@@ -112,7 +112,25 @@ void Infofenster::appendTrace(const QString& text) {
   text1_->verticalScrollBar()->setValue(text1_->verticalScrollBar()->maximum());
 }
 
+namespace {
+
+// Marks a request of the window as running for as long as it lives.
+class RequestMark {
+ public:
+  explicit RequestMark(bool& running) : running_(running) { running_ = true; }
+  ~RequestMark() { running_ = false; }
+  RequestMark(const RequestMark&) = delete;
+  RequestMark& operator=(const RequestMark&) = delete;
+
+ private:
+  bool& running_;
+};
+
+}  // namespace
+
 void Infofenster::readMaster() {
+  if (requestRunning_) return;
+  RequestMark mark(requestRunning_);
   UiServices& ui = ctx_.uiServices();
   command2_->setEnabled(false);
   command5_->setEnabled(false);
@@ -143,9 +161,15 @@ bool Infofenster::stateList() {
   return true;
 }
 
-void Infofenster::showStateList() { stateList(); }
+void Infofenster::showStateList() {
+  if (requestRunning_) return;
+  RequestMark mark(requestRunning_);
+  stateList();
+}
 
 void Infofenster::resetMaster() {
+  if (requestRunning_) return;
+  RequestMark mark(requestRunning_);
   UiServices& ui = ctx_.uiServices();
   if (!stateList()) return;
   if (ui.message("Wollen Sie wirklich den KELVARO Master neu starten?", MsgButtons::YesNoCancel, MsgIcon::Question,

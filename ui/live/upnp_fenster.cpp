@@ -176,6 +176,8 @@ UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), 
 UPnP_Fenster::~UPnP_Fenster() = default;
 
 void UPnP_Fenster::query() {
+  if (queryRunning_) return;
+  queryRunning_ = true;
   UiServices& ui = ctx_.uiServices();
   ui.setBusy(true);
   textVerbind_->setText(ConnectingText(ctx_.masterLink));
@@ -185,6 +187,7 @@ void UPnP_Fenster::query() {
   if (QueryAudioDevices(s, ctx_.model().actuators)) listFound();
   ui.setBusy(false);
   textVerbind_->hide();
+  queryRunning_ = false;
 }
 
 void UPnP_Fenster::listFound() {
