@@ -97,6 +97,12 @@ Enocean_Definition::Enocean_Definition(AppContext& ctx, QWidget* parent) : QDial
   });
 }
 
+// The id box loses the focus while the window is taken down; its handler must not run on a half-destroyed
+// window.
+Enocean_Definition::~Enocean_Definition() {
+  if (idText_) idText_->disconnect(this);
+}
+
 void Enocean_Definition::buildAssignmentPart() {
   frame1_ = new QGroupBox(QStringLiteral("Sender einem Funkempfänger zuordnen"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));

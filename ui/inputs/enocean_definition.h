@@ -32,6 +32,7 @@ class Enocean_Definition : public QDialog {
   Q_OBJECT
  public:
   explicit Enocean_Definition(AppContext& ctx, QWidget* parent = nullptr);
+  ~Enocean_Definition() override;
 
   // The length of one second of the receive in milliseconds (tests shorten it).
   void setSecondMs(int ms) { secondMs_ = ms; }
