@@ -25,19 +25,6 @@ namespace {
 
 const char* const kDays[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
 
-class ReleaseRelay : public QObject {
- public:
-  ReleaseRelay(QObject* parent, std::function<void(bool)> f) : QObject(parent), f_(std::move(f)) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QWidget*>(o)->isEnabled())
-      f_(static_cast<QMouseEvent*>(e)->button() == Qt::RightButton);
-    return false;
-  }
-
- private:
-  std::function<void(bool)> f_;
-};
-
 void setBold(QWidget* w, bool on) {
   QFont f = w->font();
   f.setBold(on);
@@ -125,8 +112,9 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
       enableRow(r);
     });
     connect(row.funktion, &QPushButton::clicked, this, [this, r] { funktionClick(r); });
-    row.funktion->installEventFilter(
-        new ReleaseRelay(row.funktion, [this, r](bool right) { funktionMouseUp(r, right); }));
+    OnEvent(row.funktion, QEvent::MouseButtonRelease, [this, r, button = row.funktion](QEvent* e) {
+      if (button->isEnabled()) funktionMouseUp(r, static_cast<QMouseEvent*>(e)->button() == Qt::RightButton);
+    });
     connect(row.zeit, &QPushButton::clicked, this, [this, r] { zeitsetzClick(r); });
     connect(row.menu, &QPushButton::clicked, this, [this, r] {
       selectedRow_ = r;
