@@ -75,6 +75,9 @@ class AppContext {
     std::string astroTimeText;
   } handOver;
 
+  // Rewrites the main window's status bar; set by the main window, empty while there is none.
+  std::function<void()> updateStatusBar;
+
   // The PC's time and date at start, as the master's clock is set from them.
   std::string clockTimeText, clockDateText;
   // The weekday of the date to send, 0 = Montag .. 6 = Sonntag (shown only).

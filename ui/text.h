@@ -16,4 +16,9 @@ inline QString qsLines(std::string_view ansiText) {
   return qs(ansiText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// A tool tip that shows its text as it stands, also when it looks like markup (texts from the master).
+inline QString plainToolTip(const QString& s) {
+  return s.isEmpty() ? s : QStringLiteral("<p style='white-space:pre'>") + s.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 }  // namespace zav::ui

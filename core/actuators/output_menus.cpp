@@ -1,5 +1,6 @@
 #include "actuators/output_menus.h"
 
+#include "actions/motor_actions.h"
 #include "actuators/actuator_numbers.h"
 #include "model/model.h"
 
@@ -13,15 +14,6 @@ BackrefTarget BackrefForOutput(OutputRowKind kind, int n, int channel) {
     case OutputRowKind::Dez: return {8, n * 2 + channel};
   }
   return {};
-}
-
-DezTestChoice ChooseDezTest(int code, int channel) {
-  if (code == 41) return {0, 1, "Ausgangssimu_Single_Motor"};
-  if (code == 42) {
-    if (channel == 1) return {1, 1, "Ausgangssimu_Single_Motor"};
-    return {0, 0, "Ausgangssimu_Single_Switch"};
-  }
-  return {0, 1, "Ausgangssimu_Single_Switch"};
 }
 
 std::string PrepareOutputTest(Model& m, OutputRowKind kind, int n, int channel) {
@@ -48,10 +40,13 @@ std::string PrepareOutputTest(Model& m, OutputRowKind kind, int n, int channel) 
     case OutputRowKind::Dez: {
       p.currentDezAddress = static_cast<std::int16_t>(n);
       copy(p.dezOutputTextEdit, a.dezOutputText, n * 2, 2);
-      const DezTestChoice c = ChooseDezTest(DezTechnologyCode(m, n), channel);
-      p.dezTestFirstOutput = static_cast<std::int16_t>(c.first);
-      p.dezTestLastOutput = static_cast<std::int16_t>(c.last);
-      return c.window;
+      // Only the three technologies of a push-button actuator have a test window; any other opens none and
+      // leaves the outputs of the last test as they were.
+      const auto test = DezTestWindowOf(DezTechnologyCode(m, n), channel);
+      if (!test) return {};
+      p.dezTestFirstOutput = static_cast<std::int16_t>(test->firstOutput);
+      p.dezTestLastOutput = static_cast<std::int16_t>(test->lastOutput);
+      return test->window;
     }
   }
   return {};

@@ -1,6 +1,6 @@
 #pragma once
 // What the "..." menus of the actuator window hand over: the event search's category and item of an output,
-// and the output test window of a decentral actuator with the outputs it shows.
+// and the output test window of a module or of a decentral actuator with the outputs it shows.
 #include <string>
 
 namespace zav {
@@ -16,15 +16,9 @@ struct BackrefTarget {
 };
 BackrefTarget BackrefForOutput(OutputRowKind kind, int moduleOrAddress, int channel);
 
-struct DezTestChoice {
-  int first = 0, last = 1;
-  std::string window;  // "Ausgangssimu_Single_Switch" or "Ausgangssimu_Single_Motor"
-  bool operator==(const DezTestChoice&) const = default;
-};
-DezTestChoice ChooseDezTest(int technologyCode, int channel);
-
 // Copies the stored names of the module into the working copy the test window reads and sets the hand-over
-// (current module or address, and for a decentral actuator the outputs shown). Returns the window's name.
+// (current module or address, and for a decentral actuator the outputs shown). Returns the window's name; the
+// empty name for a decentral actuator whose technology has no test window.
 std::string PrepareOutputTest(Model& m, OutputRowKind kind, int moduleOrAddress, int channel);
 
 }  // namespace zav

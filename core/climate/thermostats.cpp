@@ -9,6 +9,7 @@
 #include "model/functions.h"
 #include "model/model.h"
 #include "platform/encoding.h"
+#include "platform/ui_services.h"
 
 namespace zav {
 
@@ -316,6 +317,19 @@ std::string DeleteLinkedQuestion(const Model& m, int t, std::string_view list) {
          ansi(" ist mit folgenden Wetterfunktionen verknüpft.\r\nDiese Verknüpfungen werden getrennt. Trotzdem "
               "löschen?\r\n\r\n") +
          std::string(list);
+}
+
+bool DeleteThermostat(Model& m, UiServices& ui, int t) {
+  if (!valid(t)) return false;
+  if (ui.message(ansi("Der Thermostat wird gelöscht, möchten Sie das?"), MsgButtons::YesNoCancel,
+                 MsgIcon::Exclamation, ansi("Löschen bestätigen"), 2) != MsgResult::Yes)
+    return false;
+  const std::string list = WeatherFunctionsUsingSensor(m, t);
+  if (!list.empty() && ui.message(DeleteLinkedQuestion(m, t, list), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                                  ansi("Löschen"), 1) != MsgResult::Yes)
+    return false;
+  SetThermostatDefaults(m, t, 0);
+  return true;
 }
 
 }  // namespace zav

@@ -13,6 +13,7 @@
 namespace zav {
 
 struct Model;
+class UiServices;
 
 // ---- Value texts ----
 // A value held in tenths as text: "." as decimal mark, no trailing zeros or point (6 -> "0.6", 210 -> "21").
@@ -87,6 +88,10 @@ bool SwapThermostats(Model& m, int t, int step);
 std::string WeatherFunctionsUsingSensor(const Model& m, int t);
 // The second question of a deletion.
 std::string DeleteLinkedQuestion(const Model& m, int t, std::string_view list);
+// "Löschen": asks first, then (for an enabled thermostat whose sensor weather functions use) asks again with
+// their list, then resets the whole record and its link columns. False, with nothing changed, unless every
+// answer was Yes. The weather functions keep their own sensor texts.
+bool DeleteThermostat(Model& m, UiServices& ui, int t);
 
 // Help topic 0..16: title and text (Windows-1252).
 struct HelpTopic {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "inputs/catalogue.h"
+#include "inputs/keys/key_clipboard.h"
 #include "inputs/tree.h"
 #include "inputs/tree_edit.h"
 #include "model/conversions.h"
@@ -49,39 +50,11 @@ struct SlotFields {
   }
 };
 
-struct KeyFields {
-  std::string text, rgbOn, rgbOff;
-  std::int16_t source, inverse, brightOn, brightOff, blinkOn, blinkOff, numberOn, numberOff;
-  std::int32_t colourOn, colourOff;
-
-  static KeyFields load(const InputsData& in, int k) {
-    return {in.keyText[k],          in.keyRgbTextOn[k],        in.keyRgbTextOff[k],      in.keyLedSource[k],
-            in.keyLedInverse[k],    in.keyLedBrightnessOn[k],  in.keyLedBrightnessOff[k], in.keyLedBlinkOn[k],
-            in.keyLedBlinkOff[k],   in.keyColourNumberOn[k],   in.keyColourNumberOff[k], in.keyColourValueOn[k],
-            in.keyColourValueOff[k]};
-  }
-  void store(InputsData& in, int k) const {
-    in.keyText[k] = text;
-    in.keyRgbTextOn[k] = rgbOn;
-    in.keyRgbTextOff[k] = rgbOff;
-    in.keyLedSource[k] = source;
-    in.keyLedInverse[k] = inverse;
-    in.keyLedBrightnessOn[k] = brightOn;
-    in.keyLedBrightnessOff[k] = brightOff;
-    in.keyLedBlinkOn[k] = blinkOn;
-    in.keyLedBlinkOff[k] = blinkOff;
-    in.keyColourNumberOn[k] = numberOn;
-    in.keyColourNumberOff[k] = numberOff;
-    in.keyColourValueOn[k] = colourOn;
-    in.keyColourValueOff[k] = colourOff;
-  }
-};
-
 int firstKey(int c, int p) { return c * kKeysPerCombination + p * kKeysPerSlot; }
 
-std::vector<KeyFields> loadKeys(const InputsData& in, int first, int n) {
-  std::vector<KeyFields> keys;
-  for (int k = 0; k < n; ++k) keys.push_back(KeyFields::load(in, first + k));
+std::vector<KeyRecordData> loadKeys(const InputsData& in, int first, int n) {
+  std::vector<KeyRecordData> keys;
+  for (int k = 0; k < n; ++k) keys.push_back(KeyRecordData::load(in, first + k));
   return keys;
 }
 

@@ -71,7 +71,7 @@ std::string MasterDateTimeText(std::string_view reply) {
   return day + ", " + date + ", " + time + " Uhr, " + summer + ", " + leap;
 }
 
-void ReadMasterInfo(MasterSession& s, MasterInfoRows& rows, std::string& trace) {
+void ReadMasterInfo(MasterSession& s, MasterInfoRows& rows, const TraceAppend& appendTrace) {
   MasterLink& link = s.link;
   UiServices& ui = s.services.ui;
   rows = MasterInfoRows{};
@@ -87,9 +87,9 @@ void ReadMasterInfo(MasterSession& s, MasterInfoRows& rows, std::string& trace) 
 
   link.soapAction = "getDateTime";
   const std::string body = BuildGetDateTimeSoap();
-  trace += body + "\r\n\r\n";
+  appendTrace(body + "\r\n\r\n");
   MasterRequest(s, "/control", body, "soap", link.soapAction);
-  trace += link.httpReply + "\r\n\r\n";
+  appendTrace(link.httpReply + "\r\n\r\n");
   if (link.httpReply == "inkompatibel") return LiveInformation(ui, "Inkompatibler Befehl");
   if (link.commFailed != 0 || !link.commMessage.empty()) return;
   if (link.httpReply.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The master information window's requests: the list of configuration files stored in the master with the
 // firmware version in its header, the master's date and time, its device state list and its restart.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,11 @@ std::string BuildGetDateTimeSoap();
 // "Samstag, 03.01.2026, 10:15:00 Uhr, Winterzeit, Schaltjahr = nein" from a getDateTime reply.
 std::string MasterDateTimeText(std::string_view reply);
 
-// "&Version und Infos aus dem Master holen": the list request, then the date request, its envelope and reply
-// appended to trace. The rows start at "---"; a row the master does not answer keeps it.
-void ReadMasterInfo(MasterSession& s, MasterInfoRows& rows, std::string& trace);
+// "&Version und Infos aus dem Master holen": the list request, then the date request, whose envelope (before it
+// is sent) and reply go to appendTrace, each followed by an empty line. The rows start at "---"; a row the
+// master does not answer keeps it.
+using TraceAppend = std::function<void(const std::string&)>;
+void ReadMasterInfo(MasterSession& s, MasterInfoRows& rows, const TraceAppend& appendTrace);
 
 // "Zustand KELVARO Master anzeigen": the device state list replaces trace (not after "inkompatibel" or a
 // refused login). False when the reply was "inkompatibel" or a refused login, so that a reset stops.

@@ -66,4 +66,14 @@ bool EventLinkClipboard::erase(ActionTableSet& set, int event, UiServices& ui) {
   return true;
 }
 
+bool EventLinkClipboard::command(ActionTableSet& set, int event, int command, UiServices& ui) {
+  switch (command) {
+    case 0: cut(set, event); return true;
+    case 1: copy(set, event); return true;
+    case 2: paste(set, event); return true;
+    case 3: return erase(set, event, ui);
+    default: return false;
+  }
+}
+
 }  // namespace zav

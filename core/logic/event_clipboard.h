@@ -23,6 +23,10 @@ class EventLinkClipboard {
   // gives true. No or Cancel change nothing.
   bool erase(ActionTableSet& set, int event, UiServices& ui);
 
+  // The pop-up menu's commands on the event: 0 "Ausschneiden", 1 "Kopieren", 2 "Einfügen", 3 "Löschen";
+  // false when nothing was done (deletion not confirmed, or no such command).
+  bool command(ActionTableSet& set, int event, int command, UiServices& ui);
+
   bool pasteEnabled() const { return pasteEnabled_; }
 
  private:

@@ -199,7 +199,7 @@ void RebuildAddressTables(Model& m) {
 void AssignCombinationTreeKeys(Model& m) {
   InputsData& in = m.inputs;
   std::vector<std::string> areas;
-  for (const auto& area : in.combinationArea) {
+  for (const std::string area : in.combinationArea) {
     if (area.empty()) continue;
     bool seen = false;
     for (const std::string& d : areas) seen = seen || d == area;

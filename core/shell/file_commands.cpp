@@ -123,7 +123,7 @@ FileWindowAfter NewCommand(FileCommandEnv& env) {
   return FileWindowAfter::Close;
 }
 
-bool AppExportAllowed(Model& m, UiServices& ui) {
+bool NewFunctionsUsable(const Model& m, UiServices& ui) {
   const std::string& v = m.project.fileVersionText;
   if (v == "800" || v == "900" || v == "910" || v == "911") {
     ui.message(std::string("Wenn Sie die neuen Funktionen von ") + kProgramBanner +

@@ -65,8 +65,10 @@ FileWindowAfter SaveCommand(FileCommandEnv& env);
 FileWindowAfter OpenCommand(FileCommandEnv& env);
 // "&Neues Projekt erstellen...".
 FileWindowAfter NewCommand(FileCommandEnv& env);
-// "Exportieren für die App": false (after its box) while a file of an old program version is open.
-bool AppExportAllowed(Model& m, UiServices& ui);
+// False (after its box) while a project read from a file of an old program version ("800", "900", "910",
+// "911") is open: the export for the app, the app properties, the key-LED properties and the radio assignment
+// need the newest file type.
+bool NewFunctionsUsable(const Model& m, UiServices& ui);
 
 // The greeting window: opens recent file `index` with the greeting window's progress bar; an empty entry
 // ("---") does nothing and gives false.

@@ -5,6 +5,7 @@
 #include "model/conversions.h"
 #include "model/project.h"
 #include "platform/encoding.h"
+#include "time/sequencer.h"
 
 namespace zav {
 
@@ -18,7 +19,7 @@ std::optional<std::string> MainWindowCaption(const ProjectGlobals& p, bool withR
 
 StatusBarTexts MakeStatusBarTexts(const std::string& host, std::int32_t port, std::int32_t msa1, std::int32_t msa2,
                                   std::int32_t msaSwitch, const std::string& fileVersionText) {
-  auto address = [](const char* head, std::int32_t v) { return head + (v == -1 ? std::string("---") : Dec(v)); };
+  auto address = [](const char* head, std::int32_t v) { return head + MsaAddressText(v); };
   StatusBarTexts t;
   t.panels[0] = "Ethernet, " + host + ":" + Dec(port) + "  ";
   t.panels[1] = address("MSA-Klon 1: ", msa1);

@@ -10,6 +10,7 @@ namespace zav {
 struct ProjectGlobals;
 
 inline constexpr const char* kProgramBanner = "<<KELVARO Setup Lumera 11.104>>";
+inline constexpr const char* kProgramReleaseDate = "03.02.2022";
 inline constexpr int kNotesLimit = 50000;
 
 // The caption: banner, "  -  Hauptmenu  -  ", path and extension, and " (Schreibgeschützt)" for a read-only

@@ -1,6 +1,7 @@
 #include "time/astro.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "model/conversions.h"
 #include "platform/encoding.h"
@@ -8,10 +9,24 @@
 namespace zav {
 namespace {
 
+// A field of a time text: one or two digits, blanks around them allowed. No sign and no decimal mark: a
+// negative or broken field would let a time of day or a shift run past every bound.
 std::optional<int> twoDigits(const std::string& t, std::size_t pos) {
-  const auto v = ParseWholeNumber(t.substr(pos, 2), -99, 99);
-  if (!v) return std::nullopt;
-  return static_cast<int>(*v);
+  const std::string_view f = std::string_view(t).substr(pos, 2);
+  int v = 0, digits = 0;
+  bool after = false;  // a blank after the digits
+  for (const char c : f) {
+    if (c == ' ') {
+      after = digits > 0;
+    } else if (c >= '0' && c <= '9' && !after) {
+      v = v * 10 + (c - '0');
+      ++digits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  return v;
 }
 
 }  // namespace

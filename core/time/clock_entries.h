@@ -14,6 +14,10 @@ struct Model;
 
 inline constexpr int kClockPageRows = 16;
 
+// The captions of the four clocks S1..S4 (tabs, columns, the feedback module's output names).
+inline constexpr std::array<const char*, 4> kClockCaptions{"S1: Wochenschaltuhr", "S2: Wochenschaltuhr",
+                                                          "S3: Tagesschaltuhr", "S4: Tagesschaltuhr"};
+
 // ClockEntryIndex of row `row` on the page of clock pair p (0 S1/S3, 1 S2/S4) and day d (0..6, 7 day clocks).
 constexpr int ClockEntryOf(int pair, int day, int row) { return 128 * pair + 16 * day + row; }
 

@@ -5,6 +5,7 @@
 #include "model/conversions.h"
 #include "model/model.h"
 #include "platform/encoding.h"
+#include "time/clock_entries.h"
 
 namespace zav {
 namespace {
@@ -27,9 +28,6 @@ std::optional<int> numberAt(const std::string& t, std::size_t pos, std::size_t l
   }
   return v;
 }
-
-const char* const kClockCaptions[] = {"S1: Wochenschaltuhr", "S2: Wochenschaltuhr", "S3: Tagesschaltuhr",
-                                      "S4: Tagesschaltuhr"};
 
 }  // namespace
 
@@ -106,6 +104,14 @@ std::string FormatSequencerDate(const CivilDate& d) {
   std::string y = std::to_string(d.year);
   while (y.size() < 4) y = "0" + y;
   return PadTwoDigits(d.day) + "." + PadTwoDigits(d.month) + "." + y;
+}
+
+std::string MsaAddressText(std::int32_t address) { return address == -1 ? std::string("---") : Dec(address); }
+
+std::string DeleteDateLineQuestion() {
+  return ansi(
+      "Die Schaltuhr wird aus der Sequenz gelöscht. Alle programmieren Zeiten und Funktionen bleiben aber in der "
+      "Schaltuhr selber erhalten.\r\n\r\nMöchten Sie die Schaltuhr aus der Sequenz löschen?\r\n");
 }
 
 const std::vector<std::string>& ClockModeNames() {

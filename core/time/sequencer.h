@@ -42,6 +42,11 @@ std::optional<CivilDate> ParseSequencerDate(const std::string& text);
 // "dd.mm.yyyy".
 std::string FormatSequencerDate(const CivilDate& d);
 
+// An address of the manual clock selection as its field shows it: "---" for -1 (none), else the number.
+std::string MsaAddressText(std::int32_t address);
+// The question of a date line's "X" button.
+std::string DeleteDateLineQuestion();
+
 // The five operating modes, the three date states, the fallback items of a mode (empty for modes 0..2).
 const std::vector<std::string>& ClockModeNames();
 const std::vector<std::string>& DateStateNames();

@@ -424,12 +424,33 @@ TEST(OutputMenus, HandOverToSearchAndTests) {
   EXPECT_EQ(BackrefForOutput(OutputRowKind::RegMotor, 5, 2), (BackrefTarget{1, 42}));
   EXPECT_EQ(BackrefForOutput(OutputRowKind::Dez, 12, 1), (BackrefTarget{8, 25}));
   EXPECT_EQ(BackrefForOutput(OutputRowKind::RegDimmer, 2, 3), (BackrefTarget{2, 11}));
-  EXPECT_EQ(ChooseDezTest(42, 0), (DezTestChoice{0, 0, "Ausgangssimu_Single_Switch"}));
-  EXPECT_EQ(ChooseDezTest(42, 1), (DezTestChoice{1, 1, "Ausgangssimu_Single_Motor"}));
-  EXPECT_EQ(ChooseDezTest(41, 0), (DezTestChoice{0, 1, "Ausgangssimu_Single_Motor"}));
-  EXPECT_EQ(ChooseDezTest(40, 1), (DezTestChoice{0, 1, "Ausgangssimu_Single_Switch"}));
 
   auto m = freshModel();
+  // A push-button actuator: its technology and the output whose menu was used choose the window and the
+  // outputs it shows; a technology without a test window opens none and leaves the hand-over as it was.
+  struct Case {
+    const char* technology;
+    int channel;
+    const char* window;
+    int first, last;
+  };
+  const Case cases[] = {{"40Schaltaktor DEZ S/S", 1, "Ausgangssimu_Single_Switch", 0, 1},
+                        {"41Schaltaktor DEZ M/M", 0, "Ausgangssimu_Single_Motor", 0, 1},
+                        {"42Schaltaktor DEZ S/M", 0, "Ausgangssimu_Single_Switch", 0, 0},
+                        {"42Schaltaktor DEZ S/M", 1, "Ausgangssimu_Single_Motor", 1, 1},
+                        {"43Unbekannt", 1, "", 1, 1},
+                        {"", 0, "", 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.technology);
+    m->actuators.dezActuatorTechnology[9] = c.technology;
+    m->actuators.dezOutputText[19] = "Rolladen";
+    EXPECT_EQ(PrepareOutputTest(*m, OutputRowKind::Dez, 9, c.channel), c.window);
+    EXPECT_EQ(m->project.currentDezAddress, 9);
+    EXPECT_EQ(m->project.dezOutputTextEdit[19], "Rolladen");
+    EXPECT_EQ(m->project.dezTestFirstOutput, c.first);
+    EXPECT_EQ(m->project.dezTestLastOutput, c.last);
+  }
+
   m->actuators.switchOutputText[42] = "Neu";
   EXPECT_EQ(PrepareOutputTest(*m, OutputRowKind::RegMotor, 5, 2), "Ausgangssimulation_Motor");
   EXPECT_EQ(m->project.workingSwitchOutputText[42], "Neu");

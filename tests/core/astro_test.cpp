@@ -16,6 +16,10 @@ TEST(CheckAstroTimeText, FormAndRanges) {
       {"xx.00.00", "Stunde zu gross"},
       {"23.60.00", "Minute zu gross"},
       {"23.59.60", "Sekunde zu gross"},
+      {"-1.00.00", "Stunde zu gross"},  // no sign: a negative field is no time
+      {"00.-5.00", "Minute zu gross"},
+      {" 7.30.00", ""},
+      {"7..30.00", "Stunde zu gross"},
       {"", "Richtig: hh.mm.ss"},
   };
   for (auto [t, msg] : cases) EXPECT_EQ(CheckAstroTimeText(t), msg) << t;

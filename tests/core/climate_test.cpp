@@ -15,17 +15,14 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 using namespace zav::test;
 
 namespace {
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
+std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
 
 std::string weatherReply(const std::string& elements) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n<s:Envelope><s:Body><u:getStateResponse>\r\n" + elements +
@@ -462,6 +459,35 @@ TEST(Thermostats, DeletionListsWeatherFunctionsOfTheSensor) {
             ansi("Der Temperatursensor \"Thermo-Adresse i12: Haus // Bad // Tuer (Bad)\" ist mit folgenden "
                  "Wetterfunktionen verknüpft.\r\nDiese Verknüpfungen werden getrennt. Trotzdem löschen?\r\n\r\n") +
                 list);
+}
+
+TEST(Thermostats, DeletionAsksAndResetsRecordAndLinks) {
+  FakeServices fakes;
+  auto m = newProject();
+  auto& f = m->functions;
+  f.thermostatEnabled[2] = "1";
+  f.thermostatName[2] = "Bad";
+  f.thermostatSensorAddress[2] = "12";
+  f.thermostatSensorText[2] = "Thermo-Adresse i12: Haus // Bad // Tuer";
+  f.thermostatRegSwitchLink[5][40] = 1;
+  f.weatherInsideSensor[7] = "Thermo-Adresse i12: Haus // Bad // Tuer";
+  fakes.ui.expectBox("Der Thermostat wird gel\xF6scht", MsgResult::Cancel);
+  EXPECT_FALSE(DeleteThermostat(*m, fakes.ui, 2));
+  fakes.ui.expectBox("Der Thermostat wird gel\xF6scht", MsgResult::Yes);
+  fakes.ui.expectBox("Wetterfunktion 7: ", MsgResult::No);
+  EXPECT_FALSE(DeleteThermostat(*m, fakes.ui, 2));
+  EXPECT_EQ(f.thermostatName[2], "Bad");
+  EXPECT_EQ(fakes.ui.shown[0].title, ansi("Löschen bestätigen"));
+  EXPECT_EQ(fakes.ui.shown[0].defaultButton, 2);
+  EXPECT_EQ(fakes.ui.shown[2].defaultButton, 1);
+  fakes.ui.expectBox("Der Thermostat wird gel\xF6scht", MsgResult::Yes);
+  fakes.ui.expectBox("Wetterfunktion 7: ", MsgResult::Yes);
+  EXPECT_TRUE(DeleteThermostat(*m, fakes.ui, 2));
+  EXPECT_EQ(f.thermostatEnabled[2], "0");
+  EXPECT_TRUE(f.thermostatSensorAddress[2].empty());
+  EXPECT_EQ(f.thermostatRegSwitchLink[5][40], 0);
+  EXPECT_EQ(f.weatherInsideSensor[7], "Thermo-Adresse i12: Haus // Bad // Tuer");
+  fakes.ui.verifyAllShown();
 }
 
 TEST(Thermostats, HelpTopicsShareTexts) {

@@ -12,6 +12,7 @@
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
 #include "support/random_model.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
@@ -19,11 +20,7 @@ namespace {
 
 const int kSections[] = {3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23, 30, 31, 36, 37, 43, 44, 45};
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
+std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
 
 std::string writeSection(const Model& m, int n) {
   std::string out;

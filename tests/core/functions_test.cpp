@@ -7,16 +7,13 @@
 #include "model/functions.h"
 #include "model/model.h"
 #include "model/new_project.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
 namespace {
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
+std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
 
 }  // namespace
 

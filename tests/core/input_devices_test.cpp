@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "input_test_support.h"
 #include "support/fake_ui.h"
+#include "support/new_project_model.h"
 #include "inputs/catalogue.h"
 #include "inputs/device_ops.h"
 #include "inputs/deviceview/device_view.h"
@@ -11,30 +13,9 @@
 #include "platform/encoding.h"
 
 using namespace zav;
+using namespace zav::test;
 
 namespace {
-
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  for (int i = 0; i < 3; ++i) {
-    m->inputs.combinationUsed[i] = 1;
-    m->inputs.combinationTreeKey[i] = MakeTreeKey(1, 1, i + 1);
-    m->inputs.combinationArea[i] = "Erdgeschoss";
-    m->inputs.combinationRoom[i] = "Korridor";
-    m->inputs.combinationName[i] = "K" + std::to_string(i);
-  }
-  return m;
-}
-
-void place(Model& m, int c, int p, int type, const std::string& address, const std::string& count,
-           int generation = 0) {
-  const int s = c * 16 + p;
-  m.inputs.slotDeviceType[s] = static_cast<std::int16_t>(type);
-  m.inputs.slotAddress[s] = address;
-  m.inputs.slotAddressCount[s] = count;
-  m.inputs.slotButtonGeneration[s] = static_cast<std::int16_t>(generation);
-}
 
 // The event search's output operations, recorded.
 struct RecordingLinks {

@@ -7,16 +7,13 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
 namespace {
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
+std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
 
 // Records 0.. get the keys in order, with area, room and name texts derived from the key ("A1", "A1R2", "c3").
 void setKeys(Model& m, const std::vector<std::string>& keys) {

@@ -7,6 +7,7 @@
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
 #include "support/random_model.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
@@ -14,11 +15,7 @@ namespace {
 
 constexpr int kInputSections[] = {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35};
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
+std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
 
 std::string writeSection(const Model& m, int number) {
   std::string out;

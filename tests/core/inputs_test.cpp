@@ -4,16 +4,13 @@
 
 #include "model/model.h"
 #include "model/new_project.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
 namespace {
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
+std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
 
 // Places a device at position p of combination c.
 void place(Model& m, int c, int p, std::int16_t type, const std::string& address, const std::string& count) {

@@ -332,11 +332,19 @@ TEST(MasterInfo, ReadsTheMasterAndItsDeviceStateList) {
   std::ofstream(store.path() + "/descriptors/haus.xml") << "<controlDescriptor />";
   MasterInfoRows rows;
   std::string trace;
-  ReadMasterInfo(r.s.session, rows, trace);
+  // The envelope is in the trace while its request waits: the master has seen only the list request then.
+  std::vector<std::size_t> requestsSeen;
+  const TraceAppend append = [&](const std::string& t) {
+    trace += t;
+    requestsSeen.push_back(r.master.sim().requests().size());
+  };
+  ReadMasterInfo(r.s.session, rows, append);
   EXPECT_EQ(rows.file, "haus.xml");
   EXPECT_EQ(rows.firmware, "ZAVnet-Master/1.6.2.1     ");
   EXPECT_NE(rows.dateTime.find(" Uhr, "), std::string::npos);
   EXPECT_EQ(trace.rfind(BuildGetDateTimeSoap() + "\r\n\r\nHTTP/1.1 200 OK", 0), 0u);
+  ASSERT_EQ(requestsSeen.size(), 2u);
+  EXPECT_EQ(requestsSeen[1], requestsSeen[0] + 1);
   EXPECT_TRUE(ShowDeviceStateList(r.s.session, trace));
   EXPECT_NE(trace.find("deviceStateList"), std::string::npos);
 
@@ -344,7 +352,7 @@ TEST(MasterInfo, ReadsTheMasterAndItsDeviceStateList) {
   weather.weatherStation = true;
   LiveRig w(weather);
   w.s.fakes.ui.expectBox("Im Master ist noch eine Wetterstation aktiv");
-  ReadMasterInfo(w.s.session, rows, trace);
+  ReadMasterInfo(w.s.session, rows, [&](const std::string& t) { trace += t; });
   EXPECT_EQ(rows.dateTime, "---");
   EXPECT_EQ(rows.file, "haus.xml");
   w.s.fakes.ui.verifyAllShown();

@@ -301,3 +301,77 @@ TEST(OlderVersions, KeyDimmerCellsByVersionAndMarker) {
     EXPECT_EQ(o.m->actions.keys.dimmer.get(7, 2, 1), c.plane1);
   }
 }
+
+// The layouts take exactly the lines that their versions wrote: the file sizes that the flags and the used
+// combinations give, the fixed line numbers of the first rows, and the last line read carries its value.
+TEST(OlderVersions, LinesOfEachLayout) {
+  struct Case {
+    std::string version;
+    int used, keys, clocks, steps;
+  } cases[] = {{"800", 0, 0, 0, 0}, {"800", 2, 1, 1, 1}, {"900", 2, 0, 1, 0}, {"910", 1, 1, 0, 2},
+               {"911", 2, 0, 0, 0}, {"920", 2, 1, 1, 1}, {"920", 0, 0, 0, 0}, {"710", 0, 0, 0, 0},
+               {"710", 0, 1, 2, 1}, {"700", 0, 0, 0, 0}, {"700", 0, 2, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version + " " + std::to_string(c.used) + std::to_string(c.keys) + std::to_string(c.clocks) +
+                 std::to_string(c.steps));
+    OlderVersionFile f;
+    f.version = c.version;
+    for (int i = 0; i < c.used; ++i) f.usedCombinations.insert(3 + 7 * i);
+    for (int i = 0; i < c.keys; ++i) f.linkedKeys.insert(10 + i);
+    for (int i = 0; i < c.clocks; ++i) f.linkedClockEntries.insert(20 + i);
+    for (int i = 0; i < c.steps; ++i) f.linkedOldSteps.insert(3 + 4 * i);
+    const bool seven = c.version == "710" || c.version == "700";
+    const int links = 1040 * (c.keys + c.clocks) + 1024 * c.steps;
+    int expected = 0;
+    if (seven) {
+      expected = 9029 + links;
+    } else {
+      const int u = c.used;
+      const int tail = c.version == "800"   ? 100
+                       : c.version == "900" ? 128 * u + 148
+                       : c.version == "910" ? 128 * u + 159
+                       : c.version == "911" ? 256 * u + 159
+                                            : 800 * u + 163;
+      expected = 11122 + 307 * u + links + tail;
+    }
+    // The last line read: the clock selection of 9.20, the key LED inversion of 9.11 with a used combination,
+    // otherwise general line 99; the last blind timing value of the versions 7.
+    std::string lastBlock = "general";
+    int lastIndex = 99;
+    if (seven) {
+      lastBlock = "blind", lastIndex = 4;
+    } else if (c.version == "920") {
+      lastBlock = "clock selection", lastIndex = 3;
+    } else if (c.version == "911" && c.used > 0) {
+      lastBlock = "inversion " + std::to_string(*f.usedCombinations.rbegin()), lastIndex = 127;
+    }
+    f.set(lastBlock, lastIndex, "7");
+    f.text();
+    EXPECT_EQ(f.lineCount, expected);
+    if (c.used + c.keys + c.clocks + c.steps == 0) {
+      if (seven) {
+        EXPECT_EQ(f.firstLine["timer names"], 6100);
+      } else {
+        EXPECT_EQ(f.firstLine["blind"] + 4, 11122);
+        EXPECT_EQ(f.firstLine["input texts"], 2101);
+      }
+    }
+    if (seven && c.keys > 0) {
+      EXPECT_EQ(f.firstLine["key switch 10"], 6100);
+    }
+
+    Importing o;
+    ASSERT_TRUE(o.open(f));
+    const Model& m = *o.m;
+    if (seven) {
+      EXPECT_EQ(m.project.blindMaxTilts, 7);
+    } else if (c.version == "920") {
+      EXPECT_EQ(m.functions.msaSwitchAddress, 7);
+    } else if (lastBlock == "general") {
+      EXPECT_EQ(m.project.legacyGeneralLine[99], "7");
+    } else {
+      EXPECT_EQ(m.inputs.keyLedInverse[static_cast<std::size_t>(*f.usedCombinations.rbegin() * 128 + 127)], 7);
+    }
+    EXPECT_EQ(o.fx.log.text(), "");  // nothing passed over, the file did not end early
+  }
+}

@@ -11,6 +11,7 @@
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
 #include "support/random_model.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
@@ -53,11 +54,7 @@ std::vector<std::string> splitLines(const std::string& text) {
   return out;
 }
 
-std::unique_ptr<Model> newProject() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
+std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
 
 }  // namespace
 

@@ -230,11 +230,11 @@ TEST_F(FileCommands, AppExportRefusedForOldProgramVersions) {
   for (const char* v : {"800", "900", "910", "911"}) {
     p.fileVersionText = v;
     fake.ui.expectBox("Speichern unter");
-    EXPECT_FALSE(AppExportAllowed(m, fake.ui)) << v;
+    EXPECT_FALSE(NewFunctionsUsable(m, fake.ui)) << v;
   }
   for (const char* v : {"920", "11.104"}) {
     p.fileVersionText = v;
-    EXPECT_TRUE(AppExportAllowed(m, fake.ui)) << v;
+    EXPECT_TRUE(NewFunctionsUsable(m, fake.ui)) << v;
   }
 }
 

@@ -326,4 +326,5 @@ TEST(ActmaskMotors, LiveMotorCommandReachesTheMaster) {
                 "relativePosition=\"250\" relativeTilt=\"-1\"  />"),
             std::string::npos);
   EXPECT_TRUE(child<QLineEdit>(&w, "TextVerbind")->isHidden());
+  EXPECT_TRUE(w.isEnabled());
 }

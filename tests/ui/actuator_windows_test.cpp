@@ -423,7 +423,7 @@ TEST(ActmaskInit, SendsTheDimmerSliderToTheMaster) {
   child<QSlider>(&w, "Slider1_3")->setValue(75);
   w.menuAction(OutputRowKind::RegDimmer, 3, QStringLiteral("Schiebereglerposition senden"));
   ASSERT_FALSE(master.sim().requests().empty());
-  const std::string& body = master.sim().requests().back().body;
+  const std::string body = master.sim().requests().back().body;  // requests() gives a copy
   EXPECT_NE(body.find("<u:module class=\"masterDimModule\" index=\"12\">"), std::string::npos) << body;
   EXPECT_NE(body.find("<u:channel index=\"3\" dimValue=\"75\" dimSpeed=\"0\" />"), std::string::npos) << body;
   EXPECT_TRUE(w.isEnabled());

@@ -12,9 +12,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "actions/actmask_universal.h"
+#include "climate/thermologik.h"
 #include "climate/up_down.h"
 #include "climate/wetterdisplay.h"
 #include "climate/wetterlogik.h"
@@ -55,6 +58,7 @@ TEST(ClimateWindows, AreRegistered) {
   ClimateRun r;
   EXPECT_TRUE(r.run.ctx.hasWindow("Wetterdisplay"));
   EXPECT_TRUE(r.run.ctx.hasWindow("Wetterlogik"));
+  EXPECT_TRUE(r.run.ctx.hasWindow("Thermologik"));
 }
 
 TEST(WetterdisplayWindow, FetchShowsValuesAndThinBarsKeepTheReadingBefore) {
@@ -422,4 +426,293 @@ TEST(WetterlogikWindow, LiveValuesFromTheMaster) {
   EXPECT_EQ(child<QProgressBar>(&w, "ProgressBar_1")->value(), 0);
   for (const char* b : {"Command10", "Command3", "Command4"}) EXPECT_TRUE(child<QPushButton>(&w, b)->isEnabled()) << b;
   child<QPushButton>(&w, "Command4")->click();
+}
+
+// ---- The thermostat window ----
+
+namespace {
+
+struct ThermoRun {
+  explicit ThermoRun(int thermostat = 0, int mode = 1) : run(store) {
+    run.ctx.handOver.currentThermostat = static_cast<std::int16_t>(thermostat);
+    run.ctx.handOver.thermostatOpenMode = static_cast<std::int16_t>(mode);
+    model().project.modified = 0;
+  }
+  Model& model() { return run.ctx.model(); }
+  FunctionsData& f() { return run.ctx.model().functions; }
+  MemorySettingsStore store;
+  ProgramRun run;
+};
+
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }
+ui::UpDown* spin(QWidget* w, const char* name) { return child<ui::UpDown>(w, name); }
+
+}  // namespace
+
+TEST(ThermologikWindow, MainMenuOpensItWithTheTree) {
+  ThermoRun r;
+  r.f().thermostatName[0] = "Bad";
+  ui::Haupt haupt(r.run.ctx);
+  auto* action = haupt.findChild<QAction*>(QStringLiteral("mnu_Thermo"));
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->isEnabled());
+  r.run.ctx.handOver.currentThermostat = 7;
+  r.run.ctx.handOver.thermostatOpenMode = 0;
+  QString caption;
+  QStringList nodes;
+  bool treeShown = false;
+  whenModal([&](QWidget* w) {
+    caption = w->windowTitle();
+    treeShown = child<QGroupBox>(w, "Frame5")->isVisible();
+    auto* tree = child<QTreeWidget>(w, "TreeView2");
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) nodes << tree->topLevelItem(i)->text(0);
+    w->close();  // the close box stores nothing
+  });
+  action->trigger();
+  EXPECT_EQ(caption, QStringLiteral("Thermostatenmodul TH000, Adresse i???"));
+  EXPECT_TRUE(treeShown);
+  EXPECT_EQ(nodes, QStringList{QStringLiteral("TH0: Bad")});
+  EXPECT_EQ(r.model().project.modified, 1);
+  EXPECT_EQ(r.run.ctx.handOver.thermostatOpenMode, 1);
+}
+
+TEST(ThermologikWindow, SaveRunsBeforeAnotherThermostatIsShown) {
+  ThermoRun r;
+  auto& f = r.f();
+  f.thermostatEnabled[5] = "1";
+  f.thermostatHysteresis[1] = "0.2";
+  f.thermostatSetpointLock[1] = "5";
+  f.thermostatSetTemperatureHeating[1] = "21.0";
+  r.model().actuators.switchOutputText[43] = "Pumpe";
+  ui::Thermologik w(r.run.ctx);
+  auto* tree = child<QTreeWidget>(&w, "TreeView2");
+  ASSERT_EQ(tree->topLevelItemCount(), 6);
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+  auto* combo3 = child<QComboBox>(&w, "Combo3");
+  EXPECT_EQ(combo3->count(), 34);
+  EXPECT_EQ(combo3->currentText(), QStringLiteral("Nicht verwendet ------"));
+  EXPECT_EQ(combo3->itemText(1), QStringLiteral("o05-3: Pumpe"));
+
+  w.nodeClicked(1);
+  EXPECT_EQ(w.currentThermostat(), 1);
+  EXPECT_EQ(r.run.ctx.handOver.currentThermostat, 1);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Thermostatenmodul TH001, Adresse i???"));
+  EXPECT_EQ(f.thermostatHysteresis[1], "0.4");  // raised when shown, stored at once
+  EXPECT_EQ(box(&w, "Text10")->text(), QStringLiteral("0.4"));
+  EXPECT_TRUE(child<QCheckBox>(&w, "cbSperr_0")->isChecked());
+  EXPECT_TRUE(child<QCheckBox>(&w, "cbSperr_2")->isChecked());
+  EXPECT_FALSE(child<QCheckBox>(&w, "cbSperr_1")->isChecked());
+  EXPECT_TRUE(child<QComboBox>(&w, "Combo2")->currentText() == QStringLiteral("Nicht verwendet ------"));
+
+  // Name and flags are written at once; the rest waits for "Speichern".
+  box(&w, "Text2")->setText(QStringLiteral("Kinderzimmer"));
+  EXPECT_EQ(f.thermostatName[1], "Kinderzimmer");
+  child<QCheckBox>(&w, "Check2")->click();
+  EXPECT_EQ(f.thermostatShowInWebApp[1], "0");
+  spin(&w, "UpDown10")->stepUp();
+  EXPECT_EQ(box(&w, "Text10")->text(), QStringLiteral("0.5"));
+  spin(&w, "UpDown1_0")->stepUp();
+  spin(&w, "UpDown1_0")->stepDown();
+  EXPECT_EQ(box(&w, "txtBoxSetTemp_0")->text(), QStringLiteral("21"));
+  child<QCheckBox>(&w, "cbSperr_3")->click();
+  combo3->setCurrentIndex(1);
+  EXPECT_EQ(f.thermostatHysteresis[1], "0.4");
+
+  // A typed input that equals no entry is refused and never stored.
+  auto* combo4 = child<QComboBox>(&w, "Combo4");
+  combo4->lineEdit()->setText(QStringLiteral("o05-3: pumpe"));
+  combo4->lineEdit()->setModified(true);
+  r.run.fake.expectBox("Bitte Eingabe korrigieren.");
+  emit combo4->lineEdit()->editingFinished();
+  EXPECT_TRUE(combo4->styleSheet().contains(QStringLiteral("255, 255, 0")));
+
+  // A click on TH0 stores TH1 first.
+  w.nodeClicked(0);
+  EXPECT_EQ(f.thermostatHysteresis[1], "0.5");
+  EXPECT_EQ(f.thermostatSetTemperatureHeating[1], "21");
+  EXPECT_EQ(f.thermostatSetpointLock[1], "13");
+  EXPECT_EQ(f.thermostatHeatCoolInput[1], "43");
+  EXPECT_EQ(f.thermostatNightInput[1], "9999");
+  EXPECT_EQ(f.thermostatSensor2[1], "");
+  EXPECT_EQ(box(&w, "Text2")->text(), QStringLiteral(""));
+  EXPECT_EQ(box(&w, "Text10")->text(), QStringLiteral("0.6"));
+
+  // The page defaults reach the model at once; "Speichern" keeps the window open.
+  w.nodeClicked(1);
+  EXPECT_EQ(combo3->currentText(), QStringLiteral("o05-3: Pumpe"));
+  child<QPushButton>(&w, "Command16")->click();
+  EXPECT_EQ(f.thermostatSetpointLock[1], "0");
+  EXPECT_EQ(f.thermostatSetTemperatureHeating[1], "21.0");
+  EXPECT_FALSE(child<QCheckBox>(&w, "cbSperr_0")->isChecked());
+  spin(&w, "UpDown19")->stepUp();
+  child<QPushButton>(&w, "Command12")->click();
+  EXPECT_EQ(w.result(), 0);
+  EXPECT_EQ(f.thermostatAlarmUpperLimit[1], "45.5");
+  child<QPushButton>(&w, "Command1")->click();  // "Verwenden und schliessen"
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(f.thermostatEnabled[1], "1");
+}
+
+TEST(ThermologikWindow, MovingAndDeleting) {
+  ThermoRun r(3);
+  auto& f = r.f();
+  f.thermostatEnabled[3] = "1";
+  f.thermostatName[3] = "drei";
+  f.thermostatSetbackRangeTop[3] = "30";
+  f.thermostatRegSwitchLink[6][100] = 1;
+  ui::Thermologik w(r.run.ctx);
+  w.move(-1);
+  EXPECT_EQ(w.currentThermostat(), 2);
+  EXPECT_EQ(f.thermostatName[2], "drei");
+  EXPECT_EQ(f.thermostatSetbackRangeTop[2], "30");
+  EXPECT_EQ(f.thermostatRegSwitchLink[4][100], 1);
+  auto* tree = child<QTreeWidget>(&w, "TreeView2");
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(2));
+  EXPECT_EQ(tree->topLevelItem(2)->text(0), QStringLiteral("TH2: drei"));
+  w.move(-1);
+  w.move(-1);
+  EXPECT_EQ(w.currentThermostat(), 0);
+  w.move(-1);  // TH0: only a beep
+  EXPECT_EQ(r.run.fake.beeps, 1);
+  EXPECT_EQ(f.thermostatName[0], "drei");
+
+  // Deleting an enabled thermostat whose sensor a weather function uses asks twice.
+  f.thermostatSensorText[0] = "Thermo-Adresse i12: Haus // Bad // X";
+  f.weatherInsideSensor[4] = "Thermo-Adresse i12: alt";
+  f.weatherDescription[4] = "Frost";
+  r.run.fake.expectBox("Der Thermostat wird gel\xF6scht, m\xF6" "chten Sie das?", MsgResult::Yes);
+  r.run.fake.expectBox("Wetterfunktion 4: Frost", MsgResult::Cancel);
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_EQ(f.thermostatName[0], "drei");
+  r.run.fake.expectBox("Der Thermostat wird gel\xF6scht", MsgResult::Yes);
+  r.run.fake.expectBox("Wetterfunktion 4: Frost", MsgResult::Yes);
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_TRUE(f.thermostatName[0].empty());
+  EXPECT_EQ(f.thermostatEnabled[0], "0");
+  EXPECT_EQ(f.thermostatRegSwitchLink[0][100], 0);
+  EXPECT_EQ(child<QTreeWidget>(&w, "TreeView2")->topLevelItemCount(), 1);
+  EXPECT_EQ(box(&w, "Text2")->text(), QString());
+
+  // "Löschen und schliessen" answered No deletes nothing, stores nothing and closes.
+  f.thermostatName[0] = "wieder";
+  box(&w, "Text10")->setText(QStringLiteral("1.9"));
+  r.run.fake.expectBox("Der Thermostat wird gel\xF6scht", MsgResult::No);
+  child<QPushButton>(&w, "Command6")->click();
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(f.thermostatName[0], "wieder");
+  EXPECT_EQ(f.thermostatHysteresis[0], "0.6");
+}
+
+TEST(ThermologikWindow, OpenedFromTheInputEditorForItsSlot) {
+  ThermoRun r(4, 2);
+  Model& m = r.model();
+  auto& in = m.inputs;
+  in.combinationArea[2] = "Haus";
+  in.combinationRoom[2] = "Bad";
+  in.combinationName[2] = ansi("Tür");
+  in.slotAddress[2 * 16 + 3] = "12";
+  const int key = 2 * 128 + 3 * 8;
+  in.keyText[key] = "Heizung";
+  in.keyLedSource[key + 1] = 641;
+  in.keyLedSource[key + 2] = 17;
+  m.project.currentCombination = 2;
+  m.project.currentChannel = 3;
+  m.functions.thermostatSensorAddress[4] = "12";
+  {
+    ui::Thermologik w(r.run.ctx);
+    EXPECT_FALSE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Thermostatenmodul TH004, Adresse i012"));
+    EXPECT_EQ(box(&w, "Text1")->text(), QStringLiteral("Thermo-Adresse i12: Haus // Bad // Tür"));
+    EXPECT_EQ(m.functions.thermostatName[4], ansi("Haus // Bad // Tür // Heizung"));
+    EXPECT_EQ(m.functions.thermostatHeatCoolInput[4], "9999");
+    EXPECT_EQ(m.functions.thermostatNightInput[4], "17");
+  }
+  // Mode 0: the place is only proposed as the name.
+  m.functions.thermostatName[5].clear();
+  m.functions.thermostatSensorAddress[5] = "12";
+  r.run.ctx.handOver.currentThermostat = 5;
+  r.run.ctx.handOver.thermostatOpenMode = 0;
+  ui::Thermologik w(r.run.ctx);
+  EXPECT_EQ(box(&w, "Text2")->text(), QStringLiteral("Haus // Bad // Tür"));
+  EXPECT_TRUE(m.functions.thermostatName[5].empty());
+  EXPECT_EQ(m.functions.thermostatSensorText[5], ansi("Thermo-Adresse i12: Haus // Bad // Tür"));
+}
+
+TEST(ThermologikWindow, TimeEntryHelpAndTabs) {
+  ThermoRun r;
+  auto& f = r.f();
+  f.thermostatAbsenceSetbackTimeout[0] = "1 Tag, 00 Std, 00 Min, 00 Sek";
+  f.thermostatValveDeblock[0] = "Di 06:00:00 Uhr";
+  ui::Thermologik w(r.run.ctx);
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame2")->isVisibleTo(&w));
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame4")->isVisibleTo(&w));
+  child<QTabBar>(&w, "TabStrip2")->setCurrentIndex(1);
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame4")->isVisibleTo(&w));
+  EXPECT_EQ(child<QGroupBox>(&w, "Frame4")->pos(), child<QGroupBox>(&w, "Frame2")->pos());
+  child<QTabBar>(&w, "TabStrip2")->setCurrentIndex(0);
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame2")->isVisibleTo(&w));
+
+  // A timeout of 1 day, then the anti-scale protection: the day field shows "Di", not "1".
+  w.openTimeEntry(1);
+  EXPECT_EQ(spin(&w, "UpDown_Tag")->maximum(), 6);
+  EXPECT_FALSE(child<QPushButton>(&w, "Command1")->isEnabled());
+  EXPECT_FALSE(spin(&w, "UpDown13_0")->isEnabled());
+  child<QPushButton>(&w, "Command7")->click();  // "Deaktivieren"
+  child<QPushButton>(&w, "Command9")->click();
+  EXPECT_EQ(box(&w, "Text14")->text(), QStringLiteral("0 Tag, 00 Std, 00 Min, 00 Sek"));
+  EXPECT_TRUE(child<QPushButton>(&w, "Command1")->isEnabled());
+  box(&w, "Text14")->setText(QStringLiteral("1 Tag, 00 Std, 00 Min, 00 Sek"));
+  w.openTimeEntry(1);
+  child<QPushButton>(&w, "Command8")->click();
+  w.openTimeEntry(0);
+  EXPECT_EQ(spin(&w, "UpDown_Tag")->maximum(), 7);
+  EXPECT_EQ(box(&w, "TextBox_Tag")->text(), QStringLiteral("Di"));
+  EXPECT_EQ(box(&w, "TextBox_Std")->text(), QStringLiteral("6"));
+  spin(&w, "UpDown_Std")->setValue(5);
+  child<QPushButton>(&w, "Command9")->click();
+  EXPECT_EQ(box(&w, "Text13")->text(), QStringLiteral("Di 05:00:00 Uhr"));
+  EXPECT_EQ(f.thermostatValveDeblock[0], "Di 06:00:00 Uhr");  // the model takes it at the next store
+  w.save();
+  EXPECT_EQ(f.thermostatValveDeblock[0], "Di 05:00:00 Uhr");
+  EXPECT_EQ(f.thermostatAbsenceSetbackTimeout[0], "1 Tag, 00 Std, 00 Min, 00 Sek");
+
+  // Weighting 1: sensor 2 reads 0; one step down gives 0.9 and 0.1.
+  EXPECT_EQ(box(&w, "Text17")->text(), QStringLiteral("0"));
+  spin(&w, "UpDown16")->stepDown();
+  EXPECT_EQ(box(&w, "Text16")->text(), QStringLiteral("0.9"));
+  EXPECT_EQ(box(&w, "Text17")->text(), QStringLiteral("0.1"));
+
+  w.showHelp(9);
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame6")->isVisibleTo(&w));
+  EXPECT_EQ(child<QGroupBox>(&w, "Frame6")->title(), QStringLiteral("Hysterese"));
+  EXPECT_TRUE(child<QLabel>(&w, "Label22")->text().contains(QStringLiteral("20,3°C.\n\nÄussere")));
+  child<QPushButton>(&w, "Command15")->click();
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame6")->isVisibleTo(&w));
+}
+
+TEST(ThermologikWindow, OutputsThroughTheActionEditor) {
+  ThermoRun r(5);
+  auto& f = r.f();
+  f.thermostatName[5] = "Bad";
+  f.thermostatDezSwitchLink[11][25] = 1;
+  ui::Thermologik w(r.run.ctx);
+  EXPECT_EQ(child<QPushButton>(&w, "Command3")->text(), QStringLiteral("---"));
+  EXPECT_EQ(child<QPushButton>(&w, "Command4")->text(), QStringLiteral("i012-1"));
+  QString title, item;
+  whenModal([&](QWidget* editor) {
+    title = editor->windowTitle();
+    static_cast<ui::Actmask_universal*>(editor)->clickRow(1);
+    item = child<QComboBox>(editor, "Combo1_4")->itemText(1);
+    child<QCheckBox>(editor, "Check1_4")->click();
+    child<QComboBox>(editor, "Combo1_4")->setCurrentIndex(1);
+    child<QPushButton>(editor, "Command5")->click();
+  });
+  child<QPushButton>(&w, "Command3")->click();
+  EXPECT_EQ(title, QStringLiteral("TH5: Bad - Ausgang 'Ventil'"));
+  EXPECT_EQ(item, QStringLiteral("Thermo"));
+  EXPECT_EQ(r.run.ctx.handOver.actionEditor.mode, "thermo");
+  EXPECT_EQ(r.run.ctx.handOver.actionEditor.currentThermostatEvent, 10);
+  EXPECT_EQ(f.thermostatRegSwitchLink[10][12], 1);
+  EXPECT_EQ(child<QPushButton>(&w, "Command3")->text(), QStringLiteral("o01-4"));
+  EXPECT_TRUE(child<QPushButton>(&w, "Command3")->isEnabled());
 }

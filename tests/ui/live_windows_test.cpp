@@ -190,6 +190,7 @@ TEST(InfofensterWindow, ReadsTheMasterTogglesTheInterfaceAndResets) {
   w.countdownTickMs = 1;
   EXPECT_EQ(child<QLineEdit>(&w, "Text2")->text(), QStringLiteral("---"));
   EXPECT_EQ(child<QLineEdit>(&w, "Text7")->text(), QStringLiteral("11.104"));
+  EXPECT_EQ(child<QLineEdit>(&w, "Text5")->text(), QStringLiteral("<<KELVARO Setup Lumera 11.104>>  03.02.2022"));
   QLineEdit* iface = child<QLineEdit>(&w, "Text4");
   const QString shown = iface->text();
   EXPECT_EQ(shown, QStringLiteral("master.local : %1").arg(r.master.port()));
@@ -200,7 +201,13 @@ TEST(InfofensterWindow, ReadsTheMasterTogglesTheInterfaceAndResets) {
     EXPECT_EQ(iface->text(), i == 0 ? QStringLiteral("----") : shown);
   }
 
+  // A click on a service button that arrives while the master is read is dropped: one request at a time.
+  QMetaObject::invokeMethod(child<QPushButton>(&w, "Command1"), &QPushButton::click, Qt::QueuedConnection);
+  const std::size_t before = r.requestCount();
   child<QPushButton>(&w, "Command5")->click();
+  QApplication::processEvents();
+  for (std::size_t i = before; i < r.requestCount(); ++i)
+    EXPECT_NE(r.sim().requests()[i].action, "getDeviceStateList");
   EXPECT_TRUE(child<QLineEdit>(&w, "Text2")->text().startsWith(QStringLiteral("ZAVnet-Master/1.6.2.1")));
   EXPECT_TRUE(child<QLineEdit>(&w, "Text3")->text().contains(QStringLiteral(" Uhr, ")));
   EXPECT_TRUE(child<QPushButton>(&w, "Command2")->isEnabled());
@@ -230,12 +237,21 @@ TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
   Model& m = r.run.ctx.model();
   m.project.modified = 0;
   m.actuators.upnpSlotLocation[2] = "Bad";
+  m.actuators.upnpSlotUuid[5] = "<b>uuid</b>";  // as the master sent it: shown as it stands
   ui::UPnP_Fenster w(r.run.ctx);
+  const QString tip = child<QPushButton>(&w, "Command5_5")->toolTip();
+  EXPECT_TRUE(tip.contains(QStringLiteral("&lt;b&gt;uuid&lt;/b&gt;"))) << tip.toStdString();
+  EXPECT_EQ(child<QPushButton>(&w, "Command5_4")->toolTip(), QStringLiteral("uuid:leer"));
   EXPECT_EQ(m.project.modified, 1);  // opening counts as an edit of the locations
   EXPECT_EQ(child<QLabel>(&w, "Label2_31")->text(), QStringLiteral("A31"));
   EXPECT_EQ(child<QLineEdit>(&w, "Text2_2")->text(), QStringLiteral("Bad"));
 
+  // A second click on the query while it waits is dropped.
+  QMetaObject::invokeMethod(child<QPushButton>(&w, "Command3"), &QPushButton::click, Qt::QueuedConnection);
+  const std::size_t before = r.requestCount();
   child<QPushButton>(&w, "Command3")->click();
+  QApplication::processEvents();
+  EXPECT_LE(r.requestCount(), before + 2);  // the query, and its login when the master asks for one
   const QString listing = child<QPlainTextEdit>(&w, "Text1")->toPlainText();
   EXPECT_TRUE(listing.contains(QStringLiteral("UPnP-Gerätenummer im Netzwerk: [1]")));
   EXPECT_TRUE(listing.contains(QStringLiteral("friendlyName        Kueche")));
@@ -261,4 +277,16 @@ TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
   EXPECT_EQ(m.actuators.upnpSlotLocation[2], "Bad");
   child<QPushButton>(&w, "Command6")->click();
   EXPECT_TRUE(child<QPushButton>(&w, "Command5_3")->isEnabled());
+
+  // "Edit" sets the spinner to the slot's stored step; moving it stores the step back as the spinner's text.
+  m.project.modified = 0;
+  m.actuators.upnpSlotLocation[3] = "Flur";
+  child<QLineEdit>(&w, "Text2_3")->setText(QStringLiteral("Flur"));
+  m.actuators.upnpSlotVolumeStep[3] = "03";
+  m.project.modified = 0;
+  child<QPushButton>(&w, "Command5_3")->click();
+  EXPECT_EQ(child<QSpinBox>(&w, "UpDown1")->value(), 3);
+  EXPECT_EQ(m.actuators.upnpSlotVolumeStep[3], "3");
+  EXPECT_EQ(child<QLineEdit>(&w, "Text7")->text(), QStringLiteral("3"));
+  EXPECT_EQ(m.project.modified, 1);
 }

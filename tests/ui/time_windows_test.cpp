@@ -1,5 +1,11 @@
-// The clock editor, the timer manager and the sun-info window, offscreen.
+// The clock editor, the astro dialog, the clock sequencer, the timer manager and the sun-info window, offscreen.
 #include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QSlider>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,9 +20,14 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
+#include "shell/haupt.h"
 #include "text.h"
+#include "time/clock_entries.h"
 #include "time/timer_trepp.h"
 #include "time/uhr.h"
+#include "climate/up_down.h"
+#include "time/setup_uhr_2.h"
+#include "time/uhr_astro.h"
 #include "time/uhr_astro_rechner.h"
 
 using namespace zav;
@@ -280,4 +291,473 @@ TEST(SunInfoWindow, DayAndYearList) {
   w.command3Click();
   EXPECT_TRUE(w.findChild<QPlainTextEdit*>("Text9")->toPlainText().startsWith(
       "Sonnenauf- und -untergang\nJanuar 2024\n01.01.2024   A: 08:21:43   U: 16:55:15\n"));
+}
+
+// ---- the astro dialog ----
+
+namespace {
+
+// Sets the hand-over of the clock editor and opens the astro dialog on `entry` as if on `today`.
+std::unique_ptr<ui::UhrAstro> openAstro(TimeRun& r, int entry, const std::string& timeText, QDate today) {
+  r.run.ctx.handOver.actionEditor.currentClockEntry = static_cast<std::int16_t>(entry);
+  r.run.ctx.handOver.actionEditor.title = "Licht";
+  r.run.ctx.handOver.astroTimeText = timeText;
+  return std::make_unique<ui::UhrAstro>(r.run.ctx, nullptr, today);
+}
+
+void leaveField(QWidget* w) {
+  QFocusEvent out(QEvent::FocusOut);
+  QCoreApplication::sendEvent(w, &out);
+}
+
+}  // namespace
+
+TEST(UhrAstroWindow, OkFromTheClockEditorWritesTheSettingsAndTheRowTime) {
+  TimeRun r;
+  Model& m = r.model();
+  m.functions.clockEntryText[3] = "Licht";
+  m.functions.clockEntryTimeText[3] = "07.00.00";
+  ui::Uhr w(r.run.ctx);
+  whenModal([&](QWidget* dialog) {
+    auto* a = qobject_cast<ui::UhrAstro*>(dialog);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->windowTitle(), "Beeinflussung der Schaltzeit: Licht");
+    EXPECT_EQ(a->text(14)->text(), "07.00.00");
+    EXPECT_TRUE(a->sunFrame()->isHidden());
+    a->comboAstroClick(3);  // sunrise with random shift
+    EXPECT_EQ(a->text(14)->text(), "Aufgang + Zufall");
+    EXPECT_TRUE(a->text(14)->isReadOnly());
+    EXPECT_EQ(a->sunFrame()->title(), "Schaltzeit bei Sonnenaufgang");
+    a->option3Click(1);
+    a->text(15)->setText("02.00.01");
+    a->checkClick(1, true);
+    a->text(16)->setText("00.59.59");
+    a->option4Click(1);
+    a->checkClick(2, true);
+    a->text(17)->setText("09.00.00");
+    a->checkClick(4, true);
+    a->text(19)->setText("00.20.00");
+    r.run.fake.expectBox("Maximalwert eingesetzt");  // the offset
+    r.run.fake.expectBox("Minimalwert eingesetzt");  // the early limit of a sunrise
+    a->command1Click();
+  });
+  w.zeitsetzClick(3);
+  EXPECT_EQ(w.timeBox(3)->text(), "Aufgang + Zufall");
+  const AstroSettings s = TakeAstroSettings(m, 3);
+  EXPECT_EQ(s.mode, 3);
+  EXPECT_EQ(s.offsetKind, 1);
+  EXPECT_EQ(s.offsetText, "02.00.00");
+  EXPECT_EQ(s.earlyLimitText, "01.00.00");
+  EXPECT_EQ(s.earlyLimitAction, 1);
+  EXPECT_EQ(s.lateLimitText, "09.00.00");
+  EXPECT_EQ(s.lateLimitAction, 0);
+  EXPECT_EQ(s.randomEarlierText, "");
+  EXPECT_EQ(s.randomLaterText, "00.20.00");
+}
+
+TEST(UhrAstroWindow, CancelLeavesModelAndRowAlone) {
+  TimeRun r;
+  Model& m = r.model();
+  m.functions.clockEntryTimeText[0] = "06.15.00 mit Zufall";
+  m.functions.clockAstroMode[0] = 1;
+  m.functions.clockRandomEarlierText[0] = "00.10.00";
+  ui::Uhr w(r.run.ctx);
+  whenModal([&](QWidget* dialog) {
+    auto* a = qobject_cast<ui::UhrAstro*>(dialog);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(14)->text(), "06.15.00");
+    EXPECT_TRUE(a->check(3)->isChecked());
+    EXPECT_FALSE(a->randomFrame()->isHidden());
+    EXPECT_TRUE(a->previewFrame()->isHidden());
+    a->comboAstroClick(4);
+    r.run.fake.expectBox("Wollen Sie wirklich abbrechen?", MsgResult::Yes);
+    a->command4Click();
+  });
+  w.zeitsetzClick(0);
+  EXPECT_EQ(w.timeBox(0)->text(), "06.15.00 mit Zufall");
+  EXPECT_EQ(m.functions.clockAstroMode[0], 1);
+  EXPECT_EQ(m.functions.clockRandomEarlierText[0], "00.10.00");
+}
+
+TEST(UhrAstroWindow, CancelAsksOnlyAfterAFieldWasLeft) {
+  TimeRun r;
+  auto a = openAstro(r, 5, "", QDate(2024, 1, 1));
+  a->command4Click();  // right after opening: no question
+  EXPECT_EQ(a->result(), QDialog::Rejected);
+
+  auto b = openAstro(r, 5, "", QDate(2024, 1, 1));
+  b->show();
+  leaveField(b->text(14));  // unchanged text, still a change
+  r.run.fake.expectBox("Wollen Sie wirklich abbrechen?", MsgResult::No);
+  b->command4Click();
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_EQ(r.run.fake.beeps, 1);
+  b->close();  // the frame closes without a question and stores nothing
+  EXPECT_EQ(r.run.ctx.handOver.astroTimeText, "");
+}
+
+TEST(UhrAstroWindow, ModesClearWhatTheyDoNotUse) {
+  TimeRun r;
+  Model& m = r.model();
+  // Mode 2 with filled random texts: opening empties them, OK stores them empty.
+  PutAstroSettings(m, 7, {2, 0, 0, 0, "", "", "", "00.05.00", "00.06.00"});
+  auto a = openAstro(r, 7, "Aufgang", QDate(2024, 1, 1));
+  EXPECT_EQ(a->text(18)->text(), "");
+  EXPECT_FALSE(a->check(4)->isChecked());
+  a->command1Click();
+  EXPECT_EQ(a->result(), QDialog::Accepted);
+  EXPECT_EQ(m.functions.clockRandomEarlierText[7], "");
+  EXPECT_EQ(r.run.ctx.handOver.astroTimeText, "Aufgang");
+
+  // Mode 1 with an offset and limits (as only a damaged file has them): OK stores kind 0 and empty limits.
+  PutAstroSettings(m, 8, {1, 2, 1, 1, "01.00.00", "05.00.00", "10.00.00", "00.01.00", ""});
+  auto b = openAstro(r, 8, "06.15.00 mit Zufall", QDate(2024, 1, 1));
+  EXPECT_EQ(b->hint()->text(), "<--- Bitte Zeit eingeben, Format HH.MM.SS");
+  b->command1Click();
+  const AstroSettings s = TakeAstroSettings(m, 8);
+  EXPECT_EQ(s.offsetKind, 0);
+  EXPECT_EQ(s.offsetText, "");
+  EXPECT_EQ(s.earlyLimitText, "");
+  EXPECT_EQ(s.lateLimitText, "");
+  EXPECT_EQ(s.randomEarlierText, "00.01.00");
+  EXPECT_EQ(r.run.ctx.handOver.astroTimeText, "06.15.00 mit Zufall");
+
+  // A limit switched off and on again runs the function at the limit and has an empty field; "Kein Versatz"
+  // switches both limits off.
+  PutAstroSettings(m, 9, {4, 2, 1, 1, "00.30.00", "17.00.00", "22.00.00", "", ""});
+  auto c = openAstro(r, 9, "Untergang", QDate(2024, 1, 1));
+  EXPECT_EQ(c->option(4, 1)->isChecked(), true);
+  c->checkClick(1, false);
+  c->checkClick(1, true);
+  EXPECT_TRUE(c->option(4, 0)->isChecked());
+  EXPECT_EQ(c->text(16)->text(), "");
+  c->option3Click(0);
+  EXPECT_FALSE(c->check(2)->isChecked());
+  EXPECT_EQ(c->text(17)->text(), "");
+  EXPECT_TRUE(c->text(15)->isHidden());
+}
+
+TEST(UhrAstroWindow, DayPreviewAndAFieldOfTheWrongForm) {
+  TimeRun r;
+  PutAstroSettings(r.model(), 20, {4, 0, 0, 1, "", "", "20.00.00", "", ""});
+  auto a = openAstro(r, 20, "Untergang", QDate(2024, 6, 21));
+  const ui::DayPreviewChart& chart = a->chart();
+  EXPECT_EQ(a->slider()->value(), 173);
+  EXPECT_EQ(a->seasonLabel()->text(), "Sommerzeit");
+  EXPECT_EQ(a->dateLabel()->text(), "Datum: Freitag 21.06.2024");
+  EXPECT_EQ(chart.marks().preview.sunsetText, "21.34.40");
+  EXPECT_EQ(chart.marks().preview.label, ansi("Schaltzeit unterdrückt"));
+  EXPECT_TRUE(chart.marks().preview.switchDotted);
+  EXPECT_TRUE(chart.marks().lateShown);
+  EXPECT_FALSE(chart.marks().earlyShown);
+
+  // A new limit is drawn only when a redraw takes it over.
+  a->option5Click(0);
+  a->text(17)->setText("22.00.00");
+  EXPECT_EQ(chart.marks().preview.lateX, ChartX(20 * 3600));
+  a->command7Click();
+  EXPECT_EQ(chart.marks().preview.label, "Schaltzeit ok");
+
+  // A field of the wrong form shows its message at every redraw and the chart stays.
+  a->checkClick(1, true);
+  a->text(16)->setText("7.00.00");
+  r.run.fake.expectBox("Bitte Eingabe korrigieren");
+  a->command3Click();
+  EXPECT_EQ(a->slider()->value(), 174);
+  EXPECT_EQ(a->text(16)->text(), "Richtig: hh.mm.ss");
+  EXPECT_EQ(a->dateLabel()->text(), "Datum: Freitag 21.06.2024");
+  r.run.fake.expectBox("Bitte Eingabe korrigieren");
+  a->command1Click();
+  EXPECT_EQ(a->result(), 0);  // still open
+  EXPECT_EQ(r.model().functions.clockLateLimitText[20], "20.00.00");
+
+  // Winter: the first day of 2024.
+  a->text(16)->setText("13.00.00");
+  for (int i = 0; i < 200; ++i) a->command2Click();  // keeps to day 1
+  EXPECT_EQ(a->slider()->value(), 1);
+  EXPECT_EQ(a->seasonLabel()->text(), "Winterzeit");
+  EXPECT_EQ(a->dateLabel()->text(), "Datum: Montag 01.01.2024");
+  EXPECT_EQ(chart.marks().preview.sunriseText, "08.21.43");
+  EXPECT_TRUE(chart.marks().earlyShown);
+  a->command6Click();
+  EXPECT_EQ(a->slider()->value(), 173);
+}
+
+// ---- the clock sequencer ----
+
+namespace {
+
+const QDate kToday(2025, 6, 10);
+
+void focusIn(QWidget* w) {
+  QFocusEvent in(QEvent::FocusIn);
+  QCoreApplication::sendEvent(w, &in);
+}
+
+const char* const kModeQuestion = "Wollen Sie dennoch fortfahren?";
+
+}  // namespace
+
+TEST(SetupUhr2Window, OpensFromTheClockEditorAndOkStoresSortedLines) {
+  TimeRun r;
+  Model& m = r.model();
+  m.functions.clockCatchUpTimer[1] = 1;
+  m.functions.sequencerDateText[0] = "01.12.2026";
+  ui::Uhr w(r.run.ctx);
+  w.description(0)->setText("neu");
+  EXPECT_FALSE(w.sequencerReviewed());
+  whenModal([&](QWidget* dialog) {
+    auto* s = qobject_cast<ui::SetupUhr2*>(dialog);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Schaltuhr-Sequenzer");
+    EXPECT_EQ(m.functions.clockCatchUpTimer[1], 0);  // written by the opening itself
+    r.run.fake.expectBox(kModeQuestion, MsgResult::Yes);
+    s->comboBetrArtClick(0, 2);  // "Nur Datum"
+    EXPECT_FALSE(s->stateList(0, 0)->isHidden());
+    EXPECT_EQ(s->stateList(0, 0)->currentText(), "---");
+    EXPECT_TRUE(s->stateList(0, 1)->isHidden());
+    EXPECT_FALSE(s->catchUpBox(0, 2)->isEnabled());
+    s->textDatClick(1);
+    EXPECT_FALSE(s->calendar()->isHidden());
+    EXPECT_EQ(s->dateField(1)->styleSheet(), "background-color: #FFFF00");
+    s->kalenderDateClick(QDate(2026, 3, 15));
+    EXPECT_TRUE(s->calendar()->isHidden());
+    EXPECT_EQ(s->dateField(1)->text(), "15.03.2026");
+    EXPECT_EQ(s->dateField(1)->styleSheet(), "");
+    s->stateList(1, 0)->setCurrentIndex(2);  // "Ein"
+    s->everyYearBox(1)->setChecked(true);
+    s->okClick();
+  });
+  w.command2Click();
+  EXPECT_TRUE(w.sequencerReviewed());
+  const FunctionsData& f = m.functions;
+  EXPECT_EQ(f.sequencerClockMode[0], 2);
+  EXPECT_EQ(f.sequencerDateText[0], "15.03.2026");  // sorted by OK
+  EXPECT_EQ(f.sequencerEveryYear[0], 1);
+  EXPECT_EQ(f.clockDateState[0][0], 2);
+  EXPECT_EQ(f.sequencerDateText[1], "01.12.2026");
+  EXPECT_EQ(m.project.modified, 1);
+}
+
+TEST(SetupUhr2Window, CancelAsksOnlyAfterChangesAndStoresNothing) {
+  TimeRun r;
+  Model& m = r.model();
+  m.functions.clockCatchUpTimer = {1, 1, 1, 1};
+  m.functions.sequencerClockMode[3] = 2;
+  {
+    ui::SetupUhr2 s(r.run.ctx, nullptr, kToday);
+    EXPECT_FALSE(s.windowChanged());
+    s.abbrechenClick();  // at once, without a question
+    EXPECT_EQ(s.result(), QDialog::Rejected);
+  }
+  EXPECT_EQ(m.project.modified, 1);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(m.functions.clockCatchUpTimer[k], 0);
+
+  ui::SetupUhr2 s(r.run.ctx, nullptr, kToday);
+  s.show();
+  focusIn(s.stateList(0, 3));  // merely tabbing in
+  EXPECT_TRUE(s.windowChanged());
+  s.stateList(0, 3)->setCurrentIndex(1);
+  s.textDatClick(0);
+  s.kalenderDateClick(QDate(2025, 1, 1));
+  // Esc with the calendar open only closes it; the next acts as "&Abbrechen".
+  s.textDatClick(2);
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&s, &esc);
+  EXPECT_TRUE(s.calendar()->isHidden());
+  EXPECT_TRUE(s.isVisible());
+  r.run.fake.expectBox("Wollen Sie wirklich abbrechen?", MsgResult::Cancel);
+  QCoreApplication::sendEvent(&s, &esc);
+  EXPECT_TRUE(s.isVisible());
+  r.run.fake.expectBox("Wollen Sie wirklich abbrechen?", MsgResult::Yes);
+  s.abbrechenClick();
+  EXPECT_FALSE(s.isVisible());
+  EXPECT_EQ(m.functions.clockDateState[0][3], 0);
+  EXPECT_EQ(m.functions.sequencerDateText[0], "");
+}
+
+TEST(SetupUhr2Window, ModeChangesAndCombinationInformation) {
+  TimeRun r;
+  FunctionsData& f = r.model().functions;
+  f.sequencerClockMode[0] = 4;  // "Datum + manuell"
+  f.sequencerDateText[0] = "01.01.2025";
+  f.clockDateState[0][0] = 2;
+  f.clockDateState[1][0] = 1;
+  f.clockMidnightMode[0] = 1;
+  f.clockRestartMode[0] = 2;  // not an item of this mode
+  f.clockCatchUpSwitch[0] = 1;
+  f.clockDateState[0][1] = 2;
+  ui::SetupUhr2 s(r.run.ctx, nullptr, kToday);
+  EXPECT_FALSE(s.windowChanged());  // laid out without a question
+  EXPECT_EQ(s.modeList(0)->currentText(), "Datum + manuell");
+  EXPECT_EQ(s.stateList(0, 0)->currentText(), "Ein");
+  EXPECT_EQ(s.midnightList(0)->count(), 2);
+  EXPECT_EQ(s.midnightList(0)->currentText(), "Letztes Datum");
+  EXPECT_EQ(s.restartList(0)->currentIndex(), 0);  // the stored 2 cannot be shown ...
+  EXPECT_EQ(s.work().restartMode[0], 2);          // ... and stays in the working copy
+  EXPECT_TRUE(s.catchUpBox(0, 0)->isChecked());
+  EXPECT_TRUE(s.stateList(0, 1)->isHidden());     // "Dauernd aus" hides the state kept for clock 2
+
+  // No keeps everything; the mode list shows the kept mode again.
+  r.run.fake.expectBox(kModeQuestion, MsgResult::No);
+  s.comboBetrArtClick(0, 0);
+  EXPECT_EQ(s.modeList(0)->currentIndex(), 4);
+  EXPECT_EQ(s.work().clockMode[0], 4);
+  EXPECT_FALSE(s.windowChanged());
+  // "Dauernd aus" hides the column but keeps its codes for OK.
+  r.run.fake.expectBox(kModeQuestion, MsgResult::Yes);
+  s.comboBetrArtClick(0, 0);
+  EXPECT_TRUE(s.stateList(0, 0)->isHidden());
+  EXPECT_TRUE(s.midnightList(0)->isHidden());
+  EXPECT_EQ(s.work().dateState[0][0], 2);
+  // The chosen mode again asks again and resets the column.
+  r.run.fake.expectBox(kModeQuestion, MsgResult::Yes);
+  s.comboBetrArtClick(1, 0);
+
+  // "Nur manuell" shows both lists on "Manuell belassen" without a combination box; the user's choices do.
+  r.run.fake.expectBox(kModeQuestion, MsgResult::Yes);
+  s.comboBetrArtClick(2, 3);
+  EXPECT_EQ(s.midnightList(2)->currentText(), "Manuell belassen");
+  EXPECT_EQ(s.restartList(2)->count(), 3);
+  EXPECT_FALSE(s.catchUpBox(2, 2)->isHidden());
+  EXPECT_FALSE(s.catchUpBox(2, 2)->isEnabled());
+  struct Step {
+    bool midnight;
+    int index;
+    const char* box;  // "" = none
+  };
+  const Step steps[] = {
+      {false, 1, "nach einem Neustart oder Stromausfall einen definierten"},      // A
+      {true, 2, "anders als um Mitternacht"},                                    // D
+      {false, 2, "nach einem Neustart oder Stromausfall sowie um Mitternacht"},  // C
+      {false, 0, "Reinigungspersonal"},                                          // B
+      {true, 0, ""},
+  };
+  for (const Step& st : steps) {
+    if (*st.box) r.run.fake.expectBox(ansi(st.box));
+    (st.midnight ? s.midnightList(2) : s.restartList(2))->setCurrentIndex(st.index);
+  }
+  EXPECT_EQ(r.run.fake.shown.back().title, "Information");
+  s.catchUpBox(2, 1)->setChecked(true);
+  // In "Datum + manuell" no combination is commented.
+  r.run.fake.expectBox(kModeQuestion, MsgResult::Yes);
+  s.comboBetrArtClick(3, 4);
+  s.midnightList(3)->setCurrentIndex(1);
+  s.restartList(3)->setCurrentIndex(1);
+
+  // Deleting the only date line leaves OK without a first date, which "Datum + manuell" needs.
+  r.run.fake.expectBox(ansi("Möchten Sie die Schaltuhr aus der Sequenz löschen?"), MsgResult::Yes);
+  s.command1Click(0);
+  r.run.fake.expectBox("Im obersten Feld muss ein");
+  s.okClick();
+  EXPECT_EQ(f.sequencerClockMode[2], 0);  // nothing stored
+  s.textDatClick(5);
+  s.kalenderDateClick(kToday);  // today asks nothing
+  s.okClick();
+  EXPECT_EQ(s.result(), QDialog::Accepted);
+  const std::array<std::int16_t, 4> modes{0, 0, 3, 4};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(f.sequencerClockMode[k], modes[k]);
+  EXPECT_EQ(f.sequencerDateText[0], "10.06.2025");
+  EXPECT_EQ(f.clockDateState[2][0], 1);  // kept through "Dauernd aus", moved behind the new date
+  EXPECT_EQ(f.clockMidnightMode[0], 1);
+  EXPECT_EQ(f.clockRestartMode[0], 2);
+  EXPECT_EQ(f.clockCatchUpSwitch[0], 1);
+  EXPECT_EQ(f.clockCatchUpDimmer[2], 1);
+  EXPECT_EQ(f.clockMidnightMode[3], 1);
+  EXPECT_EQ(f.clockRestartMode[3], 1);
+}
+
+TEST(SetupUhr2Window, DateLinesSortDeleteAndTheFutureQuestion) {
+  TimeRun r;
+  FunctionsData& f = r.model().functions;
+  f.sequencerClockMode[1] = 4;
+  f.sequencerDateText[1] = "01.12.2026";
+  f.sequencerDateText[4] = "11.06.25";  // tomorrow, from an older file
+  f.sequencerEveryYear[4] = 1;
+  f.clockDateState[4][1] = 2;
+  f.clockDateState[0][2] = 1;  // an empty line with a state keeps it
+  ui::SetupUhr2 s(r.run.ctx, nullptr, kToday);
+  EXPECT_EQ(s.dateField(4)->text(), "11.06.25");  // opening does not sort
+  s.sortButtonClick();
+  EXPECT_TRUE(s.windowChanged());
+  EXPECT_EQ(s.dateField(0)->text(), "11.06.25");
+  EXPECT_TRUE(s.everyYearBox(0)->isChecked());
+  EXPECT_EQ(s.stateList(0, 1)->currentText(), "Ein");
+  EXPECT_EQ(s.dateField(1)->text(), "01.12.2026");
+  EXPECT_EQ(s.work().dateState[2][2], 1);
+
+  // "Jedes Jahr" on a line while the calendar edits another closes it and gives that field its colour back.
+  s.textDatClick(3);
+  s.everyYearBox(1)->setChecked(true);
+  EXPECT_TRUE(s.calendar()->isHidden());
+  EXPECT_EQ(s.dateField(3)->styleSheet(), "");
+  EXPECT_EQ(s.work().everyYear[1], 1);
+
+  // "Nein" to a deletion still sorts; the earliest date lies after today: "Ja" keeps the window open.
+  r.run.fake.expectBox(ansi("Möchten Sie die Schaltuhr aus der Sequenz löschen?"), MsgResult::No);
+  s.command1Click(1);
+  EXPECT_EQ(s.dateField(1)->text(), "01.12.2026");
+  r.run.fake.expectBox("erst manuell bedient werden", MsgResult::Yes);
+  s.okClick();
+  EXPECT_EQ(s.result(), 0);
+  EXPECT_EQ(f.sequencerDateText[0], "");
+  EXPECT_EQ(r.run.fake.shown.back().title, ansi("Verhalten überprüfen"));
+  EXPECT_EQ(r.run.fake.shown.back().defaultButton, 0);
+  r.run.fake.expectBox("erst manuell bedient werden", MsgResult::No);
+  s.okClick();
+  EXPECT_EQ(s.result(), QDialog::Accepted);
+  EXPECT_EQ(f.sequencerDateText[0], "11.06.25");
+  EXPECT_EQ(f.sequencerEveryYear[1], 1);
+  EXPECT_EQ(f.clockDateState[0][1], 2);
+  EXPECT_EQ(f.sequencerDateText[2], "");
+  EXPECT_EQ(f.clockDateState[2][2], 1);
+}
+
+TEST(SetupUhr2Window, ManualClockSelection) {
+  TimeRun r;
+  Model& m = r.model();
+  FunctionsData& f = m.functions;
+  auto& names = m.actuators.switchOutputText;
+  f.msaSwitchAddress = 3;
+  names[3 * 8 + 0] = "S1: Wochenschaltuhr";
+  names[7 * 8 + 6] = "Licht";
+  ui::Haupt haupt(r.run.ctx);  // OK rewrites its status bar
+  QLabel* msa1 = haupt.statusPanels()[1];
+  int shownPage = -1;
+  r.run.ctx.registerWindow("Fotos", [&](ui::AppContext& c, QWidget*) { shownPage = c.model().project.picturePage; });
+
+  ui::SetupUhr2 s(r.run.ctx, nullptr, kToday);
+  EXPECT_EQ(s.msaField(0)->text(), "---");
+  EXPECT_EQ(s.msaField(2)->text(), "3");
+  EXPECT_EQ(s.upDown(2)->maximum(), 63);
+  s.command20Click();
+  EXPECT_EQ(shownPage, 0);
+  s.upDown(0)->setValue(5);
+  s.upDown(1)->setValue(5);
+  EXPECT_TRUE(s.windowChanged());
+  s.upDown(2)->setValue(7);
+  r.model().functions.sequencerClockMode[0] = 1;  // overwritten by the store of the clocks below
+  r.run.fake.expectBox(ansi("Beide MSA-Klone haben die gleiche Adresse, bitte ändern"));
+  s.okClick();
+  EXPECT_EQ(f.sequencerClockMode[0], 0);  // the clocks of this OK are stored ...
+  EXPECT_EQ(f.msaInputAddress1, -1);      // ... the manual clock selection is not
+  s.upDown(1)->setValue(-1);
+  EXPECT_EQ(s.msaField(1)->text(), "---");
+  r.run.fake.expectBox(ansi("enthält bereits Text in den Ausgangsbezeichnungen und ist eventuell nicht frei:\r\n\r\n"
+                            "0: \r\n1: \r\n2: \r\n3: \r\n4: \r\n5: \r\n6: Licht\r\n7: \r\n"));
+  s.okClick();
+  EXPECT_EQ(f.msaSwitchAddress, 3);
+  EXPECT_EQ(msa1->text(), "");
+  names[7 * 8 + 6].clear();
+  s.okClick();
+  EXPECT_EQ(s.result(), QDialog::Accepted);
+  EXPECT_EQ(msa1->text(), "MSA-Klon 1: 5");
+  EXPECT_EQ(haupt.statusPanels()[2]->text(), "MSA-Klon 2: ---");
+  EXPECT_EQ(haupt.statusPanels()[3]->text(), "MSA-Switch: 7");
+  EXPECT_EQ(f.msaInputAddress1, 5);
+  EXPECT_EQ(f.msaInputAddress2, -1);
+  EXPECT_EQ(f.msaSwitchAddress, 7);
+  EXPECT_EQ(names[3 * 8 + 0], "");
+  EXPECT_EQ(names[7 * 8 + 0], "S1: Wochenschaltuhr");
+  EXPECT_EQ(names[7 * 8 + 3], "S4: Tagesschaltuhr");
 }

@@ -682,8 +682,8 @@ std::string MasterSim::channelAttributes(const std::string& cls, int index, int 
   return channelLine(cls, index, channel);
 }
 
-// The state attributes of a channel by its class: a switch output's outState "on"/"off", a dimmer channel's
-// level, a blind motor's position, tilt and states (-1 while the position is not known).
+// The state attributes of a channel by its class: a switch output's (and an input key's) outState "on"/"off", a
+// dimmer channel's level, a blind motor's position, tilt and states (-1 while the position is not known).
 std::string MasterSim::channelLine(const std::string& cls, int index, int channel) const {
   const auto c = channels_.find({cls, index, channel});
   auto value = [&](const std::string& name, const std::string& fallback) {
@@ -691,7 +691,9 @@ std::string MasterSim::channelLine(const std::string& cls, int index, int channe
     const auto v = c->second.find(name);
     return v == c->second.end() ? fallback : v->second;
   };
-  if (cls == "masterOutModule" || cls == "masterOutModuleChannel") return "outState=\"" + value("outState", "off") + "\"";
+  // A switch output, and a key of an input module as the key test presses and releases it.
+  if (cls == "masterOutModule" || cls == "masterOutModuleChannel" || cls == "masterInModule")
+    return "outState=\"" + value("outState", "off") + "\"";
   if (cls == "masterDimModule") return "outState=\"" + value("outState", "0") + "\"";
   return "relativePosition=\"" + value("relativePosition", "-1") + "\" relativeTilt=\"" +
          value("relativeTilt", "-1") + "\" lowerLimit=\"disabled\" cleaningLock=\"disabled\" weatherLock=\"disabled\" "
@@ -756,14 +758,17 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
   const ParsedElement* act = body.empty() ? nullptr : &body.front();
   if (action.empty() && act) action = act->name;
 
-  auto invalid = [&] {
-    log.outcome = "invalid-action";
+  // The control service's UPnP fault: "Invalid Action" (401), or "Module not found" (402) for a module the
+  // master does not know at all (an input whose address was never sent to it).
+  auto fault = [&](const std::string& outcome, const std::string& code, const std::string& description) {
+    log.outcome = outcome;
     return reply("500 Internal Server Error", "text/xml; charset=\"utf-8\"",
                  soapEnvelope("<s:Fault>\r\n<faultcode>s:Client</faultcode>\r\n<faultstring>UPnPError</faultstring>"
                               "\r\n<detail>\r\n<UPnPError xmlns=\"urn:schemas-upnp-org:control-1-0\">\r\n"
-                              "<errorCode>401</errorCode>\r\n<errorDescription>Invalid Action</errorDescription>\r\n"
-                              "</UPnPError>\r\n</detail>\r\n</s:Fault>\r\n"));
+                              "<errorCode>" + code + "</errorCode>\r\n<errorDescription>" + description +
+                              "</errorDescription>\r\n</UPnPError>\r\n</detail>\r\n</s:Fault>\r\n"));
   };
+  auto invalid = [&] { return fault("invalid-action", "401", "Invalid Action"); };
   auto ok = [&](const std::string& inner) {
     return reply("200 OK", "text/xml; charset=\"utf-8\"",
                  soapEnvelope("<u:" + action + "Response xmlns:u=\"" + kUrn + "\">\r\n" + inner + "</u:" + action +
@@ -781,6 +786,8 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
         const ModuleKey key{attributeValue(module.attributes, "class"),
                             std::atoi(attributeValue(module.attributes, "index").c_str())};
         if (key.first.empty() || key.second < 0 || key.second > 1023) continue;
+        if (const auto st = moduleStatus_.find(key); st != moduleStatus_.end() && st->second == "notFound")
+          return fault("module-not-found", "402", "Module not found");
         std::vector<std::pair<std::string, Element>> asked;
         for (const auto& child : topElements(module.content))
           asked.emplace_back(child.name, Element{child.attributes, child.content, child.selfClosing});

@@ -88,7 +88,8 @@ class MasterSim {
   // The value of one state element, e.g. ("masterOutModule", 0, "state").
   std::string stateValue(const std::string& cls, int index, const std::string& element) const;
   int resets() const;
-  // Marks a module as not configured ("undefined") or as configured but not on the bus ("notConnected");
+  // Marks a module as not configured ("undefined"), as configured but not on the bus ("notConnected") or as
+  // unknown to the master ("notFound": every control request naming it gets the fault "Module not found");
   // the empty text makes it a normal module again.
   void setModuleStatus(const std::string& cls, int index, const std::string& status);
   // Sets what the master reports for one state element that a request asks for by name, e.g.

@@ -1290,6 +1290,7 @@ void Actmask_universal::sendDimmer(bool all) {
     for (int k = 0; k < 4; ++k)
       if (!session_->dimmerTicked[u(k)]) return info("Es müssen alle 4 Schieberegler sichtbar sein");
   showNotice(command1_[u(t)], true);
+  setEnabled(false);  // one request at a time: nothing here starts another while this one waits
   std::string trace = fromQs(text51_->toPlainText());
   MasterSession s = ctx_.masterSession();
   const int m = session_->currentDimmerModule;
@@ -1300,6 +1301,7 @@ void Actmask_universal::sendDimmer(bool all) {
     }
   }
   text51_->setPlainText(qs(trace));
+  setEnabled(true);
   showNotice(nullptr, false);
 }
 

@@ -354,12 +354,14 @@ void Actmask_universal::sendMotor(MotorFrame f) {
     return;
   }
   showNotice(controls(f, k).more, true);
+  setEnabled(false);  // one request at a time: nothing here starts another while this one waits
   MasterSession s = ctx_.masterSession();
   const std::string attributes = motors_->liveAttributes(f, k);
   if (f == MotorFrame::G2)
     SendBlindModuleCommand(s, session_->currentSwitchModule, k, k, attributes);
   else
     SendInModuleBlindCommand(s, session_->currentDezAddress, k, k, attributes);
+  setEnabled(true);
   showNotice(nullptr, false);
 }
 

@@ -30,6 +30,7 @@
 #include "model/conversions.h"
 #include "shell/shell_pictures.h"
 #include "text.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 
@@ -100,27 +101,6 @@ class CopyButton : public QPushButton {
     if (released) released(QApplication::widgetAt(e->globalPosition().toPoint()));
   }
 };
-
-// Runs `act` whenever the widget receives an event of the given type.
-class EventWatcher : public QObject {
- public:
-  EventWatcher(QObject* parent, QEvent::Type type, std::function<void(QEvent*)> act)
-      : QObject(parent), type_(type), act_(std::move(act)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == type_) act_(e);
-    return false;
-  }
-
- private:
-  QEvent::Type type_;
-  std::function<void(QEvent*)> act_;
-};
-void OnEvent(QWidget* w, QEvent::Type type, std::function<void(QEvent*)> act) {
-  w->installEventFilter(new EventWatcher(w, type, std::move(act)));
-}
-void OnFocus(QWidget* w, std::function<void()> act) {
-  OnEvent(w, QEvent::FocusIn, [act = std::move(act)](QEvent*) { act(); });
-}
 
 void FillCoded(QComboBox* c, const ActuatorsData& a, std::initializer_list<int> codes) {
   c->clear();

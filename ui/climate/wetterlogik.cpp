@@ -28,6 +28,7 @@
 #include "model/conversions.h"
 #include "model/functions.h"
 #include "model/model.h"
+#include "place.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -40,16 +41,6 @@ const char* kGrey = "background-color: rgb(224, 224, 224);";
 const char* kYellow = "background-color: rgb(255, 255, 0);";
 constexpr std::array<int, kThresholdRows> kLiveScales = {95, 95, 95, 249, 71, 70, 280};
 constexpr int kStripWidth = px(6135);
-
-template <class W>
-W* place(W* w, QWidget* parent, const QString& name, int x, int y, int width, int height) {
-  w->setParent(parent);
-  w->setObjectName(name);
-  w->setGeometry(x, y, width, height);
-  return w;
-}
-
-QString named(const char* name) { return QString::fromLatin1(name); }
 
 // Model texts with CR LF line breaks as a widget shows them.
 QString lines(const std::string& text) { return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
@@ -123,8 +114,10 @@ Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
 
   menu_ = new QMenu(this);
   menu_->setObjectName(named("KontextMenu"));
-  const char* menuItems[][2] = {{"mnuAusschneiden", "Ausschneiden"}, {"mnuKopieren", "Kopieren"},
-                                {"mnuEinfuegen", "Einfügen"},        {"mnuLoeschen", "Löschen"}};
+  const char* menuItems[][2] = {{"mnuAusschneiden", "Ausschneiden"},
+                                {"mnuKopieren", "Kopieren"},
+                                {"mnuEinfuegen", "Einfügen"},
+                                {"mnuLoeschen", "Löschen"}};
   for (int k = 0; k < 4; ++k) {
     QAction* a = menu_->addAction(QString::fromUtf8(menuItems[k][1]));
     a->setObjectName(named(menuItems[k][0]));
@@ -148,7 +141,13 @@ Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   showActivationState(0);
 }
 
-Wetterlogik::~Wetterlogik() = default;
+Wetterlogik::~Wetterlogik() {
+  // The controls outlive this part of the window by a moment: nothing they signal may reach it any more.
+  for (QObject* o : findChildren<QObject*>()) {
+    o->disconnect(this);
+    o->removeEventFilter(this);
+  }
+}
 
 void Wetterlogik::buildFunctionFrame() {
   frame2_ = place(new QGroupBox, this, named("Frame2"), 240, 8, 934, 635);
@@ -161,18 +160,19 @@ void Wetterlogik::buildFunctionFrame() {
     const char* caption;
     const char* unit;
   };
-  const Row rows[] = {{"Label6", "Sonne Ost", "kLux"},         {"Label7", "Sonne Süd", "kLux"},
-                      {"Label8", "Sonne West", "kLux"},        {"Label9", "Tageslicht", "Lux"},
-                      {"Label10", "Aussentemperatur", "° C"},  {"Label11", "Innentemperatur", "° C"},
-                      {"Label4", "Windgeschw.", "km/h"},       {"Label3", "Wind aus Richtung", ""},
-                      {"Label5", "Niederschlag", ""},          {"Label12", "Fehler Wetterdaten", ""}};
+  const Row rows[] = {{"Label6", "Sonne Ost", "kLux"},        {"Label7", "Sonne Süd", "kLux"},
+                      {"Label8", "Sonne West", "kLux"},       {"Label9", "Tageslicht", "Lux"},
+                      {"Label10", "Aussentemperatur", "° C"}, {"Label11", "Innentemperatur", "° C"},
+                      {"Label4", "Windgeschw.", "km/h"},      {"Label3", "Wind aus Richtung", ""},
+                      {"Label5", "Niederschlag", ""},         {"Label12", "Fehler Wetterdaten", ""}};
   for (int i = 0; i < kConditionRows; ++i) {
     const int y = 58 + i * 22;
     if (i < 10) {
       const Row& r = rows[i];
       rowLabels_[static_cast<std::size_t>(i)] =
           place(new QLabel(QString::fromUtf8(r.caption)), frame2_, named(r.label), 12, y, 130, 20);
-      if (*r.unit) place(new QLabel(QString::fromUtf8(r.unit)), frame2_, IndexedName("LabelEinheit", i), 450, y, 60, 20);
+      if (*r.unit)
+        place(new QLabel(QString::fromUtf8(r.unit)), frame2_, IndexedName("LabelEinheit", i), 450, y, 60, 20);
     }
     auto* box = place(new QLineEdit, frame2_, IndexedName("Text0", i), 145, y, i < 9 ? 300 : 400, 20);
     box->setReadOnly(true);
@@ -181,24 +181,23 @@ void Wetterlogik::buildFunctionFrame() {
   }
   command2_ = place(new QPushButton, frame2_, named("Command2"), 12, 306, 160, 80);
   connect(command2_, &QPushButton::clicked, this, [this] { openConditions(); });
-  place(new QLabel(QStringLiteral("Temperatursensor für «Innentemperatur»:")), frame2_, named("Label13"), 190, 306,
-        350, 20);
+  place(new QLabel(QStringLiteral("Temperatursensor für «Innentemperatur»:")), frame2_, named("Label13"), 190, 306, 350,
+        20);
   combo5_ = place(new QComboBox, frame2_, named("Combo5"), 190, 328, 350, 22);
 
   const char* frameTitles[] = {"Wenn Prüfbedingungen =  «erfüllt», dann ...",
                                "Wenn Prüfbedingungen =  «nicht erfüllt», dann ..."};
-  const char* timeLabels[] = {"Zustand muss so lange stabil sein (Wartezeit 1)",
-                              "und diese periodisch wiederholen (Wiederholzeit 1)",
-                              "Zustand muss so lange stabil sein (Wartezeit 2)",
-                              "und diese periodisch wiederholen(Wiederholzeit 2)"};
+  const char* timeLabels[] = {
+      "Zustand muss so lange stabil sein (Wartezeit 1)", "und diese periodisch wiederholen (Wiederholzeit 1)",
+      "Zustand muss so lange stabil sein (Wartezeit 2)", "und diese periodisch wiederholen(Wiederholzeit 2)"};
   for (int k = 0; k < 2; ++k) {
-    auto* frame = place(new QGroupBox(QString::fromUtf8(frameTitles[k])), frame2_,
-                        QStringLiteral("Frame%1").arg(k + 3), 560, 16 + k * 156, 364, 150);
+    auto* frame = place(new QGroupBox(QString::fromUtf8(frameTitles[k])), frame2_, QStringLiteral("Frame%1").arg(k + 3),
+                        560, 16 + k * 156, 364, 150);
     outcomeFrames_[static_cast<std::size_t>(k)] = frame;
     place(new QLabel(QStringLiteral("dann folgende Funktionen ausführen")), frame, IndexedName("Label14", k), 10, 20,
           344, 18);
-    auto* button = place(new QPushButton(QStringLiteral("Funktion leer")), frame, IndexedName("Command5", k), 10, 40,
-                         344, 28);
+    auto* button =
+        place(new QPushButton(QStringLiteral("Funktion leer")), frame, IndexedName("Command5", k), 10, 40, 344, 28);
     button->installEventFilter(this);
     outcomes_[static_cast<std::size_t>(k)] = button;
     connect(button, &QPushButton::clicked, this, [this, k] { outcomeClicked(k); });
@@ -214,8 +213,8 @@ void Wetterlogik::buildFunctionFrame() {
     }
   }
 
-  auto* gate = place(new QGroupBox(QStringLiteral("... mit Switch-Ausgangängen aktivieren oder deaktivieren")),
-                     frame2_, named("Frame5"), 12, 392, 910, 196);
+  auto* gate = place(new QGroupBox(QStringLiteral("... mit Switch-Ausgangängen aktivieren oder deaktivieren")), frame2_,
+                     named("Frame5"), 12, 392, 910, 196);
   auto* explain = place(new QLabel(QStringLiteral("Wetterfunktion wird ausgeführt, wenn grundsätzlich aktiviert und "
                                                   "Switch-Ausgang (real oder virtuell) «Ein» ist (logische "
                                                   "Verknüpfungen sind möglich):")),
@@ -228,8 +227,8 @@ void Wetterlogik::buildFunctionFrame() {
   shape12_ = place(new QFrame, gate, named("Shape12"), 108, 86, 16, 16);
   shape12_->setFrameShape(QFrame::Box);
   for (int k = 0; k < 2; ++k) {
-    QFrame* l = place(markLine(gate, {}), gate, IndexedName("LineAktiv", k), 124 + k * 8, k == 0 ? 93 : 64, k == 0 ? 40 : 2,
-                      k == 0 ? 2 : 122);
+    QFrame* l = place(markLine(gate, {}), gate, IndexedName("LineAktiv", k), 124 + k * 8, k == 0 ? 93 : 64,
+                      k == 0 ? 40 : 2, k == 0 ? 2 : 122);
     FillFrame(l, kBlack);
     activeLines_.push_back(l);
   }
@@ -245,9 +244,8 @@ void Wetterlogik::buildFunctionFrame() {
   for (QComboBox* c : {combo2_, combo4_}) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    connect(c->lineEdit(), &QLineEdit::editingFinished, this, [this, c] {
-      CheckTypedInput(c, gates_, ctx_.services().ui);
-    });
+    connect(c->lineEdit(), &QLineEdit::editingFinished, this,
+            [this, c] { CheckTypedInput(c, gates_, ctx_.services().ui); });
   }
   // The gating diagram: a line from the options to each output box it uses.
   for (int k = 0; k < 2; ++k) {
@@ -258,8 +256,8 @@ void Wetterlogik::buildFunctionFrame() {
     optionLines_[3].push_back(l);
   }
   std::erase(optionLines_[1], nullptr);
-  place(new QLabel(QStringLiteral("Verhalten im Moment der Aktivierung definieren:")), gate, named("Label18"), 300,
-        140, 400, 20);
+  place(new QLabel(QStringLiteral("Verhalten im Moment der Aktivierung definieren:")), gate, named("Label18"), 300, 140,
+        400, 20);
   combo3_ = place(new QComboBox, gate, named("Combo3"), 300, 162, 400, 22);
   for (const std::string& item : WeatherActivationItems()) combo3_->addItem(qs(item));
 
@@ -271,12 +269,20 @@ void Wetterlogik::buildFunctionFrame() {
 }
 
 void Wetterlogik::buildConditionEditor() {
-  frame1_ = place(new QGroupBox(QStringLiteral("Prüfbedingungen")), this, named("Frame1"), px(3600), px(1200), 934,
-                  565);
+  frame1_ =
+      place(new QGroupBox(QStringLiteral("Prüfbedingungen")), this, named("Frame1"), px(3600), px(1200), 934, 565);
   frame1_->setAutoFillBackground(true);
-  const char* captions[] = {"Sonne Ost",        "Sonne Süd",       "Sonne West",          "Tageslicht",
-                            "Aussentemperatur", "Innentemperatur", "Windgeschwindigkeit", "Windrichtung",
-                            "Niederschlag",     "Fehler Wetterdaten", "Logik"};
+  const char* captions[] = {"Sonne Ost",
+                            "Sonne Süd",
+                            "Sonne West",
+                            "Tageslicht",
+                            "Aussentemperatur",
+                            "Innentemperatur",
+                            "Windgeschwindigkeit",
+                            "Windrichtung",
+                            "Niederschlag",
+                            "Fehler Wetterdaten",
+                            "Logik"};
   for (int i = 0; i < kConditionRows; ++i) {
     const auto r = static_cast<std::size_t>(i);
     const int y = i < kThresholdRows ? 24 + i * 50 : 378 + (i - kThresholdRows) * 28;
@@ -310,8 +316,8 @@ void Wetterlogik::buildConditionEditor() {
     }
     // The value holders lie below the visible part of the editor.
     for (int k = 0; k < 2; ++k) {
-      auto* holder = place(new QLineEdit, frame1_, IndexedName(k == 0 ? "Text1" : "Text4", i), 8 + i * 120 + k * 60,
-                           600, 56, 20);
+      auto* holder =
+          place(new QLineEdit, frame1_, IndexedName(k == 0 ? "Text1" : "Text4", i), 8 + i * 120 + k * 60, 600, 56, 20);
       holder->setReadOnly(true);
       holder->setStyleSheet(QString::fromLatin1(kGrey));
       (k == 0 ? upperHolders_ : lowerHolders_)[r] = holder;
@@ -335,8 +341,8 @@ void Wetterlogik::buildConditionEditor() {
   place(new QLabel(QStringLiteral("UND-/ODER-Verknüpfung der Wetterdaten")), frame1_, named("Label22"), 562,
         378 + 3 * 28, 280, 20);
 
-  command10_ = place(new QPushButton(QStringLiteral("Wetterwerte holen und anzeigen ...")), frame1_,
-                     named("Command10"), 8, 520, 280, 30);
+  command10_ = place(new QPushButton(QStringLiteral("Wetterwerte holen und anzeigen ...")), frame1_, named("Command10"),
+                     8, 520, 280, 30);
   command3_ = place(new QPushButton(QStringLiteral("OK")), frame1_, named("Command3"), 712, 520, 100, 30);
   command4_ = place(new QPushButton(QStringLiteral("Abbrechen")), frame1_, named("Command4"), 820, 520, 106, 30);
   connect(command10_, &QPushButton::clicked, this, [this] { fetch(); });
@@ -356,8 +362,7 @@ void Wetterlogik::buildTimeEntry() {
   const int tops[] = {kTimeEntryMaxHours, 59, 59};
   for (int u = 0; u < 3; ++u) {
     const auto k = static_cast<std::size_t>(u);
-    place(new QLabel(QString::fromLatin1(captions[u])), timeFrame_, IndexedName("Label23", u), 10 + u * 95, 22, 90,
-          20);
+    place(new QLabel(QString::fromLatin1(captions[u])), timeFrame_, IndexedName("Label23", u), 10 + u * 95, 22, 90, 20);
     auto* box = place(new QLineEdit(QStringLiteral("0")), timeFrame_, named(boxes[u]), 10 + u * 95, 44, 60, 24);
     box->setReadOnly(true);
     spinBoxes_[k] = box;
@@ -405,7 +410,8 @@ void Wetterlogik::showFunction(int n) {
     const int code = WeatherConditionCode(m, n, row);
     QComboBox* c = modes_[static_cast<std::size_t>(row)];
     c->setCurrentIndex(code >= 0 && code < c->count() ? code : -1);
-    if (row < kThresholdRows) bars_.mode[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(std::max(0, c->currentIndex()));
+    if (row < kThresholdRows)
+      bars_.mode[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(std::max(0, c->currentIndex()));
   }
   description_->setText(qs(f.weatherDescription[i]));
   for (int row = 0; row < kConditionRows; ++row) {
@@ -563,9 +569,11 @@ void Wetterlogik::outcomeClicked(int outcome) {
   ActionEditorHandOver& h = ctx_.handOver.actionEditor;
   h.currentWeatherEvent = static_cast<std::int16_t>(f * 2 + outcome);
   if (combo2_->currentIndex() >= 0)
-    m.functions.weatherGateOutput1[static_cast<std::size_t>(f)] = static_cast<std::int16_t>(combo2_->currentData().toInt());
+    m.functions.weatherGateOutput1[static_cast<std::size_t>(f)] =
+        static_cast<std::int16_t>(combo2_->currentData().toInt());
   if (combo4_->currentIndex() >= 0)
-    m.functions.weatherGateOutput2[static_cast<std::size_t>(f)] = static_cast<std::int16_t>(combo4_->currentData().toInt());
+    m.functions.weatherGateOutput2[static_cast<std::size_t>(f)] =
+        static_cast<std::int16_t>(combo4_->currentData().toInt());
   h.title = WeatherActionEditorTitle(fromQs(description_->text()), outcome);
   h.mode = "wetter";
   ctx_.services().ui.setBusy(true);
@@ -598,23 +606,14 @@ void Wetterlogik::selectGateOutputs(int n) {
 
 void Wetterlogik::outcomeMouseUp(int outcome, Qt::MouseButton button) {
   contextEvent_ = list_->currentRow() * 2 + outcome;
-  if (button == Qt::RightButton)
-    menu_->exec(outcomes_[static_cast<std::size_t>(outcome)]->mapToGlobal(QPoint(0, 0)));
+  if (button == Qt::RightButton) menu_->exec(outcomes_[static_cast<std::size_t>(outcome)]->mapToGlobal(QPoint(0, 0)));
 }
 
 void Wetterlogik::contextCommand(int command) {
   ActionTableSet& t = ctx_.model().actions.weather;
   const int event = contextEvent_;
   if (event < 0 || event >= t.events) return;
-  switch (command) {
-    case 0: clipboard_.cut(t, event); break;
-    case 1: clipboard_.copy(t, event); break;
-    case 2: clipboard_.paste(t, event); break;
-    case 3:
-      if (!clipboard_.erase(t, event, ctx_.services().ui)) return;
-      break;
-    default: return;
-  }
+  if (!clipboard_.command(t, event, command, ctx_.services().ui)) return;
   refreshSummaries(shown_, false);
   paste_->setEnabled(clipboard_.pasteEnabled());
 }
@@ -667,10 +666,10 @@ void Wetterlogik::timeEntryCancel() {
 }
 
 void Wetterlogik::setControlsEnabled(bool on) {
-  for (QWidget* w : {static_cast<QWidget*>(list_), static_cast<QWidget*>(command1_), static_cast<QWidget*>(command2_),
-                     static_cast<QWidget*>(command12_), static_cast<QWidget*>(command13_),
-                     static_cast<QWidget*>(combo2_), static_cast<QWidget*>(combo3_), static_cast<QWidget*>(combo4_),
-                     static_cast<QWidget*>(combo5_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(list_), static_cast<QWidget*>(command1_), static_cast<QWidget*>(command2_),
+        static_cast<QWidget*>(command12_), static_cast<QWidget*>(command13_), static_cast<QWidget*>(combo2_),
+        static_cast<QWidget*>(combo3_), static_cast<QWidget*>(combo4_), static_cast<QWidget*>(combo5_)})
     w->setEnabled(on);
   for (QPushButton* b : outcomes_) b->setEnabled(on);
   for (QRadioButton* o : options_) o->setEnabled(on);
@@ -807,7 +806,9 @@ void Wetterlogik::fetch() {
   if (!alive) return;
   fetching_ = false;
   switch (r.status) {
-    case WeatherFetchStatus::NoAnswer: fetchFailed(false); return;
+    case WeatherFetchStatus::NoAnswer:
+      fetchFailed(false);
+      return;
     case WeatherFetchStatus::NoSensor:
       fetchFailed(false);
       ctx_.services().ui.message(r.message, MsgButtons::Ok, MsgIcon::Exclamation, "Fehler");
@@ -818,7 +819,8 @@ void Wetterlogik::fetch() {
       fetchFailed(true);
       ctx_.services().ui.message(r.message, MsgButtons::Ok, MsgIcon::Critical, "Fehler");
       return;
-    case WeatherFetchStatus::Ok: break;
+    case WeatherFetchStatus::Ok:
+      break;
   }
   const WeatherValues& v = r.values;
   liveLabels_[7]->setText(QStringLiteral("---"));

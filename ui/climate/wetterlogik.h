@@ -72,36 +72,36 @@ class Wetterlogik : public QDialog {
   void buildConditionEditor();
   void buildTimeEntry();
 
-  void listClicked();                  // List1_Click
-  void showFunction(int n);            // ShowWeatherFunction
-  void storeOptions(int n);            // StoreWeatherFunctionOptions
-  void modeChanged(int row);           // Combo1_Click
+  void listClicked();         // List1_Click
+  void showFunction(int n);   // ShowWeatherFunction
+  void storeOptions(int n);   // StoreWeatherFunctionOptions
+  void modeChanged(int row);  // Combo1_Click
   void drawThresholdRow(int row);
-  void gateOptionChosen(int option);   // Option1_Click
-  void toggleActive();                 // Command13_Click
-  void showActivationState(int n);     // ShowActivationState
-  void descriptionChanged();           // Text3_Change
-  void closeClicked();                 // Command1_Click
+  void gateOptionChosen(int option);           // Option1_Click
+  void toggleActive();                         // Command13_Click
+  void showActivationState(int n);             // ShowActivationState
+  void descriptionChanged();                   // Text3_Change
+  void closeClicked();                         // Command1_Click
   void showActionSummary(int outcome, int n);  // ShowWeatherActionSummary
   void refreshSummaries(int n, bool clearBold);
-  void outcomeClicked(int outcome);    // Command5_Click
-  void fillGatingLists();              // FillGatingOutputLists
+  void outcomeClicked(int outcome);  // Command5_Click
+  void fillGatingLists();            // FillGatingOutputLists
   void selectGateOutputs(int n);
-  void deleteFunction();               // Command12_Click
-  void timeEntryOk();                  // Command23_Click
-  void timeEntryCancel();              // Command22_Click
-  void setControlsEnabled(bool on);    // SetWeatherControlsEnabled
-  void openConditions();               // Command2_Click
-  void conditionsOk();                 // Command3_Click
-  void conditionsCancel();             // Command4_Click
+  void deleteFunction();             // Command12_Click
+  void timeEntryOk();                // Command23_Click
+  void timeEntryCancel();            // Command22_Click
+  void setControlsEnabled(bool on);  // SetWeatherControlsEnabled
+  void openConditions();             // Command2_Click
+  void conditionsOk();               // Command3_Click
+  void conditionsCancel();           // Command4_Click
   void hideLiveValues();
-  void fetch();                        // Command10_Click
+  void fetch();  // Command10_Click
   void fetchFailed(bool resetValues);
   void setBoldFont(QWidget* w, bool bold);
 
   AppContext& ctx_;
-  int shown_ = 0;   // ShownWeatherFunction
-  int picked_ = 0;  // PickedWeatherFunction
+  int shown_ = 0;      // ShownWeatherFunction
+  int picked_ = 0;     // PickedWeatherFunction
   bool busy_ = false;  // WeatherEditorBusy (the list being filled or rewritten)
   bool fetching_ = false;
   ThresholdBars bars_;

@@ -23,9 +23,12 @@
 #include "inputs/catalogue.h"
 #include "inputs/deviceview/device_layouts.h"
 #include "inputs/dialog_kombination.h"
+#include "inputs/keys/key_selection.h"
+#include "inputs/keys/temp_sensor.h"
 #include "inputs/input_pictures.h"
 #include "inputs/tree_edit.h"
 #include "model/conversions.h"
+#include "shell/file_commands.h"
 #include "shell/main_window_texts.h"
 #include "text.h"
 
@@ -41,8 +44,6 @@ QString colourStyle(std::int32_t colour) {
   const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
   return QStringLiteral("background-color: %1;").arg(c.name());
 }
-
-bool oldProgramVersion(const std::string& v) { return v == "800" || v == "900" || v == "910" || v == "911"; }
 
 }  // namespace
 
@@ -76,6 +77,7 @@ Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
   setWindowTitle(QStringLiteral("Eingänge"));
   build();
   connectKeyHandlers();
+  emptyDeviceClipboard();  // a new window starts without a device on its clipboard
   Model& m = ctx_.model();
   PrepareInputEditorModel(m);
   snapshot_ = TakeRadioSnapshot(m);
@@ -113,15 +115,20 @@ void Einmask8::build() {
 
   auto* columns = new QHBoxLayout;
   outer->addLayout(columns);
+  // The tree on the left; on the right the combination with its commands above the device view.
   auto* left = new QWidget(this);
-  auto* middle = new QWidget(this);
   auto* right = new QWidget(this);
   columns->addWidget(left, 1);
-  columns->addWidget(middle, 1);
   columns->addWidget(right, 0);
   buildTreeColumn(left);
-  buildCombinationColumn(middle);
-  buildRightColumn(right);
+  auto* rightColumn = new QVBoxLayout(right);
+  rightColumn->setContentsMargins(0, 0, 0, 0);
+  auto* upper = new QWidget(right);
+  auto* lower = new QWidget(right);
+  rightColumn->addWidget(upper);
+  rightColumn->addWidget(lower, 1);
+  buildCombinationColumn(upper);
+  buildRightColumn(lower);
 
   auto* bottom = new QHBoxLayout;
   auto* help = button(this, "Command7", QString(), &Einmask8::command7Click);
@@ -163,7 +170,7 @@ void Einmask8::build() {
   f6->addLayout(f6b);
   frame6_->resize(420, 260);
   frame6_->setVisible(false);
-  resize(1560, 860);
+  resize(1480, 900);
 }
 
 void Einmask8::buildTreeColumn(QWidget* parent) {
@@ -238,7 +245,9 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
 }
 
 void Einmask8::buildCombinationColumn(QWidget* parent) {
-  auto* v = new QVBoxLayout(parent);
+  auto* v = new QHBoxLayout(parent);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setAlignment(Qt::AlignTop);
   frame3_ = new QGroupBox(QStringLiteral("Kombination"), parent);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   frame3_->installEventFilter(this);
@@ -246,6 +255,7 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   auto* head = new QHBoxLayout;
   label1_ = new QLabel(frame3_);
   label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setWordWrap(true);
   head->addWidget(label1_, 1);
   image12_ = new QLabel(frame3_);
   image12_->setObjectName(QStringLiteral("Image12"));
@@ -287,6 +297,8 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   f7->addWidget(command13_, 1, 0);
   f7->addWidget(command17_, 1, 1);
   f7->addWidget(image1_, 0, 2, 2, 1);
+  f7->setColumnStretch(0, 1);
+  f7->setColumnStretch(1, 1);
   v->addWidget(frame7_);
 
   frame2_ = new QGroupBox(QStringLiteral("Apparat bearbeiten"), parent);
@@ -356,8 +368,6 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
       ->setObjectName(QStringLiteral("mnuDelete"));
   mnuImage3_->addSeparator();
   mnuImage3_->addAction(QStringLiteral("Popup-Menu schliessen"))->setObjectName(QStringLiteral("mnuClose3"));
-
-  v->addStretch();
 }
 
 void Einmask8::buildRightColumn(QWidget* parent) {
@@ -645,16 +655,13 @@ void Einmask8::setSlotPicture(int position) {
   auto* l = image3_[static_cast<std::size_t>(position)];
   l->setPixmap(DevicePicture(type, kSlotPixels));
   l->setToolTip(qs(SlotPictureToolTip(m, type)));
+  kc_.image14[static_cast<std::size_t>(position)]->setVisible(SlotHasThermostatSensor(m, s));
   const bool selected = position == m.project.currentChannel;
   l->setStyleSheet(selected ? QStringLiteral("border: 2px solid #d00;") : QStringLiteral("border: 1px solid #bbb;"));
 }
 
 void Einmask8::setAllSlotPictures() {
   for (int p = 0; p < 16; ++p) setSlotPicture(p);
-}
-
-void Einmask8::clearKeySelection(bool focusClose) {
-  if (focusClose && command5_->isEnabled()) command5_->setFocus();
 }
 
 void Einmask8::refreshInfo() {
@@ -872,6 +879,7 @@ void Einmask8::command2Click() {
   ApplyAddressChange(m, s, dezOutputLinks());
   text4_->setText(qs(m.project.dialogChosenAddress));
   showCombination();
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
   if (tree_->isEnabled()) tree_->setFocus();
 }
@@ -924,6 +932,7 @@ void Einmask8::command3Click() {
                     currentThermostat_, dezOutputLinks(), box)) {
     return;
   }
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
   selectNode(treeDragSourceKey_);
   if (tree_->isEnabled()) tree_->setFocus();
@@ -935,17 +944,7 @@ void Einmask8::command20Click() {
   Model& m = ctx_.model();
   m.project.modified = 1;
   auto& ui = ctx_.services().ui;
-  if (oldProgramVersion(m.project.fileVersionText)) {
-    ui.message(ansi("Wenn Sie die neuen Funktionen von <<KELVARO Setup Lumera 11.104>> nutzen möchten, wählen Sie "
-                    "'Speichern unter' und den neusten Dateityp. Achtung: Das Betriebssystem des Masters muss auf "
-                    "die Version 9.2 aufgerüstet werden."),
-               MsgButtons::Ok, MsgIcon::Information, "Information");
-    return;
-  }
-  if (m.inputs.slotAddress[slot()].empty()) {
-    ui.message("Bitte Adresse auswählen", MsgButtons::Ok, MsgIcon::Information, "Information");
-    return;
-  }
+  if (!NewFunctionsUsable(m, ui) || !RequireSlotAddress(m, ui, slot())) return;
   ctx_.openWindow("Enocean_Definition", this);
   showCombination();
   showDeviceView(m.project.currentChannel);
@@ -959,6 +958,7 @@ void Einmask8::command27Click() {
   const int remembered = m.project.currentChannel;
   ctx_.handOver.dezAddressPreset = m.inputs.slotAddress[slot()];
   ctx_.openWindow("Actmask_init", this);
+  fillLedFeedbackCombos();
   showDeviceView(remembered);
 }
 
@@ -985,6 +985,7 @@ void Einmask8::combo5Click(int index) {
     return;
   }
   showCombination();
+  fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
 }
 
@@ -1017,7 +1018,7 @@ void Einmask8::showDetailsByModifiers(Qt::KeyboardModifiers modifiers) {
 }
 
 void Einmask8::timerTick() {
-  bool overlay = !frame5_->isHidden() || labelEditActive_;
+  bool overlay = !frame5_->isHidden() || labelEditActive_ || !kc_.frame11->isHidden() || !dv_.frame16->isHidden();
   for (auto* f : catalogueFrames_) overlay = overlay || !f->isHidden();
   mnuDaten_->setEnabled(!overlay);
 }
@@ -1038,6 +1039,7 @@ void Einmask8::mnuSpeichernUnterClick() {
 }
 
 void Einmask8::command5Click() {
+  if (keyHeld_ == 1) keyTest(KeyTestState::Release);
   clearKeySelection(true);
   if (command4_->isEnabled()) {
     const MsgResult r = ctx_.services().ui.message(
@@ -1064,6 +1066,7 @@ void Einmask8::done(int result) {
 // ---- Mouse ----
 
 bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
+  if (keyEventFilter(watched, e)) return true;
   const auto* me = dynamic_cast<QMouseEvent*>(e);
   if (watched == tree_->viewport() && me) {
     auto* item = tree_->itemAt(me->position().toPoint());

@@ -3,17 +3,25 @@
 // its 16 slots, the device catalogue, the combination dialog and the device commands. The model work is in
 // core/inputs; this window shows it and hands the user's gestures to it.
 #include <QDialog>
+#include <QPoint>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "inputs/device_ops.h"
 #include "inputs/deviceview/device_view.h"
 #include "inputs/deviceview/view_controls.h"
 #include "inputs/editor_session.h"
+#include "inputs/keys/key_clipboard.h"
+#include "inputs/keys/key_test.h"
+#include "inputs/keys/led_feedback.h"
+#include "inputs/keys/led_look.h"
+#include "inputs/keys/key_controls.h"
 #include "inputs/tree.h"
 
 class QAction;
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -62,6 +70,21 @@ class Einmask8 : public QDialog {
   const DeviceViewControls& deviceView() const { return dv_; }
   // The capability letters of the device shown ("AT", "LT", "T", "R", "X" or "").
   const std::string& capabilityLetters() const { return capabilityLetters_; }
+
+  // The key settings' controls and gestures (ui/inputs/keys/), callable from tests.
+  const KeyControls& keyControls() const { return kc_; }
+  void releaseKeyButton(int b, Qt::MouseButton button) { command15MouseUp(b, button); }
+  void releaseOnPicture(int xTwips, int yTwips, Qt::MouseButton button) {
+    image2MouseMove(xTwips, yTwips);
+    image2MouseUp(button);
+  }
+  void releaseLedButton(int r, Qt::MouseButton button) {
+    bInvertMouseDown(r, button);
+    bInvertMouseUp(r, button);
+  }
+  int selectedKeyButton() const { return selectedKey_; }
+  int highlightedKeyButton() const { return highlightedKey_; }
+  bool keyHeld() const { return keyHeld_ != 0; }
 
   void done(int result) override;
 
@@ -182,6 +205,65 @@ class Einmask8 : public QDialog {
   void mnuOnClick();
   void mnuOffClick();
   void mnuSend2Click();
+  // The frames, menus and buttons of the key settings beyond the device view.
+  void buildKeyControls();
+  // The mouse on the key settings' frames (drags, icon previews, double clicks); true when it was theirs.
+  bool keyEventFilter(QObject* watched, QEvent* e);
+  void buildLedLookPanel();
+  void buildAppPropertiesFrame();
+  // Key selection (SetKeySelection, ClearKeySelection) and the action editor for a key button.
+  void setKeySelection(int keyButton);
+  void openKeyActionEditor(int b);
+  void markKeyText(int box);
+  // LED feedback: the eight LED combos and the LED menu.
+  void fillLedFeedbackCombos();
+  void storeLedSource(int row, int code);
+  void selectLedSource(int row, int code);
+  void ledSearch();
+  void ledJump(LedJump jump);
+  void mnuRucksuch2Click();
+  void mnuNurSinnvolleClick();
+  // LED look (Frame16, Frame19).
+  void mnuEigenschaften_TastenLEDClick();
+  void buttonColourClick(LedState state);
+  void frameLedColorClick(int swatch);
+  void command29Click();
+  void command34Click();
+  void upDown1Change();
+  void upDown2Change();
+  void upDownRgbChange(RgbChannel channel);
+  int ledRecord(int row) const;
+  void storeLedBlink(int r, LedState state);
+  void storeLedBrightness(int r, LedState state);
+  void drawLedBar(int r, int level, LedState state);
+  // App properties (Frame11).
+  void fillAppFeedbackCombo();
+  void loadAppProperties();
+  void storeAppField(int field, const std::string& value);
+  void appCheckClick(int field, QCheckBox* box);
+  void combo1Click();
+  void combo1Validate();
+  void combo2Click();
+  void combo3Click();
+  void option1Click(int index);
+  void image5Click(int icon);
+  void showIconPreview(int icon);
+  void appTextChange(int field, QLineEdit* box);
+  void appAnswerChange(int field, QLineEdit* box);
+  void command21Click();
+  void command22Click();
+  void command23Click();
+  void command24Click();
+  void command25Click();
+  void command26Click();
+  void updateCancelButtons();
+  void lockForAppProperties(bool locked);
+  // The key clipboard's commands.
+  void keyClipboardCommand(bool (KeyClipboard::*command)(Model&, UiServices&, int, int));
+  void showKeyClipboardState();
+  // Key tests and the transfer.
+  void keyTest(KeyTestState state);
+  void mnuSend1Click();
   // Routines of the key settings that the device view calls while it draws.
   void combo_led_Setzen(int r, int code);
   void drawLedBarOn(int r, int level);
@@ -215,9 +297,22 @@ class Einmask8 : public QDialog {
   int highlightedKey_ = 0;         // HighlightedKey
   int keyEventIndex_ = 0;          // KeyEventIndex
   int ledMenuRow_ = 0;             // LedMenuRow
-  int onlyNamedSources_ = 0;       // OnlyNamedSources: -1 or 0
+  int onlyNamedSources_ = -1;      // OnlyNamedSources: -1 or 0; the menu item starts checked
   int pictureMouseX_ = 0;          // PictureMouseX, PictureMouseY: last mouse place on Image2 (twips)
   int pictureMouseY_ = 0;
+  KeyControls kc_;
+  std::vector<LedFeedbackEntry> ledFeedbackList_;  // the entries of the eight LED combos
+  std::vector<LedFeedbackEntry> appFeedbackList_;  // the entries of Combo1
+  bool ledEntryFound_ = false;     // LedEntryFound: result of the last combo_led_Setzen
+  bool combo4Preselecting_ = false;
+  bool validating_ = false;        // a typed list text is being checked (its box may take the focus)
+  LedState colourTarget_ = LedState::On;  // ColourTarget
+  bool rgbAdjusting_ = false;      // a fine-correction spinner is being set back to its limit
+  KeyClipboard keyClipboard_;
+  KeyTestTarget keyTestTarget_;    // KeyTestTarget: module and channel of the last press
+  int keyHeld_ = 0;                // KeyHeld
+  QPoint frameDragStart_;          // where a drag of Frame11 or Frame16 started
+  std::string keyTestTrace_;       // what the key tests wrote into Text14
 
   QTreeWidget* tree_ = nullptr;
   std::array<QPushButton*, 3> levelButtons_{};

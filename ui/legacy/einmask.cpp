@@ -577,9 +577,10 @@ void Einmask::focusDescription(int r) {
 
 bool Einmask::eventFilter(QObject *watched, QEvent *e) {
   const auto isEnter = [e] {
-    const auto *k = static_cast<QKeyEvent *>(e);
-    return e->type() == QEvent::KeyPress &&
-           (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
+    if (e->type() != QEvent::KeyPress)
+      return false;
+    const int key = static_cast<QKeyEvent *>(e)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
   };
   for (int r = 0; r < 16; ++r) {
     QLineEdit *t = etxt_[static_cast<std::size_t>(r)];

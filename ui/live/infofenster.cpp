@@ -15,6 +15,7 @@
 #include "master/master_request.h"
 #include "master/progress_form.h"
 #include "model/model.h"
+#include "shell/main_window_texts.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -93,7 +94,7 @@ Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   text4_->installEventFilter(this);
 
   // The PC rows.
-  text5_->setText(QStringLiteral("KELVARO Setup Lumera 11.104"));
+  text5_->setText(QString::fromLatin1(kProgramBanner) + QStringLiteral("  ") + QString::fromLatin1(kProgramReleaseDate));
   text4_->setText(QString::fromStdString(ctx.masterLink.hostName) + QStringLiteral(" : ") +
                   QString::number(ctx.masterLink.port));
   text7_->setText(qs(ctx.model().project.fileVersionText));
@@ -111,7 +112,25 @@ void Infofenster::appendTrace(const QString& text) {
   text1_->verticalScrollBar()->setValue(text1_->verticalScrollBar()->maximum());
 }
 
+namespace {
+
+// Marks a request of the window as running for as long as it lives.
+class RequestMark {
+ public:
+  explicit RequestMark(bool& running) : running_(running) { running_ = true; }
+  ~RequestMark() { running_ = false; }
+  RequestMark(const RequestMark&) = delete;
+  RequestMark& operator=(const RequestMark&) = delete;
+
+ private:
+  bool& running_;
+};
+
+}  // namespace
+
 void Infofenster::readMaster() {
+  if (requestRunning_) return;
+  RequestMark mark(requestRunning_);
   UiServices& ui = ctx_.uiServices();
   command2_->setEnabled(false);
   command5_->setEnabled(false);
@@ -122,13 +141,11 @@ void Infofenster::readMaster() {
   textVerbind_->move(std::max(0, p.x() - px(1100)), std::max(0, p.y() - px(300)));
   textVerbind_->show();
   MasterInfoRows rows;
-  std::string trace;
   MasterSession s = ctx_.masterSession();
-  ReadMasterInfo(s, rows, trace);
+  ReadMasterInfo(s, rows, [this](const std::string& t) { appendTrace(qs(t)); });
   text2_->setText(qs(rows.firmware));
   text6_->setText(qs(rows.file));
   text3_->setText(qs(rows.dateTime));
-  if (!trace.empty()) appendTrace(qs(trace));
   ui.setBusy(false);
   textVerbind_->hide();
   command2_->setEnabled(true);
@@ -144,9 +161,15 @@ bool Infofenster::stateList() {
   return true;
 }
 
-void Infofenster::showStateList() { stateList(); }
+void Infofenster::showStateList() {
+  if (requestRunning_) return;
+  RequestMark mark(requestRunning_);
+  stateList();
+}
 
 void Infofenster::resetMaster() {
+  if (requestRunning_) return;
+  RequestMark mark(requestRunning_);
   UiServices& ui = ctx_.uiServices();
   if (!stateList()) return;
   if (ui.message("Wollen Sie wirklich den KELVARO Master neu starten?", MsgButtons::YesNoCancel, MsgIcon::Question,
@@ -158,7 +181,8 @@ void Infofenster::resetMaster() {
   ForceMasterReset(s);
   ForgetMasterLogin(ctx_.model().login);
   ui.setBusy(false);
-  std::int16_t count = 270;
+  std::int16_t& count = ctx_.transfer.buffers.moduleCount;  // GeneratedModuleCount
+  count = 270;
   Progress_Form countdown(count, ctx_.model(), ui, countdownTickMs, this);
   countdown.exec();
   ui.beep();

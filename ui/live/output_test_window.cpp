@@ -163,6 +163,7 @@ void OutputTestWindow::build() {
   command1_ = button("Command1", QStringLiteral("Alle ein"), 5280, row1, 1000);
   command2_ = button("Command2", QStringLiteral("Alle aus"), 6480, row1, 1000);
   command4_ = button("Command4", QStringLiteral("Stop blinken"), 7680, row1, 1455);
+  if (dim) command4_->setStyleSheet(QStringLiteral("background-color: #FFC0C0;"));
   command7_ = button("Command7", QStringLiteral("Nur schliessen"), 3360, row2, 1695);
   command5_ = button("Command5", QStringLiteral("Schliessen und Zustand wieder herstellen"), 5280, row2, 3855);
   const char* legend[3] = {"Ausgang ist «ein»", "Ausgang ist «aus»",
@@ -311,15 +312,19 @@ bool OutputTestWindow::guarded(const std::function<bool()>& request) {
   return ok;
 }
 
-void OutputTestWindow::runTestRequest(QWidget* button, const std::function<bool()>& request) {
-  if (requestRunning_) return;
-  UiServices& ui = ctx_.uiServices();
-  ui.setBusy(true);
+void OutputTestWindow::showConnectingText(QWidget* button) {
   textVerbind_->setText(ConnectingText(ctx_.masterLink));
   const QPoint at = button->mapTo(this, QPoint(0, 0));
   textVerbind_->move(std::max(0, at.x() - px(300)), std::max(0, at.y() - px(300)));
   textVerbind_->show();
   textVerbind_->raise();
+}
+
+void OutputTestWindow::runTestRequest(QWidget* button, const std::function<bool()>& request) {
+  if (requestRunning_) return;
+  UiServices& ui = ctx_.uiServices();
+  ui.setBusy(true);
+  showConnectingText(button);
   setTestControlsEnabled(false);
   if (!guarded(request)) chooseNoBlink();
   setTestControlsEnabled(true);
@@ -381,8 +386,7 @@ void OutputTestWindow::restoreAndClose() {
   if (requestRunning_) return;
   UiServices& ui = ctx_.uiServices();
   ui.setBusy(true);
-  textVerbind_->setText(ConnectingText(ctx_.masterLink));
-  textVerbind_->show();
+  showConnectingText(command5_);
   setTestControlsEnabled(false);
   guarded([this] {
     MasterSession s = ctx_.masterSession();

@@ -40,6 +40,7 @@ class OutputTestWindow : public QDialog {
   void build();
   void load();
   void setTestControlsEnabled(bool on);
+  void showConnectingText(QWidget* button);
   void runTestRequest(QWidget* button, const std::function<bool()>& request);
   bool guarded(const std::function<bool()>& request);
   void showDisplay();

@@ -176,6 +176,8 @@ UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), 
 UPnP_Fenster::~UPnP_Fenster() = default;
 
 void UPnP_Fenster::query() {
+  if (queryRunning_) return;
+  queryRunning_ = true;
   UiServices& ui = ctx_.uiServices();
   ui.setBusy(true);
   textVerbind_->setText(ConnectingText(ctx_.masterLink));
@@ -185,6 +187,7 @@ void UPnP_Fenster::query() {
   if (QueryAudioDevices(s, ctx_.model().actuators)) listFound();
   ui.setBusy(false);
   textVerbind_->hide();
+  queryRunning_ = false;
 }
 
 void UPnP_Fenster::listFound() {
@@ -207,7 +210,8 @@ void UPnP_Fenster::markLinked() {
   for (std::size_t s = 0; s < 32; ++s) {
     const bool linked = !a.upnpSlotUuid[s].empty();
     for (QWidget* w : std::initializer_list<QWidget*>{command5_[s], text2_[s], label2_[s]}) setBold(w, linked);
-    command5_[s]->setToolTip(linked ? qs(a.upnpSlotUuid[s]) : QStringLiteral("uuid:leer"));
+    // The uuid comes from the master: shown as plain text.
+    command5_[s]->setToolTip(linked ? plainToolTip(qs(a.upnpSlotUuid[s])) : QStringLiteral("uuid:leer"));
   }
 }
 
@@ -223,11 +227,8 @@ void UPnP_Fenster::edit(int slot) {
   showDetails(slot);
   const std::string& step = ctx_.model().actuators.upnpSlotVolumeStep[static_cast<std::size_t>(slot)];
   text7_->setText(qs(step));
-  if (const auto v = ToInt16(step); v && *v >= 1 && *v <= 10) {
-    upDown1_->blockSignals(true);
-    upDown1_->setValue(*v);
-    upDown1_->blockSignals(false);
-  }
+  // A value the spinner takes moves it; a move runs its change handler, which stores the value back as text.
+  if (const auto v = ToInt16(step); v && *v >= 1 && *v <= 10) upDown1_->setValue(*v);
   text4_->clear();
   text4_->setFocus();
   for (QPushButton* b : command5_) b->setEnabled(false);

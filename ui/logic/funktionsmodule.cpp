@@ -19,23 +19,14 @@
 #include "model/conversions.h"
 #include "model/functions.h"
 #include "model/model.h"
+#include "place.h"
 #include "text.h"
 
 namespace zav::ui {
 
 namespace {
 
-template <class W>
-W* place(W* w, QWidget* parent, const QString& name, int x, int y, int width, int height) {
-  w->setParent(parent);
-  w->setObjectName(name);
-  w->setGeometry(x, y, width, height);
-  return w;
-}
-
 QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
-QString named(const char* name) { return QString::fromLatin1(name); }
-
 }  // namespace
 
 Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
@@ -341,15 +332,7 @@ void Funktionsmodule::functionClicked(int n) {
 void Funktionsmodule::contextCommand(int n, int command) {
   ActionTableSet& t = ctx_.model().actions.functionModules;
   const int event = list_->currentRow() * 7 + n;
-  switch (command) {
-    case 0: clipboard_.cut(t, event); break;
-    case 1: clipboard_.copy(t, event); break;
-    case 2: clipboard_.paste(t, event); break;
-    case 3:
-      if (!clipboard_.erase(t, event, ctx_.services().ui)) return;
-      break;
-    default: return;
-  }
+  if (!clipboard_.command(t, event, command, ctx_.services().ui)) return;
   refreshUsage();
   paste_->setEnabled(clipboard_.pasteEnabled());
 }

@@ -20,6 +20,7 @@
 #include "model/conversions.h"
 #include "model/functions.h"
 #include "model/model.h"
+#include "place.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -29,14 +30,6 @@ namespace {
 const char* kRed = "background-color: rgb(255, 128, 128);";   // 8421631
 const char* kGreen = "background-color: rgb(0, 255, 0);";     // 65280
 const char* kYellow = "background-color: rgb(255, 255, 0);";  // 65535
-
-template <class W>
-W* place(W* w, QWidget* parent, const char* name, int x, int y, int width, int height) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(x, y, width, height);
-  return w;
-}
 
 QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 
@@ -327,15 +320,7 @@ void Logic_Fenster::eventClicked(int button) {
 void Logic_Fenster::contextCommand(int button, int command) {
   ActionTableSet& t = ctx_.model().actions.logic;
   const int event = list_->currentRow() * 2 + button;
-  switch (command) {
-    case 0: clipboard_.cut(t, event); break;
-    case 1: clipboard_.copy(t, event); break;
-    case 2: clipboard_.paste(t, event); break;
-    case 3:
-      if (!clipboard_.erase(t, event, ctx_.services().ui)) return;
-      break;
-    default: return;
-  }
+  if (!clipboard_.command(t, event, command, ctx_.services().ui)) return;
   refreshUsage();
   paste_->setEnabled(clipboard_.pasteEnabled());
 }

@@ -13,6 +13,7 @@
 
 #include "master/factory_login.h"
 #include "model/conversions.h"
+#include "shell/shell_widgets.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -41,19 +42,6 @@ QPixmap lockPicture() {
   return pm;
 }
 
-// The small frame that fills in the factory login when clicked.
-class ClickFrame : public QFrame {
- public:
-  using QFrame::QFrame;
-  std::function<void()> onClick;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
-    QFrame::mouseReleaseEvent(e);
-  }
-};
-
 }  // namespace
 
 Password::Password(MasterLoginState& login, const MasterLink& link, Services& services, QWidget* parent)
@@ -76,7 +64,7 @@ Password::Password(MasterLoginState& login, const MasterLink& link, Services& se
   text1_->setMaxLength(30);
   text1_->setGeometry(px(2400), px(720), px(3600), px(345));
 
-  auto* frame = new ClickFrame(this);
+  auto* frame = new ClickFrame(this);  // fills in the factory login when clicked
   frame->setObjectName(QStringLiteral("Frame1"));
   frame->setFrameShape(QFrame::Box);
   frame->setGeometry(px(120), px(1020), px(495), px(375));

@@ -104,7 +104,7 @@ void Datei::printToFile() {
 }
 
 void Datei::exportForApp() {
-  if (!AppExportAllowed(ctx_.model(), ctx_.services().ui)) return;
+  if (!NewFunctionsUsable(ctx_.model(), ctx_.services().ui)) return;
   ctx_.openWindow("ZAVapp_Form", this);
   accept();
 }

@@ -150,7 +150,7 @@ Gruss::Gruss(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   image1->setObjectName(QStringLiteral("Image1"));
   image1->setPixmap(drawPushButtonSchematic(QSize(180, 180)));
   image1->setAlignment(Qt::AlignCenter);
-  auto* label2 = new QLabel(QStringLiteral("03.02.2022"), infoFrame);
+  auto* label2 = new QLabel(QString::fromLatin1(kProgramReleaseDate), infoFrame);
   label2->setObjectName(QStringLiteral("Label2"));
   right->addWidget(text2);
   right->addWidget(text3);

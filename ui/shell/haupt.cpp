@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTime>
@@ -61,6 +62,9 @@ QPlainTextEdit* infoText(QWidget* parent, const char* name, const QString& text)
 
 Haupt::Haupt(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Haupt"));
+  ctx_.updateStatusBar = [window = QPointer<Haupt>(this)] {
+    if (window) window->updateStatusBar();
+  };
   setWindowTitle(QString::fromLatin1(kProgramBanner));
   auto* central = new QWidget(this);
   central->setMouseTracking(true);

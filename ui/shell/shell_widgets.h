@@ -1,7 +1,9 @@
 #pragma once
 // Small widgets of the shell windows.
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <functional>
 #include <QPushButton>
 
 namespace zav::ui {
@@ -57,6 +59,19 @@ class ClickLabel : public QLabel {
   void mouseMoveEvent(QMouseEvent* e) override {
     emit hovered();
     QLabel::mouseMoveEvent(e);
+  }
+};
+
+// A frame that reacts to a left click (colour fields, small picture frames).
+class ClickFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+  std::function<void()> onClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+    QFrame::mouseReleaseEvent(e);
   }
 };
 

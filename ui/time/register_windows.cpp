@@ -1,6 +1,8 @@
 #include "app_context.h"
+#include "time/setup_uhr_2.h"
 #include "time/timer_trepp.h"
 #include "time/uhr.h"
+#include "time/uhr_astro.h"
 #include "time/uhr_astro_rechner.h"
 #include "window_registry.h"
 
@@ -13,6 +15,14 @@ void RegisterTimeWindows(AppContext& ctx) {
   });
   ctx.registerWindow("Timer_trepp", [](AppContext& c, QWidget* parent) {
     TimerTrepp w(c, parent);
+    w.exec();
+  });
+  ctx.registerWindow("Setup_Uhr_2", [](AppContext& c, QWidget* parent) {
+    SetupUhr2 w(c, parent);
+    w.exec();
+  });
+  ctx.registerWindow("Uhr_Astro", [](AppContext& c, QWidget* parent) {
+    UhrAstro w(c, parent);
     w.exec();
   });
   ctx.registerWindow("Uhr_Astro_Rechner", [](AppContext& c, QWidget* parent) {

@@ -18,38 +18,12 @@
 #include "model/conversions.h"
 #include "model/model.h"
 #include "text.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 namespace {
 
-const char* const kClockTabs[] = {"S1: Wochenschaltuhr", "S2: Wochenschaltuhr", "S3: Tagesschaltuhr",
-                                  "S4: Tagesschaltuhr"};
 const char* const kDays[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
-
-class ReleaseRelay : public QObject {
- public:
-  ReleaseRelay(QObject* parent, std::function<void(bool)> f) : QObject(parent), f_(std::move(f)) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QWidget*>(o)->isEnabled())
-      f_(static_cast<QMouseEvent*>(e)->button() == Qt::RightButton);
-    return false;
-  }
-
- private:
-  std::function<void(bool)> f_;
-};
-
-class FocusRelay : public QObject {
- public:
-  FocusRelay(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn) f_();
-    return false;
-  }
-
- private:
-  std::function<void()> f_;
-};
 
 void setBold(QWidget* w, bool on) {
   QFont f = w->font();
@@ -65,7 +39,7 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   auto* outer = new QVBoxLayout(this);
   tabStrip2_ = new QTabBar(this);
   tabStrip2_->setObjectName("TabStrip2");
-  for (const char* t : kClockTabs) tabStrip2_->addTab(t);
+  for (const char* t : kClockCaptions) tabStrip2_->addTab(t);
   outer->addWidget(tabStrip2_);
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
@@ -129,17 +103,18 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     const QWidget* ws[] = {row.label, row.description, row.time, row.zeit, row.funktion, row.check, row.menu};
     for (int c = 0; c < 7; ++c) grid->addWidget(const_cast<QWidget*>(ws[c]), r + 1, c);
     connect(row.description, &QLineEdit::textChanged, this, [this] { sequencerReviewed_ = false; });
-    row.description->installEventFilter(new FocusRelay(row.description, [this, r] { selectRow(r); }));
-    row.zeit->installEventFilter(new FocusRelay(row.zeit, [this, r] { selectRow(r); }));
-    row.menu->installEventFilter(new FocusRelay(row.menu, [this, r] { markRow(r); }));
+    OnFocus(row.description, [this, r] { selectRow(r); });
+    OnFocus(row.zeit, [this, r] { selectRow(r); });
+    OnFocus(row.menu, [this, r] { markRow(r); });
     connect(row.check, &QCheckBox::stateChanged, this, [this, r] {
       selectedRow_ = r;
       markRow(r);
       enableRow(r);
     });
     connect(row.funktion, &QPushButton::clicked, this, [this, r] { funktionClick(r); });
-    row.funktion->installEventFilter(
-        new ReleaseRelay(row.funktion, [this, r](bool right) { funktionMouseUp(r, right); }));
+    OnEvent(row.funktion, QEvent::MouseButtonRelease, [this, r, button = row.funktion](QEvent* e) {
+      if (button->isEnabled()) funktionMouseUp(r, static_cast<QMouseEvent*>(e)->button() == Qt::RightButton);
+    });
     connect(row.zeit, &QPushButton::clicked, this, [this, r] { zeitsetzClick(r); });
     connect(row.menu, &QPushButton::clicked, this, [this, r] {
       selectedRow_ = r;

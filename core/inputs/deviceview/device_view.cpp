@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "inputs/catalogue.h"
+#include "inputs/radio/radio_receivers.h"
 #include "model/conversions.h"
 #include "model/model.h"
 
@@ -86,6 +87,26 @@ int LedRowRecord(int slot, int type, int r) {
   return (slot >= 0 && r >= 0 && r < 8 && record < kKeys) ? record : -1;
 }
 
+std::array<LedRowValues, 8> LoadLedRows(const Model& m, int slot) {
+  std::array<LedRowValues, 8> rows{};
+  if (slot < 0 || slot >= kSlots) return rows;
+  const auto& in = m.inputs;
+  const int type = in.slotDeviceType[static_cast<std::size_t>(slot)];
+  for (int r = 0; r < 8; ++r) {
+    LedRowValues& row = rows[static_cast<std::size_t>(r)];
+    row.record = LedRowRecord(slot, type, r);
+    if (row.record < 0) continue;
+    const auto k = static_cast<std::size_t>(row.record);
+    row.source = in.keyLedSource[k];
+    row.inverse = in.keyLedInverse[k];
+    row.brightnessOn = in.keyLedBrightnessOn[k];
+    row.brightnessOff = in.keyLedBrightnessOff[k];
+    row.blinkOn = in.keyLedBlinkOn[k];
+    row.blinkOff = in.keyLedBlinkOff[k];
+  }
+  return rows;
+}
+
 DeviceViewState PrepareDeviceView(Model& m, int c, int position, TwipPoint picture) {
   DeviceViewState v;
   auto& in = m.inputs;
@@ -110,11 +131,7 @@ DeviceViewState PrepareDeviceView(Model& m, int c, int position, TwipPoint pictu
   const int receiver = in.slotRadioReceiver[s];
   if (receiver >= 0 && receiver < kRadioReceivers) {
     const int active = in.radioReceiverActive[static_cast<std::size_t>(receiver)];
-    if (active == 0 || active == 1) {
-      v.receiverText = "Air " + std::to_string(receiver) + ": " +
-                       std::string(in.radioReceiverLocation[static_cast<std::size_t>(receiver)]) +
-                       (active == 1 ? " - AKTIVIERT" : " - NICHT AKTIVIERT");
-    }
+    if (active == 0 || active == 1) v.receiverText = RadioReceiverCaption(m, receiver);
   }
   const int lux = in.slotLuxThreshold[s];
   if (v.type == 89 || v.type == 103) v.luxText = std::to_string(lux * 8);
@@ -159,17 +176,7 @@ DeviceViewState PrepareDeviceView(Model& m, int c, int position, TwipPoint pictu
   v.tempsensorShown = (hasLetter(l.letters, 'T') && (v.generation >= 1 || sensorAnyGeneration)) ||
                       hasLetter(l.letters, 'X');
   v.command36Shown = hasLetter(l.letters, 'R');
-  for (int r = 0; r < 8; ++r) {
-    LedRowValues& row = v.ledRows[static_cast<std::size_t>(r)];
-    row.record = LedRowRecord(s, v.type, r);
-    if (row.record < 0) continue;
-    row.source = in.keyLedSource[row.record];
-    row.inverse = in.keyLedInverse[row.record];
-    row.brightnessOn = in.keyLedBrightnessOn[row.record];
-    row.brightnessOff = in.keyLedBrightnessOff[row.record];
-    row.blinkOn = in.keyLedBlinkOn[row.record];
-    row.blinkOff = in.keyLedBlinkOff[row.record];
-  }
+  v.ledRows = LoadLedRows(m, s);
   in.slotAddressCount[s] = std::to_string(l.addressCount);
   v.deviceName = v.type == kEmptySlotDeviceType ? std::string("Leer") : SlotPictureToolTip(m, v.type);
   return v;

@@ -73,6 +73,9 @@ struct LinkedKeyMarks {
 // event has actions. Reads the slot's stored address and address count.
 LinkedKeyMarks MarkLinkedKeys(const Model& m, int slot);
 
+// The eight LED rows of a slot (0..4095) as the model holds them; the defaults outside the tables.
+std::array<LedRowValues, 8> LoadLedRows(const Model& m, int slot);
+
 // The key record of LED row r (0..7) of a slot: slot*8 + r, + 8 for the device types 40 and 78; -1 when it
 // lies beyond the key table.
 int LedRowRecord(int slot, int type, int r);

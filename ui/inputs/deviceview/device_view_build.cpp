@@ -22,14 +22,6 @@ namespace zav::ui {
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
-
-QString indexed(const char* name, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(k); }
-
 // The two pictures of the LED look buttons: a blue LED (generation 0) and an LED of three colours.
 QIcon ledLookIcon(bool rgb) {
   QPixmap pm(16, 16);
@@ -73,6 +65,9 @@ QGroupBox* Einmask8::buildDeviceView(QWidget* parent) {
   dv_.frame1 = f;
   setTwipGeometry(f, 0, 0, 14895, 6495);
   f->setFixedSize(f->size());
+  QFont small = f->font();
+  small.setPixelSize(11);  // the controls are laid out in twips for this type size
+  f->setFont(small);
 
   dv_.image2 = named(new PictureBox(f), QStringLiteral("Image2"));
   setTwipGeometry(dv_.image2, 5280, 480, 4215, 4215);

@@ -22,6 +22,14 @@ class QSlider;
 
 namespace zav::ui {
 
+// Gives a new control its window name; a control array's element k is named "<name>_<k>".
+template <class W>
+W* named(W* w, const QString& name) {
+  w->setObjectName(name);
+  return w;
+}
+inline QString indexed(const char* name, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(k); }
+
 // Places a control: left, top, width and height in twips of its parent.
 void setTwipGeometry(QWidget* w, int left, int top, int width, int height);
 // Moves a control without changing its size: left and top in twips of its parent.

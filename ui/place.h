@@ -1,0 +1,24 @@
+#pragma once
+// Placing a control as the windows lay them out: parent, object name and geometry in pixels in one call.
+#include <QString>
+#include <QWidget>
+
+namespace zav::ui {
+
+template <class W>
+W* place(W* w, QWidget* parent, const QString& name, int x, int y, int width, int height) {
+  w->setParent(parent);
+  w->setObjectName(name);
+  w->setGeometry(x, y, width, height);
+  return w;
+}
+
+template <class W>
+W* place(W* w, QWidget* parent, const char* name, int x, int y, int width, int height) {
+  return place(w, parent, QString::fromLatin1(name), x, y, width, height);
+}
+
+// A control's plain name.
+inline QString named(const char* name) { return QString::fromLatin1(name); }
+
+}  // namespace zav::ui

@@ -1,0 +1,599 @@
+#include "time/uhr_astro.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "app_context.h"
+#include "live/live_frame.h"
+#include "model/model.h"
+#include "text.h"
+#include "time/clock_entries.h"
+#include "widget_events.h"
+
+namespace zav::ui {
+namespace {
+
+// Colours of the chart and of its legend beside the check boxes (ColourValue, red in the low byte).
+constexpr std::int32_t kYellow = 0xFFFF;
+constexpr std::int32_t kBlue = 0xFF0000;
+constexpr std::int32_t kRed = 0xFF;
+constexpr std::int32_t kOrange = 0x80FF;
+constexpr std::int32_t kDarkBlue = 0xC00000;
+constexpr std::int32_t kPurple = 0xC000C0;
+constexpr double kChartTwips = 10600;  // the frame's width in twips: the axis runs from 500 to 10100
+const QString kYellowField = QStringLiteral("background-color: #FFFF00");
+const QString kGreyField = QStringLiteral("background-color: #E0E0E0");
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+QFrame* legendLine(QWidget* parent, const char* name, std::int32_t colour) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(name);
+  f->setFixedSize(24, 3);
+  FillFrame(f, colour);
+  return f;
+}
+
+// A neutral sun picture: half a sun on the horizon with an arrow up (rise) or down (set).
+void drawSun(QPainter& p, const QRectF& r, bool rise) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF centre(r.center().x() - r.width() * 0.15, r.bottom() - 3);
+  const double radius = r.height() * 0.4;
+  p.setPen(QPen(QColor(200, 130, 0), 1));
+  p.setBrush(QColor(255, 200, 40));
+  p.drawPie(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0, 180 * 16);
+  p.setPen(QPen(Qt::darkGray, 1.2));
+  p.drawLine(QPointF(r.left(), r.bottom() - 3), QPointF(r.right(), r.bottom() - 3));
+  const double ax = r.right() - r.width() * 0.18;
+  const double top = r.top() + 2, bottom = r.bottom() - 6;
+  p.drawLine(QPointF(ax, top), QPointF(ax, bottom));
+  const double tip = rise ? top : bottom, back = rise ? top + 4 : bottom - 4;
+  p.drawLine(QPointF(ax, tip), QPointF(ax - 3, back));
+  p.drawLine(QPointF(ax, tip), QPointF(ax + 3, back));
+  p.restore();
+}
+
+}  // namespace
+
+// ---- the chart ----
+
+DayPreviewChart::DayPreviewChart(QWidget* parent) : QWidget(parent) {
+  setObjectName("Schaltzeiten_Ansicht");
+  setMinimumSize(600, 190);
+}
+
+QSize DayPreviewChart::sizeHint() const { return {707, 190}; }
+
+void DayPreviewChart::setMarks(const Marks& marks) {
+  marks_ = marks;
+  update();
+}
+
+void DayPreviewChart::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const double sx = width() / kChartTwips;
+  auto x = [sx](double twips) { return twips * sx; };
+  const QColor text = palette().color(QPalette::WindowText);
+  auto line = [&](double at, double top, double bottom, QColor colour, bool dotted = false) {
+    p.setPen(QPen(colour, 2, dotted ? Qt::DotLine : Qt::SolidLine));
+    p.drawLine(QPointF(x(at), top), QPointF(x(at), bottom));
+  };
+  constexpr double kAxis = 100;
+  // Line1, the hour ticks Line9 and the captions Label1.
+  p.setPen(QPen(text, 1));
+  p.drawLine(QPointF(x(500), kAxis), QPointF(x(10100), kAxis));
+  QFont small = font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  p.setFont(small);
+  for (int i = 0; i <= 24; ++i) {
+    p.setPen(QPen(text, 1));
+    p.drawLine(QPointF(x(500 + 400 * i), kAxis - 5), QPointF(x(500 + 400 * i), kAxis + 5));
+    p.drawText(QPointF(x(420 + 400 * i), 138), QString("%1").arg(i, 2, 10, QChar('0')));
+  }
+  if (!marks_.drawn) return;
+  const DayPreview& d = marks_.preview;
+  const bool sunModes = d.sunModes;
+  if (marks_.sunShown) {
+    const QColor season = ColourOf(d.summer ? kYellow : kBlue, this);
+    line(d.sunriseX, kAxis, kAxis + 25, season);
+    line(d.sunsetX, kAxis, kAxis + 25, season);
+    drawSun(p, QRectF(x(d.sunriseX - 270), 142, x(540), 24), true);
+    drawSun(p, QRectF(x(d.sunsetX - 270), 142, x(540), 24), false);
+    p.setPen(text);
+    p.drawText(QPointF(x(d.sunriseX - 370), 182), qs(d.sunriseText));
+    p.drawText(QPointF(x(d.sunsetX - 370), 182), qs(d.sunsetText));
+  }
+  if (marks_.earlyShown) line(d.earlyX, kAxis - 20, kAxis + 20, ColourOf(kRed, this));
+  if (marks_.lateShown) line(d.lateX, kAxis - 20, kAxis + 20, ColourOf(kOrange, this));
+  if (marks_.randomEarlierShown)
+    line(d.randomEarlierX, kAxis - 40, kAxis, ColourOf(kDarkBlue, this), sunModes && d.randomEarlierDotted);
+  if (marks_.randomLaterShown)
+    line(d.randomLaterX, kAxis - 40, kAxis, ColourOf(kPurple, this), sunModes && d.randomLaterDotted);
+  line(d.switchX, 20, kAxis, text, sunModes && d.switchDotted);
+  p.setPen(text);
+  p.setFont(font());
+  // The outcome stands at its place, moved left only as far as it needs to stay inside the chart.
+  const QString outcome = qs(d.label);
+  const double room = width() - p.fontMetrics().horizontalAdvance(outcome) - 2.0;
+  p.drawText(QPointF(std::max(0.0, std::min(x(d.labelX), room)), 14), outcome);
+}
+
+// ---- the dialog ----
+
+UhrAstro::UhrAstro(AppContext& ctx, QWidget* parent, QDate today) : QDialog(parent), ctx_(ctx), today_(today) {
+  setObjectName("Uhr_Astro");
+  auto* outer = new QVBoxLayout(this);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  outer->addWidget(buildUpperFrame());
+  outer->addWidget(buildSunFrame());
+  outer->addWidget(buildRandomFrame());
+  outer->addWidget(buildPreviewFrame());
+  // Leaving a field counts as a change, also when its text stayed the same.
+  for (QLineEdit* t : texts_) OnEvent(t, QEvent::FocusOut, [this](QEvent*) { changed_ = true; });
+  load();
+}
+
+QWidget* UhrAstro::buildUpperFrame() {
+  auto* frame = new QGroupBox("Beeinflussung auswählen oder Schaltzeit eingeben", this);
+  frame->setObjectName("Frame1");
+  auto* h = new QHBoxLayout(frame);
+  comboAstro_ = new QComboBox(frame);
+  comboAstro_->setObjectName("Combo_Astro");
+  connect(comboAstro_, &QComboBox::activated, this, [this](int m) { modeChange(m); });
+  texts_[0] = new QLineEdit(frame);
+  texts_[0]->setObjectName("Text14");
+  texts_[0]->setFixedWidth(130);
+  label3_ = new QLabel(frame);
+  label3_->setObjectName("Label3");
+  auto* ok = new QPushButton("&OK", frame);
+  ok->setObjectName("Command1");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("&Abbrechen", frame);
+  cancel->setObjectName("Command4");
+  connect(ok, &QPushButton::clicked, this, &UhrAstro::command1Click);
+  connect(cancel, &QPushButton::clicked, this, &UhrAstro::command4Click);
+  h->addWidget(comboAstro_);
+  h->addWidget(texts_[0]);
+  h->addWidget(label3_, 1);
+  h->addWidget(ok);
+  h->addWidget(cancel);
+  return frame;
+}
+
+QWidget* UhrAstro::buildSunFrame() {
+  sunFrame_ = new QGroupBox("Schaltzeit bei ...", this);
+  sunFrame_->setObjectName("Frame_Sonne");
+  auto* v = new QVBoxLayout(sunFrame_);
+  auto group = [this](int g) {
+    auto* bg = new QButtonGroup(this);
+    bg->setExclusive(true);
+    options_[g - 3] = bg;
+    return bg;
+  };
+  auto text = [this](QWidget* parent, int n) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(QString("Text%1").arg(n));
+    t->setFixedWidth(90);
+    texts_[n - 14] = t;
+    return t;
+  };
+
+  auto* offset = new QGroupBox("Art des Zeitversatzes", sunFrame_);
+  auto* og = new QGridLayout(offset);
+  QButtonGroup* option3 = group(3);
+  const char* const kinds[] = {"Kein Versatz", "Früher (bis max. -2 Stunden):", "Später (bis max. + 2 Stunden):"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QRadioButton(u8(kinds[i]), offset);
+    b->setObjectName(QString("Option3_%1").arg(i));
+    option3->addButton(b, i);
+    og->addWidget(b, i, 0);
+  }
+  og->addWidget(text(offset, 15), 1, 1, 2, 1);
+  connect(option3, &QButtonGroup::idClicked, this, &UhrAstro::option3Click);
+  v->addWidget(offset);
+
+  struct Limit {
+    const char* caption;
+    const char* check;
+    const char* line;
+    std::int32_t colour;
+  };
+  const Limit limits[] = {
+      {"Verhalten bestimmen, wenn die berechnete Schaltzeit früher als die folgende Zeitlimite ist", "Wenn früher als",
+       "Line8", kRed},
+      {"Verhalten bestimmen, wenn die berechnete Schaltzeit später als die folgende Zeitlimite ist", "Wenn später als",
+       "Line10", kOrange},
+  };
+  for (int l = 0; l < 2; ++l) {
+    auto* f = new QGroupBox(u8(limits[l].caption), sunFrame_);
+    auto* g = new QGridLayout(f);
+    auto* check = new QCheckBox(u8(limits[l].check), f);
+    check->setObjectName(QString("Check%1").arg(l + 1));
+    checks_[l] = check;
+    connect(check, &QCheckBox::clicked, this, [this, l](bool on) { checkClick(l + 1, on); });
+    g->addWidget(legendLine(f, limits[l].line, limits[l].colour), 0, 0);
+    g->addWidget(check, 0, 1);
+    g->addWidget(text(f, 16 + l), 0, 2);
+    QButtonGroup* bg = group(4 + l);
+    const char* const actions[] = {"dann Funktion bei Zeitlimite ausführen", "dann Funktion nicht ausführen"};
+    for (int i = 0; i < 2; ++i) {
+      auto* b = new QRadioButton(u8(actions[i]), f);
+      b->setObjectName(QString("Option%1_%2").arg(4 + l).arg(i));
+      bg->addButton(b, i);
+      g->addWidget(b, i, 3);
+    }
+    connect(bg, &QButtonGroup::idClicked, this, l == 0 ? &UhrAstro::option4Click : &UhrAstro::option5Click);
+    g->setColumnStretch(4, 1);
+    v->addWidget(f);
+  }
+  return sunFrame_;
+}
+
+QWidget* UhrAstro::buildRandomFrame() {
+  randomFrame_ = new QGroupBox("Schaltzeit innerhalb folgender Grenzen mit einem Zufallswert verändern", this);
+  randomFrame_->setObjectName("Frame_Zufall");
+  auto* g = new QGridLayout(randomFrame_);
+  struct Shift {
+    const char* check;
+    const char* line;
+    std::int32_t colour;
+  };
+  const Shift shifts[] = {{"Früher (bis max. 30 Minuten):", "Line12", kDarkBlue},
+                          {"Später (bis max. 30 Minuten):", "Line13", kPurple}};
+  for (int s = 0; s < 2; ++s) {
+    auto* check = new QCheckBox(u8(shifts[s].check), randomFrame_);
+    check->setObjectName(QString("Check%1").arg(s + 3));
+    checks_[2 + s] = check;
+    connect(check, &QCheckBox::clicked, this, [this, s](bool on) { checkClick(s + 3, on); });
+    auto* t = new QLineEdit(randomFrame_);
+    t->setObjectName(QString("Text%1").arg(18 + s));
+    t->setFixedWidth(90);
+    texts_[4 + s] = t;
+    g->addWidget(legendLine(randomFrame_, shifts[s].line, shifts[s].colour), s, 0);
+    g->addWidget(check, s, 1);
+    g->addWidget(t, s, 2);
+  }
+  g->setColumnStretch(3, 1);
+  return randomFrame_;
+}
+
+QWidget* UhrAstro::buildPreviewFrame() {
+  previewFrame_ = new QGroupBox("Schaltzeiten-Ansicht", this);
+  previewFrame_->setObjectName("Frame_Ansicht");
+  auto* v = new QVBoxLayout(previewFrame_);
+  label2_ = new QLabel(previewFrame_);
+  label2_->setObjectName("Label2");
+  v->addWidget(label2_);
+  auto* row = new QHBoxLayout;
+  auto button = [&](const char* name, const char* caption, void (UhrAstro::*handler)()) {
+    auto* b = new QPushButton(u8(caption), previewFrame_);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, handler);
+    return b;
+  };
+  QPushButton* earlier = button("Command2", "<", &UhrAstro::command2Click);
+  earlier->setFixedWidth(32);
+  row->addWidget(earlier);
+  slider_ = new QSlider(Qt::Horizontal, previewFrame_);
+  slider_->setObjectName("Slider1");
+  slider_->setRange(1, 366);
+  slider_->setTracking(false);  // redraws when released
+  connect(slider_, &QSlider::valueChanged, this, &UhrAstro::sliderChange);
+  row->addWidget(slider_, 1);
+  QPushButton* later = button("Command3", ">", &UhrAstro::command3Click);
+  later->setFixedWidth(32);
+  row->addWidget(later);
+  row->addWidget(button("Command6", "Heute", &UhrAstro::command6Click));
+  row->addWidget(button("Command7", "&Werte von oben übernehmen", &UhrAstro::command7Click));
+  QPushButton* sunInfo = button("Command5", "&Sonnen-Info", &UhrAstro::command5Click);
+  sunInfo->setEnabled(ctx_.hasWindow("Uhr_Astro_Rechner"));
+  row->addWidget(sunInfo);
+  v->addLayout(row);
+  chart_ = new DayPreviewChart(previewFrame_);
+  v->addWidget(chart_);
+  label4_ = new QLabel("Sommerzeit...", previewFrame_);
+  label4_->setObjectName("Label4");
+  v->addWidget(label4_);
+  return previewFrame_;
+}
+
+QRadioButton* UhrAstro::option(int group, int index) const {
+  if (group < 3 || group > 5) return nullptr;
+  return qobject_cast<QRadioButton*>(options_[group - 3]->button(index));
+}
+
+void UhrAstro::selectOption(int group, int index) {
+  if (QRadioButton* b = option(group, index)) b->setChecked(true);
+}
+
+int UhrAstro::selectedOption(int group) const { return options_[group - 3]->checkedId(); }
+
+void UhrAstro::load() {
+  loading_ = true;
+  const AppContext::HandOver& h = ctx_.handOver;
+  setWindowTitle("Beeinflussung der Schaltzeit: " + qs(h.actionEditor.title));
+  entry_ = h.actionEditor.currentClockEntry;
+  const bool known = entry_ >= 0 && entry_ < kClockEntries;
+  const AstroSettings a = known ? TakeAstroSettings(ctx_.model(), entry_) : AstroSettings{};
+  for (const std::string& name : AstroModeNames()) comboAstro_->addItem(qs(name));
+  // Codes the lists cannot show (only a damaged file holds them) start on the first item.
+  auto code = [](int v, int count) { return v >= 0 && v < count ? v : 0; };
+  selectOption(3, code(a.offsetKind, 3));
+  offsetKindChange();
+  selectOption(4, code(a.earlyLimitAction, 2));
+  selectOption(5, code(a.lateLimitAction, 2));
+  const std::string* stored[] = {&a.offsetText, &a.earlyLimitText, &a.lateLimitText, &a.randomEarlierText,
+                                 &a.randomLaterText};
+  for (int n = 0; n < 5; ++n) texts_[1 + n]->setText(qs(*stored[n]));
+  for (int box = 1; box <= 4; ++box) setBox(box, !texts_[1 + box]->text().isEmpty());
+  const int mode = code(a.mode, 6);
+  comboAstro_->setCurrentIndex(mode);
+  modeChange(mode);
+  texts_[0]->setText(qs(mode == 1 ? h.astroTimeText.substr(0, 8) : h.astroTimeText));
+  {
+    const QSignalBlocker block(slider_);
+    slider_->setValue(TodayDayNumber({today_.year(), today_.month(), today_.day()}));
+  }
+  // The mode change of a sun mode redraws; while loading that waits until the slider stands on today.
+  loading_ = false;
+  if (!h.astroTimeText.empty() || mode >= 2) drawDayPreview();
+  changed_ = false;
+}
+
+void UhrAstro::comboAstroClick(int mode) {
+  if (mode < 0 || mode >= comboAstro_->count()) return;
+  comboAstro_->setCurrentIndex(mode);
+  modeChange(mode);
+}
+
+void UhrAstro::modeChange(int m) {
+  changed_ = true;
+  QLineEdit* time = texts_[0];
+  const bool sun = m >= 2;
+  if (sun) {
+    time->setText(qs(AstroSwitchTimeText(m, {})));
+    time->setReadOnly(true);
+    time->setStyleSheet(kGreyField);
+    label3_->setText("Bitte Eingaben unten vornehmen");
+    sunFrame_->setTitle(m <= 3 ? "Schaltzeit bei Sonnenaufgang" : "Schaltzeit bei Sonnenuntergang");
+  } else {
+    time->clear();
+    time->setReadOnly(false);
+    time->setStyleSheet({});
+    label3_->setText("<--- Bitte Zeit eingeben, Format HH.MM.SS");
+    selectOption(3, 0);
+    offsetKindChange();
+    setBox(1, false);
+    setBox(2, false);
+  }
+  sunFrame_->setVisible(sun);
+  randomFrame_->setVisible(m == 1 || m == 3 || m == 5);
+  previewFrame_->setVisible(sun);
+  if (m == 0 || m == 2 || m == 4) {
+    setBox(3, false);
+    setBox(4, false);
+  }
+  if (sun && !loading_) drawDayPreview();
+}
+
+void UhrAstro::option3Click(int kind) {
+  selectOption(3, kind);
+  offsetKindChange();
+}
+
+void UhrAstro::option4Click(int action) {
+  selectOption(4, action);
+  changed_ = true;
+}
+
+void UhrAstro::option5Click(int action) {
+  selectOption(5, action);
+  changed_ = true;
+}
+
+void UhrAstro::offsetKindChange() {
+  changed_ = true;
+  QLineEdit* offset = texts_[1];
+  if (selectedOption(3) == 0) {
+    // No offset switches both limits off as well.
+    offset->hide();
+    offset->clear();
+    texts_[2]->clear();
+    texts_[3]->clear();
+    setBox(1, false);
+    setBox(2, false);
+  } else {
+    offset->show();
+  }
+  if (!loading_ && CheckAstroTimeText(fromQs(offset->text())).empty()) drawDayPreview();
+}
+
+void UhrAstro::checkClick(int box, bool ticked) {
+  if (box < 1 || box > 4) return;
+  setBox(box, ticked);
+}
+
+// Sets a check box in code; its handler runs as after a click.
+void UhrAstro::setBox(int box, bool ticked) {
+  {
+    const QSignalBlocker block(checks_[box - 1]);
+    checks_[box - 1]->setChecked(ticked);
+  }
+  if (box <= 2)
+    limitSwitched(box);
+  else
+    randomSwitched(box);
+}
+
+void UhrAstro::limitSwitched(int box) {
+  changed_ = true;
+  QLineEdit* limit = texts_[1 + box];
+  const int group = 3 + box;
+  const bool on = checks_[box - 1]->isChecked();
+  limit->setVisible(on);
+  option(group, 0)->setVisible(on);
+  option(group, 1)->setVisible(on);
+  if (!on) {
+    limit->clear();
+    selectOption(group, 0);  // a limit switched off goes back to running the function at the limit
+  }
+}
+
+void UhrAstro::randomSwitched(int box) {
+  changed_ = true;
+  QLineEdit* shift = texts_[1 + box];
+  const bool on = checks_[box - 1]->isChecked();
+  shift->setVisible(on);
+  if (!on) shift->clear();
+}
+
+QLineEdit* UhrAstro::fieldOf(AstroField field) const {
+  switch (field) {
+    case AstroField::Time: return texts_[0];
+    case AstroField::Offset: return texts_[1];
+    case AstroField::EarlyLimit: return texts_[2];
+    case AstroField::LateLimit: return texts_[3];
+    case AstroField::RandomEarlier: return texts_[4];
+    case AstroField::RandomLater: return texts_[5];
+  }
+  return texts_[0];
+}
+
+AstroForm UhrAstro::form() const {
+  AstroForm f;
+  f.mode = comboAstro_->currentIndex();
+  f.offsetKind = selectedOption(3);
+  f.earlyAction = selectedOption(4);
+  f.lateAction = selectedOption(5);
+  f.earlyOn = checks_[0]->isChecked();
+  f.lateOn = checks_[1]->isChecked();
+  f.randomEarlierOn = checks_[2]->isChecked();
+  f.randomLaterOn = checks_[3]->isChecked();
+  std::string* fields[] = {&f.time, &f.offset, &f.earlyLimit, &f.lateLimit, &f.randomEarlier, &f.randomLater};
+  for (int n = 0; n < 6; ++n) *fields[n] = fromQs(texts_[n]->text());
+  return f;
+}
+
+std::string UhrAstro::validate() {
+  AstroForm f = form();
+  std::vector<AstroFieldNote> notes;
+  const std::string message = ValidateAstroForm(f, notes);
+  for (const AstroFieldNote& note : notes) {
+    QLineEdit* field = fieldOf(note.field);
+    field->setText(qs(AstroFieldText(f, note.field)));
+    field->setStyleSheet(kYellowField);
+    ctx_.services().ui.message(note.message, MsgButtons::Ok, MsgIcon::Information, "Information");
+    field->setStyleSheet({});
+    field->setFocus();
+  }
+  return message;
+}
+
+void UhrAstro::command1Click() {
+  if (!validate().empty()) return;
+  const AstroForm f = form();
+  AstroSettings a;
+  a.mode = static_cast<std::int16_t>(f.mode);
+  a.offsetKind = static_cast<std::int16_t>(f.offsetKind);
+  a.earlyLimitAction = static_cast<std::int16_t>(f.earlyAction);
+  a.lateLimitAction = static_cast<std::int16_t>(f.lateAction);
+  a.offsetText = f.offset;
+  a.earlyLimitText = f.earlyLimit;
+  a.lateLimitText = f.lateLimit;
+  a.randomEarlierText = f.randomEarlier;
+  a.randomLaterText = f.randomLater;
+  if (entry_ >= 0 && entry_ < kClockEntries) PutAstroSettings(ctx_.model(), entry_, a);
+  ctx_.handOver.astroTimeText = f.time + (f.mode == 1 ? " mit Zufall" : "");
+  accept();
+}
+
+void UhrAstro::command4Click() {
+  if (changed_ && !AskReallyCancel(ctx_.services().ui, 1)) return;
+  reject();
+}
+
+void UhrAstro::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    command4Click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void UhrAstro::sliderChange(int) { drawDayPreview(); }
+
+void UhrAstro::command2Click() {
+  {
+    const QSignalBlocker block(slider_);
+    slider_->setValue(slider_->value() - 1);  // the slider keeps to 1..366
+  }
+  drawDayPreview();
+}
+
+void UhrAstro::command3Click() {
+  {
+    const QSignalBlocker block(slider_);
+    slider_->setValue(slider_->value() + 1);
+  }
+  drawDayPreview();
+}
+
+void UhrAstro::command6Click() {
+  {
+    const QSignalBlocker block(slider_);
+    slider_->setValue(TodayDayNumber({today_.year(), today_.month(), today_.day()}));
+  }
+  drawDayPreview();
+}
+
+void UhrAstro::command7Click() { drawDayPreview(); }
+
+void UhrAstro::command5Click() { ctx_.openWindow("Uhr_Astro_Rechner", this); }
+
+// DrawDayPreview: only fields that pass the validation are drawn; otherwise the chart stays as it was.
+void UhrAstro::drawDayPreview() {
+  if (!validate().empty()) return;
+  const AstroForm f = form();
+  DayPreviewChart::Marks marks;
+  marks.preview = ComputeDayPreview(f, today_.year(), slider_->value());
+  marks.drawn = true;
+  marks.sunShown = marks.preview.sunModes;
+  marks.earlyShown = f.earlyOn;
+  marks.lateShown = f.lateOn;
+  marks.randomEarlierShown = f.randomEarlierOn;
+  marks.randomLaterShown = f.randomLaterOn;
+  // Hidden marks keep their last place.
+  const DayPreview& before = chart_->marks().preview;
+  DayPreview& now = marks.preview;
+  if (!f.earlyOn) now.earlyX = before.earlyX;
+  if (!f.lateOn) now.lateX = before.lateX;
+  if (!f.randomEarlierOn) now.randomEarlierX = before.randomEarlierX;
+  if (!f.randomLaterOn) now.randomLaterX = before.randomLaterX;
+  slider_->setVisible(now.sunModes);
+  if (now.sunModes) {
+    label4_->setText(now.summer ? "Sommerzeit" : "Winterzeit");
+    label2_->setText("Datum: " + qs(now.weekday) + " " +
+                     QDate(now.day.year, now.day.month, now.day.day).toString("dd.MM.yyyy"));
+  }
+  chart_->setMarks(marks);
+}
+
+}  // namespace zav::ui
