@@ -236,6 +236,7 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
   mnuTreeview1_ = new QMenu(this);
   mnuTreeview1_->setObjectName(QStringLiteral("mnuTreeview1"));
   mnuBereichNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Bereich"), this, [this] {
+    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
     if (auto key = InsertArea(ctx_.model(), selectedKey())) {
       showCombination();
       fillCombinationTree();
@@ -246,6 +247,7 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
     }
   });
   mnuRaumNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Raum"), this, [this] {
+    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
     if (auto key = InsertRoom(ctx_.model(), selectedKey())) {
       showCombination();
       fillCombinationTree();
@@ -256,6 +258,7 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
     }
   });
   mnuKombinationNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neue Kombination"), this, [this] {
+    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
     if (auto key = InsertCombination(ctx_.model(), selectedKey())) {
       showCombination();
       fillCombinationTree();
@@ -271,10 +274,15 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
     if (DeleteCombination(ctx_.model(), ctx_.services().ui, selectedKey())) {
       showCombination();
       fillCombinationTree();
+      if (tree_->isEnabled()) tree_->setFocus();
       enableTreeCommands(selectedLevel());
     }
   });
-  mnuTreeview1_->addAction(QStringLiteral("Popup-Menu schliessen"));
+  mnuTreeview1_->addAction(QStringLiteral("Popup-Menu schliessen"))->setObjectName(QStringLiteral("mnuClose8"));
+  const std::pair<QAction*, const char*> menuNames[] = {
+      {mnuBereichNeu_, "mnuBereichNeu"}, {mnuRaumNeu_, "mnuRaumNeu"},   {mnuKombinationNeu_, "mnuKombinationNeu"},
+      {mnuKombiChange_, "mnuKombiChange"}, {mnuUmbe_, "mnuUmbe"}, {mnuKombiLoeschen_, "mnuKombiLoeschen"}};
+  for (const auto& [action, name] : menuNames) action->setObjectName(QLatin1String(name));
 }
 
 void Einmask8::buildCombinationColumn(QWidget* parent) {
