@@ -78,6 +78,10 @@ Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
   build();
   connectKeyHandlers();
   prepareControls();
+  // The main window's notice "Eingabefenster wird geöffnet..." has done its work once the editor stands.
+  if (parentWidget()) {
+    if (auto* notice = parentWidget()->findChild<QLineEdit*>(QStringLiteral("Text3"))) notice->setVisible(false);
+  }
   emptyDeviceClipboard();  // a new window starts without a device on its clipboard
   Model& m = ctx_.model();
   PrepareInputEditorModel(m);
@@ -1212,7 +1216,12 @@ bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
   if (watched == tree_->viewport() && me) {
     auto* item = tree_->itemAt(me->position().toPoint());
     if (e->type() == QEvent::MouseButtonPress) {
-      if (!item) return true;  // a press beside the nodes starts nothing
+      if (!item) {
+        // A press beside the nodes starts nothing, and no earlier press is dragged on from here.
+        treeDragStarted_ = false;
+        treeDragSourceKey_.clear();
+        return true;
+      }
       tree_->setCurrentItem(item);
       treeDragSourceKey_ = item->data(0, kKeyRole).toString().toStdString();
       treeDragStarted_ = true;
@@ -1230,7 +1239,7 @@ bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
     if (e->type() == QEvent::MouseMove && me->buttons() == Qt::LeftButton) {
-      if (!item) {
+      if (!item || treeDragSourceKey_.empty()) {
         text10_->setVisible(false);
         return true;
       }
