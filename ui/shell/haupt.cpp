@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -290,12 +289,9 @@ void Haupt::buildMenus() {
     if (r != MsgResult::Yes) return;
     ForgetMasterLogin(ctx_.model().login);
   });
-  connect(addAction(tools, "mnu_Cmd", "Anzeige IPCONFIG"), &QAction::triggered, this, [] {
-    // The PC's network configuration in a console of its own; the program does not wait for it.
-    QProcess::startDetached(QStringLiteral("x-terminal-emulator"),
-                            {QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
-                             QStringLiteral("ip address; echo; printf 'Weiter mit Enter'; read x")});
-  });
+  // The PC's network configuration in a console of its own; the program does not wait for it.
+  connect(addAction(tools, "mnu_Cmd", "Anzeige IPCONFIG"), &QAction::triggered, this,
+          [this] { ctx_.desktop().showAdapterReport(); });
   tools->addSeparator();
   addAction(tools, "neustartlist", "Auflisten aller Busteilnehmer")->setEnabled(false);
   addAction(tools, "protokoll", "Protokollieren aller Ereignisse")->setEnabled(false);
