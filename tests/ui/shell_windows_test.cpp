@@ -206,6 +206,37 @@ TEST(Shell, TypingIntoTheNotesCountsDownAndMarksTheProject) {
   EXPECT_EQ(run.ctx.model().project.notes, "a");
 }
 
+TEST(Shell, NotesStopAtTheLimitWhateverIsPasted) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Haupt haupt(run.ctx);
+  ASSERT_TRUE(startWithoutFile(haupt));
+  auto* notes = child<QPlainTextEdit>(&haupt, "Notizen");
+  notes->insertPlainText(QString(49990, QLatin1Char('a')));
+  // A long paste keeps what fits; a line break counts as its two characters CR LF.
+  notes->insertPlainText(QStringLiteral("12345\n") + QString(60000, QLatin1Char('b')));
+  const std::string& text = run.ctx.model().project.notes;
+  EXPECT_EQ(text.size(), 50000u);
+  EXPECT_EQ(text.substr(49990), "12345\r\nbbb");
+  EXPECT_EQ(child<QGroupBox>(&haupt, "NotesFrame")->title(), QStringLiteral("Notizen (noch 0 Zeichen frei)"));
+  EXPECT_EQ(child<QProgressBar>(&haupt, "ProgressBar2")->value(), 100);
+  // At the limit a typed character is refused.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+  QApplication::sendEvent(notes, &press);
+  EXPECT_EQ(run.ctx.model().project.notes.size(), 50000u);
+  EXPECT_EQ(notes->toPlainText().size(), 49999);
+
+  // Longer notes from a file are kept whole: typing into them adds nothing, deleting shortens them.
+  run.ctx.model().project.notes = std::string(50010, 'x');
+  haupt.showProjectNotes();
+  notes->moveCursor(QTextCursor::End);
+  QApplication::sendEvent(notes, &press);
+  EXPECT_EQ(run.ctx.model().project.notes, std::string(50010, 'x'));
+  QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(notes, &back);
+  EXPECT_EQ(run.ctx.model().project.notes.size(), 50009u);
+}
+
 TEST(Shell, FileWindowSavesOpensReadOnlyAndRefusesToSaveIt) {
   TempDir dir;
   MemorySettingsStore store;

@@ -1,5 +1,7 @@
 #include "shell/haupt.h"
 
+#include <algorithm>
+
 #include "master/master_request.h"
 
 #include <QApplication>
@@ -417,12 +419,23 @@ void Haupt::showProjectNotes() {
 void Haupt::onNotesChanged() {
   Model& m = ctx_.model();
   std::string notes = fromWidgetText(notizen_->toPlainText());
-  if (!settingNotes_ && notes.size() > static_cast<std::size_t>(kNotesLimit)) {
-    // Typing stops at the limit; a longer text from a file is shown whole.
+  // Typing and pasting stop at the limit: what went over it is taken off before the caret in one edit (a line
+  // break counts as its CR LF). A longer text from a file is shown whole and may only shrink.
+  const std::size_t allowed = std::max(static_cast<std::size_t>(kNotesLimit), m.project.notes.size());
+  if (!settingNotes_ && notes.size() > allowed) {
+    const std::size_t excess = notes.size() - allowed;
     QTextCursor c = notizen_->textCursor();
-    c.deletePreviousChar();
-    notizen_->setTextCursor(c);
-    return;  // the change above runs this handler again
+    const QString text = notizen_->toPlainText();
+    int chars = 0;
+    std::size_t removed = 0;
+    for (int at = c.position() - 1; at >= 0 && removed < excess; --at, ++chars)
+      removed += text.at(at) == QLatin1Char('\n') ? 2 : 1;
+    if (chars > 0) {
+      c.setPosition(c.position() - chars, QTextCursor::KeepAnchor);
+      c.removeSelectedText();  // runs this handler once more, now within the limit
+      notizen_->setTextCursor(c);
+      return;
+    }
   }
   m.project.notes = std::move(notes);
   // Only the user's typing changes the project; the program filling the box does not.
