@@ -192,7 +192,7 @@ TEST(Shell, ExitWithUnsavedChangesAsksUntilTheUserDropsThem) {
   EXPECT_EQ(store.read("ZAVlink", "Startup", "HostPort", "?"), "5001");
 }
 
-TEST(Shell, TypingIntoTheNotesCountsDownAndMarksTheProject) {
+TEST(Shell, TypingIntoTheNotesCountsDownMarksTheProjectAndStopsAtTheLimit) {
   MemorySettingsStore store;
   ProgramRun run(store);
   ui::Haupt haupt(run.ctx);
@@ -204,16 +204,9 @@ TEST(Shell, TypingIntoTheNotesCountsDownAndMarksTheProject) {
   EXPECT_EQ(child<QProgressBar>(&haupt, "ProgressBar2")->value(), 0);
   EXPECT_EQ(run.ctx.model().project.modified, 1);
   EXPECT_EQ(run.ctx.model().project.notes, "a");
-}
 
-TEST(Shell, NotesStopAtTheLimitWhateverIsPasted) {
-  MemorySettingsStore store;
-  ProgramRun run(store);
-  ui::Haupt haupt(run.ctx);
-  ASSERT_TRUE(startWithoutFile(haupt));
-  auto* notes = child<QPlainTextEdit>(&haupt, "Notizen");
-  notes->insertPlainText(QString(49990, QLatin1Char('a')));
   // A long paste keeps what fits; a line break counts as its two characters CR LF.
+  notes->insertPlainText(QString(49989, QLatin1Char('a')));
   notes->insertPlainText(QStringLiteral("12345\n") + QString(60000, QLatin1Char('b')));
   const std::string& text = run.ctx.model().project.notes;
   EXPECT_EQ(text.size(), 50000u);
@@ -221,7 +214,6 @@ TEST(Shell, NotesStopAtTheLimitWhateverIsPasted) {
   EXPECT_EQ(child<QGroupBox>(&haupt, "NotesFrame")->title(), QStringLiteral("Notizen (noch 0 Zeichen frei)"));
   EXPECT_EQ(child<QProgressBar>(&haupt, "ProgressBar2")->value(), 100);
   // At the limit a typed character is refused.
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
   QApplication::sendEvent(notes, &press);
   EXPECT_EQ(run.ctx.model().project.notes.size(), 50000u);
   EXPECT_EQ(notes->toPlainText().size(), 49999);
