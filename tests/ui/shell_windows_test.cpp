@@ -198,6 +198,13 @@ TEST(Shell, TypingIntoTheNotesCountsDownMarksTheProjectAndStopsAtTheLimit) {
   ui::Haupt haupt(run.ctx);
   ASSERT_TRUE(startWithoutFile(haupt));
   auto* notes = child<QPlainTextEdit>(&haupt, "Notizen");
+  // Notes shown by the program stay as read, lone line breaks included.
+  run.ctx.model().project.notes = "x\ny\rz";
+  haupt.showProjectNotes();
+  EXPECT_EQ(run.ctx.model().project.notes, "x\ny\rz");
+  EXPECT_EQ(run.ctx.model().project.modified, 0);
+  run.ctx.model().project.notes.clear();
+  haupt.showProjectNotes();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   QApplication::sendEvent(notes, &press);
   EXPECT_EQ(child<QGroupBox>(&haupt, "NotesFrame")->title(), QStringLiteral("Notizen (noch 49999 Zeichen frei)"));

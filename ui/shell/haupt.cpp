@@ -437,9 +437,12 @@ void Haupt::onNotesChanged() {
       return;
     }
   }
-  m.project.notes = std::move(notes);
-  // Only the user's typing changes the project; the program filling the box does not.
-  if (!settingNotes_) m.project.modified = 1;
+  // Only the user's typing changes the project. When the program fills the box the notes stay as they are,
+  // also where the box cannot show them apart (a lone CR or LF reads back as CR LF).
+  if (!settingNotes_) {
+    m.project.notes = std::move(notes);
+    m.project.modified = 1;
+  }
   notesFrame_->setTitle(qs(NotesFrameCaption(m.project.notes.size())));
   notesGauge_->setValue(NotesGaugePercent(m.project.notes.size()));
 }
