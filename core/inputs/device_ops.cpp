@@ -82,6 +82,12 @@ MsgResult askYesNoCancel(UiServices& ui, const std::string& prompt, std::string_
   return ui.message(prompt, MsgButtons::YesNoCancel, MsgIcon::Exclamation, title, 2);
 }
 
+// The input address that carries the actuator built into the slot's push-button; -1 when the slot's address
+// is not one.
+int actuatorAddress(const InputsData& in, int slot) {
+  return static_cast<int>(ParseWholeNumber(in.slotAddress[slot], 0, kInputAddresses - 1).value_or(-1));
+}
+
 void showReport(Services& s, ReportBox& box, const std::string& text) {
   box.show(text);
   s.clipboard.clear();
@@ -255,7 +261,7 @@ void RemoveBuiltInActuator(Model& m, int slot, const DezOutputLinks& links) {
 }
 
 std::string BuiltInActuatorReport(Model& m, int address, const DezOutputLinks& links) {
-  if (!links.report) return "\r\n\r\n";
+  if (!links.report || address < 0 || address >= kInputAddresses) return "\r\n\r\n";
   return links.report(m, address * 2) + "\r\n\r\n" + links.report(m, address * 2 + 1);
 }
 
@@ -283,8 +289,7 @@ bool DeleteDevice(Model& m, Services& s, DeviceClipboard& clip, int c, int p, in
       }
       ReleaseTemperatureSensor(m, s.ui, slot, currentThermostat);
     } else if (generation == 3) {
-      const int a = static_cast<int>(ParseWholeNumber(in.slotAddress[slot], 0, kInputAddresses - 1).value_or(0));
-      showReport(s, box, BuiltInActuatorReport(m, a, links));
+      showReport(s, box, BuiltInActuatorReport(m, actuatorAddress(in, slot), links));
       const MsgResult answer = askYesNoCancel(
           s.ui,
           ansi(std::string("ACHTUNG: Ihre Auswahl entfernt auch den Aktor des Tasters und löscht sämtliche "
@@ -323,7 +328,7 @@ GenerationOutcome ChangeButtonGeneration(Model& m, Services& s, int slot, int ge
     return GenerationOutcome::NoAddress;
   }
   const int old = in.slotButtonGeneration[slot];
-  const int a = static_cast<int>(ParseWholeNumber(in.slotAddress[slot], 0, kInputAddresses - 1).value_or(0));
+  const int a = actuatorAddress(in, slot);
   const char* title = "Tastertyp konvertieren";
   const std::string closing =
       "\r\n\r\nDer Vorgang kann nicht rückgängig gemacht werden!\r\n\r\nWenn Sie die Konvertierung ausführen "
@@ -357,7 +362,7 @@ GenerationOutcome ChangeButtonGeneration(Model& m, Services& s, int slot, int ge
   } else if ((generation == 1 || generation == 2) && old == 3) {
     if (!askActuator("Die LED-Rückmeldungen werden ebenfalls gelöscht!")) return GenerationOutcome::Declined;
     RemoveBuiltInActuator(m, slot, links);
-  } else if (generation == 3) {
+  } else if (generation == 3 && a >= 0) {
     m.actuators.dezActuatorSite[static_cast<std::size_t>(a)] = CombinationPlaceText(m, slot / kSlotsPerCombination);
   }
   in.slotButtonGeneration[slot] = static_cast<std::int16_t>(generation);

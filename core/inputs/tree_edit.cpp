@@ -219,6 +219,13 @@ std::optional<std::string> InsertCombination(Model& m, std::string_view nodeKey)
   return MakeTreeKey(n, room, 1);
 }
 
+bool RoomForNewCombination(const Model& m, UiServices& ui) {
+  if (takeNewRecord(m) >= 0) return true;
+  ui.message(ansi("Es können keine weiteren Kombinationen angelegt werden, alle 256 sind belegt."), MsgButtons::Ok,
+             MsgIcon::Information, "Information");
+  return false;
+}
+
 void CreateFirstCombination(Model& m) {
   auto& in = m.inputs;
   in.combinationTreeKey[0] = "a1b1c1";

@@ -28,6 +28,8 @@ void CopyCombination(Model& m, int target, int source);
 std::optional<std::string> InsertArea(Model& m, std::string_view areaKey);
 std::optional<std::string> InsertRoom(Model& m, std::string_view nodeKey);
 std::optional<std::string> InsertCombination(Model& m, std::string_view nodeKey);
+// Whether a new area, room or combination can take a record; false (after its box) when all 256 are in use.
+bool RoomForNewCombination(const Model& m, UiServices& ui);
 // Record 0 becomes "a1b1c1" with the default names.
 void CreateFirstCombination(Model& m);
 

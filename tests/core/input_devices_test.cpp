@@ -252,6 +252,10 @@ TEST(Generation, ConversionsAskAndRemoveWhatTheNewGenerationCannotCarry) {
   EXPECT_EQ(ChangeButtonGeneration(*m, fs.services, 0, 2, -1, links.ops(), box), GenerationOutcome::Stored);
   EXPECT_EQ(ChangeButtonGeneration(*m, fs.services, 0, 3, -1, links.ops(), box), GenerationOutcome::Stored);
   EXPECT_EQ(m->actuators.dezActuatorSite[9], "Erdgeschoss // Korridor // K0");
+  // A stored address that is no input address carries no actuator: actuator 0 is left alone.
+  place(*m, 0, 1, 5, "300", "1", 1);
+  EXPECT_EQ(ChangeButtonGeneration(*m, fs.services, 1, 3, -1, links.ops(), box), GenerationOutcome::Stored);
+  EXPECT_EQ(m->actuators.dezActuatorSite[0], "");
 
   // A thermostat uses the sensor at 9, weather functions 3 and 12 use the thermostat.
   auto& f = m->functions;

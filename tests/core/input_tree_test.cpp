@@ -153,6 +153,13 @@ TEST(TreeEdit, FullTableRefusesEveryInsert) {
   EXPECT_FALSE(InsertRoom(*m, "a1b1c0"));
   EXPECT_FALSE(InsertCombination(*m, "a1b1c1"));
   EXPECT_EQ(m->inputs.combinationTreeKey[0], "a1b1c1");
+  test::FakeServices fs;
+  fs.ui.expectBox(ansi("alle 256 sind belegt"));
+  EXPECT_FALSE(RoomForNewCombination(*m, fs.ui));
+  fs.ui.verifyAllShown();
+  m->inputs.combinationUsed[255] = 0;
+  m->inputs.combinationTreeKey[255].clear();
+  EXPECT_TRUE(RoomForNewCombination(*m, fs.ui));
 }
 
 TEST(TreeEdit, DeleteCombinationChecksAskAndMoveTheLastRecord) {

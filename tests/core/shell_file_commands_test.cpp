@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "inputs/editor_session.h"
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
@@ -149,6 +150,29 @@ TEST_F(FileCommands, SaveRefusesAReadOnlyProjectAndNamesAnUntitledOne) {
   dialogs.saveAnswers.push_back(std::string("/p/neu.zavnet"));
   EXPECT_EQ(SaveCommand(env), FileWindowAfter::Close);
   EXPECT_EQ(files.saved, std::vector<std::string>{"/p/neu.zavnet"});
+  EXPECT_EQ(p.modified, 0);
+  EXPECT_EQ(fake.ui.busyOn, fake.ui.busyOff);
+}
+
+TEST_F(FileCommands, InputEditorSaveRefusesWithoutOfferingSaveAs) {
+  p.path = "/p/haus";
+  p.readOnly = 1;
+  p.modified = 1;
+  fake.ui.expectBox(ansi("Diese Datei ist schreibgeschützt"));
+  EditorSaveProject(env);
+  EXPECT_TRUE(files.saved.empty());
+
+  // Untitled: the writer's box, no file, no save dialog, and the project stays modified.
+  p.readOnly = 0;
+  p.path = "Namenlos";
+  fake.ui.expectBox("Der Speicherort ist unvollst");
+  EditorSaveProject(env);
+  EXPECT_TRUE(files.saved.empty());
+  EXPECT_EQ(p.modified, 1);
+
+  p.path = "/p/haus";
+  EditorSaveProject(env);
+  EXPECT_EQ(files.saved, std::vector<std::string>{"/p/haus.zavnet"});
   EXPECT_EQ(p.modified, 0);
   EXPECT_EQ(fake.ui.busyOn, fake.ui.busyOff);
 }

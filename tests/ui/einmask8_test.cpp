@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -20,6 +23,12 @@ using namespace zav;
 using namespace zav::test;
 
 namespace {
+
+void moveMouseOver(QWidget* w) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
 
 struct EditorRun {
   EditorRun() : run(store) { NewProject(run.ctx.model()); }
@@ -39,6 +48,10 @@ TEST(Einmask8Window, OpensOnAnEmptyProjectAndGuardsTheDataMenu) {
   EXPECT_TRUE(w.treeHasNode(QStringLiteral("a1b1c1")));
   EXPECT_EQ(r.m().inputs.combinationArea[0], "Neuer Bereich");
   EXPECT_EQ(r.m().project.modified, 1);
+  auto* led = child<QComboBox>(&w, "Combo_LED_0");
+  EXPECT_EQ(led->toolTip(), QStringLiteral("Tasten-LED mit einem Ausgang in dieser Liste verknüpfen"));
+  EXPECT_EQ(led->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(child<QWidget>(&w, "TTxt_23")->nextInFocusChain(), child<QPushButton>(&w, "Command5"));
 
   w.timerTick();
   EXPECT_TRUE(w.dataMenu()->isEnabled());
@@ -120,5 +133,43 @@ TEST(Einmask8Window, SlotDropsMoveDevicesAndTreeDropsReorder) {
   EXPECT_EQ(m.inputs.combinationTreeKey[2], "a1b1c1");
   EXPECT_EQ(m.inputs.combinationTreeKey[0], "a1b1c2");
   EXPECT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c1"));
+  r.run.fake.allowAnyBox(MsgResult::Yes);
+}
+
+TEST(Einmask8Window, HoverMarksFollowTheMouseOverCatalogueAndLayoutPictures) {
+  EditorRun r;
+  ui::Einmask8 w(r.run.ctx);
+  auto* favourites = child<QGroupBox>(&w, "Frame4");
+  auto* mark = child<QFrame>(favourites, "Shape2");
+  w.openCatalogue();
+  auto* picture = child<QLabel>(&w, "Image4_5");
+  moveMouseOver(picture);
+  EXPECT_TRUE(mark->isVisibleTo(&w));
+  EXPECT_EQ(mark->geometry(), picture->geometry());
+  EXPECT_TRUE(child<QFrame>(&w, "Shape8")->isVisibleTo(child<QGroupBox>(&w, "Frame9")));
+  moveMouseOver(favourites);
+  EXPECT_FALSE(mark->isVisibleTo(&w));
+  moveMouseOver(picture);
+  // Another tab hides every mark.
+  emit child<QTabBar>(&w, "TabStrip1")->tabBarClicked(1);
+  EXPECT_FALSE(mark->isVisibleTo(favourites));
+  w.closeCatalogue();
+
+  // The layout dialog's mark, hidden again over the dialog's background.
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  child<QPushButton>(&w, "Command6")->click();
+  auto* shape11 = child<QFrame>(&w, "Shape11");
+  moveMouseOver(child<QLabel>(&w, "Image6_7"));
+  EXPECT_TRUE(shape11->isVisibleTo(&w));
+  moveMouseOver(child<QGroupBox>(&w, "Frame5"));
+  EXPECT_FALSE(shape11->isVisibleTo(&w));
+
+  // An empty name: the field is yellow while the box is shown, and white again after it.
+  auto* name = child<QLineEdit>(&w, "Text41");
+  name->clear();
+  r.run.fake.expectBox("Eingabe erforderlich");
+  child<QPushButton>(&w, "Command1")->click();
+  EXPECT_EQ(name->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
   r.run.fake.allowAnyBox(MsgResult::Yes);
 }

@@ -77,6 +77,7 @@ Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
   setWindowTitle(QStringLiteral("Eingänge"));
   build();
   connectKeyHandlers();
+  prepareControls();
   emptyDeviceClipboard();  // a new window starts without a device on its clipboard
   Model& m = ctx_.model();
   PrepareInputEditorModel(m);
@@ -90,6 +91,34 @@ Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
 }
 
 Einmask8::~Einmask8() = default;
+
+void Einmask8::prepareControls() {
+  // The 24 key texts come first in the tab order and "Schliessen" after them; key buttons and LED lists are
+  // reached by the mouse only.
+  QWidget* previous = nullptr;
+  for (auto* t : dv_.tTxt) {
+    if (previous) setTabOrder(previous, t);
+    previous = t;
+  }
+  setTabOrder(previous, command5_);
+  for (auto* b : dv_.command15) b->setFocusPolicy(Qt::ClickFocus);
+  for (auto* c : dv_.comboLed) {
+    c->setFocusPolicy(Qt::ClickFocus);
+    c->setToolTip(QStringLiteral("Tasten-LED mit einem Ausgang in dieser Liste verknüpfen"));
+    setBoxColour(c, QColor(0xC0, 0xC0, 0xFF));
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{text21_, text31_, dv_.text20, kc_.tbBlinkOnTime, kc_.tbBlinkOffTime}) {
+    setBoxColour(w, QColor(0xE0, 0xE0, 0xE0));
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{command3_, command6_, command11_, command12_, command13_}) {
+    w->setEnabled(false);
+  }
+  command5_->installEventFilter(this);
+  combo5_->installEventFilter(this);
+  for (QWidget* f : std::initializer_list<QWidget*>{dv_.frame1, frame2_, frame7_}) f->installEventFilter(this);
+  // The end of a label edit, also without a change, ends the edit state.
+  connect(tree_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { labelEditActive_ = false; });
+}
 
 QPushButton* Einmask8::button(QWidget* parent, const char* name, const QString& caption,
                               void (Einmask8::*handler)()) {
@@ -207,22 +236,29 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
   mnuTreeview1_ = new QMenu(this);
   mnuTreeview1_->setObjectName(QStringLiteral("mnuTreeview1"));
   mnuBereichNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Bereich"), this, [this] {
+    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
     if (auto key = InsertArea(ctx_.model(), selectedKey())) {
       showCombination();
       fillCombinationTree();
       selectNode(*key);
       startLabelEdit();
+      frame3_->setTitle(QString());
+      label1_->clear();
     }
   });
   mnuRaumNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Raum"), this, [this] {
+    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
     if (auto key = InsertRoom(ctx_.model(), selectedKey())) {
       showCombination();
       fillCombinationTree();
       selectNode(*key);
       startLabelEdit();
+      frame3_->setTitle(QString());
+      label1_->clear();
     }
   });
   mnuKombinationNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neue Kombination"), this, [this] {
+    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
     if (auto key = InsertCombination(ctx_.model(), selectedKey())) {
       showCombination();
       fillCombinationTree();
@@ -238,10 +274,15 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
     if (DeleteCombination(ctx_.model(), ctx_.services().ui, selectedKey())) {
       showCombination();
       fillCombinationTree();
+      if (tree_->isEnabled()) tree_->setFocus();
       enableTreeCommands(selectedLevel());
     }
   });
-  mnuTreeview1_->addAction(QStringLiteral("Popup-Menu schliessen"));
+  mnuTreeview1_->addAction(QStringLiteral("Popup-Menu schliessen"))->setObjectName(QStringLiteral("mnuClose8"));
+  const std::pair<QAction*, const char*> menuNames[] = {
+      {mnuBereichNeu_, "mnuBereichNeu"}, {mnuRaumNeu_, "mnuRaumNeu"},   {mnuKombinationNeu_, "mnuKombinationNeu"},
+      {mnuKombiChange_, "mnuKombiChange"}, {mnuUmbe_, "mnuUmbe"}, {mnuKombiLoeschen_, "mnuKombiLoeschen"}};
+  for (const auto& [action, name] : menuNames) action->setObjectName(QLatin1String(name));
 }
 
 void Einmask8::buildCombinationColumn(QWidget* parent) {
@@ -265,6 +306,8 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   f3->addLayout(head);
   frame23_ = new QWidget(frame3_);
   frame23_->setObjectName(QStringLiteral("Frame23"));
+  frame23_->setMouseTracking(true);
+  frame23_->installEventFilter(this);
   auto* grid = new QGridLayout(frame23_);
   grid->setSpacing(4);
   for (int p = 0; p < 16; ++p) {
@@ -394,16 +437,56 @@ void Einmask8::buildRightColumn(QWidget* parent) {
   text41_ = field("Text41", "Kombination: z.B. Bei Tür, Neben Bett, Bewegungsmelder, In 8 x 230 VAC usw.", 4, true);
   auto* frame8 = new QGroupBox(QStringLiteral("Kombination"), frame5_);
   frame8->setObjectName(QStringLiteral("Frame8"));
+  frame8_ = frame8;
   auto* f8 = new QGridLayout(frame8);
-  for (int code = 0; code < kLayoutCodes; ++code) {
-    auto* l = new QLabel(frame8);
-    l->setObjectName(QStringLiteral("Image6_%1").arg(code));
-    l->setPixmap(LayoutPicture(code, 40));
-    l->setToolTip(qs(LayoutName(code)));
-    l->setProperty("layout", code);
-    l->installEventFilter(this);
-    image6_[static_cast<std::size_t>(code)] = l;
-    f8->addWidget(l, code / 6, code % 6);
+  // The pictures stand in four grey fields by their shape.
+  struct LayoutGroup {
+    const char* caption;
+    std::vector<int> codes;
+    int row, column;
+  };
+  const LayoutGroup groups[] = {{" Senkrecht", {0, 1, 2, 3, 5, 6, 8}, 0, 0},
+                                {" Quadratisch", {4, 7, 15}, 0, 1},
+                                {" Waagrecht", {9, 10, 11, 12, 13, 14}, 1, 0},
+                                {" Diverse", {16}, 1, 1}};
+  for (const auto& g : groups) {
+    auto* field = new QFrame(frame8);
+    field->setStyleSheet(QStringLiteral("QFrame { background-color: #c0c0c0; }"));
+    field->setMouseTracking(true);
+    field->installEventFilter(this);
+    auto* fl = new QGridLayout(field);
+    auto* caption = new QLabel(QString::fromUtf8(g.caption), field);
+    caption->setTextFormat(Qt::PlainText);
+    fl->addWidget(caption, 0, 0, 1, 4);
+    int i = 0;
+    for (int code : g.codes) {
+      auto* l = new QLabel(field);
+      l->setObjectName(QStringLiteral("Image6_%1").arg(code));
+      l->setPixmap(LayoutPicture(code, 40));
+      l->setToolTip(qs(LayoutName(code)));
+      l->setProperty("layout", code);
+      l->setMouseTracking(true);
+      l->installEventFilter(this);
+      image6_[static_cast<std::size_t>(code)] = l;
+      fl->addWidget(l, 1 + i / 4, i % 4);
+      ++i;
+    }
+    if (g.codes.front() == kDiverseLayout) {
+      auto* note = new QLabel(QStringLiteral("Diverse (z. B. Web-Kameras, Fernbedienungen, In 8 x 230 VAC usw.)"), field);
+      note->setTextFormat(Qt::PlainText);
+      note->setWordWrap(true);
+      fl->addWidget(note, 1, 1, 1, 3);
+    }
+    f8->addWidget(field, g.row, g.column);
+  }
+  shape11_ = new QFrame(frame8);
+  shape11_->setObjectName(QStringLiteral("Shape11"));
+  shape11_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  shape11_->setStyleSheet(QStringLiteral("border: 2px dotted #ff0000; background: transparent;"));
+  shape11_->setVisible(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{frame5_, frame8}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
   }
   f5->addWidget(frame8, 6, 0, 1, 6);
   f5->addWidget(button(frame5_, "Command1", QStringLiteral("OK"), &Einmask8::command1Click), 7, 4);
@@ -743,6 +826,7 @@ void Einmask8::openCatalogue() {
   frame15_->setVisible(false);
   frame5_->setVisible(false);
   frame7_->setVisible(false);
+  hideCatalogueHoverMarks();
   tree_->setEnabled(false);
   for (auto* b : levelButtons_) b->setEnabled(false);
   for (auto* f : catalogueFrames_) f->setVisible(false);
@@ -754,6 +838,7 @@ void Einmask8::openCatalogue() {
 void Einmask8::tabStrip1Click(int index) {
   if (index < 0 || index > 3) return;
   for (auto* f : catalogueFrames_) f->setVisible(false);
+  hideCatalogueHoverMarks();
   catalogueFrames_[static_cast<std::size_t>(index)]->setVisible(true);
 }
 
@@ -828,8 +913,10 @@ void Einmask8::chooseLayout(int code) {
 void Einmask8::command1Click() {
   Model& m = ctx_.model();
   const int c = m.project.currentCombination;
+  if (text41_->text().isEmpty()) setBoxColour(text41_, QColor(0xFF, 0xFF, 0x00));
   const auto r = StoreCombinationDialog(m, ctx_.services().ui, c, chosenLayout_, fromQs(text41_->text()));
   if (r == CombinationDialogResult::NameMissing) {
+    setBoxColour(text41_, windowColour());
     text41_->setFocus();
     return;
   }
@@ -1017,6 +1104,30 @@ void Einmask8::showDetailsByModifiers(Qt::KeyboardModifiers modifiers) {
   frame6_->setVisible(true);
 }
 
+void Einmask8::showCatalogueHoverMarks(const QWidget* picture) {
+  for (auto* mark : hoverMarks_) {
+    mark->setGeometry(picture->geometry());
+    mark->raise();
+    mark->setVisible(true);
+  }
+}
+
+void Einmask8::hideCatalogueHoverMarks() {
+  for (auto* mark : hoverMarks_) mark->setVisible(false);
+}
+
+void Einmask8::hideFurtherLedFeedbacks() {
+  dv_.combo4->clear();
+  dv_.combo4->setVisible(false);
+  dv_.text36->setVisible(false);
+}
+
+void Einmask8::combo5GotFocus() {
+  clearKeySelection(false);
+  if (RequireSlotAddress(ctx_.model(), ctx_.services().ui, slot())) return;
+  clearKeySelection(true);
+}
+
 void Einmask8::timerTick() {
   bool overlay = !frame5_->isHidden() || labelEditActive_ || !kc_.frame11->isHidden() || !dv_.frame16->isHidden();
   for (auto* f : catalogueFrames_) overlay = overlay || !f->isHidden();
@@ -1039,8 +1150,8 @@ void Einmask8::mnuSpeichernUnterClick() {
 }
 
 void Einmask8::command5Click() {
-  if (keyHeld_ == 1) keyTest(KeyTestState::Release);
   clearKeySelection(true);
+  if (keyHeld_ == 1) keyTest(KeyTestState::Release);
   if (command4_->isEnabled()) {
     const MsgResult r = ctx_.services().ui.message(
         ansi("ACHTUNG: Es ist ein Apparat in der Zwischenablage, der noch nicht eingefügt wurde!\r\n\r\nWenn Sie "
@@ -1067,7 +1178,37 @@ void Einmask8::done(int result) {
 
 bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
   if (keyEventFilter(watched, e)) return true;
+  if (e->type() == QEvent::FocusIn) {
+    if (watched == command5_) clearKeySelection(true);
+    if (watched == combo5_) combo5GotFocus();
+    return QDialog::eventFilter(watched, e);
+  }
   const auto* me = dynamic_cast<QMouseEvent*>(e);
+  if (me && e->type() == QEvent::MouseMove) {
+    // The hover marks: over a picture they move onto it, over a frame's background they hide.
+    if (watched->property("catalogue").isValid()) {
+      showCatalogueHoverMarks(static_cast<QWidget*>(watched));
+    } else if (watched->property("layout").isValid()) {
+      const auto* picture = static_cast<QWidget*>(watched);
+      shape11_->setGeometry(QRect(picture->mapTo(frame8_, QPoint(0, 0)), picture->size()));
+      shape11_->raise();
+      shape11_->setVisible(true);
+    } else if (watched == frame23_) {
+      hideCatalogueHoverMarks();
+    } else if (watched == frame5_ || watched == frame8_ || (watched->parent() == frame8_ && watched != shape11_)) {
+      shape11_->setVisible(false);
+    } else {
+      for (std::size_t f = 0; f < 4; ++f) {
+        if (watched == catalogueFrames_[f]) hoverMarks_[f]->setVisible(false);
+      }
+    }
+  }
+  // A click on the background of these frames (not one passed on by a control inside them).
+  if (me && e->type() == QEvent::MouseButtonRelease &&
+      (watched == dv_.frame1 || watched == frame2_ || watched == frame3_ || watched == frame7_) &&
+      !static_cast<QWidget*>(watched)->childAt(me->position().toPoint())) {
+    hideFurtherLedFeedbacks();
+  }
   if (watched == tree_->viewport() && me) {
     auto* item = tree_->itemAt(me->position().toPoint());
     if (e->type() == QEvent::MouseButtonPress) {

@@ -23,6 +23,7 @@ class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -95,6 +96,15 @@ class Einmask8 : public QDialog {
   class TextReport;
 
   void build();
+  // What the load handler sets on controls beyond their design: tab order, the LED lists, display boxes, the
+  // commands that need a combination.
+  void prepareControls();
+  // The hover marks of the catalogue frames and of the layout dialog.
+  void showCatalogueHoverMarks(const QWidget* picture);
+  void hideCatalogueHoverMarks();
+  // Empties and hides the list of further LED feedbacks and its caption box.
+  void hideFurtherLedFeedbacks();
+  void combo5GotFocus();
   void buildTreeColumn(QWidget* parent);
   void buildCombinationColumn(QWidget* parent);
   void buildRightColumn(QWidget* parent);
@@ -343,10 +353,13 @@ class Einmask8 : public QDialog {
   QTabBar* tabStrip1_ = nullptr;
   std::array<QGroupBox*, 4> catalogueFrames_{};
   std::array<QLabel*, 139> image4_{};
+  std::array<QFrame*, 4> hoverMarks_{};  // Shape2, Shape8, Shape9, Shape10
 
   QGroupBox* frame5_ = nullptr;
   QLineEdit *text21_ = nullptr, *text31_ = nullptr, *text41_ = nullptr;
   std::array<QLabel*, 17> image6_{};
+  QWidget* frame8_ = nullptr;
+  QFrame* shape11_ = nullptr;  // the layout dialog's hover mark
 
   QGroupBox* frame6_ = nullptr;
   QPlainTextEdit* text2_ = nullptr;

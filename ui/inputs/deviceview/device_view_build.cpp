@@ -255,6 +255,7 @@ void Einmask8::buildCataloguePages(QWidget* parent, QBoxLayout* column) {
       setTwipGeometry(l, left, row.top, kPicture, kPicture);
       l->setPixmap(DevicePicture(code, l->width()));
       l->setProperty("catalogue", code);
+      l->setMouseTracking(true);
       l->installEventFilter(this);
       image4_[static_cast<std::size_t>(code)] = l;
       for (const auto& [captioned, text] : row.pictureCaptions) {
@@ -262,6 +263,18 @@ void Einmask8::buildCataloguePages(QWidget* parent, QBoxLayout* column) {
       }
     }
     if (!row.caption.empty()) captionLabel(frame, qs(row.caption), kFirstLeft, row.top + kPicture + 15, 4800);
+  }
+  // The hover marks follow the mouse over the pictures; the frame's background hides its own.
+  const char* hoverNames[] = {"Shape2", "Shape8", "Shape9", "Shape10"};
+  for (int f = 0; f < 4; ++f) {
+    QGroupBox* frame = catalogueFrames_[static_cast<std::size_t>(f)];
+    auto* mark = named(new QFrame(frame), QString::fromLatin1(hoverNames[f]));
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->setStyleSheet(QStringLiteral("border: 2px dotted #0000ff; background: transparent;"));
+    mark->setVisible(false);
+    hoverMarks_[static_cast<std::size_t>(f)] = mark;
+    frame->setMouseTracking(true);
+    frame->installEventFilter(this);
   }
   for (int f = 0; f < 4; ++f) {
     auto* marker = named(new QFrame(catalogueFrames_[static_cast<std::size_t>(f)]), QString::fromLatin1(markerNames[f]));
