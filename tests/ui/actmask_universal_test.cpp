@@ -5,6 +5,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -12,6 +16,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "model/conversions.h"
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
@@ -152,4 +157,85 @@ TEST(Actmask_universal, LinkSearchGetsTheTargetOfTheMenu) {
   w.findChild<QAction*>("mnuBackrefDimmer")->trigger();
   EXPECT_EQ(category, 2);
   EXPECT_EQ(item, 127);
+}
+
+TEST(Actmask_universal, ModulePictureOfTheMsaModuleOnlyOnTheRegTab) {
+  EditorRun r("tasten", 0);
+  r.model().actions.keys.dimmer.set(0, 12 * 4, 2, 50);
+  r.model().actuators.dimmerModuleTechnology[12] = "24Dim 4 x 1-10 Volt";
+  r.model().functions.msaSwitchAddress = 12;
+  int shown = -99;
+  r.run.ctx.registerWindow("Fotos", [&](ui::AppContext& c, QWidget*) { shown = c.model().project.picturePage; });
+  ui::Actmask_universal w(r.run.ctx);
+  ASSERT_EQ(w.editorTab(), kTabDimmer);
+  // A row click makes its number the current switch module on every tab; the dimmer keeps its own picture.
+  w.clickRow(12);
+  child<QPushButton>(&w, "Command14")->click();
+  EXPECT_EQ(shown, 4);
+  w.clickTab(kTabReg);
+  w.clickRow(12);
+  child<QPushButton>(&w, "Command14")->click();
+  EXPECT_EQ(shown, 0);
+}
+
+TEST(Actmask_universal, TimerFunctionChangedKeepsTheFilteredListUntilNoTimerIsLinked) {
+  EditorRun r("tasten", 0);
+  r.model().actions.keys.timer.set(0, 3, 0, 1);
+  r.model().actions.keys.timer.set(0, 7, 0, 2);
+  ui::Actmask_universal w(r.run.ctx);
+  ASSERT_EQ(w.editorTab(), kTabTimer);
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  child<QComboBox>(&w, "Combo_timerfkt")->setCurrentIndex(0);
+  // The unlinked timer stays listed and shown, silver, with "-" as its function.
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(2), "-");
+  EXPECT_EQ(list->topLevelItem(0)->foreground(0).color(), QColor(192, 192, 192));
+  EXPECT_EQ(child<QLabel>(&w, "Label10")->text(), "Timer 03");
+  EXPECT_TRUE(child<QCheckBox>(&w, "Check_verkn")->isChecked());
+  // The last action removed: the filter is unticked and every timer listed.
+  w.clickRow(7);
+  child<QComboBox>(&w, "Combo_timerfkt")->setCurrentIndex(0);
+  EXPECT_FALSE(child<QCheckBox>(&w, "Check_verkn")->isChecked());
+  EXPECT_EQ(list->topLevelItemCount(), 64);
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_EQ(r.model().actions.keys.timer.get(0, 3), 0);
+}
+
+TEST(Actmask_universal, FocusHighlightsTheNameOfItsRow) {
+  EditorRun r("tasten", 0);
+  ui::Actmask_universal w(r.run.ctx);
+  const auto yellow = [&](const char* name) {
+    return child<QLineEdit>(&w, name)->palette().color(QPalette::Base) == QColor(255, 255, 0);
+  };
+  const auto focus = [&](const char* name) {
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(child<QWidget>(&w, name), &in);
+  };
+  focus("Combo1_3");
+  EXPECT_TRUE(yellow("Text1_3"));
+  EXPECT_FALSE(yellow("Text1_0"));
+  focus("Command5");
+  EXPECT_FALSE(yellow("Text1_3"));
+  w.clickTab(kTabDimmer);
+  focus("Slider1_2");
+  EXPECT_TRUE(yellow("ausgangsbez_dimmer_2"));
+  focus("Tempo_4");
+  EXPECT_FALSE(yellow("ausgangsbez_dimmer_2"));
+}
+
+TEST(Actmask_universal, ColumnClickSortsByTextUntilTheNextFill) {
+  EditorRun r("tasten", 0);
+  for (int i = 0; i < 64; ++i) r.model().actuators.switchModuleSite[static_cast<std::size_t>(i)] = "S" + PadTwoDigits(63 - i);
+  ui::Actmask_universal w(r.run.ctx);
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  ASSERT_EQ(list->topLevelItemCount(), 64);
+  list->header()->sectionClicked(1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "63");
+  list->header()->sectionClicked(1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "63");
+  // Changing the filter fills the list again, in number order.
+  child<QCheckBox>(&w, "Check_verkn")->click();
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "00");
+  EXPECT_EQ(list->topLevelItem(63)->text(0), "63");
 }
