@@ -551,3 +551,21 @@ TEST(LiveDimmer, RepliesAreReportedInOrder) {
     EXPECT_EQ(fakes.ui.shown.size(), c.message.empty() ? 0u : 1u) << c.reply;
   }
 }
+
+TEST(LiveDimmer, SilentMasterGivesTheLinkErrorThenNoAnswer) {
+  ScriptedTcp tcp;
+  tcp.silentAtEnd = true;
+  FakeServices fakes;
+  MasterLink link;
+  link.ipAddress = "127.0.0.1";
+  MasterLoginState login;
+  ScriptedLogin prompt;
+  MasterSession session{link, login, tcp, fakes.services, prompt};
+  fakes.ui.expectBox("");
+  fakes.ui.expectBox("Keine Antwort erhalten");
+  std::string trace;
+  SendDimmerLevel(session, 0, 1, 1, "0", trace);
+  EXPECT_EQ(link.httpReply, "noanswer");
+  EXPECT_EQ(link.commFailed, 1);
+  fakes.ui.verifyAllShown();
+}

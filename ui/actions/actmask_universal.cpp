@@ -30,6 +30,7 @@
 #include "app_context.h"
 #include "model/actuators.h"
 #include "model/conversions.h"
+#include "platform/encoding.h"
 #include "shell/shell_pictures.h"
 #include "text.h"
 
@@ -674,7 +675,8 @@ void Actmask_universal::tabClicked(int position) {
   editorTab_ = tabStrip_->tabData(position).toInt();
   label4_->hide();
   if (EditorTabRefused(kind_, editorTab_)) {
-    ctx_.services().ui.message("Diese Funktionen sind hier nicht möglich", MsgButtons::Ok, MsgIcon::None, "Info");
+    ctx_.services().ui.message(ansi("Diese Funktionen sind hier nicht möglich"), MsgButtons::Ok, MsgIcon::None,
+                               "Info");
     filling_ = true;
     editorTab_ = lastEditorTab_;
     const int back = EditorTabPosition(lastEditorTab_);
@@ -912,8 +914,9 @@ void Actmask_universal::rowClicked(QTreeWidgetItem* item) {
       const int t = session_->switchTechnology(n);
       if ((t == 5 || t == 6) && kind_ == EditorKind::Thermostats) {
         ctx_.services().ui.message(
-            "Die Verknüpfung mit einer Motorbaugruppe mit der neuen Technologie (G2) ist nicht möglich. Verwenden "
-            "Sie bitte einen virtuellen Kontakt und verknüpfen Sie diesen auf einen Eingang eines Logikmoduls.",
+            ansi("Die Verknüpfung mit einer Motorbaugruppe mit der neuen Technologie (G2) ist nicht möglich. "
+                 "Verwenden Sie bitte einen virtuellen Kontakt und verknüpfen Sie diesen auf einen Eingang eines "
+                 "Logikmoduls."),
             MsgButtons::Ok, MsgIcon::None, "Information");
         session_->currentSwitchModule = remembered;
         if (QTreeWidgetItem* row = rowOf(remembered)) {
@@ -1339,7 +1342,7 @@ void Actmask_universal::showNotice(QPushButton* near, bool on) {
 void Actmask_universal::sendDimmer(bool all) {
   const int t = menuTarget_;
   const auto info = [this](const char* text) {
-    ctx_.services().ui.message(text, MsgButtons::Ok, MsgIcon::Information, "Information");
+    ctx_.services().ui.message(ansi(text), MsgButtons::Ok, MsgIcon::Information, "Information");
   };
   if (!all && !session_->dimmerTicked[u(t)]) return info("Es ist kein Schieberegler sichtbar");
   if (all)
