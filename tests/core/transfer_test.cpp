@@ -335,6 +335,8 @@ TEST(ProjectCopies, ListingPutsTheLinkOnTheClipboardAndFetchingSavesTheCopy) {
   r.dialogs.saveAnswers.push_back(r.dir.file("Kopie"));
   EXPECT_TRUE(FetchStoredCopy(r.copies));
   EXPECT_EQ(r.dialogs.proposed.back(), "Haus & Hof_RESTORED");
+  // The trace shows the download's head down to the CR that begins the empty line.
+  EXPECT_EQ(r.window.trace.substr(r.window.trace.size() - 5), "\r\n\r\r\n");
   EXPECT_EQ(r.exportPath, r.dir.file("Kopie.zavnet"));
   EXPECT_EQ(readFileBytes(r.dir.file("Kopie.zavnet")), copy + "\r\n");
   EXPECT_EQ(r.requests().back().path, "/maintenance/setuprestore/Haus%20%26%20Hof.zavnet?action=download");

@@ -20,8 +20,11 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "shell/haupt.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
+#include "platform/text_file.h"
+#include "text.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -213,4 +216,20 @@ TEST(InitFlash, GeneratorButtonWritesItsListAlone) {
   EXPECT_NE(doc.find("<moduleList class=\"masterOutModule\">"), std::string::npos);
   EXPECT_EQ(doc.find("<?xml"), std::string::npos);
   EXPECT_EQ(child<QPushButton>(&w, "Command25")->text(), QStringLiteral("Motor G2"));
+}
+
+// "Projekt speichern unter ..." names the main window after the new file, also when the input editor opened
+// the transfer window.
+TEST(InitFlash, SaveAsRenamesTheMainWindowThroughTheInputEditor) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  TempDir dir;
+  ui::Haupt haupt(run.ctx);
+  QWidget editor(&haupt);  // stands for the input editor between the two
+  ui::Init_flash w(run.ctx, &editor);
+  run.dialogs.saveAnswers.push_back(dir.file("Neu.zavnet"));
+  clickButton(&w, "Command16");
+  EXPECT_TRUE(fileExists(dir.file("Neu.zavnet")));
+  EXPECT_EQ(haupt.windowTitle(), ui::qs("<<KELVARO Setup Lumera 11.104>>  -  Hauptmenu  -  " + dir.file("Neu") + ".zavnet"));
+  EXPECT_EQ(run.ctx.model().project.modified, 0);
 }
