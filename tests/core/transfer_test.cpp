@@ -177,6 +177,18 @@ TEST(ConfigurationTransfer, ChecksRefuseBeforeAnythingIsSent) {
   }
 }
 
+// A transfer started from a window event while a complete generation is still building its lists would send
+// an unfinished document: the click is dropped before anything is disabled or connected.
+TEST(ConfigurationTransfer, NotStartedWhileAGenerationRuns) {
+  Rig r;
+  r.buffers.generating = true;
+  r.buffers.xmlText = "<!-- unfinished -->";
+  EXPECT_EQ(SendConfiguration(r.env), TransferOutcome::Refused);
+  EXPECT_TRUE(r.requests().empty());
+  EXPECT_EQ(r.window.disables, 0);
+  EXPECT_EQ(r.buffers.xmlText, "<!-- unfinished -->");
+}
+
 TEST(ConfigurationTransfer, RefusedLoginEndsAfterTheProbe) {
   Rig r;
   r.s.prompt.password = "falsch";

@@ -233,3 +233,37 @@ TEST(InitFlash, SaveAsRenamesTheMainWindowThroughTheInputEditor) {
   EXPECT_EQ(haupt.windowTitle(), ui::qs("<<KELVARO Setup Lumera 11.104>>  -  Hauptmenu  -  " + dir.file("Neu") + ".zavnet"));
   EXPECT_EQ(run.ctx.model().project.modified, 0);
 }
+
+// "XML komplett generieren" ends with the bar at 100 only when its button got the focus for the run; a second
+// click without a new focus ends at 91, as a run by the transfer does. "XML-Speicher löschen" keeps the
+// document and the lists that every generation rebuilds.
+TEST(InitFlash, CompleteGenerationFollowsTheButtonFocusAndClearKeepsTheDocument) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Init_flash w(run.ctx);
+  w.show();
+  auto* generate = child<QPushButton>(&w, "Command13");
+  auto* bar = child<QProgressBar>(&w, "ProgressBar1");
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(generate, &in);
+  generate->click();
+  EXPECT_EQ(bar->value(), 100);
+  EXPECT_FALSE(run.ctx.transfer.generateFocused);
+  const DescriptorBuffers& b = run.ctx.transfer.buffers;
+  const std::string document = b.xmlText;
+  EXPECT_EQ(document.rfind("\xEF\xBB\xBF<?xml", 0), 0u);
+  const QString trace = child<QPlainTextEdit>(&w, "Text1")->toPlainText();
+  EXPECT_TRUE(trace.startsWith(QStringLiteral("Daten generieren --->"))) << trace.toStdString();
+  EXPECT_TRUE(trace.trimmed().endsWith(QStringLiteral("Header generieren ---> ok"))) << trace.toStdString();
+
+  generate->click();
+  EXPECT_EQ(bar->value(), 91);
+  EXPECT_EQ(b.xmlText, document);
+
+  clickButton(&w, "Command12");
+  EXPECT_EQ(b.xmlText, document);
+  EXPECT_TRUE(b.list(DescriptorList::In).empty());
+  EXPECT_TRUE(b.list(DescriptorList::Timer).empty());
+  EXPECT_FALSE(b.list(DescriptorList::Blind).empty());
+  EXPECT_FALSE(b.list(DescriptorList::Logic).empty());
+}

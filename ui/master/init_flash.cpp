@@ -500,7 +500,7 @@ void Init_flash::runSingleGenerator(int step) {
   setBusy(false);
 }
 
-void Init_flash::command12Click() { ClearDescriptorBuffers(ctx_.transfer.buffers); }
+void Init_flash::command12Click() { ClearDescriptorMemory(ctx_.transfer.buffers); }
 
 void Init_flash::command6Click() {
   CopiesEnv env = copiesEnv();
