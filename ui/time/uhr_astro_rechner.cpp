@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
@@ -15,6 +17,7 @@
 #include "text.h"
 #include "time/sun_info.h"
 #include "time/sun_times.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 namespace {
@@ -25,6 +28,25 @@ QLineEdit* greyBox(QWidget* parent, const char* name) {
   e->setReadOnly(true);
   e->setStyleSheet("background-color: #E0E0E0");
   return e;
+}
+
+// A small picture of the sun on the horizon with an arrow up (rising) or down (setting).
+QPixmap sunPicture(bool rising) {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter g(&pm);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(255, 190, 0));
+  g.drawPie(QRectF(4, 10, 16, 16), 0, 180 * 16);
+  g.setPen(QPen(Qt::darkGray, 1.5));
+  g.drawLine(QPointF(1, 18), QPointF(23, 18));
+  g.setPen(QPen(Qt::black, 1.5));
+  const double tip = rising ? 1 : 9, tail = rising ? 9 : 1, barb = rising ? 4 : 6;
+  g.drawLine(QPointF(12, tail), QPointF(12, tip));
+  g.drawLine(QPointF(9, barb), QPointF(12, tip));
+  g.drawLine(QPointF(15, barb), QPointF(12, tip));
+  return pm;
 }
 
 QString shortDate(const CivilDate& d) {
@@ -57,6 +79,12 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   };
   addRow(1, "Label1", "Sonnenaufgang um", text4_, "Text4");
   addRow(2, "Label2", "Sonnenuntergang um", text5_, "Text5");
+  for (int i = 0; i < 2; ++i) {
+    auto* image = new QLabel(frame1);
+    image->setObjectName(i == 0 ? "Image1" : "Image2");
+    image->setPixmap(sunPicture(i == 0));
+    g->addWidget(image, 1 + i, 2);
+  }
   text8_ = greyBox(frame1, "Text8");
   g->addWidget(text8_, 3, 1);
   addRow(4, "Label4", "Winterzeit auf Sommerzeit am", text6_, "Text6");
@@ -86,6 +114,10 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   outer->addWidget(command1, 0, Qt::AlignRight);
 
   connect(command5_, &QPushButton::clicked, this, &UhrAstroRechner::showCalendar);
+  OnEvent(text1_, QEvent::MouseButtonRelease, [this](QEvent*) { showCalendar(); });
+  // A click on the window or on either frame hides the calendar again.
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(frame1), static_cast<QWidget*>(frame2)})
+    OnEvent(w, QEvent::MouseButtonRelease, [this](QEvent*) { kalender_->hide(); });
   connect(kalender_, &QCalendarWidget::clicked, this, &UhrAstroRechner::pickDate);
   connect(command3, &QPushButton::clicked, this, &UhrAstroRechner::command3Click);
   connect(command1, &QPushButton::clicked, this, &QDialog::accept);
