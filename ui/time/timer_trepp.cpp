@@ -184,18 +184,21 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
 
   stepMenu_ = new QMenu(this);
   stepMenu_->setObjectName("KontextMenu");
-  connect(stepMenu_->addAction("Auschneiden"), &QAction::triggered, this, &TimerTrepp::cutStep);
-  connect(stepMenu_->addAction("Kopieren"), &QAction::triggered, this, &TimerTrepp::copyStep);
-  paste_ = stepMenu_->addAction(QString::fromUtf8("Einfügen"));
-  paste_->setObjectName("mnuEinfuegen");
-  connect(paste_, &QAction::triggered, this, &TimerTrepp::pasteStep);
-  connect(stepMenu_->addAction(QString::fromUtf8("Löschen")), &QAction::triggered, this, &TimerTrepp::deleteStep);
+  auto item = [this](QMenu* menu, const char* name, const char* text, void (TimerTrepp::*f)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, f);
+    return a;
+  };
+  item(stepMenu_, "mnuAusschneiden", "Auschneiden", &TimerTrepp::cutStep);
+  item(stepMenu_, "mnuKopieren", "Kopieren", &TimerTrepp::copyStep);
+  paste_ = item(stepMenu_, "mnuEinfuegen", "Einfügen", &TimerTrepp::pasteStep);
+  item(stepMenu_, "mnuLoeschen", "Löschen", &TimerTrepp::deleteStep);
   rowMenu_ = new QMenu(this);
   rowMenu_->setObjectName("mnuCommand5");
-  connect(rowMenu_->addAction("Ereignissuche"), &QAction::triggered, this, &TimerTrepp::eventSearch);
-  rowMenu_->addSeparator();
-  connect(rowMenu_->addAction(QString::fromUtf8("Ganze Zeile löschen")), &QAction::triggered, this,
-          &TimerTrepp::deleteTimer);
+  item(rowMenu_, "mnuEreignissuche", "Ereignissuche", &TimerTrepp::eventSearch);
+  rowMenu_->addSeparator()->setObjectName("mnuLeer1");
+  item(rowMenu_, "mnuZeileLoeschen", "Ganze Zeile löschen", &TimerTrepp::deleteTimer);
 
   // Opening.
   resize(twipsToPixels(15675), twipsToPixels(9480));

@@ -20,6 +20,7 @@
 #include "place.h"
 #include "shell/shell_widgets.h"
 #include "text.h"
+#include "time/setup_uhr_2.h"
 #include "widget_events.h"
 
 namespace zav::ui {
@@ -130,7 +131,10 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   auto* bottom = new QHBoxLayout;
   auto* pictures = new QPushButton(this);
   pictures->setObjectName("Command20");
-  pictures->setFixedSize(32, 32);
+  pictures->setIcon(ClockSelectionPicture());
+  pictures->setIconSize(QSize(28, 28));
+  pictures->setFixedSize(36, 36);
+  pictures->setEnabled(ctx_.hasWindow("Fotos"));
   auto* seq = new QPushButton("Schaltuhr-Sequenzer", this);
   seq->setObjectName("Command2");
   seq->setToolTip(
@@ -180,29 +184,29 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
 
   rowMenu_ = new QMenu(this);
   rowMenu_->setObjectName("mnuCommand40");
-  auto item = [this](const char* text, void (Uhr::*f)()) {
-    QAction* a = rowMenu_->addAction(QString::fromUtf8(text));
+  auto item = [this](QMenu* menu, const char* name, const char* text, void (Uhr::*f)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(name);
     connect(a, &QAction::triggered, this, f);
     return a;
   };
-  item("Zeile ausschneiden", &Uhr::mnuCut);
-  item("Zeile kopieren", &Uhr::mnuCopy);
-  mnuPaste_ = item("Zeile einfügen", &Uhr::mnuPaste);
-  item("Zeile löschen", &Uhr::mnuDelete);
+  item(rowMenu_, "mnuCut", "Zeile ausschneiden", &Uhr::mnuCut);
+  item(rowMenu_, "mnuCopy", "Zeile kopieren", &Uhr::mnuCopy);
+  mnuPaste_ = item(rowMenu_, "mnuPaste", "Zeile einfügen", &Uhr::mnuPaste);
+  item(rowMenu_, "mnuDelete", "Zeile löschen", &Uhr::mnuDelete);
   rowMenu_->addSeparator();
-  item("Zeilen sortieren", &Uhr::mnuSort);
+  item(rowMenu_, "mnuSort", "Zeilen sortieren", &Uhr::mnuSort);
   rowMenu_->addSeparator();
-  item("Ganzer Tag ausschneiden", &Uhr::mnuCutDay);
-  item("Ganzer Tag kopieren", &Uhr::mnuCopyDay);
-  mnuPasteDay_ = item("Ganzer Tag einfügen", &Uhr::mnuPasteDay);
-  item("Ganzer Tag löschen", &Uhr::mnuDeleteDay);
+  item(rowMenu_, "mnuCutDay", "Ganzer Tag ausschneiden", &Uhr::mnuCutDay);
+  item(rowMenu_, "mnuCopyDay", "Ganzer Tag kopieren", &Uhr::mnuCopyDay);
+  mnuPasteDay_ = item(rowMenu_, "mnuPasteDay", "Ganzer Tag einfügen", &Uhr::mnuPasteDay);
+  item(rowMenu_, "mnuDeleteDay", "Ganzer Tag löschen", &Uhr::mnuDeleteDay);
   kontextMenu_ = new QMenu(this);
   kontextMenu_->setObjectName("KontextMenu");
-  connect(kontextMenu_->addAction("Ausschneiden"), &QAction::triggered, this, &Uhr::actionCut);
-  connect(kontextMenu_->addAction("Kopieren"), &QAction::triggered, this, &Uhr::actionCopy);
-  mnuEinfuegen_ = kontextMenu_->addAction(QString::fromUtf8("Einfügen"));
-  connect(mnuEinfuegen_, &QAction::triggered, this, &Uhr::actionPaste);
-  connect(kontextMenu_->addAction(QString::fromUtf8("Löschen")), &QAction::triggered, this, &Uhr::actionDelete);
+  item(kontextMenu_, "mnuAusschneiden", "Ausschneiden", &Uhr::actionCut);
+  item(kontextMenu_, "mnuKopieren", "Kopieren", &Uhr::actionCopy);
+  mnuEinfuegen_ = item(kontextMenu_, "mnuEinfuegen", "Einfügen", &Uhr::actionPaste);
+  item(kontextMenu_, "mnuLoeschen", "Löschen", &Uhr::actionDelete);
 
   // Loading.
   resize(twipsToPixels(12180), twipsToPixels(10020));
