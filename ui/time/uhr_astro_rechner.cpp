@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app_context.h"
 #include "text.h"
@@ -89,10 +90,6 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   g->addWidget(text8_, 3, 1);
   addRow(4, "Label4", "Winterzeit auf Sommerzeit am", text6_, "Text6");
   addRow(5, "Label5", "Sommerzeit auf Winterzeit am", text7_, "Text7");
-  kalender_ = new QCalendarWidget(frame1);
-  kalender_->setObjectName("Kalender");
-  kalender_->hide();
-  g->addWidget(kalender_, 1, 1, 4, 1);
   frames->addWidget(frame1);
 
   auto* frame2 = new QGroupBox("Von KELVARO Setup verwendete Daten", this);
@@ -108,6 +105,12 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   text9_->setMinimumWidth(380);
   h->addWidget(text9_);
   frames->addWidget(frame2);
+
+  // The calendar lies over the upper part of the left frame, right of the labels, while a day is picked.
+  kalender_ = new QCalendarWidget(this);
+  kalender_->setObjectName("Kalender");
+  kalender_->setGridVisible(true);
+  kalender_->hide();
 
   auto* command1 = new QPushButton("&Schliessen", this);
   command1->setObjectName("Command1");
@@ -128,7 +131,14 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   text9_->setPlainText(qs(SunInfoHintText()));
 }
 
-void UhrAstroRechner::showCalendar() { kalender_->show(); }
+void UhrAstroRechner::showCalendar() {
+  kalender_->adjustSize();
+  const QPoint at = text4_->mapTo(this, QPoint(0, 0));
+  kalender_->move(std::clamp(at.x(), 0, std::max(0, width() - kalender_->width())),
+                  std::clamp(at.y(), 0, std::max(0, height() - kalender_->height())));
+  kalender_->show();
+  kalender_->raise();
+}
 
 void UhrAstroRechner::pickDate(QDate d) {
   chosen_ = d;
