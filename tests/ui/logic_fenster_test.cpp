@@ -119,6 +119,11 @@ TEST(LogicFenster, DescriptionRuleAndDeletion) {
   EXPECT_EQ(child<QPushButton>(&w, "Command2_0")->text(), QStringLiteral("Funktion leer"));
   EXPECT_FALSE(child<QLineEdit>(&w, "Text1")->font().bold());
 
+  // Moving the list's selection by the keys picks the module as a click does.
+  child<QListWidget>(&w, "List1")->setCurrentRow(9);
+  EXPECT_EQ(w.shownModule(), 9);
+  EXPECT_EQ(child<QLabel>(&w, "Label5")->text(), QStringLiteral("Logikmodul L09"));
+
   // Copy module 6's "Wenn 1" and paste it onto module 9's "Wenn 0".
   w.pick(6);
   w.contextCommand(0, 1);

@@ -141,8 +141,10 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
     filling_ = guard;
     description_->setStyleSheet(QString());
   });
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (!filling_) pick(list_->row(item));
+  // A module is picked whenever the list's selection moves, by the mouse or by the keys, so that the list's
+  // selected entry is always the module shown.
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_ && row >= 0) pick(row);
   });
   connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (!filling_ && list_->row(item) == shown_) pick(shown_);
