@@ -95,9 +95,9 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
       new QLabel(QStringLiteral(
           "F6: Funktionen für das Ende des langen Tastendrucks oder der Zeitdauer (was eher eintritt)")),
       typeFrame_, indexed("Label17", 6), 260, 190 + 6 * 28, 370, 22);
-  seconds_ = place(new QLineEdit, typeFrame_, named("Text10"), 560, 190 + 3 * 28, 40, 22);
+  seconds_ = place(new QLineEdit, typeFrame_, named("Text10"), 560, 190 + 4 * 28, 40, 22);
   seconds_->setReadOnly(true);
-  secondsSpin_ = place(new UpDown, typeFrame_, named("UpDown_Sek"), 602, 190 + 3 * 28, 18, 22);
+  secondsSpin_ = place(new UpDown, typeFrame_, named("UpDown_Sek"), 602, 190 + 4 * 28, 18, 22);
   secondsSpin_->setRange(1, 10);
   connect(secondsSpin_, &UpDown::valueChanged, this, [this](int v) { seconds_->setText(QString::number(v)); });
 
