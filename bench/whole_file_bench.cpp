@@ -46,9 +46,10 @@ void setBytes(benchmark::State& state) {
 }
 
 void BM_MaximalBuildText(benchmark::State& state) {
+  const zav::Model& model = *maximal().model;  // built before the clock runs
   std::string text;
   for (auto _ : state) {
-    zav::BuildSetupText(*maximal().model, text);
+    zav::BuildSetupText(model, text);
     benchmark::DoNotOptimize(text.data());
   }
   setBytes(state);
@@ -94,8 +95,9 @@ void BM_MaximalOpen(benchmark::State& state) {
   zav::test::QuietServices s;
   auto m = zav::makeModel();
   zav::NewProject(*m);
+  const std::string& file = maximalFile();
   for (auto _ : state) {
-    m->project.path = maximalFile();
+    m->project.path = file;
     if (!zav::LoadProject(*m, s.services)) state.SkipWithError("open failed");
   }
   setBytes(state);
@@ -104,9 +106,10 @@ BENCHMARK(BM_MaximalOpen)->Unit(benchmark::kMillisecond);
 
 // The floor of opening: the file read back and split into lines.
 void BM_MaximalOpenFloor(benchmark::State& state) {
+  const std::string& file = maximalFile();
   std::string text;
   for (auto _ : state) {
-    if (zav::readWholeFile(maximalFile(), text)) state.SkipWithError("read failed");
+    if (zav::readWholeFile(file, text)) state.SkipWithError("read failed");
     zav::LineReader lines(std::move(text));
     std::string_view line;
     std::size_t count = 0;

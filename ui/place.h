@@ -18,6 +18,14 @@ W* place(W* w, QWidget* parent, const char* name, int x, int y, int width, int h
   return place(w, parent, QString::fromLatin1(name), x, y, width, height);
 }
 
+// Shows a row marker (a label lying behind the rows of a grid) at the height of `row`, as wide as the marker's
+// parent; `row` is a control of that row in the same parent.
+inline void ShowRowMarker(QWidget* marker, const QWidget* row) {
+  marker->setGeometry(0, row->y(), marker->parentWidget()->width(), row->height());
+  marker->lower();
+  marker->show();
+}
+
 // A control's plain name.
 inline QString named(const char* name) { return QString::fromLatin1(name); }
 

@@ -151,6 +151,9 @@ bool ActionEditorSession::clearAllSwitchOutputs() {
 bool ActionEditorSession::dimmerEnableRule(int k, bool ticked, bool clearFlags) {
   dimmerTicked[u(k)] = ticked;
   dimmerGroupSlider = 0;
+  dimmerGroupTempoShown = false;
+  dimmerUmMemTogglesShown = false;
+  dimmerDirectionTogglesShown = false;
   const int c = dimmerChannel(k);
   std::string& name = d_->names.dimmerText[u(c)];
   if (ticked) {
@@ -179,6 +182,7 @@ void ActionEditorSession::applyDimmerBrightness(int k) {
 int ActionEditorSession::showDimmerModule() {
   int prompted = -1;
   dimmerGroupSlider = 0;
+  dimmerGroupTempoShown = false;
   for (int k = 0; k < 4; ++k) {
     const std::string& name = d_->names.dimmerText[u(dimmerChannel(k))];
     if (dimmerShownNames[u(k)] != name) dimmerName(k, name);
@@ -230,20 +234,32 @@ void ActionEditorSession::dimmerOption(int k, DimmerOption o, bool on) {
 }
 
 void ActionEditorSession::dimmerColumn(DimmerOption o, bool on) {
+  dimmerToggleTicked[static_cast<std::size_t>(o)] = on;
   for (int k = 0; k < 4; ++k) dimmerOption(k, o, on);
 }
 
 void ActionEditorSession::dimmerGroupSliderMoved(int position) {
   changed = true;
   const int g = position < 0 ? 0 : (position > 100 ? 100 : position);
+  dimmerGroupSlider = g;
   for (int k = 0; k < 4; ++k) {
     dimmerSlider[u(k)] = g;
     applyDimmerBrightness(k);
   }
-  if (g != 0)
+  const bool keys = kind() == EditorKind::Keys;
+  if (g != 0) {
+    // Ticking a row puts the group slider back to 0; the group controls are shown all the same.
     for (int k = 0; k < 4; ++k)
       if (!dimmerTicked[u(k)]) dimmerEnableRule(k, true, true);
-  dimmerGroupSlider = g;
+    if (keys) dimmerUmMemTogglesShown = dimmerDirectionTogglesShown = true;
+    dimmerGroupTempoShown = true;
+  } else {
+    if (keys) {
+      dimmerUmMemTogglesShown = false;
+      dimmerDirectionTogglesShown = true;
+    }
+    dimmerGroupTempoShown = false;
+  }
 }
 
 bool ActionEditorSession::dimmerAll128(bool off) {
@@ -276,6 +292,7 @@ void ActionEditorSession::dimmerModuleOff() {
     if (dimmerTicked[u(k)]) dimmerEnableRule(k, false, true);
   for (int k = 0; k < 4; ++k) dimmerEnableRule(k, true, true);
   dimmerGroupSliderMoved(1);
+  if (kind() == EditorKind::Keys) dimmerToggleTicked.fill(false);
   showDimmerModule();
 }
 
@@ -284,6 +301,8 @@ void ActionEditorSession::dimmerModuleNeutral() {
   for (int k = 0; k < 4; ++k)
     if (dimmerTicked[u(k)]) dimmerEnableRule(k, false, false);
   dimmerGroupSlider = 0;
+  dimmerGroupTempoShown = false;
+  if (kind() == EditorKind::Keys) dimmerToggleTicked.fill(false);
   showDimmerModule();
 }
 

@@ -70,6 +70,11 @@ class ActionEditorSession {
   std::array<int, 4> dimmerSlider{};
   std::array<std::string, 4> dimmerShownNames;
   int dimmerGroupSlider = 0;
+  bool dimmerGroupTempoShown = false;
+  // The column toggles (key events only): Um and Mem, and up and down, shown in pairs; their states by
+  // DimmerOption.
+  bool dimmerUmMemTogglesShown = false, dimmerDirectionTogglesShown = false;
+  std::array<bool, 4> dimmerToggleTicked{};
   // Rebuilds the rows from the buffers (marks the editor as changed); gives the prompted row or -1.
   int showDimmerModule();
   bool dimmerEnable(int k, bool ticked);
@@ -77,6 +82,7 @@ class ActionEditorSession {
   void dimmerTempo(int k, int position);  // k 4: the group box, all four channels
   enum class DimmerOption { Up, Down, Um, Mem };
   void dimmerOption(int k, DimmerOption o, bool on);
+  // A column toggle released: the option of all four channels, hidden rows included.
   void dimmerColumn(DimmerOption o, bool on);
   void dimmerGroupSliderMoved(int position);
   // "Alle 128 Dimmer aus" (off true) / "neutral": asks first; false when cancelled.

@@ -83,4 +83,10 @@ bool RunSingleGenerator(const Model& m, DescriptorBuffers& buffers, DescriptorTr
   return true;
 }
 
+bool ClearDescriptorMemory(DescriptorBuffers& buffers) {
+  if (buffers.generating) return false;
+  ClearDescriptorBuffers(buffers);
+  return true;
+}
+
 }  // namespace zav

@@ -57,4 +57,8 @@ bool GenerateControlDescriptor(const Model& m, DescriptorBuffers& buffers, Descr
 // when `step` is out of range.
 bool RunSingleGenerator(const Model& m, DescriptorBuffers& buffers, DescriptorTrace& trace, int step);
 
+// "XML-Speicher löschen" from its button (ClearDescriptorBuffers). Returns false, changing nothing, while a
+// generation runs on the buffers: its generators build into the working text and the list texts.
+bool ClearDescriptorMemory(DescriptorBuffers& buffers);
+
 }  // namespace zav

@@ -92,7 +92,7 @@ std::string StoredCopyLink(const MasterLink& link, std::string_view name) {
 DownloadReply SplitDownloadReply(std::string_view reply) {
   DownloadReply r;
   const std::size_t blank = reply.find("\r\n\r\n");
-  r.head = std::string(reply.substr(0, blank));
+  r.head = std::string(reply.substr(0, blank == std::string_view::npos ? blank : blank + 3));
   const std::size_t key = FindText(r.head, "CONTENT-LENGTH:");
   if (key != 0) {
     const std::size_t from = key - 1 + 15;
@@ -163,7 +163,7 @@ bool FetchStoredCopy(CopiesEnv& env) {
   MasterRequest(env.session, StoredCopyPath(*name), "", "get", "");
   if (!replyUsable(env, "\r\n")) return end();
   const DownloadReply d = SplitDownloadReply(link.httpReply);
-  env.window.append("Daten gesendet, Antwort vom Master: \r\n" + d.head + "\r\r\n");
+  env.window.append("Daten gesendet, Antwort vom Master: \r\n" + d.head + "\r\n");
   if (!d.announced || d.content.size() != *d.announced) {
     ui.setBusy(false);
     ui.message(LengthMismatchText(d.announced ? Dec(static_cast<std::int64_t>(*d.announced)) : std::string(),

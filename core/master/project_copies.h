@@ -26,8 +26,9 @@ std::string StoredCopyPath(std::string_view name);
 // The link for a browser: "http://", the master as typed, ":", the port, the path with the name unencoded.
 std::string StoredCopyLink(const MasterLink& link, std::string_view name);
 
-// A download reply cut into its head (before the first empty line), the length its CONTENT-LENGTH header
-// announces (nothing when there is no whole number) and the content after the empty line, at most that long.
+// A download reply cut into its head (the header lines and the CR that begins the first empty line), the length
+// its CONTENT-LENGTH header announces (nothing when there is no whole number) and the content after the empty
+// line, at most that long.
 struct DownloadReply {
   std::string head;
   std::optional<std::size_t> announced;

@@ -136,6 +136,10 @@ TransferOutcome SendConfiguration(TransferEnv& env) {
   UiServices& ui = env.session.services.ui;
   MasterLink& link = env.session.link;
 
+  // A click that reaches here while a complete generation pumps window events would send a document the
+  // generation is still building: it is dropped.
+  if (env.buffers.generating) return TransferOutcome::Refused;
+
   // The checks: a refusal ends here, before anything is disabled or connected.
   if (m.functions.weatherStationType == 2 && m.functions.clockSyncMode == 1) {
     ui.message("In den Optionen ist keine Wetterstation definiert, bitte die Synchronisationsart der Uhr anpassen",
@@ -177,7 +181,10 @@ TransferOutcome SendConfiguration(TransferEnv& env) {
   env.window.setFramesEnabled(false);
   ui.setBusy(true);
 
-  GenerateControlDescriptor(m, env.buffers, env.window, env.window, env.generateFocused);
+  if (!GenerateControlDescriptor(m, env.buffers, env.window, env.window, env.generateFocused)) {
+    endTransfer(env);
+    return TransferOutcome::Ended;
+  }
   ui.setBusy(true);
 
   env.window.setProgress(90);

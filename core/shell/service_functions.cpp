@@ -17,6 +17,8 @@ bool ServiceCodeAccepted(SettingsStore& settings, std::string_view entry) {
 
 void ResetAllAppProperties(Model& m) {
   for (int e = 0; e < kInputEvents; ++e) SetAppPropertyDefaults(m, e);
+  // The reset is a change of the project like any edit: leaving the program asks about it.
+  m.project.modified = 1;
 }
 
 }  // namespace zav

@@ -16,7 +16,8 @@ std::string ServiceCode(SettingsStore& settings);
 // True when the entry is the code, alone or followed by one CR LF (as Enter ends it).
 bool ServiceCodeAccepted(SettingsStore& settings, std::string_view entry);
 
-// Sets the app properties of every input event 0..1023 to their defaults, also of addresses without a device.
+// Sets the app properties of every input event 0..1023 to their defaults, also of addresses without a device,
+// and marks the project modified.
 void ResetAllAppProperties(Model& m);
 
 }  // namespace zav

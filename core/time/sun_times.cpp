@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "model/conversions.h"
+
 namespace zav {
 namespace {
 
@@ -49,23 +51,11 @@ Moment lastSundayUpTo(int year, int month, int day) {
   return end - static_cast<double>(weekday);
 }
 
-std::optional<long> readField(std::string_view t, std::size_t pos) {
+// A field of a time text: the two characters at `pos` (fewer at the end of the text), read by the program's
+// whole-number conversion; nothing when the field is empty or no number.
+std::optional<std::int64_t> readField(std::string_view t, std::size_t pos) {
   if (pos >= t.size()) return std::nullopt;
-  std::string_view f = t.substr(pos, 2);
-  while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
-  while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
-  bool neg = false;
-  if (!f.empty() && (f.front() == '-' || f.front() == '+')) {
-    neg = f.front() == '-';
-    f.remove_prefix(1);
-  }
-  if (f.empty()) return std::nullopt;
-  long v = 0;
-  for (char c : f) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return neg ? -v : v;
+  return ParseWholeNumber(t.substr(pos, 2), -9, 99);
 }
 
 struct SunTerms {

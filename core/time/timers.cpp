@@ -23,9 +23,8 @@ std::optional<int> part(const std::string& t, std::size_t from, std::size_t to) 
   return static_cast<int>(*v);
 }
 
-}  // namespace
-
-std::optional<DurationParts> ParseDurationParts(const std::string& t, bool exactCase) {
+// The four parts at the first "h", "m", "s" and "."; with `inRange` only when each fits its place in a day.
+std::optional<DurationParts> durationParts(const std::string& t, bool exactCase, bool inRange) {
   const std::size_t pH = findMarker(t, 'h', exactCase);
   const std::size_t pM = findMarker(t, 'm', exactCase);
   const std::size_t pS = findMarker(t, 's', exactCase);
@@ -39,13 +38,19 @@ std::optional<DurationParts> ParseDurationParts(const std::string& t, bool exact
   const auto d = part(t, pD + 1, pD + 2);
   if (!h || !m || !s || !d) return std::nullopt;
   const int tenths = d.value_or(0);
-  if (*h > 23 || *m > 59 || *s > 59 || tenths > 9) return std::nullopt;
+  if (inRange && (*h > 23 || *m > 59 || *s > 59 || tenths > 9)) return std::nullopt;
   return DurationParts{*h, *m, *s, tenths};
+}
+
+}  // namespace
+
+std::optional<DurationParts> ParseDurationParts(const std::string& t, bool exactCase) {
+  return durationParts(t, exactCase, true);
 }
 
 std::string DurationDisplayText(const std::string& text) {
   if (text.empty()) return text;
-  const auto p = ParseDurationParts(text, false);
+  const auto p = durationParts(text, false, false);
   if (!p) return text;
   return PadTwoDigits((*p)[0]) + "h" + PadTwoDigits((*p)[1]) + "m" + PadTwoDigits((*p)[2]) + "s." +
          std::to_string((*p)[3]);

@@ -423,6 +423,42 @@ TEST(DimmerView, GroupControlsAndQuickButtons) {
   fakes.ui.verifyAllShown();
 }
 
+TEST(DimmerView, GroupSliderShowsTheGroupControlsAndAnEnableBoxHidesThem) {
+  auto m = freshModel();
+  FakeServices fakes;
+  ActionEditorSession s(*m, fakes.services, EditorKind::Keys, 0);
+  s.showDimmerModule();
+  s.ready = true;
+  // Moving the group slider ticks the rows, which puts the slider back to 0; the group controls show anyway.
+  s.dimmerGroupSliderMoved(50);
+  EXPECT_EQ(s.dimmerGroupSlider, 0);
+  EXPECT_TRUE(s.dimmerGroupTempoShown);
+  EXPECT_TRUE(s.dimmerUmMemTogglesShown);
+  EXPECT_TRUE(s.dimmerDirectionTogglesShown);
+  s.dimmerGroupSliderMoved(60);
+  EXPECT_EQ(s.dimmerGroupSlider, 60);
+  // Back at 0: the group tempo and the toggles Um and Mem hide, up and down stay.
+  s.dimmerGroupSliderMoved(0);
+  EXPECT_FALSE(s.dimmerGroupTempoShown);
+  EXPECT_FALSE(s.dimmerUmMemTogglesShown);
+  EXPECT_TRUE(s.dimmerDirectionTogglesShown);
+  s.dimmerEnable(1, false);
+  EXPECT_FALSE(s.dimmerDirectionTogglesShown);
+  // "Alle 4 Ausgänge aus" leaves the toggles shown and unticked.
+  s.dimmerColumn(ActionEditorSession::DimmerOption::Um, true);
+  s.dimmerModuleOff();
+  EXPECT_TRUE(s.dimmerUmMemTogglesShown);
+  EXPECT_FALSE(s.dimmerToggleTicked[static_cast<std::size_t>(ActionEditorSession::DimmerOption::Um)]);
+  EXPECT_FALSE(s.dimmerGroupTempoShown);
+
+  // Other sources never show the toggles.
+  ActionEditorSession w(*m, fakes.services, EditorKind::Weather, 0);
+  w.showDimmerModule();
+  w.dimmerGroupSliderMoved(40);
+  EXPECT_TRUE(w.dimmerGroupTempoShown);
+  EXPECT_FALSE(w.dimmerUmMemTogglesShown || w.dimmerDirectionTogglesShown);
+}
+
 TEST(OtherTargets, AudioRowsResetTheVolumeButKeepThePlayFlag) {
   auto m = freshModel();
   FakeServices fakes;
@@ -514,4 +550,22 @@ TEST(LiveDimmer, RepliesAreReportedInOrder) {
     fakes.ui.verifyAllShown();
     EXPECT_EQ(fakes.ui.shown.size(), c.message.empty() ? 0u : 1u) << c.reply;
   }
+}
+
+TEST(LiveDimmer, SilentMasterGivesTheLinkErrorThenNoAnswer) {
+  ScriptedTcp tcp;
+  tcp.silentAtEnd = true;
+  FakeServices fakes;
+  MasterLink link;
+  link.ipAddress = "127.0.0.1";
+  MasterLoginState login;
+  ScriptedLogin prompt;
+  MasterSession session{link, login, tcp, fakes.services, prompt};
+  fakes.ui.expectBox("");
+  fakes.ui.expectBox("Keine Antwort erhalten");
+  std::string trace;
+  SendDimmerLevel(session, 0, 1, 1, "0", trace);
+  EXPECT_EQ(link.httpReply, "noanswer");
+  EXPECT_EQ(link.commFailed, 1);
+  fakes.ui.verifyAllShown();
 }

@@ -116,10 +116,17 @@ TEST(CompleteGeneration, RefusedWhileRunningAndClearKeepsTheDocument) {
   EXPECT_EQ(b.xmlText, "last");
   EXPECT_EQ(progress.value(), -1);
 
-  b.generating = false;
+  // "XML-Speicher löschen" while the generation pumps events would empty the text it is building.
   b.list(DescriptorList::Out) = "out";
   b.list(DescriptorList::Blind) = "blind";
-  ClearDescriptorBuffers(b);
+  b.workText = "building";
+  EXPECT_FALSE(ClearDescriptorMemory(b));
+  EXPECT_EQ(b.workText, "building");
+  EXPECT_EQ(b.list(DescriptorList::Out), "out");
+
+  b.generating = false;
+  EXPECT_TRUE(ClearDescriptorMemory(b));
+  EXPECT_EQ(b.workText, "");
   EXPECT_EQ(b.xmlText, "last");
   EXPECT_EQ(b.list(DescriptorList::Out), "");
   EXPECT_EQ(b.list(DescriptorList::Blind), "blind");

@@ -189,7 +189,19 @@ TEST(OlderConversions, StaircaseLinksAndTimers) {
   f.legacyStaircaseTime[1] = {5, 0, 1};
   f.legacyStaircaseTime[3] = {0, 0, 0};
   f.legacyStaircaseTime[5] = {100, 0, 0};
-  ConvertSetup5LinksAndTimers(*m);
+  // The clock entry flags follow the tables: switch plane 0, timers, dimmer levels (not the speed alone).
+  a.clocks.regSwitch.set(1, 9, 0, 2);
+  a.clocks.timer.set(2, 3, 0, 1);
+  a.clocks.dimmer.set(3, 4, 2, 50);
+  a.clocks.dimmer.set(4, 4, 3, 5);
+  f.clockEntryLinkedFlag[5] = 1;
+  f.timerStepLinkedFlag[300] = 1;
+  ConvertSetup5Links(*m);
+  for (int k : {1, 2, 3}) EXPECT_EQ(f.clockEntryLinkedFlag[k], 1) << k;
+  for (int k : {0, 4, 5}) EXPECT_EQ(f.clockEntryLinkedFlag[k], 0) << k;
+  // The timer steps that the staircase links created are linked now; the others are not.
+  for (int step : {0, 4, 10, 14}) EXPECT_EQ(f.timerStepLinkedFlag[step], 1) << step;
+  for (int step : {1, 3, 5, 300}) EXPECT_EQ(f.timerStepLinkedFlag[step], 0) << step;
 
   for (int o : {3, 7}) {
     EXPECT_EQ(a.timers.regSwitch.get(0, o, 0), 2);

@@ -241,6 +241,7 @@ TEST(ServiceFunctions, AppPropertyResetCoversEveryEvent) {
   for (auto& record : m->inputs.appKeyPropertyRecord) record.fill("9");
   ResetAllAppProperties(*m);
   for (const auto& record : m->inputs.appKeyPropertyRecord) EXPECT_EQ(record, DefaultAppKeyProperties());
+  EXPECT_EQ(m->project.modified, 1);
 }
 
 TEST(PictureViewer, OpeningSelectsTheFirstRowOfThePage) {

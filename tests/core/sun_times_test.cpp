@@ -13,6 +13,7 @@ TEST(ParseTimeSeconds, PositionsDecide) {
       {"07.30.15", 27015}, {"07:30:15", 27015}, {"07-30-15", 27015}, {"7:30:15", 0},
       {"07.30", 0},        {"", 0},             {"23.59.59", 86399}, {"25.99.99", 96039},
       {"nicht warten", 0}, {"nicht wiederholen", 0}, {"00.00.00", 0}, {"07.30.15 Uhr", 27015},
+      {" 7.30.15", 27015}, {"+7.30.15", 0},  // blanks around the digits, but no "+" (the whole-number rule)
   };
   for (auto [t, v] : cases) EXPECT_EQ(ParseTimeSeconds(t), v) << '"' << t << '"';
 }

@@ -11,6 +11,7 @@ using namespace zav;
 TEST(DurationText, DisplayAndEntry) {
   const std::pair<const char*, const char*> shown[] = {
       {"1h2m3s.4", "01h02m03s.4"}, {"00h05m30s.5", "00h05m30s.5"}, {"1H2M3S.0", "01h02m03s.0"}, {"", ""},
+      {"25h0m0s.0", "25h00m00s.0"},  // hours beyond a day, from an older project, are padded all the same
       {"kaputt", "kaputt"},  // unreadable texts are shown as they stand
   };
   for (auto [t, d] : shown) EXPECT_EQ(DurationDisplayText(t), d) << t;

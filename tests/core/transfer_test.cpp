@@ -177,6 +177,18 @@ TEST(ConfigurationTransfer, ChecksRefuseBeforeAnythingIsSent) {
   }
 }
 
+// A transfer started from a window event while a complete generation is still building its lists would send
+// an unfinished document: the click is dropped before anything is disabled or connected.
+TEST(ConfigurationTransfer, NotStartedWhileAGenerationRuns) {
+  Rig r;
+  r.buffers.generating = true;
+  r.buffers.xmlText = "<!-- unfinished -->";
+  EXPECT_EQ(SendConfiguration(r.env), TransferOutcome::Refused);
+  EXPECT_TRUE(r.requests().empty());
+  EXPECT_EQ(r.window.disables, 0);
+  EXPECT_EQ(r.buffers.xmlText, "<!-- unfinished -->");
+}
+
 TEST(ConfigurationTransfer, RefusedLoginEndsAfterTheProbe) {
   Rig r;
   r.s.prompt.password = "falsch";
@@ -335,6 +347,8 @@ TEST(ProjectCopies, ListingPutsTheLinkOnTheClipboardAndFetchingSavesTheCopy) {
   r.dialogs.saveAnswers.push_back(r.dir.file("Kopie"));
   EXPECT_TRUE(FetchStoredCopy(r.copies));
   EXPECT_EQ(r.dialogs.proposed.back(), "Haus & Hof_RESTORED");
+  // The trace shows the download's head down to the CR that begins the empty line.
+  EXPECT_EQ(r.window.trace.substr(r.window.trace.size() - 5), "\r\n\r\r\n");
   EXPECT_EQ(r.exportPath, r.dir.file("Kopie.zavnet"));
   EXPECT_EQ(readFileBytes(r.dir.file("Kopie.zavnet")), copy + "\r\n");
   EXPECT_EQ(r.requests().back().path, "/maintenance/setuprestore/Haus%20%26%20Hof.zavnet?action=download");

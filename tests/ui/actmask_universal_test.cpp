@@ -5,13 +5,21 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "core/master_test_support.h"
+#include "model/conversions.h"
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
@@ -85,7 +93,7 @@ TEST(Actmask_universal, RefusedTabsAndCancelQuestion) {
   EditorRun r("timer", 12);
   ui::Actmask_universal w(r.run.ctx);
   EXPECT_EQ(w.editorTab(), kTabReg);
-  r.run.fake.expectBox("Diese Funktionen sind hier nicht m");
+  r.run.fake.expectBox(ansi("Diese Funktionen sind hier nicht möglich"));
   w.clickTab(kTabTimer);
   EXPECT_EQ(w.editorTab(), kTabReg);
   EXPECT_EQ(child<QTabBar>(&w, "TabStrip1")->currentIndex(), 0);
@@ -122,8 +130,15 @@ TEST(Actmask_universal, DimmerLevelStoredAndThermostatConflictKeepsTheWindowOpen
   EditorRun r("thermo", 0);
   r.model().functions.thermostatRegSwitchLink[7][12] = 1;
   r.model().functions.thermostatName[3] = "Bad";
+  r.model().actuators.switchModuleTechnology[3] = "05Motor 4 x 230 VAC G2";
   ui::Actmask_universal w(r.run.ctx);
   w.clickRow(1);
+  // A G2 motor module cannot follow a thermostat: the module shown before stays current.
+  r.run.fake.expectBox(ansi("Die Verknüpfung mit einer Motorbaugruppe mit der neuen Technologie (G2) ist nicht "
+                            "möglich. Verwenden Sie bitte einen virtuellen Kontakt"));
+  w.clickRow(3);
+  EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->currentItem()->text(0), "01");
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame4")->isHidden());
   EXPECT_EQ(child<QComboBox>(&w, "Combo1_4")->itemText(1), "Thermo");
   child<QCheckBox>(&w, "Check1_4")->click();
   child<QComboBox>(&w, "Combo1_4")->setCurrentIndex(1);
@@ -152,4 +167,127 @@ TEST(Actmask_universal, LinkSearchGetsTheTargetOfTheMenu) {
   w.findChild<QAction*>("mnuBackrefDimmer")->trigger();
   EXPECT_EQ(category, 2);
   EXPECT_EQ(item, 127);
+}
+
+TEST(Actmask_universal, ModulePictureOfTheMsaModuleOnlyOnTheRegTab) {
+  EditorRun r("tasten", 0);
+  r.model().actions.keys.dimmer.set(0, 12 * 4, 2, 50);
+  r.model().actuators.dimmerModuleTechnology[12] = "24Dim 4 x 1-10 Volt";
+  r.model().functions.msaSwitchAddress = 12;
+  int shown = -99;
+  r.run.ctx.registerWindow("Fotos", [&](ui::AppContext& c, QWidget*) { shown = c.model().project.picturePage; });
+  ui::Actmask_universal w(r.run.ctx);
+  ASSERT_EQ(w.editorTab(), kTabDimmer);
+  // A row click makes its number the current switch module on every tab; the dimmer keeps its own picture.
+  w.clickRow(12);
+  child<QPushButton>(&w, "Command14")->click();
+  EXPECT_EQ(shown, 4);
+  w.clickTab(kTabReg);
+  w.clickRow(12);
+  child<QPushButton>(&w, "Command14")->click();
+  EXPECT_EQ(shown, 0);
+}
+
+TEST(Actmask_universal, TimerFunctionChangedKeepsTheFilteredListUntilNoTimerIsLinked) {
+  EditorRun r("tasten", 0);
+  r.model().actions.keys.timer.set(0, 3, 0, 1);
+  r.model().actions.keys.timer.set(0, 7, 0, 2);
+  ui::Actmask_universal w(r.run.ctx);
+  ASSERT_EQ(w.editorTab(), kTabTimer);
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  child<QComboBox>(&w, "Combo_timerfkt")->setCurrentIndex(0);
+  // The unlinked timer stays listed and shown, silver, with "-" as its function.
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(2), "-");
+  EXPECT_EQ(list->topLevelItem(0)->foreground(0).color(), QColor(192, 192, 192));
+  EXPECT_EQ(child<QLabel>(&w, "Label10")->text(), "Timer 03");
+  EXPECT_TRUE(child<QCheckBox>(&w, "Check_verkn")->isChecked());
+  // The last action removed: the filter is unticked and every timer listed.
+  w.clickRow(7);
+  child<QComboBox>(&w, "Combo_timerfkt")->setCurrentIndex(0);
+  EXPECT_FALSE(child<QCheckBox>(&w, "Check_verkn")->isChecked());
+  EXPECT_EQ(list->topLevelItemCount(), 64);
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_EQ(r.model().actions.keys.timer.get(0, 3), 0);
+}
+
+TEST(Actmask_universal, FocusHighlightsTheNameOfItsRow) {
+  EditorRun r("tasten", 0);
+  ui::Actmask_universal w(r.run.ctx);
+  const auto yellow = [&](const char* name) {
+    return child<QLineEdit>(&w, name)->palette().color(QPalette::Base) == QColor(255, 255, 0);
+  };
+  const auto focus = [&](const char* name) {
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(child<QWidget>(&w, name), &in);
+  };
+  focus("Combo1_3");
+  EXPECT_TRUE(yellow("Text1_3"));
+  EXPECT_FALSE(yellow("Text1_0"));
+  focus("Command5");
+  EXPECT_FALSE(yellow("Text1_3"));
+  w.clickTab(kTabDimmer);
+  focus("Slider1_2");
+  EXPECT_TRUE(yellow("ausgangsbez_dimmer_2"));
+  focus("Tempo_4");
+  EXPECT_FALSE(yellow("ausgangsbez_dimmer_2"));
+}
+
+TEST(Actmask_universal, ColumnClickSortsByTextUntilTheNextFill) {
+  EditorRun r("tasten", 0);
+  for (int i = 0; i < 64; ++i) r.model().actuators.switchModuleSite[static_cast<std::size_t>(i)] = "S" + PadTwoDigits(63 - i);
+  ui::Actmask_universal w(r.run.ctx);
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  ASSERT_EQ(list->topLevelItemCount(), 64);
+  list->header()->sectionClicked(1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "63");
+  list->header()->sectionClicked(1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "63");
+  // Changing the filter fills the list again, in number order.
+  child<QCheckBox>(&w, "Check_verkn")->click();
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "00");
+  EXPECT_EQ(list->topLevelItem(63)->text(0), "63");
+}
+
+TEST(Actmask_universal, SliderPositionsSentToTheMasterChannelByChannel) {
+  SimRunner master;
+  SimSession s(master.port());
+  EditorRun r("tasten", 0);
+  r.run.ctx.masterLink = s.link;
+  r.run.ctx.setLoginPrompt(s.prompt);
+  // Module d05: channel 0 at 75, channel 1 "Keine Änderung" (up only), channel 2 "Aus", channel 3 disabled.
+  r.model().actions.keys.dimmer.set(0, 20, 2, 75);
+  r.model().actions.keys.dimmer.set(0, 21, 0, 1);
+  r.model().actions.keys.dimmer.set(0, 22, 2, 1);
+  ui::Actmask_universal w(r.run.ctx);
+  ASSERT_EQ(w.editorTab(), kTabDimmer);
+  r.run.fake.expectBox(ansi("Es müssen alle 4 Schieberegler sichtbar sein"));
+  w.findChild<QAction*>("mnuSendDimmer4")->trigger();
+  EXPECT_TRUE(master.sim().requests().empty());
+  r.run.fake.expectBox("Es ist kein Schieberegler sichtbar");
+  w.setMenuTarget(3);
+  w.findChild<QAction*>("mnuSendDimmer")->trigger();
+  EXPECT_TRUE(master.sim().requests().empty());
+
+  child<QCheckBox>(&w, "Check2_3")->click();
+  w.setMenuTarget(2);
+  w.findChild<QAction*>("mnuSendDimmer")->trigger();
+  auto requests = master.sim().requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_NE(requests.back().body.find("<u:module class=\"masterDimModule\" index=\"5\">\r\n<u:channel index=\"2\" "
+                                      "dimValue=\"0\" dimSpeed=\"0\" />"),
+            std::string::npos);
+  const std::size_t before = requests.size();
+  // Channels at "Keine Änderung" (1 and the newly ticked 3) are passed over.
+  w.findChild<QAction*>("mnuSendDimmer4")->trigger();
+  requests = master.sim().requests();
+  std::vector<std::string> sent;
+  for (std::size_t i = before; i < requests.size(); ++i)
+    if (requests[i].action == "setState") sent.push_back(requests[i].body);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_NE(sent[0].find("<u:channel index=\"0\" dimValue=\"75\""), std::string::npos);
+  EXPECT_NE(sent[1].find("<u:channel index=\"2\" dimValue=\"0\""), std::string::npos);
+  EXPECT_NE(child<QPlainTextEdit>(&w, "Text51")->toPlainText().indexOf("dimValue=\"75\""), -1);
+  EXPECT_TRUE(child<QLineEdit>(&w, "TextVerbind")->isHidden());
 }

@@ -4,6 +4,7 @@
 #include "logic/funktionsmodule.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "climate/up_down.h"
 #include "model/model.h"
 #include "shell_fixture.h"
 
@@ -47,6 +49,10 @@ TEST(FunktionsmoduleWindow, LayoutHandOverDeletionAndClose) {
   EXPECT_EQ(child<QLabel>(&w, "Label17_4")->text(), QStringLiteral("Langdruck führt nach x Sekunden F4 aus"));
   EXPECT_EQ(child<QPushButton>(&w, "Command2_5")->text(), QStringLiteral("Verwendet: T"));
   EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text2")->toPlainText().startsWith(QStringLiteral("Typ 16")));
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(child<QFrame>(&w, QStringLiteral("Line1_%1").arg(k).toLatin1())->isHidden());
+  EXPECT_EQ(child<QLineEdit>(&w, "Text10")->text(), QStringLiteral("3"));
+  child<ui::UpDown>(&w, "UpDown_Sek")->stepUp();
+  EXPECT_EQ(child<QLineEdit>(&w, "Text10")->text(), QStringLiteral("4"));
 
   // Type 09 and "«Trigger» immer zulassen" hide the select frame, the long press and the enable inputs.
   auto* type = child<QComboBox>(&w, "Combo5");
@@ -58,6 +64,7 @@ TEST(FunktionsmoduleWindow, LayoutHandOverDeletionAndClose) {
   child<QRadioButton>(&w, "Option1_0")->click();
   EXPECT_EQ(f.functionModuleEnableMode[4], "0");
   EXPECT_TRUE(child<QComboBox>(&w, "Combo3")->isHidden());
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(child<QFrame>(&w, QStringLiteral("Line1_%1").arg(k).toLatin1())->isHidden());
 
   whenModal([](QWidget* editor) { editor->close(); });
   child<QPushButton>(&w, "Command2_3")->click();

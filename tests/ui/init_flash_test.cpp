@@ -20,8 +20,11 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "shell/haupt.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
+#include "platform/text_file.h"
+#include "text.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -213,4 +216,54 @@ TEST(InitFlash, GeneratorButtonWritesItsListAlone) {
   EXPECT_NE(doc.find("<moduleList class=\"masterOutModule\">"), std::string::npos);
   EXPECT_EQ(doc.find("<?xml"), std::string::npos);
   EXPECT_EQ(child<QPushButton>(&w, "Command25")->text(), QStringLiteral("Motor G2"));
+}
+
+// "Projekt speichern unter ..." names the main window after the new file, also when the input editor opened
+// the transfer window.
+TEST(InitFlash, SaveAsRenamesTheMainWindowThroughTheInputEditor) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  TempDir dir;
+  ui::Haupt haupt(run.ctx);
+  QWidget editor(&haupt);  // stands for the input editor between the two
+  ui::Init_flash w(run.ctx, &editor);
+  run.dialogs.saveAnswers.push_back(dir.file("Neu.zavnet"));
+  clickButton(&w, "Command16");
+  EXPECT_TRUE(fileExists(dir.file("Neu.zavnet")));
+  EXPECT_EQ(haupt.windowTitle(), ui::qs("<<KELVARO Setup Lumera 11.104>>  -  Hauptmenu  -  " + dir.file("Neu") + ".zavnet"));
+  EXPECT_EQ(run.ctx.model().project.modified, 0);
+}
+
+// "XML komplett generieren" ends with the bar at 100 only when its button got the focus for the run; a second
+// click without a new focus ends at 91, as a run by the transfer does. "XML-Speicher löschen" keeps the
+// document and the lists that every generation rebuilds.
+TEST(InitFlash, CompleteGenerationFollowsTheButtonFocusAndClearKeepsTheDocument) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Init_flash w(run.ctx);
+  w.show();
+  auto* generate = child<QPushButton>(&w, "Command13");
+  auto* bar = child<QProgressBar>(&w, "ProgressBar1");
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(generate, &in);
+  generate->click();
+  EXPECT_EQ(bar->value(), 100);
+  EXPECT_FALSE(run.ctx.transfer.generateFocused);
+  const DescriptorBuffers& b = run.ctx.transfer.buffers;
+  const std::string document = b.xmlText;
+  EXPECT_EQ(document.rfind("\xEF\xBB\xBF<?xml", 0), 0u);
+  const QString trace = child<QPlainTextEdit>(&w, "Text1")->toPlainText();
+  EXPECT_TRUE(trace.startsWith(QStringLiteral("Daten generieren --->"))) << trace.toStdString();
+  EXPECT_TRUE(trace.trimmed().endsWith(QStringLiteral("Header generieren ---> ok"))) << trace.toStdString();
+
+  generate->click();
+  EXPECT_EQ(bar->value(), 91);
+  EXPECT_EQ(b.xmlText, document);
+
+  clickButton(&w, "Command12");
+  EXPECT_EQ(b.xmlText, document);
+  EXPECT_TRUE(b.list(DescriptorList::In).empty());
+  EXPECT_TRUE(b.list(DescriptorList::Timer).empty());
+  EXPECT_FALSE(b.list(DescriptorList::Blind).empty());
+  EXPECT_FALSE(b.list(DescriptorList::Logic).empty());
 }

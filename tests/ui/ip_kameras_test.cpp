@@ -157,6 +157,9 @@ TEST(IPKameras, AddressCheckColoursDeleteAndCancel) {
   EXPECT_EQ(text(&w, 9, 1)->text(), QStringLiteral("0"));
   EXPECT_EQ(text(&w, 11, 1)->text(), QStringLiteral("-"));
   EXPECT_EQ(m.inputs.appCameraTitle[1], "Eingang");
+  w.highlightRow(1);  // the emptied address and port lose the colours of their check
+  EXPECT_FALSE(text(&w, 3, 1)->styleSheet().contains(green));
+  EXPECT_FALSE(text(&w, 4, 1)->styleSheet().contains(green));
 
   // Something was touched: "&Abbrechen" asks; No stays, Yes closes without
   // writing.

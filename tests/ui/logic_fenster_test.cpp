@@ -10,9 +10,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include "climate/up_down.h"
 #include "model/model.h"
 #include "shell_fixture.h"
 
@@ -65,8 +65,10 @@ TEST(LogicFenster, PickStoreTruthTableAndClose) {
   // Time entry: 1 h 5 min on the repeat time 1; "OK" with zeros on a wait time writes its word.
   w.openTimeEntry(1, Qt::LeftButton);
   EXPECT_FALSE(child<QListWidget>(&w, "List1")->isEnabled());
-  child<QSpinBox>(&w, "UpDown_Std")->setValue(1);
-  child<QSpinBox>(&w, "UpDown_Min")->setValue(5);
+  child<ui::UpDown>(&w, "UpDown_Std")->setValue(1);
+  child<ui::UpDown>(&w, "UpDown_Min")->setValue(5);
+  EXPECT_EQ(child<QLineEdit>(&w, "TextBox_Min")->text(), QStringLiteral("5"));
+  EXPECT_TRUE(child<QLineEdit>(&w, "TextBox_Min")->isReadOnly());
   w.timeEntryOk();
   EXPECT_EQ(child<QLineEdit>(&w, "Text10_1")->text(), QStringLiteral("01h05m00s"));
   EXPECT_TRUE(child<QListWidget>(&w, "List1")->isEnabled());
@@ -100,6 +102,15 @@ TEST(LogicFenster, DescriptionRuleAndDeletion) {
   EXPECT_EQ(child<QPushButton>(&w, "Command2_0")->text(), QStringLiteral("Verwendet: T"));
   EXPECT_TRUE(child<QLineEdit>(&w, "Text1")->font().bold());
 
+  // Typing renames the entry at once but reaches the model only with the next store.
+  auto* description = child<QLineEdit>(&w, "Text1");
+  EXPECT_TRUE(description->styleSheet().contains(QStringLiteral("255, 255, 0")));
+  description->insert(QStringLiteral("K"));
+  EXPECT_EQ(child<QListWidget>(&w, "List1")->item(5)->text(), QStringLiteral("05: K"));
+  EXPECT_EQ(m.functions.logicDescription[5], "");
+  EXPECT_TRUE(description->styleSheet().isEmpty());
+  description->setText(QString());
+
   run.fake.expectBox("Aktuelle Logikfunktion l\xF6schen?", MsgResult::Yes);
   child<QPushButton>(&w, "Command12")->click();
   EXPECT_EQ(m.functions.logicActive[5], "0");
@@ -107,6 +118,11 @@ TEST(LogicFenster, DescriptionRuleAndDeletion) {
   EXPECT_EQ(m.actions.logic.timer.get(12, 1), 2);
   EXPECT_EQ(child<QPushButton>(&w, "Command2_0")->text(), QStringLiteral("Funktion leer"));
   EXPECT_FALSE(child<QLineEdit>(&w, "Text1")->font().bold());
+
+  // Moving the list's selection by the keys picks the module as a click does.
+  child<QListWidget>(&w, "List1")->setCurrentRow(9);
+  EXPECT_EQ(w.shownModule(), 9);
+  EXPECT_EQ(child<QLabel>(&w, "Label5")->text(), QStringLiteral("Logikmodul L09"));
 
   // Copy module 6's "Wenn 1" and paste it onto module 9's "Wenn 0".
   w.pick(6);

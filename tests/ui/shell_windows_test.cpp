@@ -1,5 +1,8 @@
 #include <QGroupBox>
+#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -15,6 +18,7 @@
 #include "shell/gruss.h"
 #include "shell/haupt.h"
 #include "shell_fixture.h"
+#include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "text.h"
 
@@ -188,18 +192,48 @@ TEST(Shell, ExitWithUnsavedChangesAsksUntilTheUserDropsThem) {
   EXPECT_EQ(store.read("ZAVlink", "Startup", "HostPort", "?"), "5001");
 }
 
-TEST(Shell, TypingIntoTheNotesCountsDownAndMarksTheProject) {
+TEST(Shell, TypingIntoTheNotesCountsDownMarksTheProjectAndStopsAtTheLimit) {
   MemorySettingsStore store;
   ProgramRun run(store);
   ui::Haupt haupt(run.ctx);
   ASSERT_TRUE(startWithoutFile(haupt));
   auto* notes = child<QPlainTextEdit>(&haupt, "Notizen");
+  // Notes shown by the program stay as read, lone line breaks included.
+  run.ctx.model().project.notes = "x\ny\rz";
+  haupt.showProjectNotes();
+  EXPECT_EQ(run.ctx.model().project.notes, "x\ny\rz");
+  EXPECT_EQ(run.ctx.model().project.modified, 0);
+  run.ctx.model().project.notes.clear();
+  haupt.showProjectNotes();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   QApplication::sendEvent(notes, &press);
   EXPECT_EQ(child<QGroupBox>(&haupt, "NotesFrame")->title(), QStringLiteral("Notizen (noch 49999 Zeichen frei)"));
   EXPECT_EQ(child<QProgressBar>(&haupt, "ProgressBar2")->value(), 0);
   EXPECT_EQ(run.ctx.model().project.modified, 1);
   EXPECT_EQ(run.ctx.model().project.notes, "a");
+
+  // A long paste keeps what fits; a line break counts as its two characters CR LF.
+  notes->insertPlainText(QString(49989, QLatin1Char('a')));
+  notes->insertPlainText(QStringLiteral("12345\n") + QString(60000, QLatin1Char('b')));
+  const std::string& text = run.ctx.model().project.notes;
+  EXPECT_EQ(text.size(), 50000u);
+  EXPECT_EQ(text.substr(49990), "12345\r\nbbb");
+  EXPECT_EQ(child<QGroupBox>(&haupt, "NotesFrame")->title(), QStringLiteral("Notizen (noch 0 Zeichen frei)"));
+  EXPECT_EQ(child<QProgressBar>(&haupt, "ProgressBar2")->value(), 100);
+  // At the limit a typed character is refused.
+  QApplication::sendEvent(notes, &press);
+  EXPECT_EQ(run.ctx.model().project.notes.size(), 50000u);
+  EXPECT_EQ(notes->toPlainText().size(), 49999);
+
+  // Longer notes from a file are kept whole: typing into them adds nothing, deleting shortens them.
+  run.ctx.model().project.notes = std::string(50010, 'x');
+  haupt.showProjectNotes();
+  notes->moveCursor(QTextCursor::End);
+  QApplication::sendEvent(notes, &press);
+  EXPECT_EQ(run.ctx.model().project.notes, std::string(50010, 'x'));
+  QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(notes, &back);
+  EXPECT_EQ(run.ctx.model().project.notes.size(), 50009u);
 }
 
 TEST(Shell, FileWindowSavesOpensReadOnlyAndRefusesToSaveIt) {
@@ -232,4 +266,179 @@ TEST(Shell, FileWindowSavesOpensReadOnlyAndRefusesToSaveIt) {
   });
   haupt.runFileCommand();
   EXPECT_TRUE(child<QPushButton>(&haupt, "Dateien")->isEnabled());
+}
+
+namespace {
+
+void sendClick(QWidget* w, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers held = Qt::NoModifier) {
+  const QPointF at(3, 3);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, held);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, held);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+TEST(Shell, InputEditorButtonActsOnTheReleaseOfAnyMouseButton) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  std::vector<std::string> opened;
+  QString notice;
+  ui::Haupt* window = nullptr;
+  for (const char* name : {"Einmask8", "Einmask"})
+    run.ctx.registerWindow(name, [&, name](ui::AppContext&, QWidget*) {
+      opened.push_back(name);
+      auto* text3 = child<QLineEdit>(window, "Text3");
+      notice = text3->isHidden() ? QString() : text3->text();
+    });
+  ui::Haupt haupt(run.ctx);
+  window = &haupt;
+  auto* button = child<QPushButton>(&haupt, "Eingaenge");
+  const struct {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers held;
+    const char* window;
+  } cases[] = {
+      {Qt::LeftButton, Qt::NoModifier, "Einmask8"},
+      {Qt::RightButton, Qt::NoModifier, "Einmask8"},
+      {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, "Einmask"},
+      {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, "Einmask"},
+      {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, "Einmask8"},
+      {Qt::LeftButton, Qt::AltModifier, "Einmask8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.held.toInt()));
+    opened.clear();
+    notice.clear();
+    sendClick(button, c.button, c.held);
+    EXPECT_EQ(opened, std::vector<std::string>{c.window});
+    EXPECT_EQ(notice, QStringLiteral("Eingabefenster wird geöffnet..."));
+    EXPECT_TRUE(child<QLineEdit>(&haupt, "Text3")->isHidden());
+  }
+  // The keyboard does not open it.
+  opened.clear();
+  button->setFocus();
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(button, &down);
+  QApplication::sendEvent(button, &up);
+  button->click();
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST(Shell, MainWindowGuardsLoginAndStatusBarPanel) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  test::RecordingDesktop desktop;
+  run.ctx.setDesktop(desktop);
+  std::vector<std::string> opened;
+  for (const char* name : {"Wetterlogik", "Wetterdisplay"})
+    run.ctx.registerWindow(name, [&, name](ui::AppContext&, QWidget*) { opened.push_back(name); });
+  run.ctx.registerWindow("Setup", [&](ui::AppContext& ctx, QWidget*) {
+    opened.push_back("Setup");
+    ctx.masterLink.hostName = "10.0.0.5";
+    ctx.masterLink.port = 5001;
+  });
+  ui::Haupt haupt(run.ctx);
+  Model& m = run.ctx.model();
+
+  // Without a weather station both weather commands only say so.
+  ASSERT_EQ(m.functions.weatherStationType, 2);
+  run.fake.expectBox("In den Optionen ist keine Wetterstation definiert");
+  run.fake.expectBox("In den Optionen ist keine Wetterstation definiert");
+  child<QPushButton>(&haupt, "Command2")->click();
+  sendClick(child<QLabel>(&haupt, "Label3"));
+  run.fake.verifyAllShown();
+  EXPECT_TRUE(opened.empty());
+  m.functions.weatherStationType = 0;
+  child<QPushButton>(&haupt, "Command2")->click();
+  sendClick(child<QLabel>(&haupt, "Label3"));
+  EXPECT_EQ(opened, (std::vector<std::string>{"Wetterlogik", "Wetterdisplay"}));
+
+  // "Abmelden": No keeps the login, Yes makes the next request ask for it again.
+  m.login.userName = "admin";
+  m.login.password = "geheim";
+  m.login.versionCheck = 1;
+  QAction* logout = haupt.findChild<QAction*>(QStringLiteral("mnu_AbmeldenPasswort"));
+  ASSERT_NE(logout, nullptr);
+  run.fake.expectBox(ansi("wieder nach Benutzername und Passwort gefragt. Wollen Sie das?"), MsgResult::No);
+  logout->trigger();
+  EXPECT_EQ(run.fake.shown.back().title, ansi("Löschen"));
+  EXPECT_EQ(run.fake.shown.back().buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(run.fake.shown.back().defaultButton, 1);
+  EXPECT_EQ(m.login.userName, "admin");
+  run.fake.expectBox("Wollen Sie das?", MsgResult::Yes);
+  logout->trigger();
+  EXPECT_EQ(m.login.userName, "");
+  EXPECT_EQ(m.login.password, "");
+  EXPECT_EQ(m.login.versionCheck, 0);
+
+  // A click on the first status-bar panel opens the options and shows their result; the others open nothing.
+  opened.clear();
+  sendClick(haupt.statusPanels()[1]);
+  EXPECT_TRUE(opened.empty());
+  sendClick(haupt.statusPanels()[0]);
+  EXPECT_EQ(opened, std::vector<std::string>{"Setup"});
+  EXPECT_EQ(haupt.statusPanels()[0]->text(), QStringLiteral("Ethernet, 10.0.0.5:5001  "));
+  EXPECT_EQ(child<QLabel>(&haupt, "Label1")->toolTip(), QStringLiteral("10.0.0.5:5001"));
+
+  // The link under the mouse is bold until the mouse moves over the window's free surface.
+  auto moveOver = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  };
+  moveOver(child<QLabel>(&haupt, "Label4"));
+  for (const char* link : {"Label1", "Label2", "Label3", "Label4"})
+    EXPECT_EQ(child<QLabel>(&haupt, link)->font().bold(), std::string(link) == "Label4") << link;
+  moveOver(haupt.centralWidget());
+  EXPECT_FALSE(child<QLabel>(&haupt, "Label4")->font().bold());
+
+  // "Anzeige IPCONFIG" starts the system's adapter report and does not wait for it.
+  haupt.findChild<QAction*>(QStringLiteral("mnu_Cmd"))->trigger();
+  EXPECT_EQ(desktop.adapterReports, 1);
+}
+
+TEST(Shell, GreetingTextsAndHover) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Gruss gruss(run.ctx);
+  auto shownNow = [&](const char* name) { return !child<QWidget>(&gruss, name)->isHidden(); };
+  EXPECT_FALSE(shownNow("Text1"));
+  EXPECT_FALSE(shownNow("Text4"));
+  EXPECT_FALSE(shownNow("Label5"));
+  EXPECT_FALSE(shownNow("Command3"));
+  EXPECT_EQ(child<QLabel>(&gruss, "Label2")->text(), QStringLiteral("03.02.2022"));
+  click(&gruss, "Command2");
+  EXPECT_TRUE(shownNow("Text1"));
+  EXPECT_TRUE(shownNow("Command3"));
+  click(&gruss, "Command4");
+  EXPECT_FALSE(shownNow("Text1"));
+  EXPECT_TRUE(shownNow("Text4"));
+  click(&gruss, "Command3");
+  EXPECT_FALSE(shownNow("Text1"));
+  EXPECT_FALSE(shownNow("Text4"));
+  EXPECT_FALSE(shownNow("Command3"));
+  EXPECT_TRUE(shownNow("Command2"));
+  EXPECT_TRUE(shownNow("Command4"));
+
+  // Exactly one recent-file label is bold while the mouse is over it or its button, none over the frame.
+  auto boldLabels = [&] {
+    std::vector<int> bold;
+    for (int i = 0; i < 4; ++i)
+      if (child<QLabel>(&gruss, ("Label1_" + std::to_string(i)).c_str())->font().bold()) bold.push_back(i);
+    return bold;
+  };
+  auto moveOver = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  };
+  moveOver(child<QLabel>(&gruss, "Label1_2"));
+  EXPECT_EQ(boldLabels(), std::vector<int>{2});
+  moveOver(child<QPushButton>(&gruss, "Command1_0"));
+  EXPECT_EQ(boldLabels(), std::vector<int>{0});
+  moveOver(child<QWidget>(&gruss, "Frame2"));
+  EXPECT_TRUE(boldLabels().empty());
 }

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -760,4 +762,112 @@ TEST(SetupUhr2Window, ManualClockSelection) {
   EXPECT_EQ(names[3 * 8 + 0], "");
   EXPECT_EQ(names[7 * 8 + 0], "S1: Wochenschaltuhr");
   EXPECT_EQ(names[7 * 8 + 3], "S4: Tagesschaltuhr");
+}
+
+// ---- row markers, hidden commands and clicks of the clock editor, the timer manager and the sun-info window ----
+
+namespace {
+
+void release(QWidget* w) {
+  QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST(UhrWindow, HiddenCommandsRowLabelsAndMarker) {
+  TimeRun r;
+  Model& m = r.model();
+  m.functions.clockName[0] = "Haus";
+  m.functions.clockName[1] = "Garten";
+  m.functions.clockEntryTimeText[3] = "07.00.00";
+  m.actions.clocks.timer.set(3, 2, 0, 1);
+  ui::Uhr w(r.run.ctx);
+  w.show();
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+
+  // The row commands sit on hidden buttons; run alone they leave the row menu's paste items as they are.
+  auto* cut = w.findChild<QPushButton*>("Cut");
+  ASSERT_NE(cut, nullptr);
+  EXPECT_TRUE(cut->isHidden());
+  EXPECT_EQ(w.findChild<QPushButton*>("Command1")->toolTip(), "Sortiert aufsteigend nach Schaltzeit");
+  for (const char* name : {"Copy", "Paste", "Delete", "Cut_day", "Copy_day", "Paste_day", "Delete_day"})
+    EXPECT_NE(w.findChild<QPushButton*>(name), nullptr) << name;
+  w.selectRow(3);
+  cut->click();
+  EXPECT_EQ(w.timeBox(3)->text(), "");
+  EXPECT_EQ(m.actions.clocks.timer.get(3, 2, 0), 0);
+  EXPECT_FALSE(w.rowPasteItem()->isEnabled());
+  w.findChild<QPushButton*>("Paste")->click();
+  EXPECT_EQ(w.timeBox(3)->text(), "07.00.00");
+  EXPECT_EQ(m.actions.clocks.timer.get(3, 2, 0), 1);
+
+  // A click on a row label selects and marks its row; the marker lies behind that row.
+  release(w.rowLabel(6));
+  EXPECT_EQ(w.selectedRow(), 6);
+  EXPECT_TRUE(w.description(6)->hasFocus());
+  EXPECT_EQ(w.description(6)->styleSheet(), "background-color: #FFFF00");
+  EXPECT_FALSE(w.rowMarker()->isHidden());
+  EXPECT_EQ(w.rowMarker()->y(), w.description(6)->y());
+  EXPECT_EQ(w.rowMarker()->width(), w.rowMarker()->parentWidget()->width());
+}
+
+TEST(UhrWindow, AClockNameShownByAPageSwitchCountsAsAnEdit) {
+  TimeRun r;
+  r.model().functions.clockName[0] = "Haus";
+  r.model().functions.clockName[1] = "Garten";
+  ui::Uhr w(r.run.ctx);
+  w.clockTabs()->setCurrentIndex(1);
+  EXPECT_EQ(w.clockName()->text(), "Garten");
+  EXPECT_FALSE(w.sequencerReviewed());
+  r.run.fake.expectBox("Schaltuhr-Sequenzer vor dem Schliessen anpassen?", MsgResult::No);
+  w.okClick();
+  EXPECT_EQ(r.model().functions.clockName[0], "Haus");
+  EXPECT_EQ(r.model().functions.clockName[1], "Garten");
+}
+
+TEST(TimerTreppWindow, ValueBoxesFocusAndRowMarker) {
+  TimeRun r;
+  r.model().functions.timerDuration[9] = "00h05m00s.7";
+  ui::TimerTrepp w(r.run.ctx);
+  w.show();
+  w.layout()->activate();
+  w.ttimeMouseDown(9, false);
+  const char* shown[] = {"0", "5", "0", "7"};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(w.valueBox(k)->text(), shown[k]) << k;
+    EXPECT_TRUE(w.valueBox(k)->isReadOnly());
+  }
+  w.entryZero();
+  EXPECT_EQ(w.valueBox(1)->text(), "0");
+  w.entryCancel();
+  EXPECT_EQ(r.model().functions.timerDuration[9], "00h05m00s.7");
+
+  // Focus in a name box or a duration box highlights its row; the marker lies behind it.
+  focusIn(w.nameBox(4));
+  EXPECT_EQ(w.nameBox(4)->styleSheet(), "background-color: #FFFF00");
+  EXPECT_EQ(w.durationBox(17)->styleSheet(), "background-color: #FFFF00");
+  EXPECT_EQ(w.rowMarker()->y(), w.nameBox(4)->y());
+  focusIn(w.durationBox(50));
+  EXPECT_EQ(w.nameBox(12)->styleSheet(), "background-color: #FFFF00");
+  EXPECT_EQ(w.nameBox(4)->styleSheet(), "");
+}
+
+TEST(SunInfoWindow, CalendarOpensFromTheDateAndClosesOnTheFrames) {
+  TimeRun r;
+  ui::UhrAstroRechner w(r.run.ctx, nullptr, QDate(2024, 3, 30));
+  for (const char* name : {"Image1", "Image2"}) {
+    auto* image = w.findChild<QLabel*>(name);
+    ASSERT_NE(image, nullptr) << name;
+    EXPECT_FALSE(image->pixmap().isNull());
+  }
+  release(w.findChild<QLineEdit*>("Text1"));
+  EXPECT_FALSE(w.calendar()->isHidden());
+  release(w.findChild<QGroupBox*>("Frame2"));
+  EXPECT_TRUE(w.calendar()->isHidden());
+  w.showCalendar();
+  release(&w);
+  EXPECT_TRUE(w.calendar()->isHidden());
 }

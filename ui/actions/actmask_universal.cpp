@@ -30,16 +30,28 @@
 #include "app_context.h"
 #include "model/actuators.h"
 #include "model/conversions.h"
+#include "platform/encoding.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
 
 using namespace editor;
 
+namespace {
+
+// The options of the dimmer view's column toggles Check5, Check6, Check7 and Check8.
+constexpr ActionEditorSession::DimmerOption kToggleOptions[] = {
+    ActionEditorSession::DimmerOption::Um, ActionEditorSession::DimmerOption::Mem,
+    ActionEditorSession::DimmerOption::Up, ActionEditorSession::DimmerOption::Down};
+
+}  // namespace
+
 Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), kind_(EditorKindFromMode(ctx.handOver.actionEditor.mode)) {
   setObjectName("Actmask_universal");
   setModal(true);
+  resize(19890 / 15, 10170 / 15);
   auto* root = new QVBoxLayout(this);
 
   auto* strips = new QHBoxLayout;
@@ -87,15 +99,19 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   root->addWidget(label4_);
   auto* buttons = new QHBoxLayout;
   command14_ = named(new QPushButton("Ansicht der Baugruppe"), "Command14");
-  command20_ = named(new QPushButton("?"), "Command20");
-  auto* ok = named(new QPushButton("&OK"), "Command5");
+  // The help button is a picture button without caption.
+  command20_ = named(new QPushButton, "Command20");
+  command20_->setIcon(QIcon(drawHelpSign(20)));
+  command20_->setFixedSize(375 / 15, 375 / 15);
+  auto* ok = command5_ = named(new QPushButton("&OK"), "Command5");
   auto* cancel = named(new QPushButton("&Abbrechen"), "Command6");
-  textVerbind_ = named(new QLineEdit, "TextVerbind");
+  // The connection notice floats above the frames, beside the "..." button that started the request.
+  textVerbind_ = named(new QLineEdit(this), "TextVerbind");
   textVerbind_->setReadOnly(true);
+  textVerbind_->setFocusPolicy(Qt::NoFocus);
   textVerbind_->hide();
   buttons->addWidget(command14_);
   buttons->addWidget(command20_);
-  buttons->addWidget(textVerbind_);
   buttons->addStretch();
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
@@ -122,14 +138,14 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
     if (session_->ready) list_->setFocus();
   });
   connect(list_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { rowClicked(item); });
-  connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    list_->setSortingEnabled(true);
-    list_->sortItems(column, Qt::AscendingOrder);
-  });
+  connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortModuleList(column); });
   connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
+  for (QWidget* w : std::initializer_list<QWidget*>{ok, tabStrip_}) w->installEventFilter(this);
   connect(cancel, &QPushButton::clicked, this, [this] { onCancel(); });
   connect(command14_, &QPushButton::clicked, this, [this] {
-    if (session_->currentSwitchModule == ctx_.model().functions.msaSwitchAddress) ctx_.model().project.picturePage = 0;
+    // Only the REG tab shows a switch module; the other tabs keep the picture of their own module.
+    if (editorTab_ == kTabReg && session_->currentSwitchModule == ctx_.model().functions.msaSwitchAddress)
+      ctx_.model().project.picturePage = 0;
     ctx_.openWindow("Fotos", this);
   });
   connect(command20_, &QPushButton::clicked, this, [this] { ctx_.openWindow("Hilfefenster", this); });
@@ -153,6 +169,7 @@ void Actmask_universal::buildSwitchFrame() {
     text40_[u(n)]->setReadOnly(true);
     text40_[u(n)]->installEventFilter(this);
     text1_[u(n)]->installEventFilter(this);
+    combo1_[u(n)]->installEventFilter(this);
     command40_[u(n)] = named(new QPushButton("..."), arrayName("Command40", n));
     g->addWidget(check1_[u(n)], n + 1, 0);
     g->addWidget(text1_[u(n)], n + 1, 1);
@@ -231,6 +248,7 @@ void Actmask_universal::buildDimmerFrame() {
   for (int c = 0; c < 9; ++c) g->addWidget(new QLabel(QString::fromUtf8(heads[c])), 0, c);
   for (int k = 0; k < 5; ++k) {
     tempo_[u(k)] = named(new QComboBox, arrayName("Tempo", k));
+    tempo_[u(k)]->installEventFilter(this);
     connect(tempo_[u(k)], &QComboBox::currentIndexChanged, this, [this, k](int pos) {
       if (filling_ || pos < 0) return;
       session_->dimmerTempo(k, pos);
@@ -255,6 +273,8 @@ void Actmask_universal::buildDimmerFrame() {
     text41_[u(k)] = named(new QLineEdit, arrayName("Text41", k));
     text41_[u(k)]->setReadOnly(true);
     text41_[u(k)]->installEventFilter(this);
+    dimName_[u(k)]->installEventFilter(this);
+    slider1_[u(k)]->installEventFilter(this);
     command1_[u(k)] = named(new QPushButton("..."), arrayName("Command1", k));
     QWidget* row[] = {check2_[u(k)], dimName_[u(k)], slider1_[u(k)], intens_[u(k)], tempo_[u(k)], checkAuf_[u(k)],
                       checkAb_[u(k)], checkUm_[u(k)], checkMem_[u(k)], text41_[u(k)], command1_[u(k)]};
@@ -302,13 +322,11 @@ void Actmask_universal::buildDimmerFrame() {
     highlight(1, -1);
     session_->dimmerGroupSliderMoved(v);
     renderDimmer();
+    if (!rebuilding_) refreshModuleListMarks();
   });
   const char* toggleNames[] = {"Check5", "Check6", "Check7", "Check8"};
   const char* toggleTips[] = {"Alle 4 Ausgänge Um", "Alle 4 Ausgänge Memory", "Alle 4 Ausgänge aufdimmen",
                               "Alle 4 Ausgänge abdimmen"};
-  const ActionEditorSession::DimmerOption toggleOptions[] = {
-      ActionEditorSession::DimmerOption::Um, ActionEditorSession::DimmerOption::Mem,
-      ActionEditorSession::DimmerOption::Up, ActionEditorSession::DimmerOption::Down};
   const int toggleColumns[] = {7, 8, 5, 6};
   for (int i = 0; i < 4; ++i) {
     auto* t = named(new QCheckBox, toggleNames[i]);
@@ -316,7 +334,7 @@ void Actmask_universal::buildDimmerFrame() {
     t->hide();
     columnToggles_[u(i)] = t;
     g->addWidget(t, 5, toggleColumns[i]);
-    const auto o = toggleOptions[i];
+    const auto o = kToggleOptions[i];
     connect(t, &QCheckBox::clicked, this, [this, o](bool on) {
       highlight(1, -1);
       session_->dimmerColumn(o, on);
@@ -388,12 +406,13 @@ void Actmask_universal::buildSingleFrames() {
   frame9_ = fmFrame;
   frame9_->setTitle("Funktionsmodule 00...63");
 
+  // A function chosen changes the third column of the item's row; the list keeps its rows until the next fill.
   connect(timerFunction_, &QComboBox::currentIndexChanged, this, [this](int v) {
     if (filling_ || v < 0) return;
     session_->timerAction(v);
+    if (QTreeWidgetItem* row = rowOf(session_->editorTimer)) row->setText(2, timerFunction_->itemText(v));
     markTabs();
     renderTimer();
-    fillModuleList();
     refreshModuleListMarks();
     list_->setFocus();
   });
@@ -401,15 +420,14 @@ void Actmask_universal::buildSingleFrames() {
     if (filling_) return;
     session_->timerName(fromQs(t));
     markTabs();
-    for (int i = 0; i < list_->topLevelItemCount(); ++i)
-      if (list_->topLevelItem(i)->text(0) == qs(PadTwoDigits(session_->editorTimer))) list_->topLevelItem(i)->setText(1, t);
+    if (QTreeWidgetItem* row = rowOf(session_->editorTimer)) row->setText(1, t);
   });
   connect(fmFunction_, &QComboBox::currentIndexChanged, this, [this](int v) {
     if (filling_ || v < 0) return;
     session_->functionModuleAction(v);
+    if (QTreeWidgetItem* row = rowOf(session_->editorFunctionModule)) row->setText(2, fmFunction_->itemText(v));
     markTabs();
     renderFunctionModule();
-    fillModuleList();
     refreshModuleListMarks();
     list_->setFocus();
   });
@@ -417,26 +435,24 @@ void Actmask_universal::buildSingleFrames() {
     if (filling_) return;
     session_->functionModuleDescription(fromQs(t));
     markTabs();
-    for (int i = 0; i < list_->topLevelItemCount(); ++i)
-      if (list_->topLevelItem(i)->text(0) == qs(PadTwoDigits(session_->editorFunctionModule)))
-        list_->topLevelItem(i)->setText(1, t);
+    if (QTreeWidgetItem* row = rowOf(session_->editorFunctionModule)) row->setText(1, t);
   });
-  const auto backrefMenu = [this](QPushButton* b, const char* action, int category) {
-    auto* menu = new QMenu(this);
+  const auto backrefMenu = [this](QPushButton* b, const char* menuName, const char* action, int category) {
+    auto* menu = named(new QMenu(this), menuName);
     auto* a = named(menu->addAction(QString::fromUtf8("Verknüpfungen anzeigen")), action);
     connect(a, &QAction::triggered, this, [this, category] {
       openBackref(category, category == 3 ? session_->editorTimer : session_->editorFunctionModule);
     });
     connect(b, &QPushButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
   };
-  backrefMenu(timerMore, "mnuBackrefTimer", 3);
-  backrefMenu(fmMore, "mnuBackrefTemplate", 4);
+  backrefMenu(timerMore, "mnuCommand15", "mnuBackrefTimer", 3);
+  backrefMenu(fmMore, "mnuCommand22", "mnuBackrefTemplate", 4);
 }
 
 void Actmask_universal::buildAudioFrame() {
   frame10_ = named(new QGroupBox(QString::fromUtf8("Audiogeräte 0...31")), "Frame10");
   auto* g = new QGridLayout(frame10_);
-  auto* menu = new QMenu(this);
+  auto* menu = named(new QMenu(this), "mnuCommand16");
   auto* backref = named(menu->addAction(QString::fromUtf8("Verknüpfungen anzeigen")), "mnuBackrefAudio");
   connect(backref, &QAction::triggered, this, [this] { openBackref(5, menuTarget_); });
   const char* heads[] = {"Gerät", "Raum oder Standort", "Funktion", "Lautstärke", "", "Play"};
@@ -488,7 +504,7 @@ void Actmask_universal::buildAudioFrame() {
 void Actmask_universal::buildClockFrame() {
   frame11_ = named(new QGroupBox("Schaltuhrauswahl"), "Frame11");
   auto* g = new QGridLayout(frame11_);
-  auto* menu = new QMenu(this);
+  auto* menu = named(new QMenu(this), "mnuCommand17");
   auto* backref = named(menu->addAction(QString::fromUtf8("Verknüpfungen anzeigen")), "mnuBackrefMSA");
   connect(backref, &QAction::triggered, this, [this] { openBackref(7, menuTarget_); });
   for (int i = 0; i < 4; ++i) {
@@ -523,10 +539,10 @@ void Actmask_universal::buildMenus() {
   menuDimmer_ = named(new QMenu(this), "mnuCommand1");
   auto* off = named(menuDimmer_->addAction(QString::fromUtf8("Dimmer «Aus»")), "mnuDimmerAus");
   auto* keep = named(menuDimmer_->addAction(QString::fromUtf8("Dimmer «Keine Änderung»")), "mnuDimmerKeineAenderung");
-  menuDimmer_->addSeparator();
+  named(menuDimmer_->addSeparator(), "mnuTrenn1");
   auto* send = named(menuDimmer_->addAction("Schiebereglerposition senden"), "mnuSendDimmer");
   auto* send4 = named(menuDimmer_->addAction("Schiebereglerposition alle 4 senden"), "mnuSendDimmer4");
-  menuDimmer_->addSeparator();
+  named(menuDimmer_->addSeparator(), "mnuTrenn11");
   mnuTestDimmer_ = named(menuDimmer_->addAction(QString::fromUtf8("Ausgänge testen")), "mnuTestDimmer");
   auto* backDimmer = named(menuDimmer_->addAction(QString::fromUtf8("Verknüpfungen anzeigen")), "mnuBackrefDimmer");
   for (auto [action, isOff] : {std::pair{off, true}, std::pair{keep, false}})
@@ -659,7 +675,8 @@ void Actmask_universal::tabClicked(int position) {
   editorTab_ = tabStrip_->tabData(position).toInt();
   label4_->hide();
   if (EditorTabRefused(kind_, editorTab_)) {
-    ctx_.services().ui.message("Diese Funktionen sind hier nicht möglich", MsgButtons::Ok, MsgIcon::None, "Info");
+    ctx_.services().ui.message(ansi("Diese Funktionen sind hier nicht möglich"), MsgButtons::Ok, MsgIcon::None,
+                               "Info");
     filling_ = true;
     editorTab_ = lastEditorTab_;
     const int back = EditorTabPosition(lastEditorTab_);
@@ -787,10 +804,7 @@ void Actmask_universal::fillModuleList() {
   if (tag == kTabTimer || tag == kTabFunctionModule) {
     int& current = tag == kTabTimer ? session_->editorTimer : session_->editorFunctionModule;
     QGroupBox* frame = tag == kTabTimer ? frame2_ : frame9_;
-    QTreeWidgetItem* found = nullptr;
-    for (int i = 0; i < list_->topLevelItemCount(); ++i)
-      if (list_->topLevelItem(i)->data(0, Qt::UserRole).toInt() == current) found = list_->topLevelItem(i);
-    if (found) {
+    if (QTreeWidgetItem* found = rowOf(current)) {
       list_->setCurrentItem(found);
       list_->scrollToItem(found);
       frame->show();
@@ -805,6 +819,22 @@ void Actmask_universal::fillModuleList() {
   }
   markTabs();
   list_->show();
+}
+
+void Actmask_universal::sortModuleList(int column) {
+  // One direction serves every sort; the row of the tab's current target is scrolled into view, not selected.
+  list_->setSortingEnabled(true);
+  list_->sortItems(column, Qt::AscendingOrder);
+  int current = -1;
+  switch (editorTab_) {
+    case kTabReg: current = session_->currentSwitchModule; break;
+    case kTabDimmer: current = session_->currentDimmerModule; break;
+    case kTabTimer: current = session_->editorTimer; break;
+    case kTabFunctionModule: current = session_->editorFunctionModule; break;
+    case kTabDez: current = session_->currentDezAddress; break;
+    default: break;
+  }
+  if (QTreeWidgetItem* row = rowOf(current)) list_->scrollToItem(row);
 }
 
 void Actmask_universal::refreshModuleListMarks() {
@@ -835,10 +865,7 @@ void Actmask_universal::refreshModuleListMarks() {
   if (tag == kTabReg || tag == kTabDimmer || tag == kTabDez) {
     int& current = tag == kTabReg ? session_->currentSwitchModule
                                   : (tag == kTabDimmer ? session_->currentDimmerModule : session_->currentDezAddress);
-    QTreeWidgetItem* found = nullptr;
-    for (int i = 0; i < list_->topLevelItemCount(); ++i)
-      if (list_->topLevelItem(i)->data(0, Qt::UserRole).toInt() == current) found = list_->topLevelItem(i);
-    if (found) {
+    if (QTreeWidgetItem* found = rowOf(current)) {
       list_->setCurrentItem(found);
       list_->scrollToItem(found);
       if (tag == kTabDimmer) frame3_->show();
@@ -887,15 +914,15 @@ void Actmask_universal::rowClicked(QTreeWidgetItem* item) {
       const int t = session_->switchTechnology(n);
       if ((t == 5 || t == 6) && kind_ == EditorKind::Thermostats) {
         ctx_.services().ui.message(
-            "Die Verknüpfung mit einer Motorbaugruppe mit der neuen Technologie (G2) ist nicht möglich. Verwenden "
-            "Sie bitte einen virtuellen Kontakt und verknüpfen Sie diesen auf einen Eingang eines Logikmoduls.",
+            ansi("Die Verknüpfung mit einer Motorbaugruppe mit der neuen Technologie (G2) ist nicht möglich. "
+                 "Verwenden Sie bitte einen virtuellen Kontakt und verknüpfen Sie diesen auf einen Eingang eines "
+                 "Logikmoduls."),
             MsgButtons::Ok, MsgIcon::None, "Information");
         session_->currentSwitchModule = remembered;
-        for (int i = 0; i < list_->topLevelItemCount(); ++i)
-          if (list_->topLevelItem(i)->data(0, Qt::UserRole).toInt() == remembered) {
-            list_->setCurrentItem(list_->topLevelItem(i));
-            list_->scrollToItem(list_->topLevelItem(i));
-          }
+        if (QTreeWidgetItem* row = rowOf(remembered)) {
+          list_->setCurrentItem(row);
+          list_->scrollToItem(row);
+        }
         return;
       }
       rebuilding_ = true;
@@ -937,12 +964,16 @@ void Actmask_universal::rowClicked(QTreeWidgetItem* item) {
 }
 
 void Actmask_universal::clickRow(int number) {
+  if (QTreeWidgetItem* row = rowOf(number)) {
+    list_->setCurrentItem(row);
+    rowClicked(row);
+  }
+}
+
+QTreeWidgetItem* Actmask_universal::rowOf(int number) const {
   for (int i = 0; i < list_->topLevelItemCount(); ++i)
-    if (list_->topLevelItem(i)->data(0, Qt::UserRole).toInt() == number) {
-      list_->setCurrentItem(list_->topLevelItem(i));
-      rowClicked(list_->topLevelItem(i));
-      return;
-    }
+    if (list_->topLevelItem(i)->data(0, Qt::UserRole).toInt() == number) return list_->topLevelItem(i);
+  return nullptr;
 }
 
 void Actmask_universal::showRegModule() {
@@ -1060,8 +1091,16 @@ void Actmask_universal::renderDimmer() {
     QSignalBlocker b4(slider2_);
     slider2_->setValue(session_->dimmerGroupSlider);
   }
-  tempo_[4]->setVisible(session_->dimmerGroupSlider != 0);
-  for (int i = 0; i < 4; ++i) columnToggles_[u(i)]->setVisible(keys && session_->dimmerGroupSlider != 0);
+  // A hidden group tempo box stands on its first entry.
+  tempo_[4]->setVisible(session_->dimmerGroupTempoShown);
+  if (!session_->dimmerGroupTempoShown) selectPosition(tempo_[4], 0);
+  for (int i = 0; i < 4; ++i) {
+    QCheckBox* t = columnToggles_[u(i)];
+    const bool umMem = i < 2;
+    t->setVisible(keys && (umMem ? session_->dimmerUmMemTogglesShown : session_->dimmerDirectionTogglesShown));
+    QSignalBlocker bt(t);
+    t->setChecked(session_->dimmerToggleTicked[static_cast<std::size_t>(kToggleOptions[i])]);
+  }
   filling_ = false;
   int page = -1;
   switch (CodedListCode(model.actuators.dimmerModuleTechnology[u(m)])) {
@@ -1188,28 +1227,43 @@ bool Actmask_universal::eventFilter(QObject* watched, QEvent* event) {
     for (int view : {kSwitchView, kDimmerView, kMotorView, kDezView})
       for (int row = 0; QLineEdit* box = markerBox(view, row); ++row) {
         if (watched != box) continue;
-        if (me->button() == Qt::LeftButton && row == 0 && me->modifiers() == Qt::ControlModifier) {
+        if (me->button() == Qt::RightButton) {
+          session_->changed = true;
+          ctx_.services().ui.message("Keine Funktion, bitte die andere Maustaste benutzen.", MsgButtons::Ok,
+                                     MsgIcon::Information, "Information");
+        } else if (row == 0 && me->modifiers() == Qt::ControlModifier) {
           const MarkerTarget t = markerTarget(view);
           session_->copyFirstMarker(t.kind, t.first, t.rows);
           renderView(view);
           highlight(view, -1);
-        } else if (me->button() == Qt::RightButton) {
-          session_->changed = true;
-          ctx_.services().ui.message("Keine Funktion, bitte die andere Maustaste benutzen.", MsgButtons::Ok,
-                                     MsgIcon::Information, "Information");
         } else {
           pickMarker(view, row);
         }
         return true;
       }
   } else if (event->type() == QEvent::FocusIn) {
-    for (int n = 0; n < 8; ++n)
-      if (watched == text1_[u(n)]) {
-        menuTarget_ = n;
-        highlight(kSwitchView, n);
-      }
+    focusEntered(watched);
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void Actmask_universal::focusEntered(QObject* watched) {
+  // The name, function, slider and tempo boxes make their row the menus' target and highlight its name; the
+  // OK button and the tab strip leave no name highlighted.
+  for (int n = 0; n < 8; ++n)
+    if (watched == text1_[u(n)] || watched == combo1_[u(n)]) {
+      menuTarget_ = n;
+      highlight(kSwitchView, n);
+      return;
+    }
+  for (int k = 0; k < 5; ++k)
+    if (watched == tempo_[u(k)] || (k < 4 && (watched == dimName_[u(k)] || watched == slider1_[u(k)]))) {
+      menuTarget_ = k;
+      highlight(kDimmerView, k < 4 ? k : -1);
+      return;
+    }
+  if (watched == command5_ || watched == tabStrip_)
+    for (int view : {kSwitchView, kDimmerView, kMotorView, kDezView}) highlight(view, -1);
 }
 
 Actmask_universal::MarkerTarget Actmask_universal::markerTarget(int view) const {
@@ -1275,7 +1329,12 @@ void Actmask_universal::showNotice(QPushButton* near, bool on) {
   ctx_.services().ui.setBusy(on);
   if (on) {
     textVerbind_->setText(qs(ConnectionNotice(ctx_.masterLink)));
-    if (near) textVerbind_->setToolTip(near->objectName());
+    textVerbind_->adjustSize();
+    textVerbind_->resize(textVerbind_->fontMetrics().horizontalAdvance(textVerbind_->text()) + 16,
+                         textVerbind_->height());
+    // 300 twips to the left of and above the button.
+    if (near) textVerbind_->move(near->mapTo(this, QPoint(0, 0)) - QPoint(300 / 15, 300 / 15));
+    textVerbind_->raise();
   }
   textVerbind_->setVisible(on);
 }
@@ -1283,7 +1342,7 @@ void Actmask_universal::showNotice(QPushButton* near, bool on) {
 void Actmask_universal::sendDimmer(bool all) {
   const int t = menuTarget_;
   const auto info = [this](const char* text) {
-    ctx_.services().ui.message(text, MsgButtons::Ok, MsgIcon::Information, "Information");
+    ctx_.services().ui.message(ansi(text), MsgButtons::Ok, MsgIcon::Information, "Information");
   };
   if (!all && !session_->dimmerTicked[u(t)]) return info("Es ist kein Schieberegler sichtbar");
   if (all)

@@ -65,7 +65,10 @@ class Actmask_universal : public QDialog {
   void tabClicked(int position);
   void showTab();
   void fillModuleList();
+  void sortModuleList(int column);
   void refreshModuleListMarks();
+  // The module-list row of a target number; none when the list does not show it.
+  QTreeWidgetItem* rowOf(int number) const;
   void markTabs();
   void rowClicked(QTreeWidgetItem* item);
 
@@ -78,6 +81,7 @@ class Actmask_universal : public QDialog {
   void renderAudioRow(int n);
   void afterRowEdit();
   void focusPrompt(QLineEdit* box);
+  void focusEntered(QObject* watched);
   // The window's views with marked rows: 0 REG switch outputs, 1 dimmer channels, 2 G2 motors, 3 decentral
   // outputs.
   enum View { kSwitchView = 0, kDimmerView = 1, kMotorView = 2, kDezView = 3 };
@@ -114,6 +118,7 @@ class Actmask_universal : public QDialog {
   TabMarks marks_;
 
   QTabBar* tabStrip_;
+  QPushButton* command5_;
   std::array<QLabel*, 8> tabMarks_{};
   QGroupBox* frame5_;
   QTreeWidget* list_;

@@ -154,11 +154,12 @@ IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
     for (std::size_t b = 0; b < 6; ++b)
       row.check[b + 1]->setChecked(ticks[b]);
 
-    connect(row.text[2], &QLineEdit::textEdited, this, [this, r] {
+    // Any change of the address or port, typed or by "Löschen", drops the colour of its last check.
+    connect(row.text[2], &QLineEdit::textChanged, this, [this, r] {
       changed_ = true;
       rows_[static_cast<std::size_t>(r)].addressState = 0;
     });
-    connect(row.text[3], &QLineEdit::textEdited, this, [this, r] {
+    connect(row.text[3], &QLineEdit::textChanged, this, [this, r] {
       changed_ = true;
       rows_[static_cast<std::size_t>(r)].portState = 0;
     });

@@ -12,6 +12,7 @@
 #include <QTabBar>
 
 #include "app_context.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -29,23 +30,6 @@ QString boxText(std::string_view text) {
   QString s = qs(text);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return s;
-}
-
-// The picture of the help buttons: a round sign with a question mark.
-QIcon helpIcon() {
-  QPixmap pm(32, 32);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(40, 70, 120), 2));
-  p.setBrush(QColor(210, 225, 245));
-  p.drawEllipse(QRectF(2, 2, 28, 28));
-  QFont f = p.font();
-  f.setBold(true);
-  f.setPixelSize(20);
-  p.setFont(f);
-  p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
-  return QIcon(pm);
 }
 
 // The picture beside the title: a house outline above a phone.
@@ -141,7 +125,7 @@ ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   for (int i = 0; i < 2; ++i) {
     auto* b = new QPushButton(i == 0 ? frame2_ : frame1_);
     b->setObjectName(QStringLiteral("Command14_%1").arg(i));
-    b->setIcon(helpIcon());
+    b->setIcon(QIcon(drawHelpSign(32)));
     b->setIconSize(QSize(24, 24));
     b->setGeometry(px(3400), px(400), px(500), px(500));
     connect(b, &QPushButton::clicked, this, [this, i] { showHelp(i); });

@@ -1,6 +1,7 @@
 #include "logic/funktionsmodule.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStyle>
 
 #include "app_context.h"
+#include "climate/up_down.h"
 #include "logic/module_lists.h"
 #include "logic/function_types.h"
 #include "logic/usage_caption.h"
@@ -94,11 +95,20 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
       new QLabel(QStringLiteral(
           "F6: Funktionen für das Ende des langen Tastendrucks oder der Zeitdauer (was eher eintritt)")),
       typeFrame_, indexed("Label17", 6), 260, 190 + 6 * 28, 370, 22);
-  seconds_ = place(new QLineEdit, typeFrame_, named("Text10"), 560, 190 + 3 * 28, 40, 22);
+  seconds_ = place(new QLineEdit, typeFrame_, named("Text10"), 560, 190 + 4 * 28, 40, 22);
   seconds_->setReadOnly(true);
-  secondsSpin_ = place(new QSpinBox, typeFrame_, named("UpDown_Sek"), 600, 190 + 3 * 28, 30, 22);
+  secondsSpin_ = place(new UpDown, typeFrame_, named("UpDown_Sek"), 602, 190 + 4 * 28, 18, 22);
   secondsSpin_->setRange(1, 10);
-  connect(secondsSpin_, &QSpinBox::valueChanged, this, [this](int v) { seconds_->setText(QString::number(v)); });
+  connect(secondsSpin_, &UpDown::valueChanged, this, [this](int v) { seconds_->setText(QString::number(v)); });
+
+  // The connector lines from the select inputs (0, 1) and the enable inputs (2, 3) to the type frame.
+  for (int k = 0; k < 4; ++k) {
+    auto* line = place(new QFrame, this, indexed("Line1", k), 883 + 3 * k, k < 2 ? 100 + 32 * k : 240 + 30 * (k - 2),
+                       2, 0);
+    line->setFrameShape(QFrame::VLine);
+    line->resize(2, 320 - line->y());
+    lines_[static_cast<std::size_t>(k)] = line;
+  }
 
   auto* del = place(new QPushButton(QStringLiteral("Aktuelles Funktionsmodul löschen")), this, named("Command12"),
                     240, 725, 220, 28);
@@ -120,13 +130,21 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
   paste_ = menu_->actions()[2];
   paste_->setEnabled(false);
 
-  connect(description_, &QLineEdit::textEdited, this, [this](const QString& text) {
+  // Any change of the box, typed or shown, renames the picked entry and takes away the yellow of a failed
+  // closing.
+  connect(description_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // Renaming the entry is not a click on its check box: the guard keeps the module from being stored.
+    const bool guard = filling_;
+    filling_ = true;
     if (QListWidgetItem* item = list_->item(list_->currentRow()))
       item->setText(qs(PadTwoDigits(list_->currentRow()) + ": ") + text);
+    filling_ = guard;
     description_->setStyleSheet(QString());
   });
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (!filling_) pick(list_->row(item));
+  // A module is picked whenever the list's selection moves, by the mouse or by the keys, so that the list's
+  // selected entry is always the module shown.
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_ && row >= 0) pick(row);
   });
   connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (!filling_ && list_->row(item) == shown_) pick(shown_);
@@ -234,6 +252,7 @@ void Funktionsmodule::applyType(int module) {
   seconds_->hide();
   secondsSpin_->hide();
   selectFrame_->hide();
+  for (QFrame* line : lines_) line->hide();
   const QListWidgetItem* item = list_->item(module);
   if (!item || item->checkState() != Qt::Checked) return;
 
@@ -255,11 +274,17 @@ void Funktionsmodule::applyType(int module) {
     }
     if (layout->select) {
       selectFrame_->show();
+      lines_[0]->show();
+      lines_[1]->show();
       for (int k = 0; k < 2; ++k) {
         combos_[static_cast<std::size_t>(k)]->setEnabled(true);
         comboAndLongLabels_[static_cast<std::size_t>(k)]->setEnabled(true);
       }
     }
+  }
+  if (options_[1]->isChecked() || options_[2]->isChecked() || options_[3]->isChecked()) {
+    lines_[2]->show();
+    lines_[3]->show();
   }
   if (options_[1]->isChecked()) {
     combos_[2]->show();

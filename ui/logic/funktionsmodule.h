@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,11 +20,11 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 
 namespace zav::ui {
 
 class AppContext;
+class UpDown;
 
 class Funktionsmodule : public QDialog {
   Q_OBJECT
@@ -70,7 +71,8 @@ class Funktionsmodule : public QDialog {
   QGroupBox* enableFrame_;
   QGroupBox* selectFrame_;
   QLineEdit* seconds_;
-  QSpinBox* secondsSpin_;
+  UpDown* secondsSpin_;
+  std::array<QFrame*, 4> lines_{};  // Line1(0)..Line1(3)
   QMenu* menu_;
   QAction* paste_;
 };

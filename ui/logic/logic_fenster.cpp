@@ -10,10 +10,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStyle>
 
 #include "app_context.h"
+#include "climate/up_down.h"
 #include "logic/circular_reference.h"
 #include "logic/module_lists.h"
 #include "logic/usage_caption.h"
@@ -105,19 +105,27 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent)
   }
 
   timeFrame_ = place(new QGroupBox(QStringLiteral("Zeiteingabe")), this, "Frame13", 300, 250, 300, 120);
-  const char* unitNames[][3] = {{"Text22", "Stunde", "Stunden wählen"},
-                                {"Text24", "Minute", "Minuten wählen"},
-                                {"Text23", "Sekunde", "Sekunden wählen"}};
-  const char* spinNames[] = {"UpDown_Std", "UpDown_Min", "UpDown_Sek"};
-  const int maxima[] = {kTimeEntryMaxHours, 59, 59};
-  std::array<QSpinBox*, 3> spins{};
-  for (int u = 0; u < 3; ++u) {
-    auto* l = place(new QLabel(QString::fromUtf8(unitNames[u][1])), timeFrame_, unitNames[u][0], 10 + u * 95, 20, 90, 20);
-    l->setToolTip(QString::fromUtf8(unitNames[u][2]));
-    auto* s = place(new QSpinBox, timeFrame_, spinNames[u], 10 + u * 95, 44, 80, 22);
-    s->setRange(0, maxima[u]);
-    s->setToolTip(QString::fromUtf8(unitNames[u][2]));
-    spins[static_cast<std::size_t>(u)] = s;
+  // Per unit a label, a read-only number box and the spinner beside it that writes the box.
+  struct Unit {
+    const char *label, *caption, *box, *spinner, *tip;
+    int maximum;
+  };
+  const Unit units[] = {{"Text22", "Stunde", "TextBox_Std", "UpDown_Std", "Stunden wählen", kTimeEntryMaxHours},
+                        {"Text24", "Minute", "TextBox_Min", "UpDown_Min", "Minuten wählen", 59},
+                        {"Text23", "Sekunde", "TextBox_Sek", "UpDown_Sek", "Sekunden wählen", 59}};
+  std::array<UpDown*, 3> spins{};
+  for (std::size_t u = 0; u < 3; ++u) {
+    const Unit& unit = units[u];
+    const int x = 10 + static_cast<int>(u) * 95;
+    const QString tip = QString::fromUtf8(unit.tip);
+    place(new QLabel(QString::fromUtf8(unit.caption)), timeFrame_, unit.label, x, 20, 90, 20)->setToolTip(tip);
+    auto* box = place(new QLineEdit(QStringLiteral("0")), timeFrame_, unit.box, x, 44, 60, 22);
+    box->setReadOnly(true);
+    box->setToolTip(tip);
+    auto* s = place(new UpDown, timeFrame_, unit.spinner, x + 62, 44, 18, 22);
+    s->setRange(0, unit.maximum);
+    connect(s, &UpDown::valueChanged, box, [box](int v) { box->setText(QString::number(v)); });
+    spins[u] = s;
   }
   hours_ = spins[0];
   minutes_ = spins[1];
@@ -155,13 +163,21 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent)
   paste_ = menu_->actions()[2];
   paste_->setEnabled(false);
 
-  connect(description_, &QLineEdit::textEdited, this, [this](const QString& text) {
+  // Any change of the box, typed or shown, renames the picked entry and takes away the yellow of a failed
+  // closing.
+  connect(description_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // Renaming the entry is not a click on its check box: the guard keeps the module from being stored.
+    const bool guard = filling_;
+    filling_ = true;
     if (QListWidgetItem* item = list_->item(list_->currentRow()))
       item->setText(QString::fromStdString(PadTwoDigits(list_->currentRow())) + QStringLiteral(": ") + text);
+    filling_ = guard;
     description_->setStyleSheet(QString());
   });
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (!filling_) pick(list_->row(item));
+  // A module is picked whenever the list's selection moves, by the mouse or by the keys, so that the list's
+  // selected entry is always the module shown.
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_ && row >= 0) pick(row);
   });
   connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (!filling_ && list_->row(item) == shown_) pick(shown_);

@@ -20,11 +20,11 @@ class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 
 namespace zav::ui {
 
 class AppContext;
+class UpDown;
 
 class Logic_Fenster : public QDialog {
   Q_OBJECT
@@ -78,9 +78,9 @@ class Logic_Fenster : public QDialog {
   QPushButton* check_;
   QPushButton* delete_;
   QGroupBox* timeFrame_;
-  QSpinBox* hours_;
-  QSpinBox* minutes_;
-  QSpinBox* seconds_;
+  UpDown* hours_;
+  UpDown* minutes_;
+  UpDown* seconds_;
   QMenu* menu_;
   QAction* paste_;
 };

@@ -449,7 +449,12 @@ void Init_flash::command16Click() {
   const SaveAsOutcome o = SaveAsCommand(env);
   if (o == SaveAsOutcome::NameRefused) return;
   if (o != SaveAsOutcome::Cancelled)
-    if (auto* haupt = qobject_cast<Haupt*>(parentWidget())) haupt->setCaptionFromProject(false);
+    // The main window, also when the input editor opened this window.
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
+      if (auto* haupt = qobject_cast<Haupt*>(w)) {
+        haupt->setCaptionFromProject(false);
+        break;
+      }
   ctx_.services().ui.closeFileWindow();
 }
 
@@ -495,7 +500,7 @@ void Init_flash::runSingleGenerator(int step) {
   setBusy(false);
 }
 
-void Init_flash::command12Click() { ClearDescriptorBuffers(ctx_.transfer.buffers); }
+void Init_flash::command12Click() { ClearDescriptorMemory(ctx_.transfer.buffers); }
 
 void Init_flash::command6Click() {
   CopiesEnv env = copiesEnv();

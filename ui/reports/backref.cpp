@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 
 #include "app_context.h"
 #include "reports/backref_lists.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -21,23 +21,6 @@ namespace zav::ui {
 namespace {
 
 constexpr int kFocusDelayMs = 500;
-
-// A neutral help sign: a question mark in a circle.
-QPixmap helpPicture() {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(40, 80, 160), 2));
-  p.setBrush(QColor(225, 235, 250));
-  p.drawEllipse(QRect(2, 2, 20, 20));
-  QFont f = p.font();
-  f.setBold(true);
-  f.setPixelSize(15);
-  p.setFont(f);
-  p.drawText(QRect(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
-  return pm;
-}
 
 // Report texts end their lines with CR LF; the result box keeps plain line feeds.
 QString shown(const std::string& report) {
@@ -90,7 +73,7 @@ Backref::Backref(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
   combo1_->setGeometry(244, 42, 540, 26);
   command20_ = new QPushButton(frame1_);
   command20_->setObjectName(QStringLiteral("Command20"));
-  command20_->setIcon(QIcon(helpPicture()));
+  command20_->setIcon(QIcon(drawHelpSign(24)));
   command20_->setIconSize(QSize(24, 24));
   command20_->setGeometry(800, 38, 34, 34);
 

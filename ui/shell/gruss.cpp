@@ -72,6 +72,8 @@ Gruss::Gruss(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     b->setObjectName(QStringLiteral("Command1_%1").arg(i));
     b->setMaximumWidth(48);
     b->setMouseTracking(true);
+    // A move over the button makes its label bold; it must not reach the frame, which would undo that.
+    b->setAttribute(Qt::WA_NoMousePropagation);
     b->installEventFilter(this);
     const std::string name = ReadRecentFile(store, i);
     b->setEnabled(name != kEmptyRecentFile);

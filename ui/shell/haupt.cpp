@@ -1,5 +1,7 @@
 #include "shell/haupt.h"
 
+#include <algorithm>
+
 #include "master/master_request.h"
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -290,12 +291,9 @@ void Haupt::buildMenus() {
     if (r != MsgResult::Yes) return;
     ForgetMasterLogin(ctx_.model().login);
   });
-  connect(addAction(tools, "mnu_Cmd", "Anzeige IPCONFIG"), &QAction::triggered, this, [] {
-    // The PC's network configuration in a console of its own; the program does not wait for it.
-    QProcess::startDetached(QStringLiteral("x-terminal-emulator"),
-                            {QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
-                             QStringLiteral("ip address; echo; printf 'Weiter mit Enter'; read x")});
-  });
+  // The PC's network configuration in a console of its own; the program does not wait for it.
+  connect(addAction(tools, "mnu_Cmd", "Anzeige IPCONFIG"), &QAction::triggered, this,
+          [this] { ctx_.desktop().showAdapterReport(); });
   tools->addSeparator();
   addAction(tools, "neustartlist", "Auflisten aller Busteilnehmer")->setEnabled(false);
   addAction(tools, "protokoll", "Protokollieren aller Ereignisse")->setEnabled(false);
@@ -421,16 +419,30 @@ void Haupt::showProjectNotes() {
 void Haupt::onNotesChanged() {
   Model& m = ctx_.model();
   std::string notes = fromWidgetText(notizen_->toPlainText());
-  if (!settingNotes_ && notes.size() > static_cast<std::size_t>(kNotesLimit)) {
-    // Typing stops at the limit; a longer text from a file is shown whole.
+  // Typing and pasting stop at the limit: what went over it is taken off before the caret in one edit (a line
+  // break counts as its CR LF). A longer text from a file is shown whole and may only shrink.
+  const std::size_t allowed = std::max(static_cast<std::size_t>(kNotesLimit), m.project.notes.size());
+  if (!settingNotes_ && notes.size() > allowed) {
+    const std::size_t excess = notes.size() - allowed;
     QTextCursor c = notizen_->textCursor();
-    c.deletePreviousChar();
-    notizen_->setTextCursor(c);
-    return;  // the change above runs this handler again
+    const QString text = notizen_->toPlainText();
+    int chars = 0;
+    std::size_t removed = 0;
+    for (int at = c.position() - 1; at >= 0 && removed < excess; --at, ++chars)
+      removed += text.at(at) == QLatin1Char('\n') ? 2 : 1;
+    if (chars > 0) {
+      c.setPosition(c.position() - chars, QTextCursor::KeepAnchor);
+      c.removeSelectedText();  // runs this handler once more, now within the limit
+      notizen_->setTextCursor(c);
+      return;
+    }
   }
-  m.project.notes = std::move(notes);
-  // Only the user's typing changes the project; the program filling the box does not.
-  if (!settingNotes_) m.project.modified = 1;
+  // Only the user's typing changes the project. When the program fills the box the notes stay as they are,
+  // also where the box cannot show them apart (a lone CR or LF reads back as CR LF).
+  if (!settingNotes_) {
+    m.project.notes = std::move(notes);
+    m.project.modified = 1;
+  }
   notesFrame_->setTitle(qs(NotesFrameCaption(m.project.notes.size())));
   notesGauge_->setValue(NotesGaugePercent(m.project.notes.size()));
 }

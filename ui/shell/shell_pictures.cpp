@@ -99,4 +99,20 @@ QPixmap drawAppExportSchematic(QSize size) {
   return pm;
 }
 
+QPixmap drawHelpSign(int side) {
+  QPixmap pm = blank(QSize(side, side));
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF circle(side / 12.0, side / 12.0, side * 10 / 12.0, side * 10 / 12.0);
+  p.setPen(QPen(QColor(40, 80, 160), 2));
+  p.setBrush(QColor(225, 235, 250));
+  p.drawEllipse(circle);
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(side * 5 / 8);
+  p.setFont(f);
+  p.drawText(circle, Qt::AlignCenter, QStringLiteral("?"));
+  return pm;
+}
+
 }  // namespace zav::ui

@@ -11,5 +11,7 @@ QPixmap drawBusSchematic(QSize size);
 QPixmap drawPushButtonSchematic(QSize size);
 // A telephone with an arrow pointing into it (export for the app).
 QPixmap drawAppExportSchematic(QSize size);
+// The picture of the help buttons: a question mark in a circle, `side` pixels square.
+QPixmap drawHelpSign(int side);
 
 }  // namespace zav::ui

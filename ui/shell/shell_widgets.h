@@ -59,6 +59,8 @@ class ClickLabel : public QLabel {
   void mouseMoveEvent(QMouseEvent* e) override {
     emit hovered();
     QLabel::mouseMoveEvent(e);
+    // The move belongs to the label: the surface around it must not take it for the mouse leaving it.
+    e->accept();
   }
 };
 

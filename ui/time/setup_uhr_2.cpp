@@ -54,8 +54,9 @@ void setBox(QCheckBox* b, int value) {
   if (value == 0 || value == 1) b->setChecked(value == 1);
 }
 
-// A neutral drawing for the picture button: a switch module with its eight outputs, the first four marked.
-QPixmap moduleIcon() {
+}  // namespace
+
+QPixmap ClockSelectionPicture() {
   QPixmap pm(28, 28);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -69,8 +70,6 @@ QPixmap moduleIcon() {
   }
   return pm;
 }
-
-}  // namespace
 
 SetupUhr2::SetupUhr2(AppContext& ctx, QWidget* parent, QDate today) : QDialog(parent), ctx_(ctx), today_(today) {
   setObjectName("Setup_Uhr_2");
@@ -305,7 +304,7 @@ QWidget* SetupUhr2::buildMsaFrame() {
   }
   auto* picture = new QPushButton(frame);
   picture->setObjectName("Command20");
-  picture->setIcon(moduleIcon());
+  picture->setIcon(ClockSelectionPicture());
   picture->setIconSize(QSize(28, 28));
   picture->setFixedSize(36, 36);
   picture->setEnabled(ctx_.hasWindow("Fotos"));

@@ -5,6 +5,7 @@
 // OK writes into the model.
 #include <QDate>
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 
 #include "model/functions.h"
@@ -18,6 +19,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace zav::ui {
+
+// The drawing on the picture buttons that show the pictures of the manual clock selection: a switch module
+// with its eight outputs, the first four marked.
+QPixmap ClockSelectionPicture();
 
 class AppContext;
 class UpDown;

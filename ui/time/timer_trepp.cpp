@@ -10,14 +10,17 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "climate/up_down.h"
 #include "model/conversions.h"
+#include "place.h"
+#include "shell/shell_widgets.h"
 #include "text.h"
 #include "time/timers.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 namespace {
@@ -92,6 +95,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
     n->installEventFilter(new MouseRelay(n, [this, r](QEvent::Type t, Qt::MouseButton) {
       if (t == QEvent::MouseButtonPress) highlightRow(r);
     }));
+    OnFocus(n, [this, r] { highlightRow(r); });
     grid->addWidget(n, r + 1, 1);
     for (int k = 0; k < 5; ++k) {
       const int b = r * 5 + k;
@@ -114,6 +118,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
         d->installEventFilter(new MouseRelay(d, [this, i](QEvent::Type t, Qt::MouseButton btn) {
           if (t == QEvent::MouseButtonPress) ttimeMouseDown(i, btn == Qt::RightButton);
         }));
+        OnFocus(d, [this, i] { highlightRow(i / 4); });
         grid->addWidget(d, r + 1, 3 + 2 * k);
       }
     }
@@ -137,17 +142,25 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
   auto* eg = new QGridLayout(entry_);
   const char* caps[] = {"Stunde", "Minute", "Sekunde", "1/10 Sek"};
   const char* tips[] = {"Stunden wählen", "Minuten wählen", "Sekunden wählen", "1/10-Sekunden wählen"};
+  const char* boxNames[] = {"TextBox_Std", "TextBox_Min", "TextBox_Sek", "TextBox_ms"};
   const char* spinNames[] = {"UpDown_Std", "UpDown_Min", "UpDown_Sek", "UpDown_ms"};
   const int maxima[] = {23, 59, 59, 9};
   for (int k = 0; k < 4; ++k) {
     auto* c = new QLabel(caps[k], entry_);
     c->setToolTip(QString::fromUtf8(tips[k]));
-    eg->addWidget(c, 0, k);
-    spins_[k] = new QSpinBox(entry_);
+    eg->addWidget(c, 0, 2 * k, 1, 2);
+    auto* box = values_[k] = new QLineEdit("0", entry_);
+    box->setObjectName(boxNames[k]);
+    box->setReadOnly(true);
+    box->setToolTip(QString::fromUtf8(tips[k]));
+    box->setFixedWidth(40);
+    eg->addWidget(box, 1, 2 * k);
+    spins_[k] = new UpDown(entry_);
     spins_[k]->setObjectName(spinNames[k]);
     spins_[k]->setRange(0, maxima[k]);
-    spins_[k]->setToolTip(QString::fromUtf8(tips[k]));
-    eg->addWidget(spins_[k], 1, k);
+    spins_[k]->setFixedSize(18, 22);
+    eg->addWidget(spins_[k], 1, 2 * k + 1);
+    connect(spins_[k], &UpDown::valueChanged, box, [box](int v) { box->setText(QString::number(v)); });
   }
   auto* zero = new QPushButton("Auf 0 setzen", entry_);
   zero->setObjectName("Command3");
@@ -155,9 +168,9 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
   cancel->setObjectName("Command2");
   auto* eok = new QPushButton("OK", entry_);
   eok->setObjectName("Command1");
-  eg->addWidget(zero, 2, 0);
-  eg->addWidget(cancel, 2, 2);
-  eg->addWidget(eok, 2, 3);
+  eg->addWidget(zero, 2, 0, 1, 2);
+  eg->addWidget(cancel, 2, 4, 1, 2);
+  eg->addWidget(eok, 2, 6, 1, 2);
   connect(zero, &QPushButton::clicked, this, &TimerTrepp::entryZero);
   connect(cancel, &QPushButton::clicked, this, &TimerTrepp::entryCancel);
   connect(eok, &QPushButton::clicked, this, &TimerTrepp::entryOk);
@@ -171,20 +184,24 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
 
   stepMenu_ = new QMenu(this);
   stepMenu_->setObjectName("KontextMenu");
-  connect(stepMenu_->addAction("Auschneiden"), &QAction::triggered, this, &TimerTrepp::cutStep);
-  connect(stepMenu_->addAction("Kopieren"), &QAction::triggered, this, &TimerTrepp::copyStep);
-  paste_ = stepMenu_->addAction(QString::fromUtf8("Einfügen"));
-  paste_->setObjectName("mnuEinfuegen");
-  connect(paste_, &QAction::triggered, this, &TimerTrepp::pasteStep);
-  connect(stepMenu_->addAction(QString::fromUtf8("Löschen")), &QAction::triggered, this, &TimerTrepp::deleteStep);
+  auto item = [this](QMenu* menu, const char* name, const char* text, void (TimerTrepp::*f)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, f);
+    return a;
+  };
+  item(stepMenu_, "mnuAusschneiden", "Auschneiden", &TimerTrepp::cutStep);
+  item(stepMenu_, "mnuKopieren", "Kopieren", &TimerTrepp::copyStep);
+  paste_ = item(stepMenu_, "mnuEinfuegen", "Einfügen", &TimerTrepp::pasteStep);
+  item(stepMenu_, "mnuLoeschen", "Löschen", &TimerTrepp::deleteStep);
   rowMenu_ = new QMenu(this);
   rowMenu_->setObjectName("mnuCommand5");
-  connect(rowMenu_->addAction("Ereignissuche"), &QAction::triggered, this, &TimerTrepp::eventSearch);
-  rowMenu_->addSeparator();
-  connect(rowMenu_->addAction(QString::fromUtf8("Ganze Zeile löschen")), &QAction::triggered, this,
-          &TimerTrepp::deleteTimer);
+  item(rowMenu_, "mnuEreignissuche", "Ereignissuche", &TimerTrepp::eventSearch);
+  rowMenu_->addSeparator()->setObjectName("mnuLeer1");
+  item(rowMenu_, "mnuZeileLoeschen", "Ganze Zeile löschen", &TimerTrepp::deleteTimer);
 
   // Opening.
+  resize(twipsToPixels(15675), twipsToPixels(9480));
   paste_->setEnabled(false);
   ctx_.model().project.modified = 1;
   connect(tabs_, &QTabBar::currentChanged, this, [this](int i) { showPage(i); });
@@ -241,7 +258,7 @@ void TimerTrepp::highlightRow(int r) {
   for (auto* d : durations_) d->setStyleSheet({});
   names_[r]->setStyleSheet("background-color: #FFFF00");
   for (int k = 0; k < 4; ++k) durations_[4 * r + k]->setStyleSheet("background-color: #FFFF00");
-  marker_->show();
+  ShowRowMarker(marker_, names_[r]);
 }
 
 void TimerTrepp::teventClick(int b) {

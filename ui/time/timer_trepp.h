@@ -12,12 +12,12 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
-class QSpinBox;
 class QTabBar;
 
 namespace zav::ui {
 
 class AppContext;
+class UpDown;
 
 class TimerTrepp : public QDialog {
   Q_OBJECT
@@ -45,7 +45,9 @@ class TimerTrepp : public QDialog {
   QPushButton* stepButton(int b) const { return steps_[b]; }
   QLabel* rowLabel(int r) const { return labels_[r]; }
   QGroupBox* entryFrame() const { return entry_; }
-  QSpinBox* spinner(int k) const { return spins_[k]; }
+  UpDown* spinner(int k) const { return spins_[k]; }
+  QLineEdit* valueBox(int k) const { return values_[k]; }
+  QLabel* rowMarker() const { return marker_; }
   QAction* pasteAction() const { return paste_; }
   QGroupBox* timerFrame() const { return frame_; }
   int page() const { return page_; }
@@ -73,7 +75,8 @@ class TimerTrepp : public QDialog {
   std::array<QPushButton*, 80> steps_{};
   std::array<QLineEdit*, 64> durations_{};
   std::array<QPushButton*, 16> rowButtons_{};
-  std::array<QSpinBox*, 4> spins_{};
+  std::array<UpDown*, 4> spins_{};
+  std::array<QLineEdit*, 4> values_{};
   QMenu* stepMenu_;
   QMenu* rowMenu_;
   QAction* paste_;

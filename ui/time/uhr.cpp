@@ -17,7 +17,10 @@
 #include "app_context.h"
 #include "model/conversions.h"
 #include "model/model.h"
+#include "place.h"
+#include "shell/shell_widgets.h"
 #include "text.h"
+#include "time/setup_uhr_2.h"
 #include "widget_events.h"
 
 namespace zav::ui {
@@ -49,7 +52,7 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   for (const char* d : kDays) tabStrip1_->addTab(d);
   outer->addWidget(tabStrip1_);
 
-  auto* frame = new QGroupBox("Schaltzeiten und Funktionen", this);
+  auto* frame = frame_ = new QGroupBox("Schaltzeiten und Funktionen", this);
   outer->addWidget(frame);
   auto* grid = new QGridLayout(frame);
   grid->setSpacing(2);
@@ -106,6 +109,9 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     OnFocus(row.description, [this, r] { selectRow(r); });
     OnFocus(row.zeit, [this, r] { selectRow(r); });
     OnFocus(row.menu, [this, r] { markRow(r); });
+    OnEvent(row.label, QEvent::MouseButtonRelease, [this, r](QEvent*) {
+      if (rows_[r].label->isEnabled()) rows_[r].description->setFocus();
+    });
     connect(row.check, &QCheckBox::stateChanged, this, [this, r] {
       selectedRow_ = r;
       markRow(r);
@@ -125,7 +131,10 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   auto* bottom = new QHBoxLayout;
   auto* pictures = new QPushButton(this);
   pictures->setObjectName("Command20");
-  pictures->setFixedSize(32, 32);
+  pictures->setIcon(ClockSelectionPicture());
+  pictures->setIconSize(QSize(28, 28));
+  pictures->setFixedSize(36, 36);
+  pictures->setEnabled(ctx_.hasWindow("Fotos"));
   auto* seq = new QPushButton("Schaltuhr-Sequenzer", this);
   seq->setObjectName("Command2");
   seq->setToolTip(
@@ -148,34 +157,59 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   });
   connect(seq, &QPushButton::clicked, this, &Uhr::command2Click);
   connect(ok, &QPushButton::clicked, this, &Uhr::okClick);
+  // The row and day commands sit on buttons the user never sees; the row menu runs them.
+  const struct {
+    const char* name;
+    const char* caption;
+    void (Uhr::*handler)();
+  } hidden[] = {
+      {"Cut", "Ausschneiden", &Uhr::cutClick},
+      {"Copy", "Kopieren", &Uhr::copyClick},
+      {"Paste", "Einfügen", &Uhr::pasteClick},
+      {"Delete", "Löschen", &Uhr::deleteClick},
+      {"Command1", "Sortieren", &Uhr::command1Click},
+      {"Cut_day", "Ganzen Tag ausschneiden", &Uhr::cutDayClick},
+      {"Copy_day", "Ganzen Tag kopieren", &Uhr::copyDayClick},
+      {"Paste_day", "GanzenTag einfügen", &Uhr::pasteDayClick},
+      {"Delete_day", "GanzenTag  löschen", &Uhr::deleteDayClick},
+  };
+  for (const auto& h : hidden) {
+    auto* b = new QPushButton(QString::fromUtf8(h.caption), this);
+    b->setObjectName(h.name);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->hide();
+    connect(b, &QPushButton::clicked, this, h.handler);
+  }
+  findChild<QPushButton*>("Command1")->setToolTip("Sortiert aufsteigend nach Schaltzeit");
 
   rowMenu_ = new QMenu(this);
   rowMenu_->setObjectName("mnuCommand40");
-  auto item = [this](const char* text, void (Uhr::*f)()) {
-    QAction* a = rowMenu_->addAction(QString::fromUtf8(text));
+  auto item = [this](QMenu* menu, const char* name, const char* text, void (Uhr::*f)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(name);
     connect(a, &QAction::triggered, this, f);
     return a;
   };
-  item("Zeile ausschneiden", &Uhr::mnuCut);
-  item("Zeile kopieren", &Uhr::mnuCopy);
-  mnuPaste_ = item("Zeile einfügen", &Uhr::mnuPaste);
-  item("Zeile löschen", &Uhr::mnuDelete);
+  item(rowMenu_, "mnuCut", "Zeile ausschneiden", &Uhr::mnuCut);
+  item(rowMenu_, "mnuCopy", "Zeile kopieren", &Uhr::mnuCopy);
+  mnuPaste_ = item(rowMenu_, "mnuPaste", "Zeile einfügen", &Uhr::mnuPaste);
+  item(rowMenu_, "mnuDelete", "Zeile löschen", &Uhr::mnuDelete);
   rowMenu_->addSeparator();
-  item("Zeilen sortieren", &Uhr::mnuSort);
+  item(rowMenu_, "mnuSort", "Zeilen sortieren", &Uhr::mnuSort);
   rowMenu_->addSeparator();
-  item("Ganzer Tag ausschneiden", &Uhr::mnuCutDay);
-  item("Ganzer Tag kopieren", &Uhr::mnuCopyDay);
-  mnuPasteDay_ = item("Ganzer Tag einfügen", &Uhr::mnuPasteDay);
-  item("Ganzer Tag löschen", &Uhr::mnuDeleteDay);
+  item(rowMenu_, "mnuCutDay", "Ganzer Tag ausschneiden", &Uhr::mnuCutDay);
+  item(rowMenu_, "mnuCopyDay", "Ganzer Tag kopieren", &Uhr::mnuCopyDay);
+  mnuPasteDay_ = item(rowMenu_, "mnuPasteDay", "Ganzer Tag einfügen", &Uhr::mnuPasteDay);
+  item(rowMenu_, "mnuDeleteDay", "Ganzer Tag löschen", &Uhr::mnuDeleteDay);
   kontextMenu_ = new QMenu(this);
   kontextMenu_->setObjectName("KontextMenu");
-  connect(kontextMenu_->addAction("Ausschneiden"), &QAction::triggered, this, &Uhr::actionCut);
-  connect(kontextMenu_->addAction("Kopieren"), &QAction::triggered, this, &Uhr::actionCopy);
-  mnuEinfuegen_ = kontextMenu_->addAction(QString::fromUtf8("Einfügen"));
-  connect(mnuEinfuegen_, &QAction::triggered, this, &Uhr::actionPaste);
-  connect(kontextMenu_->addAction(QString::fromUtf8("Löschen")), &QAction::triggered, this, &Uhr::actionDelete);
+  item(kontextMenu_, "mnuAusschneiden", "Ausschneiden", &Uhr::actionCut);
+  item(kontextMenu_, "mnuKopieren", "Kopieren", &Uhr::actionCopy);
+  mnuEinfuegen_ = item(kontextMenu_, "mnuEinfuegen", "Einfügen", &Uhr::actionPaste);
+  item(kontextMenu_, "mnuLoeschen", "Löschen", &Uhr::actionDelete);
 
   // Loading.
+  resize(twipsToPixels(12180), twipsToPixels(10020));
   ctx_.model().project.modified = 1;
   const FunctionsData& f = ctx_.model().functions;
   for (int e = 0; e < kClockEntries; ++e) {
@@ -245,7 +279,7 @@ void Uhr::enableRow(int r) {
 void Uhr::markRow(int r) {
   for (auto& row : rows_) row.description->setStyleSheet({});
   rows_[r].description->setStyleSheet("background-color: #FFFF00");
-  marker_->show();
+  ShowRowMarker(marker_, rows_[r].description);
 }
 
 void Uhr::selectRow(int r) {
@@ -255,10 +289,7 @@ void Uhr::selectRow(int r) {
 
 void Uhr::switchClockPage() {
   const int clock = tabStrip2_->currentIndex();
-  {
-    const QSignalBlocker b(text1_);
-    text1_->setText(qs(workName_[clock]));
-  }
+  text1_->setText(qs(workName_[clock]));
   tabStrip1_->setVisible(clock < 2);
   const int newPair = clock % 2;
   const int newDay = clock < 2 ? tabStrip1_->currentIndex() : 7;
@@ -410,39 +441,32 @@ void Uhr::clearDay() {
   }
 }
 
-void Uhr::mnuCut() {
+void Uhr::cutClick() {
   sequencerReviewed_ = false;
   copyEntry(selectedRow_, 0);
   clearEntry(selectedRow_);
   setRowFields(selectedRow_, {"", "", "1"});
-  mnuPaste_->setEnabled(true);
-  mnuPasteDay_->setEnabled(false);
 }
 
-void Uhr::mnuCopy() {
+void Uhr::copyClick() {
   sequencerReviewed_ = false;
   copyEntry(selectedRow_, 0);
-  mnuPaste_->setEnabled(true);
-  mnuPasteDay_->setEnabled(false);
 }
 
-void Uhr::mnuPaste() {
+void Uhr::pasteClick() {
   sequencerReviewed_ = false;
   pasteEntry(selectedRow_, 0);
-  mnuPasteDay_->setEnabled(false);
 }
 
-void Uhr::mnuDelete() {
+void Uhr::deleteClick() {
   sequencerReviewed_ = false;
   if (ask("Die ganze Zeile mit allen Einträgen wird unwiderruflich gelöscht!")) {
     clearEntry(selectedRow_);
     setRowFields(selectedRow_, {"", "", "1"});
   }
-  mnuPaste_->setEnabled(false);
-  mnuPasteDay_->setEnabled(false);
 }
 
-void Uhr::mnuSort() {
+void Uhr::command1Click() {
   sequencerReviewed_ = false;
   const int base = entryOf(0);
   ctx_.handOver.actionEditor.currentClockEntry = static_cast<std::int16_t>(base);
@@ -453,36 +477,79 @@ void Uhr::mnuSort() {
   for (int r = 0; r < kClockPageRows; ++r)
     if (!(fields[r] == before[r])) setRowFields(r, fields[r]);
   showAllSummaries();
-  mnuPaste_->setEnabled(false);
-  mnuPasteDay_->setEnabled(false);
 }
 
-void Uhr::mnuCutDay() {
+void Uhr::cutDayClick() {
   sequencerReviewed_ = false;
   if (ask("Alle Einträge dieses Tages werden entfernt und können wieder eingefügt werden!")) {
     copyDay();
     clearDay();
   }
+}
+
+void Uhr::copyDayClick() {
+  sequencerReviewed_ = false;
+  copyDay();
+}
+
+void Uhr::pasteDayClick() {
+  sequencerReviewed_ = false;
+  if (ask("Alle bereits bestehenden Einträge dieses Tages werden unwiderruflich überschrieben!")) pasteDay();
+}
+
+void Uhr::deleteDayClick() {
+  sequencerReviewed_ = false;
+  if (ask("Alle bestehenden Einträge dieses Tages werden unwiderruflich gelöscht!")) clearDay();
+}
+
+void Uhr::mnuCut() {
+  cutClick();
+  mnuPaste_->setEnabled(true);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuCopy() {
+  copyClick();
+  mnuPaste_->setEnabled(true);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuPaste() {
+  pasteClick();
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuDelete() {
+  deleteClick();
+  mnuPaste_->setEnabled(false);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuSort() {
+  command1Click();
+  mnuPaste_->setEnabled(false);
+  mnuPasteDay_->setEnabled(false);
+}
+
+void Uhr::mnuCutDay() {
+  cutDayClick();
   mnuPaste_->setEnabled(false);
   mnuPasteDay_->setEnabled(true);
 }
 
 void Uhr::mnuCopyDay() {
-  sequencerReviewed_ = false;
-  copyDay();
+  copyDayClick();
   mnuPaste_->setEnabled(false);
   mnuPasteDay_->setEnabled(true);
 }
 
 void Uhr::mnuPasteDay() {
-  sequencerReviewed_ = false;
-  if (ask("Alle bereits bestehenden Einträge dieses Tages werden unwiderruflich überschrieben!")) pasteDay();
+  pasteDayClick();
   mnuPaste_->setEnabled(false);
 }
 
 void Uhr::mnuDeleteDay() {
-  sequencerReviewed_ = false;
-  if (ask("Alle bestehenden Einträge dieses Tages werden unwiderruflich gelöscht!")) clearDay();
+  deleteDayClick();
   mnuPaste_->setEnabled(false);
   mnuPasteDay_->setEnabled(false);
 }

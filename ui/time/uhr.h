@@ -10,6 +10,7 @@
 
 class QAction;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -33,6 +34,16 @@ class Uhr : public QDialog {
   void command2Click();                   // "Schaltuhr-Sequenzer"
   void selectRow(int r);                  // focus to a row's description or "Zeit" button
   void funktionMouseUp(int r, bool rightButton, bool popup = true);
+  // The hidden buttons of the row and day commands, which the row menu runs.
+  void cutClick();
+  void copyClick();
+  void pasteClick();
+  void deleteClick();
+  void command1Click();  // "Sortieren"
+  void cutDayClick();
+  void copyDayClick();
+  void pasteDayClick();
+  void deleteDayClick();
   // The row menu's items (each runs its command and then sets the paste items).
   void mnuCut();
   void mnuCopy();
@@ -52,6 +63,8 @@ class Uhr : public QDialog {
   QTabBar* clockTabs() const { return tabStrip2_; }
   QTabBar* dayTabs() const { return tabStrip1_; }
   QLineEdit* clockName() const { return text1_; }
+  QLabel* rowLabel(int r) const { return rows_[r].label; }
+  QLabel* rowMarker() const { return marker_; }
   QLineEdit* description(int r) const { return rows_[r].description; }
   QLineEdit* timeBox(int r) const { return rows_[r].time; }
   QPushButton* funktion(int r) const { return rows_[r].funktion; }
@@ -105,6 +118,7 @@ class Uhr : public QDialog {
   QTabBar* tabStrip2_;
   QTabBar* tabStrip1_;
   QLineEdit* text1_;
+  QGroupBox* frame_;
   QLabel* marker_;
   QPushButton* dummy_;
   std::array<Row, kClockPageRows> rows_{};

@@ -6,15 +6,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app_context.h"
 #include "text.h"
 #include "time/sun_info.h"
 #include "time/sun_times.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 namespace {
@@ -25,6 +29,25 @@ QLineEdit* greyBox(QWidget* parent, const char* name) {
   e->setReadOnly(true);
   e->setStyleSheet("background-color: #E0E0E0");
   return e;
+}
+
+// A small picture of the sun on the horizon with an arrow up (rising) or down (setting).
+QPixmap sunPicture(bool rising) {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter g(&pm);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(255, 190, 0));
+  g.drawPie(QRectF(4, 10, 16, 16), 0, 180 * 16);
+  g.setPen(QPen(Qt::darkGray, 1.5));
+  g.drawLine(QPointF(1, 18), QPointF(23, 18));
+  g.setPen(QPen(Qt::black, 1.5));
+  const double tip = rising ? 1 : 9, tail = rising ? 9 : 1, barb = rising ? 4 : 6;
+  g.drawLine(QPointF(12, tail), QPointF(12, tip));
+  g.drawLine(QPointF(9, barb), QPointF(12, tip));
+  g.drawLine(QPointF(15, barb), QPointF(12, tip));
+  return pm;
 }
 
 QString shortDate(const CivilDate& d) {
@@ -57,14 +80,16 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   };
   addRow(1, "Label1", "Sonnenaufgang um", text4_, "Text4");
   addRow(2, "Label2", "Sonnenuntergang um", text5_, "Text5");
+  for (int i = 0; i < 2; ++i) {
+    auto* image = new QLabel(frame1);
+    image->setObjectName(i == 0 ? "Image1" : "Image2");
+    image->setPixmap(sunPicture(i == 0));
+    g->addWidget(image, 1 + i, 2);
+  }
   text8_ = greyBox(frame1, "Text8");
   g->addWidget(text8_, 3, 1);
   addRow(4, "Label4", "Winterzeit auf Sommerzeit am", text6_, "Text6");
   addRow(5, "Label5", "Sommerzeit auf Winterzeit am", text7_, "Text7");
-  kalender_ = new QCalendarWidget(frame1);
-  kalender_->setObjectName("Kalender");
-  kalender_->hide();
-  g->addWidget(kalender_, 1, 1, 4, 1);
   frames->addWidget(frame1);
 
   auto* frame2 = new QGroupBox("Von KELVARO Setup verwendete Daten", this);
@@ -81,11 +106,21 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   h->addWidget(text9_);
   frames->addWidget(frame2);
 
+  // The calendar lies over the upper part of the left frame, right of the labels, while a day is picked.
+  kalender_ = new QCalendarWidget(this);
+  kalender_->setObjectName("Kalender");
+  kalender_->setGridVisible(true);
+  kalender_->hide();
+
   auto* command1 = new QPushButton("&Schliessen", this);
   command1->setObjectName("Command1");
   outer->addWidget(command1, 0, Qt::AlignRight);
 
   connect(command5_, &QPushButton::clicked, this, &UhrAstroRechner::showCalendar);
+  OnEvent(text1_, QEvent::MouseButtonRelease, [this](QEvent*) { showCalendar(); });
+  // A click on the window or on either frame hides the calendar again.
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(frame1), static_cast<QWidget*>(frame2)})
+    OnEvent(w, QEvent::MouseButtonRelease, [this](QEvent*) { kalender_->hide(); });
   connect(kalender_, &QCalendarWidget::clicked, this, &UhrAstroRechner::pickDate);
   connect(command3, &QPushButton::clicked, this, &UhrAstroRechner::command3Click);
   connect(command1, &QPushButton::clicked, this, &QDialog::accept);
@@ -96,7 +131,14 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   text9_->setPlainText(qs(SunInfoHintText()));
 }
 
-void UhrAstroRechner::showCalendar() { kalender_->show(); }
+void UhrAstroRechner::showCalendar() {
+  kalender_->adjustSize();
+  const QPoint at = text4_->mapTo(this, QPoint(0, 0));
+  kalender_->move(std::clamp(at.x(), 0, std::max(0, width() - kalender_->width())),
+                  std::clamp(at.y(), 0, std::max(0, height() - kalender_->height())));
+  kalender_->show();
+  kalender_->raise();
+}
 
 void UhrAstroRechner::pickDate(QDate d) {
   chosen_ = d;

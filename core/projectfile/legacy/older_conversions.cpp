@@ -68,6 +68,15 @@ bool anyNonZero(std::span<const std::int16_t> cells) {
   return std::any_of(cells.begin(), cells.end(), [](std::int16_t v) { return v != 0; });
 }
 
+// A dimmer link of the event holds a value above 0 in plane 0, 1 or 2.
+bool anyDimmerLevel(const LinkTable& dimmer, int event) {
+  for (int p = 0; p < 3; ++p) {
+    const auto cells = dimmer.row(event, p);
+    if (std::any_of(cells.begin(), cells.end(), [](std::int16_t v) { return v > 0; })) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ConvertLegacyKeyDimmerCells(Model& m) {
@@ -136,7 +145,14 @@ std::string ConvertLegacyTimeText(std::string& text) {
   return text;
 }
 
-void ConvertSetup5LinksAndTimers(Model& m) {
+void RecomputeTimerStepFlags(Model& m, int steps) {
+  const ActionTableSet& t = m.actions.timers;
+  for (int step = 0; step < std::min(steps, kTimerSteps); ++step)
+    m.functions.timerStepLinkedFlag[ix(step)] =
+        anyNonZero(t.regSwitch.row(step, 0)) || anyDimmerLevel(t.dimmer, step) ? 1 : 0;
+}
+
+void ConvertSetup5Links(Model& m) {
   ActionTables& a = m.actions;
   FunctionsData& f = m.functions;
   for (int e = 0; e < kInputEvents; ++e) {
@@ -157,6 +173,12 @@ void ConvertSetup5LinksAndTimers(Model& m) {
     if (anyNonZero(a.keys.timer.row(e, 0))) linked = 1;
     m.inputs.keyEventLinkedFlag[ix(e)] = linked;
   }
+  for (int k = 0; k < kClockEntries; ++k)
+    f.clockEntryLinkedFlag[ix(k)] = anyNonZero(a.clocks.regSwitch.row(k, 0)) || anyNonZero(a.clocks.timer.row(k, 0)) ||
+                                            anyDimmerLevel(a.clocks.dimmer, k)
+                                        ? 1
+                                        : 0;
+  RecomputeTimerStepFlags(m, kTimerSteps);
 
   for (int n = 0; n < kStaircaseTimers; ++n) {
     const auto& time = f.legacyStaircaseTime[ix(n)];

@@ -23,8 +23,13 @@ void MigrateLegacyClockAndWeatherSettings(Model& m);
 std::string ConvertLegacyTimeText(std::string& text);
 
 // Version-5 files: staircase links (codes 10..17 in plane 0 of the key switch links) become a key link to
-// timer n that starts it and the two links of timer n's start and end steps to the output; the eight
-// staircase times become the names and first durations of timers 0..7; KeyEventLinkedFlag is recomputed.
-void ConvertSetup5LinksAndTimers(Model& m);
+// timer n that starts it and the two links of timer n's start and end steps to the output; the link flags of
+// key events, clock entries and timer steps are recomputed from the tables; the eight staircase times become
+// the names and first durations of timers 0..7.
+void ConvertSetup5Links(Model& m);
+
+// TimerStepLinkedFlag of the steps 0..steps-1 from the timer links: 1 when plane 0 of a switch link is not 0
+// or a dimmer link holds a value above 0 in plane 0, 1 or 2 (the speed of plane 3 does not count).
+void RecomputeTimerStepFlags(Model& m, int steps);
 
 }  // namespace zav

@@ -95,18 +95,6 @@ void readSwitchRow(Lines& l, LinkTable& t, int e, OldSwitchCodes codes, CodeTabl
   }
 }
 
-// The timer step flags in the current numbering, from the links read.
-void recomputeTimerStepFlags(Model& m) {
-  const ActionTableSet& t = m.actions.timers;
-  for (int step = 0; step < newTimerStep(kOldTimerSteps - 1) + 1; ++step) {
-    bool linked = false;
-    for (std::int16_t v : t.regSwitch.row(step, 0)) linked = linked || v != 0;
-    for (int p = 0; p < 3; ++p)
-      for (std::int16_t v : t.dimmer.row(step, p)) linked = linked || v > 0;
-    m.functions.timerStepLinkedFlag[ix(step)] = linked ? 1 : 0;
-  }
-}
-
 // The layout shared by versions 6 to 9.20, from the input descriptions to the blind timing.
 void readLinkLayout(Model& m, Lines& l, const Shape& shape) {
   ProjectGlobals& p = m.project;
@@ -186,7 +174,7 @@ void readLinkLayout(Model& m, Lines& l, const Shape& shape) {
   forFlagged(stepFlags, kOldTimerSteps,
              [&](int i) { readDimmerCells(l, links.timers.dimmer, newTimerStep(i), S::kDimmerChannels); });
   l.steps(10);
-  if (v6) recomputeTimerStepFlags(m);
+  if (v6) RecomputeTimerStepFlags(m, newTimerStep(kOldTimerSteps - 1) + 1);
 
   head(l, "Ausgänge: Zustand nach Neustart");
   for (auto& v : a.switchRestartState) l.int16Or0(v);

@@ -108,7 +108,7 @@ bool ImportSetup5File(Model& m, Services& s, LineReader& lines) {
   return importShort(m, s, lines, shortQuestion("5.xxx", ".5av", ansi("Datei mit älterer Verion sichern?")),
                      ".5av", [&](SetupReader& r) {
                        ReadSetup5Layout(m, r);
-                       ConvertSetup5LinksAndTimers(m);
+                       ConvertSetup5Links(m);
                      });
 }
 
