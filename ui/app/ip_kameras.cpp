@@ -16,12 +16,11 @@
 #include "model/inputs.h"
 #include "model/model.h"
 #include "text.h"
+#include "twips.h"
 
 namespace zav::ui {
 
 namespace {
-
-int px(int twips) { return twips / 15; }
 
 constexpr int kWidth = 14175, kLowHeight = 4590, kHighHeight = 8750;
 

@@ -18,12 +18,11 @@
 #include "model/conversions.h"
 #include "model/inputs.h"
 #include "text.h"
+#include "twips.h"
 
 namespace zav::ui {
 
 namespace {
-
-int px(int twips) { return twips / 15; }
 
 // A grey surveillance camera with its number in the upper left corner.
 QPixmap cameraPicture(int number) {

@@ -14,12 +14,11 @@
 #include "app_context.h"
 #include "shell/shell_pictures.h"
 #include "text.h"
+#include "twips.h"
 
 namespace zav::ui {
 
 namespace {
-
-int px(int twips) { return twips / 15; }
 
 constexpr int kWidth = 10200;
 constexpr int kHeight = 5835;

@@ -10,15 +10,13 @@
 
 #include "master/master_link.h"
 #include "model/text_table.h"
+#include "twips.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
 namespace zav::ui {
-
-// Twips as pixels (15 twips a pixel).
-constexpr int px(int twips) { return twips / 15; }
 
 // "Verbindet mit <ip>:<port> ...".
 QString ConnectingText(const MasterLink& link);

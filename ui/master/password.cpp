@@ -15,14 +15,13 @@
 #include "model/conversions.h"
 #include "shell/shell_widgets.h"
 #include "text.h"
+#include "twips.h"
 
 namespace zav::ui {
 
 namespace {
 
 // Twips of the window layout in pixels.
-int px(int twips) { return twips / 15; }
-
 // A neutral picture of a padlock for the right of the two fields.
 QPixmap lockPicture() {
   QPixmap pm(48, 56);

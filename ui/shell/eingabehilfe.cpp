@@ -26,7 +26,7 @@ Eingabehilfe::Eingabehilfe(AppContext& ctx, QWidget* parent) : QDialog(parent), 
   setObjectName(QStringLiteral("Eingabehilfe"));
   setWindowTitle(QStringLiteral("Konfiguration über Tunnel"));
   setModal(true);
-  setFixedSize(twipsToPixels(10545), twipsToPixels(6105));
+  setFixedSize(px(10545), px(6105));
   auto* outer = new QVBoxLayout(this);
 
   passwordFrame_ = new QGroupBox(QStringLiteral("Passwort"), this);
@@ -36,7 +36,7 @@ Eingabehilfe::Eingabehilfe(AppContext& ctx, QWidget* parent) : QDialog(parent), 
   label6_->setObjectName(QStringLiteral("Label6"));
   text5_ = new QPlainTextEdit(passwordFrame_);
   text5_->setObjectName(QStringLiteral("Text5"));
-  text5_->setFixedHeight(twipsToPixels(480));
+  text5_->setFixedHeight(px(480));
   auto* ok = new QPushButton(QStringLiteral("&OK"), passwordFrame_);
   ok->setObjectName(QStringLiteral("Command4"));
   auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), passwordFrame_);

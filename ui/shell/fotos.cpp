@@ -58,14 +58,14 @@ Fotos::Fotos(AppContext& ctx, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Fotos"));
   setWindowTitle(QStringLiteral("Ansicht der Baugruppen"));
   setModal(true);
-  setFixedSize(twipsToPixels(18135), twipsToPixels(8235));
+  setFixedSize(px(18135), px(8235));
 
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
-  list1_->setGeometry(twipsToPixels(120), twipsToPixels(360), twipsToPixels(5280) - twipsToPixels(240), twipsToPixels(8235) - twipsToPixels(1200));
+  list1_->setGeometry(px(120), px(360), px(5280) - px(240), px(8235) - px(1200));
   view_ = new QStackedWidget(this);
   view_->setObjectName(QStringLiteral("Ansicht"));
-  view_->setGeometry(twipsToPixels(5280), twipsToPixels(360), twipsToPixels(18135) - twipsToPixels(5280) - twipsToPixels(120), twipsToPixels(8235) - twipsToPixels(1200));
+  view_->setGeometry(px(5280), px(360), px(18135) - px(5280) - px(120), px(8235) - px(1200));
   for (int p = 0; p < kPicturePages; ++p) view_->addWidget(buildPage(p));
   noView_ = new QLabel(QStringLiteral("Es ist keine Ansicht vorhanden"), view_);
   noView_->setObjectName(QStringLiteral("KeineAnsicht"));
@@ -74,7 +74,7 @@ Fotos::Fotos(AppContext& ctx, QWidget* parent) : QDialog(parent) {
 
   auto* close = new QPushButton(QStringLiteral("&Schliessen"), this);
   close->setObjectName(QStringLiteral("Command1"));
-  close->setGeometry(twipsToPixels(18135) - twipsToPixels(2040), twipsToPixels(8235) - twipsToPixels(720), twipsToPixels(1800), twipsToPixels(480));
+  close->setGeometry(px(18135) - px(2040), px(8235) - px(720), px(1800), px(480));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   const PictureViewerStart start = PictureViewerOpening(ctx.model().project.picturePage);

@@ -14,7 +14,7 @@ Hilfefenster::Hilfefenster(AppContext& ctx, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Hilfefenster"));
   setWindowTitle(QStringLiteral("Hilfe"));
   setModal(true);
-  setFixedSize(twipsToPixels(10830), twipsToPixels(8580));
+  setFixedSize(px(10830), px(8580));
   const int topic = ctx.model().project.helpTopic;
   const int shown = topic >= 1 && topic <= kHelpTopics ? topic : 0;
   // Box 0 holds "Hilfe nicht verfügbar", boxes 1..10 the topics; only the one of the topic is visible.
@@ -23,12 +23,12 @@ Hilfefenster::Hilfefenster(AppContext& ctx, QWidget* parent) : QDialog(parent) {
     box->setObjectName(QStringLiteral("Text1_%1").arg(i));
     box->setReadOnly(true);
     box->setPlainText(qs(HelpText(i)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box->setGeometry(twipsToPixels(120), twipsToPixels(120), width() - 2 * twipsToPixels(120), height() - twipsToPixels(120) - twipsToPixels(840));
+    box->setGeometry(px(120), px(120), width() - 2 * px(120), height() - px(120) - px(840));
     box->setVisible(i == shown);
   }
   auto* close = new QPushButton(QStringLiteral("Schliessen"), this);
   close->setObjectName(QStringLiteral("Command1"));
-  close->setGeometry(width() - twipsToPixels(120) - twipsToPixels(1800), height() - twipsToPixels(720), twipsToPixels(1800), twipsToPixels(480));
+  close->setGeometry(width() - px(120) - px(1800), height() - px(720), px(1800), px(480));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

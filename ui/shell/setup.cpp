@@ -283,8 +283,8 @@ void Setup::toggleFolderFrame() {
   expanded_ = !expanded_;
   drive1_->setVisible(expanded_);
   dir1_->setVisible(expanded_);
-  folderFrame_->setFixedHeight(twipsToPixels(expanded_ ? kFolderExpanded : kFolderCollapsed));
-  setFixedSize(twipsToPixels(kWidth), twipsToPixels(expanded_ ? kExpandedHeight : kCollapsedHeight));
+  folderFrame_->setFixedHeight(px(expanded_ ? kFolderExpanded : kFolderCollapsed));
+  setFixedSize(px(kWidth), px(expanded_ ? kExpandedHeight : kCollapsedHeight));
 }
 
 bool Setup::eventFilter(QObject* watched, QEvent* e) {

@@ -6,10 +6,9 @@
 #include <functional>
 #include <QPushButton>
 
-namespace zav::ui {
+#include "twips.h"
 
-// Window sizes and positions are laid out in twips (1/1440 inch); on screen 15 twips make one pixel.
-constexpr int twipsToPixels(int twips) { return twips / 15; }
+namespace zav::ui {
 
 // A button that acts on the release of any mouse button over it, with the modifier keys then held; the
 // keyboard does not activate it.

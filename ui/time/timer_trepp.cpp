@@ -201,7 +201,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
   item(rowMenu_, "mnuZeileLoeschen", "Ganze Zeile löschen", &TimerTrepp::deleteTimer);
 
   // Opening.
-  resize(twipsToPixels(15675), twipsToPixels(9480));
+  resize(px(15675), px(9480));
   paste_->setEnabled(false);
   ctx_.model().project.modified = 1;
   connect(tabs_, &QTabBar::currentChanged, this, [this](int i) { showPage(i); });

@@ -209,7 +209,7 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   item(kontextMenu_, "mnuLoeschen", "Löschen", &Uhr::actionDelete);
 
   // Loading.
-  resize(twipsToPixels(12180), twipsToPixels(10020));
+  resize(px(12180), px(10020));
   ctx_.model().project.modified = 1;
   const FunctionsData& f = ctx_.model().functions;
   for (int e = 0; e < kClockEntries; ++e) {

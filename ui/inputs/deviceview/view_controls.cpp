@@ -16,10 +16,10 @@ constexpr int kTwipsPerPixel = 15;
 }  // namespace
 
 void setTwipGeometry(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+  w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-void moveTwips(QWidget* w, int left, int top) { w->move(twipsToPixels(left), twipsToPixels(top)); }
+void moveTwips(QWidget* w, int left, int top) { w->move(px(left), px(top)); }
 
 int leftTwips(const QWidget* w) { return w->x() * kTwipsPerPixel; }
 int topTwips(const QWidget* w) { return w->y() * kTwipsPerPixel; }
@@ -117,8 +117,8 @@ void LineShape::setLine(int x1, int y1, int x2, int y2) {
   y1_ = y1;
   x2_ = x2;
   y2_ = y2;
-  const int left = twipsToPixels(std::min(x1, x2)), top = twipsToPixels(std::min(y1, y2));
-  const int right = twipsToPixels(std::max(x1, x2)), bottom = twipsToPixels(std::max(y1, y2));
+  const int left = px(std::min(x1, x2)), top = px(std::min(y1, y2));
+  const int right = px(std::max(x1, x2)), bottom = px(std::max(y1, y2));
   setGeometry(left - 1, top - 1, right - left + 3, bottom - top + 3);
   update();
 }
@@ -133,8 +133,8 @@ void LineShape::paintEvent(QPaintEvent*) {
   const Qt::PenStyle pen = style_ == 2 ? Qt::DashLine : style_ == 3 ? Qt::DotLine : Qt::SolidLine;
   p.setPen(QPen(QColor(255, 0, 0), 1, pen));
   const QPoint origin = geometry().topLeft();
-  p.drawLine(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)) - origin,
-             QPoint(twipsToPixels(x2_), twipsToPixels(y2_)) - origin);
+  p.drawLine(QPoint(px(x1_), px(y1_)) - origin,
+             QPoint(px(x2_), px(y2_)) - origin);
 }
 
 // ---- LedBar ----

@@ -195,7 +195,7 @@ void Einmask8::buildKeyControls() {
   for (int p = 0; p < 16; ++p) {
     auto* l = named(new QLabel(image3_[static_cast<std::size_t>(p)]), indexed("Image14", p));
     l->setPixmap(ThermometerPicture(16));
-    l->setGeometry(twipsToPixels(300), twipsToPixels(520), 16, 16);
+    l->setGeometry(px(300), px(520), 16, 16);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setVisible(false);
     kc_.image14[static_cast<std::size_t>(p)] = l;
