@@ -3,6 +3,7 @@
 // devices placed into slots.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "inputs/tree.h"
 #include "model/model.h"
@@ -11,16 +12,20 @@
 
 namespace zav::test {
 
+// Puts combination c into the tree as the (c+1)th combination of the first room of the first area.
+inline void PlaceCombination(Model& m, int c, std::string_view area, std::string_view room, std::string_view name) {
+  const auto i = static_cast<std::size_t>(c);
+  m.inputs.combinationUsed[i] = 1;
+  m.inputs.combinationTreeKey[i] = MakeTreeKey(1, 1, c + 1);
+  m.inputs.combinationArea[i] = area;
+  m.inputs.combinationRoom[i] = room;
+  m.inputs.combinationName[i] = name;
+}
+
 // A new project whose combinations 0..2 stand in the tree (area "Erdgeschoss", room "Korridor", "K0".."K2").
 inline std::unique_ptr<Model> newProject() {
   auto m = NewProjectModel();
-  for (int i = 0; i < 3; ++i) {
-    m->inputs.combinationUsed[i] = 1;
-    m->inputs.combinationTreeKey[i] = MakeTreeKey(1, 1, i + 1);
-    m->inputs.combinationArea[i] = "Erdgeschoss";
-    m->inputs.combinationRoom[i] = "Korridor";
-    m->inputs.combinationName[i] = "K" + std::to_string(i);
-  }
+  for (int i = 0; i < 3; ++i) PlaceCombination(*m, i, "Erdgeschoss", "Korridor", "K" + std::to_string(i));
   return m;
 }
 

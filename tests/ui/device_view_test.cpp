@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+#include "core/input_test_support.h"
 #include "inputs/einmask8.h"
 #include "inputs/tree.h"
 #include "model/model.h"
@@ -29,13 +30,7 @@ struct ViewRun {
   ViewRun() : run(store) {
     Model& m = run.ctx.model();
     NewProject(m);
-    for (int c = 0; c < 2; ++c) {
-      m.inputs.combinationUsed[c] = 1;
-      m.inputs.combinationTreeKey[c] = MakeTreeKey(1, 1, c + 1);
-      m.inputs.combinationArea[c] = "Haus";
-      m.inputs.combinationRoom[c] = "Stube";
-      m.inputs.combinationName[c] = "K" + std::to_string(c);
-    }
+    for (int c = 0; c < 2; ++c) PlaceCombination(m, c, "Haus", "Stube", "K" + std::to_string(c));
     m.inputs.combinationLayout[0] = 15;
     m.inputs.combinationLayout[1] = 16;
   }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/input_test_support.h"
 #include "core/master_test_support.h"
 #include "inputs/einmask8.h"
 #include "inputs/keys/app_properties.h"
@@ -35,11 +36,7 @@ struct KeysRun {
       : run(store) {
     Model& m = run.ctx.model();
     NewProject(m);
-    m.inputs.combinationUsed[0] = 1;
-    m.inputs.combinationTreeKey[0] = MakeTreeKey(1, 1, 1);
-    m.inputs.combinationArea[0] = "Haus";
-    m.inputs.combinationRoom[0] = "Bad";
-    m.inputs.combinationName[0] = "Tür";
+    PlaceCombination(m, 0, "Haus", "Bad", "Tür");
     m.inputs.slotDeviceType[0] = static_cast<std::int16_t>(type);
     m.inputs.slotAddress[0] = address;
     m.inputs.slotButtonGeneration[0] = static_cast<std::int16_t>(generation);

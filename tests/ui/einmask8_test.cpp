@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "core/input_test_support.h"
 #include "inputs/dialog_kombination.h"
 #include "inputs/tree.h"
 #include "model/model.h"
@@ -111,13 +112,7 @@ TEST(Einmask8Window, PlacesADeviceGivesItAnAddressAndClosesWithTheTablesRebuilt)
 TEST(Einmask8Window, SlotDropsMoveDevicesAndTreeDropsReorder) {
   EditorRun r;
   Model& m = r.m();
-  for (int i = 0; i < 3; ++i) {
-    m.inputs.combinationUsed[i] = 1;
-    m.inputs.combinationTreeKey[i] = MakeTreeKey(1, 1, i + 1);
-    m.inputs.combinationArea[i] = "Haus";
-    m.inputs.combinationRoom[i] = "Bad";
-    m.inputs.combinationName[i] = "K" + std::to_string(i);
-  }
+  for (int i = 0; i < 3; ++i) PlaceCombination(m, i, "Haus", "Bad", "K" + std::to_string(i));
   m.inputs.combinationLayout[1] = 15;
   m.inputs.slotDeviceType[16 + 2] = 5;
   m.inputs.slotAddress[16 + 2] = "7";
