@@ -80,13 +80,11 @@ const std::vector<Exception> kNotYetMended = {
     {"Ausgangssimu_Single_Motor", "*", Fault::Enter, ""},
     {"Ausgangssimu_Single_Motor", "*", Fault::Esc, ""},
     {"Ausgangssimu_Single_Motor", "Command6", Fault::Outside, ""},
-    {"Ausgangssimu_Single_Motor", "Frame1", Fault::Text, ""},
     {"Ausgangssimu_Single_Motor", "Frame2", Fault::Cut, ""},
     {"Ausgangssimu_Single_Motor", "Text5", Fault::Outside, ""},
     {"Ausgangssimu_Single_Switch", "*", Fault::Enter, ""},
     {"Ausgangssimu_Single_Switch", "*", Fault::Esc, ""},
     {"Ausgangssimu_Single_Switch", "Command6", Fault::Outside, ""},
-    {"Ausgangssimu_Single_Switch", "Frame1", Fault::Text, ""},
     {"Ausgangssimu_Single_Switch", "Label1_10", Fault::Text, ""},
     {"Ausgangssimu_Single_Switch", "Text5", Fault::Outside, ""},
     {"Ausgangssimulation_Dim", "*", Fault::Enter, ""},
@@ -312,7 +310,10 @@ bool textFits(QWidget* w, std::string& detail) {
     if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
     const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
     const QRect room = label.intersected(g->rect());
-    return fits(fm, room, Qt::AlignLeft | Qt::TextShowMnemonic, g->title(), detail);
+    // Blanks at the end of a caption (a site left empty) take no room that could be cut.
+    QString title = g->title();
+    while (title.endsWith(QLatin1Char(' '))) title.chop(1);
+    return fits(fm, room, Qt::AlignLeft | Qt::TextShowMnemonic, title, detail);
   }
   if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (c->isEditable() || c->currentText().isEmpty()) return true;
