@@ -49,6 +49,12 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name) {
   return t;
 }
 
+void ShowUnfolded(QWidget* window, int widthTwips, int heightTwips, bool unfolded,
+                  std::initializer_list<QWidget*> lowerPart) {
+  window->setFixedSize(px(widthTwips), px(heightTwips));
+  for (QWidget* w : lowerPart) w->setVisible(unfolded);
+}
+
 LogoPicture::LogoPicture(QWidget* parent) : QFrame(parent) { setCursor(Qt::PointingHandCursor); }
 
 void LogoPicture::paintEvent(QPaintEvent*) {
