@@ -301,6 +301,7 @@ TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
   EXPECT_EQ(child<QPushButton>(&w, "Command5_4")->toolTip(), QStringLiteral("uuid:leer"));
   EXPECT_EQ(m.project.modified, 1);  // opening counts as an edit of the locations
   EXPECT_EQ(child<QLabel>(&w, "Label2_31")->text(), QStringLiteral("A31"));
+  EXPECT_FALSE(child<QPushButton>(&w, "Command20")->icon().isNull());  // the help button shows its sign
   EXPECT_EQ(child<QLineEdit>(&w, "Text2_2")->text(), QStringLiteral("Bad"));
 
   // A second click on the query while it waits is dropped.
