@@ -169,7 +169,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Wetterlogik", "*", Fault::Enter, ""},
     {"ZAVapp_Form", "*", Fault::Enter, ""},
     {"ZAVapp_Form", "*", Fault::Esc, ""},
-    {"ZAVapp_Form", "Text2", Fault::Outside, ""},
 };
 
 struct Finding {
