@@ -67,7 +67,10 @@ struct Exception {
 };
 
 // Controls that hide or clip a text, or lie over others, on purpose.
-const std::vector<Exception> kDeliberate = {};
+const std::vector<Exception> kDeliberate = {
+    {"IP_Kameras", "Frame2", Fault::Outside,
+     "the network frame shows only once its button has grown the window to its full height"},
+};
 
 // NOT YET MENDED: faults the check finds today and that are still to be mended (the reason is the fault).
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
@@ -127,8 +130,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Hilfefenster", "*", Fault::Esc, ""},
     {"IP_Kameras", "*", Fault::Enter, ""},
     {"IP_Kameras", "*", Fault::Esc, ""},
-    {"IP_Kameras", "Frame2", Fault::Outside, ""},
-    {"IP_Kameras", "QWidget \"\"", Fault::Outside, ""},
     {"IP_WebApp_Kameras", "*", Fault::Enter, ""},
     {"IP_WebApp_Kameras", "*", Fault::Esc, ""},
     {"Infofenster", "*", Fault::Enter, ""},
