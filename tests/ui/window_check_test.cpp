@@ -124,8 +124,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Fotos", "QLabel \"Ältere Taster mit anderer Tast\"", Fault::Text, ""},
     {"Funktionsmodule", "*", Fault::Enter, ""},
     {"Funktionsmodule", "*", Fault::Esc, ""},
-    {"Funktionsmodule", "Label17_4", Fault::Text, ""},
-    {"Funktionsmodule", "Label17_6", Fault::Text, ""},
     {"Hilfefenster", "*", Fault::Enter, ""},
     {"Hilfefenster", "*", Fault::Esc, ""},
     {"IP_Kameras", "*", Fault::Enter, ""},
