@@ -150,8 +150,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Storentimer", "*", Fault::Esc, ""},
     {"Thermologik", "*", Fault::Enter, ""},
     {"Thermologik", "*", Fault::Esc, ""},
-    {"Thermologik", "Frame13", Fault::SeeThrough, ""},
-    {"Thermologik", "Frame6", Fault::SeeThrough, ""},
     {"Timer_trepp", "*", Fault::Enter, ""},
     {"Timer_trepp", "*", Fault::Esc, ""},
     {"Timer_trepp", "Button_Dummy", Fault::Text, ""},

@@ -19,7 +19,7 @@ QColor ColourOf(std::int32_t value, const QWidget* w) {
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-void FillFrame(QFrame* f, std::int32_t value) {
+void FillFrame(QWidget* f, std::int32_t value) {
   QPalette p = f->palette();
   p.setColor(QPalette::Window, ColourOf(value, f->parentWidget()));
   f->setPalette(p);

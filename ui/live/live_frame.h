@@ -23,8 +23,8 @@ namespace zav::ui {
 QString ConnectingText(const MasterLink& link);
 // A ColourValue (red in the low byte; a system colour when the top bit is set) as a Qt colour.
 QColor ColourOf(std::int32_t value, const QWidget* w);
-// Fills a frame with a solid colour.
-void FillFrame(QFrame* f, std::int32_t value);
+// Fills a frame or panel with a solid colour.
+void FillFrame(QWidget* f, std::int32_t value);
 
 // The name of element index of a control array ("Text1_3").
 QString IndexedName(const char* base, int index);
