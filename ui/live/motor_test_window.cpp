@@ -74,7 +74,7 @@ std::array<Segment, 14> connectorSegments() {
 }  // namespace
 
 MotorTestWindow::MotorTestWindow(AppContext& ctx, MotorTestKind kind, QWidget* parent)
-    : QDialog(parent),
+    : Window(parent),
       ctx_(ctx),
       kind_(kind),
       members_(kind == MotorTestKind::BlindModule ? ctx.live.motorTest : ctx.live.pushButtonMotorTest),
