@@ -67,7 +67,15 @@ struct Exception {
 };
 
 // Controls that hide or clip a text, or lie over others, on purpose.
-const std::vector<Exception> kDeliberate = {};
+const std::vector<Exception> kDeliberate = {
+    {"Dialog_Kombination", "*", Fault::Text,
+     "an address label shows the start of its caption; Label5 shows the whole caption of the label under the mouse"},
+    {"Init_flash", "Frame2", Fault::Outside, "the debug frame lies below the visible part of the window until revealed"},
+    {"Password", "Command1", Fault::Outside, "the helper button lies below the bottom edge"},
+    {"Password", "Text1", Fault::Enter, "Enter in the user-name field moves on to the password field (Command1)"},
+    {"Password", "Text2", Fault::Enter, "Enter in the password field confirms like \"&OK\""},
+    {"Password", "*", Fault::Esc, "Esc works like \"&Abbrechen\""},
+};
 
 // NOT YET MENDED: faults the check finds today and that are still to be mended (the reason is the fault).
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
@@ -77,6 +85,8 @@ const std::vector<Exception> kNotYetMended = {
     {"Actmask_init", "*", Fault::Esc, ""},
     {"Actmask_universal", "*", Fault::Enter, ""},
     {"Actmask_universal", "*", Fault::Esc, ""},
+    {"Actmask_universal", "Text1_0", Fault::Text, ""},
+    {"Actmask_universal", "Text1_5", Fault::Text, ""},
     {"Ausgangssimu_Single_Motor", "*", Fault::Enter, ""},
     {"Ausgangssimu_Single_Motor", "*", Fault::Esc, ""},
     {"Ausgangssimu_Single_Motor", "Command6", Fault::Outside, ""},
@@ -105,7 +115,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Ausgangssimulation_Switch", "Label1_10", Fault::Text, ""},
     {"Ausgangssimulation_Switch", "Text5", Fault::Outside, ""},
     {"Backref", "*", Fault::Esc, ""},
-    {"Dialog_Kombination", "*", Fault::Text, ""},
     {"Eingabehilfe", "*", Fault::Esc, ""},
     {"Einmask", "*", Fault::Enter, ""},
     {"Einmask", "*", Fault::Esc, ""},
@@ -114,11 +123,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Einmask", "Combo_LED_2", Fault::Text, ""},
     {"Einmask", "Combo_LED_3", Fault::Text, ""},
     {"Einmask", "Label3", Fault::Cut, ""},
-    {"Einmask8", "Command21", Fault::Text, ""},
-    {"Einmask8", "Command22", Fault::Text, ""},
-    {"Einmask8", "Command23", Fault::Text, ""},
-    {"Einmask8", "Command25", Fault::Text, ""},
-    {"Einmask8", "Command26", Fault::Text, ""},
     {"Einmask8", "Frame1", Fault::Cut, ""},
     {"Einmask8", "Frame15", Fault::Cut, ""},
     {"Einmask8", "Frame17", Fault::Text, ""},
@@ -156,12 +160,8 @@ const std::vector<Exception> kNotYetMended = {
     {"Infofenster", "Text1", Fault::Outside, ""},
     {"Init_flash", "*", Fault::Enter, ""},
     {"Init_flash", "*", Fault::Esc, ""},
-    {"Init_flash", "Frame2", Fault::Outside, ""},
     {"Logic_Fenster", "*", Fault::Enter, ""},
     {"Logic_Fenster", "*", Fault::Esc, ""},
-    {"Password", "*", Fault::Enter, ""},
-    {"Password", "*", Fault::Esc, ""},
-    {"Password", "Command1", Fault::Outside, ""},
     {"Setup", "*", Fault::Enter, ""},
     {"Setup", "*", Fault::Esc, ""},
     {"Setup_Enocean", "*", Fault::Enter, ""},
@@ -260,7 +260,7 @@ std::string nameOf(const QWidget* w) {
 
 // The room a caption takes: false and the detail when it does not fit.
 bool fits(const QFontMetrics& fm, const QRect& room, int flags, const QString& text, std::string& detail) {
-  const QRect need = fm.boundingRect(room, flags, text);
+  const QRect need = fm.boundingRect(room, ui::CaptionFlags(fm, room, flags, text), text);
   if (need.width() <= room.width() && need.height() <= room.height()) return true;
   detail = "\"" + text.toStdString() + "\" needs " + std::to_string(need.width()) + "x" +
            std::to_string(need.height()) + " px, has " + std::to_string(room.width()) + "x" +
@@ -313,6 +313,13 @@ bool textFits(QWidget* w, std::string& detail) {
     const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
     const QRect room = label.intersected(g->rect());
     return fits(fm, room, Qt::AlignLeft | Qt::TextShowMnemonic, g->title(), detail);
+  }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    // A text box scrolls a long text; shown without the focus, it shows the text's start.
+    if (e->hasFocus() || e->cursorPosition() == 0 || e->echoMode() != QLineEdit::Normal) return true;
+    if (fm.horizontalAdvance(e->text()) <= e->contentsRect().width() - 4) return true;
+    detail = "\"" + e->text().toStdString() + "\" shows its end, not its start";
+    return false;
   }
   if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (c->isEditable() || c->currentText().isEmpty()) return true;
