@@ -122,13 +122,7 @@ const std::vector<Exception> kNotYetMended = {
     {"Eingabehilfe", "*", Fault::Esc, ""},
     {"Einmask", "*", Fault::Enter, ""},
     {"Einmask", "*", Fault::Esc, ""},
-    {"Einmask8", "Frame1", Fault::Cut, ""},
-    {"Einmask8", "Frame15", Fault::Cut, ""},
     {"Einmask8", "Frame17", Fault::Text, ""},
-    {"Einmask8", "Frame21", Fault::Cut, ""},
-    {"Einmask8", "Frame22", Fault::Cut, ""},
-    {"Einmask8", "Frame4", Fault::Cut, ""},
-    {"Einmask8", "Frame9", Fault::Cut, ""},
     {"Enocean_Definition", "*", Fault::Enter, ""},
     {"Enocean_Definition", "*", Fault::Esc, ""},
     {"Funktionsmodule", "*", Fault::Enter, ""},
@@ -475,7 +469,11 @@ std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun&
     std::string detail;
     if (!textFits(c, detail)) out.push_back({name, nameOf(c), Fault::Text, detail});
     QWidget* parent = c->parentWidget();
-    if (!qobject_cast<QStackedWidget*>(parent) && !parent->rect().contains(c->geometry())) {
+    // A control shown later counts where it lies in a parent of fixed size; a parent in a layout grows with
+    // what it shows.
+    const bool laidOut = parent->parentWidget() != nullptr && parent->parentWidget()->layout() != nullptr &&
+                         parent->parentWidget()->layout()->indexOf(parent) >= 0;
+    if ((shown || !laidOut) && !qobject_cast<QStackedWidget*>(parent) && !parent->rect().contains(c->geometry())) {
       const auto r = c->geometry();
       detail = "at " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
                std::to_string(r.height()) + " in " + std::to_string(parent->width()) + "x" +
