@@ -56,7 +56,7 @@ RailModule railModule(int page) {
 
 }  // namespace
 
-Fotos::Fotos(AppContext& ctx, QWidget* parent) : QDialog(parent) {
+Fotos::Fotos(AppContext& ctx, QWidget* parent) : Window(parent) {
   setObjectName(QStringLiteral("Fotos"));
   setWindowTitle(QStringLiteral("Ansicht der Baugruppen"));
   setModal(true);
