@@ -76,9 +76,9 @@ const std::vector<Exception> kDeliberate = {
     {"Enocean_Definition", "Command3", Fault::Outside, "the log's \"Clear\" shows with the log"},
     {"Init_flash", "Frame2", Fault::Outside, "the debug frame lies below the visible part of the window until revealed"},
     {"Password", "Command1", Fault::Outside, "the helper button lies below the bottom edge"},
-    {"Password", "Text1", Fault::Enter, "Enter in the user-name field moves on to the password field (Command1)"},
-    {"Password", "Text2", Fault::Enter, "Enter in the password field confirms like \"&OK\""},
-    {"Password", "*", Fault::Esc, "Esc works like \"&Abbrechen\""},
+    {"Password", "*", Fault::Enter, "the login window names its default button: Enter in a box sends the login"},
+    {"Password", "*", Fault::Esc, "the login window names its cancel button: Esc cancels the login"},
+    {"Setup_Uhr_2", "*", Fault::Esc, "the sequencer window names its cancel button: Esc closes the calendar or cancels as Abbrechen"},
 };
 
 // NOT YET MENDED: faults the check finds today and that are still to be mended (the reason is the fault).
@@ -113,7 +113,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Infofenster", "Command3", Fault::Outside, ""},
     {"Infofenster", "Command6", Fault::Outside, ""},
     {"Infofenster", "Text1", Fault::Outside, ""},
-    {"Setup_Uhr_2", "*", Fault::Esc, ""},
     {"Thermologik", "Frame13", Fault::SeeThrough, ""},
     {"Thermologik", "Frame6", Fault::SeeThrough, ""},
     {"Timer_trepp", "Button_Dummy", Fault::Text, ""},
