@@ -1,7 +1,12 @@
 #include "support/window_stage.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 
+#include "inputs/einmask8.h"
 #include "shell/haupt.h"
 #include "support/window_model.h"
 
@@ -14,6 +19,87 @@ mastersim::Options stageOptions() {
   o.quiet = true;
   return o;
 }
+
+// The gestures of the later states. Each returns false when the window lacks the control it works on.
+bool click(QWidget& w, const char* button) {
+  auto* b = w.findChild<QAbstractButton*>(QLatin1String(button));
+  if (b == nullptr) return false;
+  b->click();
+  QApplication::processEvents();
+  return true;
+}
+
+// A press and release of the left mouse button in the middle of a control that is no button (a picture).
+bool clickPicture(QWidget& w, const char* picture) {
+  auto* p = w.findChild<QWidget*>(QLatin1String(picture));
+  if (p == nullptr) return false;
+  const QPointF at(p->width() / 2.0, p->height() / 2.0);
+  const QPointF global = p->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, global, Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p, &e);
+  }
+  QApplication::processEvents();
+  return true;
+}
+
+// The input editor with the first combination chosen and the push-button at its first position shown.
+ui::Einmask8* inputEditor(QWidget& w, int position = 0) {
+  auto* editor = dynamic_cast<ui::Einmask8*>(&w);
+  if (editor == nullptr || !editor->treeHasNode(QStringLiteral("a1b1c1"))) return nullptr;
+  editor->clickTreeNode(QStringLiteral("a1b1c1"));
+  editor->clickSlot(position);
+  QApplication::processEvents();
+  return editor;
+}
+
+std::vector<StagedState> inputEditorStates() {
+  return {
+      {"Kombination", [](QWidget& w) { return inputEditor(w) != nullptr; }},
+      {"Funk", [](QWidget& w) { return inputEditor(w, 1) != nullptr; }},
+      {"Tasten-LED",
+       [](QWidget& w) {
+         ui::Einmask8* e = inputEditor(w);
+         if (e == nullptr) return false;
+         e->releaseLedButton(0, Qt::RightButton);
+         return true;
+       }},
+      {"Farben",
+       [](QWidget& w) {
+         ui::Einmask8* e = inputEditor(w);
+         if (e == nullptr) return false;
+         e->releaseLedButton(0, Qt::RightButton);
+         return click(w, "Button_on");
+       }},
+      {"App-Eigenschaften",
+       [](QWidget& w) {
+         ui::Einmask8* e = inputEditor(w);
+         if (e == nullptr) return false;
+         e->releaseKeyButton(0, Qt::RightButton);
+         e->deviceView().mnuEigenschaften->trigger();
+         e->deviceView().mnuCommand7->hide();
+         QApplication::processEvents();
+         return true;
+       }},
+      {"Details",
+       [](QWidget& w) {
+         ui::Einmask8* e = inputEditor(w);
+         if (e == nullptr) return false;
+         e->showDetailsByModifiers(Qt::ControlModifier | Qt::AltModifier);
+         return true;
+       }},
+      {"Katalog",
+       [](QWidget& w) {
+         ui::Einmask8* e = inputEditor(w);
+         if (e == nullptr) return false;
+         e->openCatalogue();
+         return true;
+       }},
+      {"Kombination-aendern", [](QWidget& w) { return inputEditor(w) != nullptr && click(w, "Command6"); }},
+  };
+}
+
 }  // namespace
 
 void StageLogin::askLogin(MasterLoginState& login, const MasterLink&) {
@@ -78,6 +164,16 @@ std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name
   window->show();
   QApplication::processEvents();
   return window;
+}
+
+std::vector<StagedState> StagedStates(const std::string& window) {
+  if (window == "Einmask8") return inputEditorStates();
+  if (window == "Enocean_Definition")
+    return {{"Sender-empfangen", [](QWidget& w) { return click(w, "Command10"); }},
+            {"Protokoll",
+             [](QWidget& w) { return click(w, "Command10") && click(w, "Command4") && clickPicture(w, "Image2"); }}};
+  if (window == "Einmask") return {{"Konvertier-Hilfe", [](QWidget& w) { return click(w, "Command2"); }}};
+  return {};
 }
 
 }  // namespace zav::test

@@ -89,7 +89,7 @@ const std::vector<Exception> kDeliberate = {
 const std::vector<Exception> kNotYetMended = {
     {"Actmask_universal", "Text1_0", Fault::Text, ""},
     {"Actmask_universal", "Text1_5", Fault::Text, ""},
-    {"Einmask8", "Frame17", Fault::Text, ""},
+    {"Enocean_Definition", "Combo_Empfaenger", Fault::Text, ""},
     {"Timer_trepp", "Button_Dummy", Fault::Text, ""},
     {"Uhr", "Button_Dummy", Fault::Text, ""},
 };
@@ -437,12 +437,16 @@ TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterAndEscWithoutActing)
     names = StagedWindowNames(run.ctx);
   }
   std::set<const Exception*> used;
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
+  // Each window freshly opened, as it opens and in each later state its staging brings it to.
+  const auto check = [&](const std::string& name, const StagedState* state) {
+    const std::string shown = state ? name + " (" + state->name + ")" : name;
+    SCOPED_TRACE(shown);
     WindowRun run(master);
     std::unique_ptr<QWidget> w = OpenStaged(run.ctx, name);
     ASSERT_NE(w, nullptr) << name << " does not open on the filled project";
     w->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(state == nullptr || state->enter(*w)) << shown << " is not reached";
     QApplication::processEvents();
     for (const Finding& f : checkWindow(name, w.get(), run, master)) {
       const Exception* excused = nullptr;
@@ -453,9 +457,13 @@ TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterAndEscWithoutActing)
         used.insert(excused);
         continue;
       }
-      ADD_FAILURE() << f.window << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
+      ADD_FAILURE() << shown << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
     }
     w->hide();
+  };
+  for (const std::string& name : names) {
+    check(name, nullptr);
+    for (const StagedState& state : StagedStates(name)) check(name, &state);
   }
   for (const auto* table : {&kDeliberate, &kNotYetMended})
     for (const Exception& e : *table)

@@ -207,9 +207,9 @@ void Einmask8::buildLedLookPanel() {
   f16->installEventFilter(this);
   kc_.frame17 = named(new QGroupBox(QStringLiteral("KELVARO In-Baugruppen ab Version 7.67 (QK ab 1.04)"), f16),
                       QStringLiteral("Frame17"));
-  setTwipGeometry(kc_.frame17, 60, 240, 3975, 600);
+  setTwipGeometry(kc_.frame17, 60, 240, 4095, 600);
   kc_.frame18 = named(new QGroupBox(QStringLiteral("KELVARO Taster ab Version 8.00"), f16), QStringLiteral("Frame18"));
-  setTwipGeometry(kc_.frame18, 60, 900, 3975, 3255);
+  setTwipGeometry(kc_.frame18, 60, 900, 4095, 3255);
   kc_.frame17->lower();
   kc_.frame18->lower();
   caption(f16, QStringLiteral("LED-Helligkeit / Blinken, wenn Ausgang EIN ist"), 180, 1140, 3700);

@@ -129,7 +129,10 @@ void Einmask8::mnuEigenschaften_TastenLEDClick() {
   QGroupBox* panel = dv_.frame16;
   panel->setTitle(QStringLiteral("Eigenschaften der Tasten-LED"));
   const QWidget* button = dv_.bInvert[static_cast<std::size_t>(k)];
-  const int left = std::clamp(leftTwips(button) - 3800, 0, std::max(0, widthTwips(dv_.frame1) - widthTwips(panel)));
+  // Beside the row, its right edge on the row's button just short of the LED bars, which show what the
+  // sliders set: 3800 twips left of the button at the panel's first width of 4095, further left as it is wider.
+  const int left = std::clamp(leftTwips(button) + 295 - widthTwips(panel), 0,
+                              std::max(0, widthTwips(dv_.frame1) - widthTwips(panel)));
   moveTwips(panel, left, std::max(0, topTwips(dv_.image2) - 500));
   dv_.buttonTempsensor->setEnabled(false);
   combo5_->setEnabled(false);
