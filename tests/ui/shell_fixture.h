@@ -83,6 +83,9 @@ inline void pressKey(QWidget* w, int key) {
   QApplication::sendEvent(w, &release);
 }
 
+// The mouse pointer is the normal one: no busy pointer (or any other) is left over the program.
+inline bool normalPointer() { return QApplication::overrideCursor() == nullptr; }
+
 template <class T = QWidget>
 T* child(QWidget* parent, const char* name) {
   T* w = parent->findChild<T*>(QString::fromLatin1(name));
