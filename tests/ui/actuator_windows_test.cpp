@@ -398,6 +398,13 @@ TEST(ActmaskInit, ATypedSourceTextSelectsNoOutput) {
   child<QPushButton>(&w, "Command18")->click();
   EXPECT_EQ(m.actuators.regMotorParameters.lockoutSource[16], "00");
   EXPECT_EQ(lockout->count(), 32 + 1);  // nothing was added to the list
+
+  // Nor does a text that differs from an entry in its letters only, once the list is left.
+  auto* cleaning = child<QComboBox>(&w, "Combo_Reinigung");
+  ASSERT_GE(cleaning->findText(QStringLiteral("o07-2: Wind")), 0);
+  typeAndLeave(cleaning, QStringLiteral("o07-2: wind"));
+  EXPECT_EQ(cleaning->currentIndex(), -1);
+  EXPECT_EQ(cleaning->currentText(), QStringLiteral("o07-2: wind"));
 }
 
 TEST(ActmaskInit, EveryWayOfClosingGivesThePictureViewerItsPage) {

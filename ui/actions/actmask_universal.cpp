@@ -28,6 +28,7 @@
 #include "actions/editor_widgets.h"
 #include "actions/live_dimmer.h"
 #include "app_context.h"
+#include "control_kit.h"
 #include "model/actuators.h"
 #include "model/conversions.h"
 #include "platform/encoding.h"
@@ -149,6 +150,8 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
     ctx_.openWindow("Fotos", this);
   });
   connect(command20_, &QPushButton::clicked, this, [this] { ctx_.openWindow("Hilfefenster", this); });
+  for (int view : {kSwitchView, kDimmerView, kMotorView, kDezView})
+    for (int row = 0; QLineEdit* box = markerBox(view, row); ++row) MakePressBox(box);
 
   load();
 }

@@ -26,6 +26,7 @@
 #include "actuators/markers.h"
 #include "actuators/switch_technology.h"
 #include "app_context.h"
+#include "control_kit.h"
 #include "live/live_frame.h"
 #include "model/conversions.h"
 #include "shell/shell_pictures.h"
@@ -63,7 +64,7 @@ QLineEdit* NameBox(QWidget* parent, const QString& name, const QString& tip) {
 // A read-only marker box that reports mouse presses.
 class MarkerBox : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  explicit MarkerBox(QWidget* parent) : QLineEdit(parent) { MakePressBox(this); }
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers)> pressed;
 
  protected:
@@ -75,7 +76,7 @@ class MarkerBox : public QLineEdit {
 // A read-only time field that opens the time entry on a press.
 class TimeField : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  explicit TimeField(QWidget* parent) : QLineEdit(parent) { MakePressBox(this); }
   std::function<void(Qt::MouseButton)> pressed;
 
  protected:
@@ -869,9 +870,7 @@ void Actmask_init::buildMotorEditor() {
     check3_[i]->setObjectName(IndexedName("Check3", r));
     sourceCombos_[i] = new QComboBox(frame4_);
     sourceCombos_[i]->setObjectName(sources[r]);
-    sourceCombos_[i]->setEditable(true);
-    // A typed text selects no entry and never becomes one.
-    sourceCombos_[i]->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedList(sourceCombos_[i]);  // a typed text selects no entry and never becomes one
     connect(sourceCombos_[i]->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString& typed) {
       QComboBox* c = sourceCombos_[i];
       if (c->currentIndex() < 0) return;

@@ -15,6 +15,7 @@
 
 #include "app_context.h"
 #include "climate/up_down.h"
+#include "control_kit.h"
 #include "model/conversions.h"
 #include "place.h"
 #include "shell/shell_widgets.h"
@@ -114,6 +115,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
         d->setObjectName(QString("Ttime_%1").arg(i));
         d->setReadOnly(true);
         d->setFocusPolicy(Qt::ClickFocus);
+        MakePressBox(d);
         durations_[i] = d;
         d->installEventFilter(new MouseRelay(d, [this, i](QEvent::Type t, Qt::MouseButton btn) {
           if (t == QEvent::MouseButtonPress) ttimeMouseDown(i, btn == Qt::RightButton);
