@@ -18,6 +18,7 @@
 #include "legacy/legacy_inputs.h"
 #include "legacy/pickers.h"
 #include "model/model.h"
+#include "platform/encoding.h"
 #include "shell_fixture.h"
 
 using namespace zav;
@@ -54,6 +55,11 @@ TEST(Einmask, GroupsMarksAndDeletion) {
   ui::Einmask w(run.ctx);
   EXPECT_EQ(m.project.modified, 1);
   EXPECT_EQ(el<QLabel>(&w, "E0", 15)->text(), QStringLiteral("I15"));
+  // Before any row has had the focus the LED boxes show no entry.
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(el<QComboBox>(&w, "Combo_LED", k)->currentIndex(), -1);
+    EXPECT_GT(el<QComboBox>(&w, "Combo_LED", k)->count(), 641);
+  }
   EXPECT_TRUE(el<QRadioButton>(&w, "Grp", 3)->font().bold());
   EXPECT_FALSE(el<QRadioButton>(&w, "Grp", 2)->font().bold());
 
@@ -70,6 +76,7 @@ TEST(Einmask, GroupsMarksAndDeletion) {
   EXPECT_TRUE(el<QLabel>(&w, "E0", 2)->font().bold());
   run.fake.expectBox("Ausf\xFChren?", MsgResult::No);
   el<QPushButton>(&w, "Delete", 2)->click();
+  EXPECT_EQ(run.fake.shown.back().title, ansi("Warnung vor dem Löschen"));
   EXPECT_EQ(m.inputs.legacyInputText[50], "Bad");
   run.fake.expectBox("Ausf\xFChren?", MsgResult::Yes);
   el<QPushButton>(&w, "Delete", 2)->click();

@@ -678,7 +678,7 @@ void Actmask_universal::tabClicked(int position) {
   editorTab_ = tabStrip_->tabData(position).toInt();
   label4_->hide();
   if (EditorTabRefused(kind_, editorTab_)) {
-    ctx_.services().ui.message(ansi("Diese Funktionen sind hier nicht möglich"), MsgButtons::Ok, MsgIcon::None,
+    ctx_.services().ui.message(ansi("Diese Funktionen sind hier nicht möglich"), MsgButtons::Ok, MsgIcon::Information,
                                "Info");
     filling_ = true;
     editorTab_ = lastEditorTab_;
@@ -688,7 +688,7 @@ void Actmask_universal::tabClicked(int position) {
   }
   if (editorTab_ == kTabDez && !HasDezActuators(ctx_.model())) {
     ctx_.services().ui.message("Es sind keine Schaltaktoren DEZ (dezentral) vorhanden.", MsgButtons::Ok,
-                               MsgIcon::None, "Information");
+                               MsgIcon::Information, "Information");
     for (QGroupBox* f : {frame5_, frame1_, frame3_, frame4_, frame9_, frame10_, frame11_, frame2_, frame7_}) f->hide();
     const int back = EditorTabPosition(lastEditorTab_);
     if (back >= 0) tabStrip_->setCurrentIndex(back);
@@ -920,7 +920,7 @@ void Actmask_universal::rowClicked(QTreeWidgetItem* item) {
             ansi("Die Verknüpfung mit einer Motorbaugruppe mit der neuen Technologie (G2) ist nicht möglich. "
                  "Verwenden Sie bitte einen virtuellen Kontakt und verknüpfen Sie diesen auf einen Eingang eines "
                  "Logikmoduls."),
-            MsgButtons::Ok, MsgIcon::None, "Information");
+            MsgButtons::Ok, MsgIcon::Information, "Information");
         session_->currentSwitchModule = remembered;
         if (QTreeWidgetItem* row = rowOf(remembered)) {
           list_->setCurrentItem(row);

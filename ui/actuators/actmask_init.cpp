@@ -141,7 +141,7 @@ Actmask_init::Actmask_init(AppContext& ctx, QWidget* parent) : Window(parent), c
 
   const std::string preset = ctx_.handOver.dezAddressPreset;
   auto closeItself = [&](const char* text) {
-    ctx_.services().ui.message(text, MsgButtons::Ok, MsgIcon::Information, "Info");
+    ctx_.services().ui.message(ansi(text), MsgButtons::Ok, MsgIcon::Information, "Info");
     m.project.picturePage = m.project.savedPicturePage;
     loaded_ = false;
   };

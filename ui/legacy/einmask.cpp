@@ -462,9 +462,12 @@ void Einmask::fillLedCombos() {
   ledUpdating_ = true;
   const auto entries = LegacyLedEntries(ctx_.model());
   for (QComboBox *c : leds_) {
+    // The boxes keep their look: a list filled at the opening shows no entry until a row has the focus.
+    const int shown = c->currentIndex();
     c->clear();
     for (const std::string &e : entries)
       c->addItem(qs(e));
+    c->setCurrentIndex(shown);
   }
   ledUpdating_ = false;
 }
@@ -532,7 +535,7 @@ void Einmask::deleteInput(int row) {
            "den Timern selbst bleiben aber erhalten. Die LEDs werden auf "
            "'dauernd aus' gesetzt.\r\n\r\nAusführen?\r\n");
   if (ctx_.services().ui.message(text, MsgButtons::YesNoCancel,
-                                 MsgIcon::Critical, "Warnung vor dem Löschen",
+                                 MsgIcon::Critical, ansi("Warnung vor dem Löschen"),
                                  1) != MsgResult::Yes)
     return;
   etxt_[static_cast<std::size_t>(row)]->clear();
@@ -544,7 +547,7 @@ void Einmask::deleteMultiSender() {
   if (ctx_.services().ui.message(ansi("Mehrfachsender löschen? Alle Texte und "
                                       "Funktionen bleiben erhalten."),
                                  MsgButtons::YesNoCancel, MsgIcon::Critical,
-                                 "Warnung vor dem Löschen",
+                                 ansi("Warnung vor dem Löschen"),
                                  1) != MsgResult::Yes)
     return;
   if (!ms_.exists())
