@@ -462,12 +462,12 @@ void Einmask::fillLedCombos() {
   ledUpdating_ = true;
   const auto entries = LegacyLedEntries(ctx_.model());
   for (QComboBox *c : leds_) {
-    // The boxes keep their look: a list filled at the opening shows no entry until a row has the focus.
-    const int shown = c->currentIndex();
     c->clear();
     for (const std::string &e : entries)
       c->addItem(qs(e));
-    c->setCurrentIndex(shown);
+    // The first entry added would show as chosen: no entry is, until a row's
+    // LEDs are shown.
+    c->setCurrentIndex(-1);
   }
   ledUpdating_ = false;
 }
