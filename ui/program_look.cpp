@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyleFactory>
 
 namespace zav::ui {
@@ -21,6 +24,12 @@ bool holdsControls(const QWidget* w) {
 
 class ProgramStyle : public QProxyStyle {
  public:
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                    const QString& text, QPalette::ColorRole role) const override {
+    QProxyStyle::drawItemText(painter, rect, CaptionFlags(painter->fontMetrics(), rect, flags, text), pal, enabled,
+                              text, role);
+  }
+
   ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
   void polish(QWidget* w) override {
@@ -30,11 +39,30 @@ class ProgramStyle : public QProxyStyle {
                        ((qstrcmp(kind, "QFrame") == 0 || qstrcmp(kind, "QWidget") == 0) && !w->isWindow() &&
                         holdsControls(w));
     if (panel && !w->objectName().startsWith(QLatin1String("qt_"))) w->setAutoFillBackground(true);
+    // A text box shows the start of a text put into it, not its end; the user's typing keeps its caret.
+    if (auto* box = qobject_cast<QLineEdit*>(w); box != nullptr && !polishedBoxes_.contains(box)) {
+      polishedBoxes_.insert(box);
+      QObject::connect(box, &QObject::destroyed, this, [this, box] { polishedBoxes_.remove(box); });
+      QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus()) box->setCursorPosition(0);
+      });
+      if (!box->hasFocus()) box->setCursorPosition(0);
+    }
   }
   using QProxyStyle::polish;
+
+ private:
+  QSet<const QObject*> polishedBoxes_;
 };
 
 }  // namespace
+
+int CaptionFlags(const QFontMetrics& fm, const QRect& room, int flags, const QString& text) {
+  if ((flags & Qt::TextWordWrap) != 0 || room.height() < 2 * fm.height() || text.contains(QLatin1Char('\n')))
+    return flags;
+  if (fm.boundingRect(room, flags, text).width() <= room.width()) return flags;
+  return flags | Qt::TextWordWrap;
+}
 
 void applyProgramLook() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -46,6 +47,16 @@ struct ClimateRun {
   MemorySettingsStore store;
   ProgramRun run;
 };
+
+// True when a text box has room for its whole text, so that it shows it from the start to the end: the room
+// its style gives the text, less the box's inner margin of 2 pixels on either side and the caret.
+bool showsWhole(QLineEdit* e) {
+  QStyleOptionFrame opt;
+  opt.initFrom(e);
+  opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+  const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+  return QFontMetrics(e->font()).horizontalAdvance(e->text()) + 1 <= room.width() - 4;
+}
 
 bool waitFor(const std::function<bool()>& done) {
   QElapsedTimer t;
@@ -232,6 +243,7 @@ TEST(WetterlogikWindow, LeavingAFunctionStoresItsOptionsButNotItsConditions) {
   w.openTimeEntry(3, Qt::LeftButton);
   child<QPushButton>(&w, "Command23")->click();
   EXPECT_EQ(child<QLineEdit>(&w, "Text10_3")->text(), QStringLiteral("nicht wiederholen"));
+  EXPECT_TRUE(showsWhole(child<QLineEdit>(&w, "Text10_3")));
   EXPECT_TRUE(child<QComboBox>(&w, "Combo2")->isEnabled());  // the panel enables every list it closes on
 }
 

@@ -68,70 +68,30 @@ struct Exception {
 
 // Controls that hide or clip a text, or lie over others, on purpose.
 const std::vector<Exception> kDeliberate = {
+    {"Dialog_Kombination", "*", Fault::Text,
+     "an address label shows the start of its caption; Label5 shows the whole caption of the label under the mouse"},
+    {"Enocean_Definition", "Frame2", Fault::Outside, "the receive part shows when \"Sender empfangen ...\" widens the window"},
+    {"Enocean_Definition", "Image2", Fault::Outside, "in the receive part, shown when the window widens"},
+    {"Enocean_Definition", "Text7", Fault::Outside, "the request log shows when a click on the picture enlarges the window"},
+    {"Enocean_Definition", "Command3", Fault::Outside, "the log's \"Clear\" shows with the log"},
+    {"Init_flash", "Frame2", Fault::Outside, "the debug frame lies below the visible part of the window until revealed"},
+    {"Password", "Command1", Fault::Outside, "the helper button lies below the bottom edge"},
     {"Password", "*", Fault::Enter, "the login window names its default button: Enter in a box sends the login"},
     {"Password", "*", Fault::Esc, "the login window names its cancel button: Esc cancels the login"},
     {"Setup_Uhr_2", "*", Fault::Esc, "the sequencer window names its cancel button: Esc closes the calendar or cancels as Abbrechen"},
+    {"IP_Kameras", "Frame2", Fault::Outside,
+     "the network frame shows only once its button has grown the window to its full height"},
 };
 
 // NOT YET MENDED: faults the check finds today and that are still to be mended (the reason is the fault).
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
 // longer finds its fault, so that a mended window leaves the table at once.
 const std::vector<Exception> kNotYetMended = {
-    {"Ausgangssimu_Single_Motor", "Command6", Fault::Outside, ""},
-    {"Ausgangssimu_Single_Motor", "Frame1", Fault::Text, ""},
-    {"Ausgangssimu_Single_Motor", "Frame2", Fault::Cut, ""},
-    {"Ausgangssimu_Single_Motor", "Text5", Fault::Outside, ""},
-    {"Ausgangssimu_Single_Switch", "Command6", Fault::Outside, ""},
-    {"Ausgangssimu_Single_Switch", "Frame1", Fault::Text, ""},
-    {"Ausgangssimu_Single_Switch", "Label1_10", Fault::Text, ""},
-    {"Ausgangssimu_Single_Switch", "Text5", Fault::Outside, ""},
-    {"Ausgangssimulation_Dim", "Command6", Fault::Outside, ""},
-    {"Ausgangssimulation_Dim", "Label1_10", Fault::Text, ""},
-    {"Ausgangssimulation_Dim", "Text5", Fault::Outside, ""},
-    {"Ausgangssimulation_Motor", "Command6", Fault::Outside, ""},
-    {"Ausgangssimulation_Motor", "Frame2", Fault::Cut, ""},
-    {"Ausgangssimulation_Motor", "Text5", Fault::Outside, ""},
-    {"Ausgangssimulation_Switch", "Command6", Fault::Outside, ""},
-    {"Ausgangssimulation_Switch", "Label1_10", Fault::Text, ""},
-    {"Ausgangssimulation_Switch", "Text5", Fault::Outside, ""},
-    {"Dialog_Kombination", "*", Fault::Text, ""},
-    {"Einmask", "Label3", Fault::Cut, ""},
-    {"Einmask8", "Command21", Fault::Text, ""},
-    {"Einmask8", "Command22", Fault::Text, ""},
-    {"Einmask8", "Command23", Fault::Text, ""},
-    {"Einmask8", "Command25", Fault::Text, ""},
-    {"Einmask8", "Command26", Fault::Text, ""},
-    {"Einmask8", "Frame1", Fault::Cut, ""},
-    {"Einmask8", "Frame15", Fault::Cut, ""},
+    {"Actmask_universal", "Text1_0", Fault::Text, ""},
+    {"Actmask_universal", "Text1_5", Fault::Text, ""},
     {"Einmask8", "Frame17", Fault::Text, ""},
-    {"Einmask8", "Frame21", Fault::Cut, ""},
-    {"Einmask8", "Frame22", Fault::Cut, ""},
-    {"Einmask8", "Frame4", Fault::Cut, ""},
-    {"Einmask8", "Frame9", Fault::Cut, ""},
-    {"Einmask8", "QLabel \"Feinkorrektur\"", Fault::Text, ""},
-    {"Enocean_Definition", "Command3", Fault::Outside, ""},
-    {"Enocean_Definition", "Frame2", Fault::Outside, ""},
-    {"Enocean_Definition", "Image2", Fault::Outside, ""},
-    {"Enocean_Definition", "Text7", Fault::Outside, ""},
-    {"Fotos", "QLabel \"Variante mit 2-fach-Taster, 2-\"", Fault::Text, ""},
-    {"Fotos", "QLabel \"Variante mit 4-fach-Taster, 1-\"", Fault::Text, ""},
-    {"Fotos", "QLabel \"Ältere Taster mit anderer Tast\"", Fault::Text, ""},
-    {"Funktionsmodule", "Label17_4", Fault::Text, ""},
-    {"Funktionsmodule", "Label17_6", Fault::Text, ""},
-    {"IP_Kameras", "Frame2", Fault::Outside, ""},
-    {"IP_Kameras", "QWidget \"\"", Fault::Outside, ""},
-    {"Infofenster", "Command1", Fault::Outside, ""},
-    {"Infofenster", "Command3", Fault::Outside, ""},
-    {"Infofenster", "Command6", Fault::Outside, ""},
-    {"Infofenster", "Text1", Fault::Outside, ""},
-    {"Init_flash", "Frame2", Fault::Outside, ""},
-    {"Password", "Command1", Fault::Outside, ""},
-    {"Thermologik", "Frame13", Fault::SeeThrough, ""},
-    {"Thermologik", "Frame6", Fault::SeeThrough, ""},
     {"Timer_trepp", "Button_Dummy", Fault::Text, ""},
     {"Uhr", "Button_Dummy", Fault::Text, ""},
-    {"Wetterdisplay", "Text1", Fault::Outside, ""},
-    {"ZAVapp_Form", "Text2", Fault::Outside, ""},
 };
 
 struct Finding {
@@ -198,7 +158,7 @@ std::string nameOf(const QWidget* w) {
 
 // The room a caption takes: false and the detail when it does not fit.
 bool fits(const QFontMetrics& fm, const QRect& room, int flags, const QString& text, std::string& detail) {
-  const QRect need = fm.boundingRect(room, flags, text);
+  const QRect need = fm.boundingRect(room, ui::CaptionFlags(fm, room, flags, text), text);
   if (need.width() <= room.width() && need.height() <= room.height()) return true;
   detail = "\"" + text.toStdString() + "\" needs " + std::to_string(need.width()) + "x" +
            std::to_string(need.height()) + " px, has " + std::to_string(room.width()) + "x" +
@@ -250,7 +210,17 @@ bool textFits(QWidget* w, std::string& detail) {
     if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
     const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
     const QRect room = label.intersected(g->rect());
-    return fits(fm, room, Qt::AlignLeft | Qt::TextShowMnemonic, g->title(), detail);
+    // Blanks at the end of a caption (a site left empty) take no room that could be cut.
+    QString title = g->title();
+    while (title.endsWith(QLatin1Char(' '))) title.chop(1);
+    return fits(fm, room, Qt::AlignLeft | Qt::TextShowMnemonic, title, detail);
+  }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    // A text box scrolls a long text; shown without the focus, it shows the text's start.
+    if (e->hasFocus() || e->cursorPosition() == 0 || e->echoMode() != QLineEdit::Normal) return true;
+    if (fm.horizontalAdvance(e->text()) <= e->contentsRect().width() - 4) return true;
+    detail = "\"" + e->text().toStdString() + "\" shows its end, not its start";
+    return false;
   }
   if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (c->isEditable() || c->currentText().isEmpty()) return true;
@@ -415,7 +385,11 @@ std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun&
     std::string detail;
     if (!textFits(c, detail)) out.push_back({name, nameOf(c), Fault::Text, detail});
     QWidget* parent = c->parentWidget();
-    if (!qobject_cast<QStackedWidget*>(parent) && !parent->rect().contains(c->geometry())) {
+    // A control shown later counts where it lies in a parent of fixed size; a parent in a layout grows with
+    // what it shows.
+    const bool laidOut = parent->parentWidget() != nullptr && parent->parentWidget()->layout() != nullptr &&
+                         parent->parentWidget()->layout()->indexOf(parent) >= 0;
+    if ((shown || !laidOut) && !qobject_cast<QStackedWidget*>(parent) && !parent->rect().contains(c->geometry())) {
       const auto r = c->geometry();
       detail = "at " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
                std::to_string(r.height()) + " in " + std::to_string(parent->width()) + "x" +

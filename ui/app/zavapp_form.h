@@ -40,9 +40,12 @@ class ZAVapp_Form : public Window, public AppFormView {
   void buildWebApp();
   void buildApp();
   void upload();
+  void growTall();
+  void setTraceShown(bool on);
 
   AppContext& ctx_;
   std::string trace_;
+  bool traceShown_ = true;  // the trace box is shown; it comes into sight once the window is tall
   QTabBar* tabStrip1_;
   QLineEdit* text1_;
   QGroupBox* frame1_;

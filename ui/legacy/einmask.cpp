@@ -164,7 +164,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   QFont small = caption_->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   caption_->setFont(small);
-  caption_->setGeometry(px(120), px(3600), px(7335), px(735));
+  caption_->setGeometry(px(120), px(3600), px(7335), px(615));  // to the frame's bottom edge
   const QPoint switchAt[] = {
       {3120, 720}, {3120, 1440}, {3840, 720}, {3840, 1440}};
   for (int k = 0; k < 4; ++k) {

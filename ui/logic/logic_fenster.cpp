@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
+#include <QIcon>
 
 #include "app_context.h"
 #include "climate/up_down.h"
@@ -22,6 +22,7 @@
 #include "model/functions.h"
 #include "model/model.h"
 #include "place.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -148,7 +149,8 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : Window(parent),
   check_ = place(new QPushButton(QStringLiteral("Auf Zirkelbezug prüfen")), this, "Command3", 450, 600, 180, 28);
   close_ = place(new QPushButton(QStringLiteral("Schliessen")), this, "Command1", 780, 600, 100, 28);
   auto* help = place(new QPushButton, this, "Command20", 740, 600, 32, 28);
-  help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  help->setIcon(QIcon(drawHelpSign(22)));
+  help->setIconSize(QSize(22, 22));
   connect(help, &QPushButton::clicked, this, [this] {
     ctx_.model().project.helpTopic = 9;
     ctx_.openWindow("Hilfefenster", this);
