@@ -53,6 +53,8 @@ inline constexpr std::int16_t kTouchPanelThermoType = 78;   // on its address + 
 // The web-app stream lifetime in seconds.
 inline constexpr int kMinStreamLifetime = 120;
 inline constexpr int kMaxStreamLifetime = 3600;
+// Whether a lifetime text is a whole number of seconds in kMinStreamLifetime..kMaxStreamLifetime.
+bool StreamLifetimeInRange(std::string_view text);
 
 // One record of app properties of an input event: 22 text fields (numbers and flags as decimal text).
 using AppKeyProperties = TextTable<kAppPropertyFields>;

@@ -7,6 +7,7 @@
 #include "platform/message_log.h"
 #include "projectfile/file_support.h"
 #include "projectfile/functions_field_order.h"
+#include "projectfile/number_texts.h"
 
 namespace zav::legacy {
 
@@ -32,18 +33,13 @@ void Lines::ledSource(std::int16_t& t) {
   else r_.toInt16(s, t, 0, kMaxLedFeedbackCode);
 }
 
-void scaleWind(TextRef text, float scale, SetupReader& r) {
-  if (auto scaled = ScaledWindThreshold(text, scale)) text = std::move(*scaled);
-  else r.fail();
-}
-
 void readWeatherFunction(Model& m, Lines& in, Index w) {
   FunctionsData& f = m.functions;
   for (auto mem : fields::kWeatherTexts) {
     std::string_view s;
     if (!in.raw(s)) continue;
-    (f.*mem)[w] = s;
-    if (mem == &FunctionsData::weatherWindUpper) scaleWind((f.*mem)[w], m.project.weatherSpeedScale, in.reader());
+    if (mem == &FunctionsData::weatherWindUpper) ReadWindThreshold(s, m.project.weatherSpeedScale, (f.*mem)[w], in.reader());
+    else (f.*mem)[w] = s;
   }
   for (auto mem : fields::kWeatherNumbers) in.int16((f.*mem)[w]);
 }
