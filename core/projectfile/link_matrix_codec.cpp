@@ -43,7 +43,8 @@ class NumberBuffer {
 // each.
 void encode(std::string& out, const LinkTable& table, int highestSource, int highestGroup, int width, int planes,
             WriteRule rule) {
-  if (width <= 0 || !table.present() || table.planes() < planes) return;
+  // An untouched table holds nothing to write.
+  if (width <= 0 || !table.present() || table.untouched() || table.planes() < planes) return;
   const int lastSource = std::min(highestSource, table.events() - 1);
   const int lastGroup = std::min(highestGroup, table.targets() / width - 1);
   const int rulePlanes = rule == WriteRule::PlaneZero ? 1 : planes;
