@@ -63,14 +63,19 @@ void resetPeak() {
   out << "5";
 }
 
-int generate(const std::string& file, double percent, zav::test::QuietServices& s) {
+// The project of the file, opened as the program does; nothing (after a notice) when it does not open.
+std::unique_ptr<zav::Model> openProject(const std::string& file, zav::test::QuietServices& s) {
   auto m = zav::makeModel();
   zav::NewProject(*m);
   m->project.path = file;
-  if (!zav::LoadProject(*m, s.services)) {
-    std::fprintf(stderr, "the file did not open\n");
-    return 1;
-  }
+  if (zav::LoadProject(*m, s.services)) return m;
+  std::fprintf(stderr, "the file did not open\n");
+  return nullptr;
+}
+
+int generate(const std::string& file, double percent, zav::test::QuietServices& s) {
+  const auto m = openProject(file, s);
+  if (!m) return 1;
   for (zav::EventSource source : zav::kEventSources) {
     const int events = zav::EventCount(source);
     zav::ClearActionEvents(*m, source, static_cast<int>(events * percent / 100.0), events - 1);
@@ -118,13 +123,8 @@ int main(int argc, char** argv) {
   }
 
   const std::size_t heapBefore = liveHeap();
-  auto m = zav::makeModel();
-  zav::NewProject(*m);
-  m->project.path = file;
-  if (!zav::LoadProject(*m, s.services)) {
-    std::fprintf(stderr, "the file did not open\n");
-    return 1;
-  }
+  const auto m = openProject(file, s);
+  if (!m) return 1;
   // What the opening left besides the model: the services' log and settings are a few bytes.
   const std::size_t modelBytes = liveHeap() - heapBefore;
   const long peakKb = statusKb("VmHWM:");
