@@ -169,20 +169,27 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
 
 // The same, reading the form the encoders write (plain digits right before the terminator) in one pass and
 // leaving every other form to the conversion.
-int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
+inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
   constexpr std::size_t kFastDigits = 9;  // fits an int whatever the digits
-  const std::size_t last = std::min(line.size(), p + kFastDigits);
-  std::size_t i = p;
-  int v = 0;
-  for (; i < last && line[i] >= '0' && line[i] <= '9'; ++i) v = v * 10 + (line[i] - '0');
-  if (i == p || i == line.size() || line[i] != terminator) return convertNumber(line, p, terminator, hi);
-  if (v > hi) return -1;
+  const char* const begin = line.data() + p;
+  const char* const last = line.data() + std::min(line.size(), p + kFastDigits);
+  const char* q = begin;
+  unsigned v = 0;
+  for (unsigned d; q != last && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q) v = v * 10 + d;
+  const auto i = static_cast<std::size_t>(q - line.data());
+  if (q == begin || i == line.size() || line[i] != terminator) return convertNumber(line, p, terminator, hi);
+  if (static_cast<int>(v) > hi) return -1;
   p = i + 1;
-  return v;
+  return static_cast<int>(v);
 }
 
-bool decode(std::string_view line, LinkTable& table, int width, int planes) {
-  if (width <= 0 || table.planes() < planes) return line.find('>') == std::string_view::npos;
+// Reads a line into a table of `width` targets per group and `Planes` planes. The shapes of the model's
+// tables are fixed at compile time (FixedWidth), so that the loops over a group unfold; FixedWidth 0 takes
+// the width as given.
+template <int FixedWidth, int Planes>
+bool decode(std::string_view line, LinkTable& table, int width) {
+  if constexpr (FixedWidth > 0) width = FixedWidth;
+  if (width <= 0 || table.planes() < Planes) return line.find('>') == std::string_view::npos;
   const int lastGroup = table.targets() / width - 1;
   std::size_t p = 0;
   for (;;) {
@@ -190,12 +197,12 @@ bool decode(std::string_view line, LinkTable& table, int width, int planes) {
     if (line.find('>', p) == std::string_view::npos) return true;
     const int source = readNumber(line, p, '>', table.events() - 1);
     if (source < 0) return false;
-    std::int16_t* rows[4] = {};
-    for (int plane = 0; plane < planes; ++plane) rows[plane] = table.row(source, plane).data();
+    std::int16_t* rows[Planes] = {};
+    for (int plane = 0; plane < Planes; ++plane) rows[plane] = table.row(source, plane).data();
     for (;;) {
       const int group = readNumber(line, p, '#', lastGroup);
       if (group < 0) return false;
-      for (int plane = 0; plane < planes; ++plane)
+      for (int plane = 0; plane < Planes; ++plane)
         for (int k = 0; k < width; ++k) {
           const int value = readNumber(line, p, '-', INT16_MAX);
           if (value < 0) return false;
@@ -246,10 +253,16 @@ std::string EncodeLinkMatrix2(int highestSource, int highestTarget, const LinkTa
   return out;
 }
 
-bool DecodeLinkMatrix3(std::string_view line, LinkTable& table, int width) { return decode(line, table, width, 3); }
+bool DecodeLinkMatrix3(std::string_view line, LinkTable& table, int width) {
+  switch (width) {
+    case 8: return decode<8, 3>(line, table, width);
+    case 2: return decode<2, 3>(line, table, width);
+    default: return decode<0, 3>(line, table, width);
+  }
+}
 
-bool DecodeLinkMatrix4(std::string_view line, LinkTable& table) { return decode(line, table, 4, 4); }
+bool DecodeLinkMatrix4(std::string_view line, LinkTable& table) { return decode<4, 4>(line, table, 4); }
 
-bool DecodeLinkMatrix2(std::string_view line, LinkTable& table) { return decode(line, table, 1, 1); }
+bool DecodeLinkMatrix2(std::string_view line, LinkTable& table) { return decode<1, 1>(line, table, 1); }
 
 }  // namespace zav
