@@ -96,6 +96,18 @@ void BM_SaveFloor(benchmark::State& state, Which which) {
 BENCHMARK_CAPTURE(BM_SaveFloor, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveFloor, Large, kLarge)->Unit(benchmark::kMillisecond);
 
+// The write of the save alone: the same bytes written atomically (temporary file, sync, rename, sync of the
+// folder), as SaveProject writes its text.
+void BM_AtomicWrite(benchmark::State& state, Which which) {
+  const std::string path = project(which).dir + "/atomar.zavnet";
+  const std::string& text = project(which).text;
+  for (auto _ : state)
+    if (zav::writeFileAtomic(path, text)) state.SkipWithError("write failed");
+  setBytes(state, which);
+}
+BENCHMARK_CAPTURE(BM_AtomicWrite, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AtomicWrite, Large, kLarge)->Unit(benchmark::kMillisecond);
+
 // LoadProject: the reset, the read and all sections.
 void BM_Open(benchmark::State& state, Which which) {
   zav::test::QuietServices s;

@@ -2,7 +2,8 @@
 // beside this tool, alternately `runs` times each (default 15), and reports for each the time from the fork
 // that execs it to its first window painted: the median, the lowest and the ratio of the medians. The Qt
 // platform is the environment's (QT_QPA_PLATFORM=offscreen, or a display such as Xvfb); the settings are
-// read from an empty folder, as on a first start.
+// read from an empty folder, as on a first start. A start that ends without reporting is tried again and
+// counted (failed_starts).
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,13 +73,23 @@ int main(int argc, char** argv) {
   if (::mkdtemp(pattern) == nullptr) return 1;
   ::setenv("XDG_CONFIG_HOME", pattern, 1);
 
+  // A start that ends without its window (a display that went away, a busy X server) is tried again, at
+  // most twice, and counted.
+  int failed = 0;
+  auto measured = [&](const std::string& which) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (const double t = startOnce(which); t >= 0) return t;
+      ++failed;
+    }
+    return -1.0;
+  };
   std::vector<double> p, b;
   startOnce(bare);  // the first start of all fills the caches for both
   for (int i = 0; i < runs; ++i) {
-    const double tb = startOnce(bare);
-    const double tp = startOnce(program);
+    const double tb = measured(bare);
+    const double tp = measured(program);
     if (tb < 0 || tp < 0) {
-      std::fprintf(stderr, "a start did not report its window\n");
+      std::fprintf(stderr, "a start did not report its window three times in a row\n");
       return 1;
     }
     b.push_back(tb);
@@ -90,5 +101,6 @@ int main(int argc, char** argv) {
   std::printf("program_ms     median %.1f  lowest %.1f\n", mp, *std::min_element(p.begin(), p.end()));
   std::printf("bare_ms        median %.1f  lowest %.1f\n", mb, *std::min_element(b.begin(), b.end()));
   std::printf("ratio          %.2f\n", mp / mb);
+  if (failed > 0) std::printf("failed_starts  %d\n", failed);
   return 0;
 }
