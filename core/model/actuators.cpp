@@ -92,6 +92,12 @@ std::pair<std::size_t, std::size_t> clampRange(int first, int last, std::size_t 
 
 void setMotorDefaults(MotorParameterTables& t, const std::string& driveType0, int first, int last) {
   const auto [b, e] = clampRange(first, last, MotorParameterTables::kOutputs);
+  if (b == 0 && e == MotorParameterTables::kOutputs) {
+    // The whole family (the new-project reset): one pass per field.
+    t.driveType.fill(driveType0);
+    for (int f = 1; f < MotorParameterTables::kFields; ++f) t.field(f).fill(kMotorDefaults[f]);
+    return;
+  }
   for (std::size_t n = b; n < e; ++n) {
     t.driveType[n] = driveType0;
     for (int f = 1; f < MotorParameterTables::kFields; ++f) t.field(f)[n] = kMotorDefaults[f];

@@ -17,8 +17,8 @@ void appendNumber(std::string& out, std::int64_t v) {
 void SetupWriter::appendSanitized(std::string_view t) {
   const std::size_t start = out_.size();
   out_.append(t);
-  for (std::size_t i = start; i < out_.size(); ++i)
-    if (static_cast<unsigned char>(out_[i]) < 32) out_[i] = ' ';
+  for (char *c = out_.data() + start, *end = out_.data() + out_.size(); c != end; ++c)
+    if (static_cast<unsigned char>(*c) < 32) *c = ' ';
 }
 
 void SetupWriter::line(std::string_view text) {

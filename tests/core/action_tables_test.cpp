@@ -118,3 +118,28 @@ TEST(ActionTables, NewProjectClearsEveryTable) {
     for (LinkTarget target : kLinkTargets)
       EXPECT_TRUE(allZero(m->actions.of(s).table(target))) << static_cast<int>(s) << "/" << static_cast<int>(target);
 }
+
+TEST(ActionTables, CellsWrittenThroughARowAreCopiedMovedAndCleared) {
+  LinkTable t(3, 4, 2);
+  EXPECT_TRUE(t.untouched());
+  EXPECT_TRUE(LinkTable(t).untouched());
+  auto r = t.row(1, 1);  // a span handed out for writing
+  r[2] = 7;
+  EXPECT_FALSE(t.untouched());
+  LinkTable copy(t);
+  EXPECT_EQ(copy.get(1, 2, 1), 7);
+  LinkTable assigned(1, 1, 1);
+  assigned = t;
+  EXPECT_EQ(assigned.events(), 3);
+  EXPECT_EQ(assigned.get(1, 2, 1), 7);
+  LinkTable moved(std::move(copy));
+  EXPECT_EQ(moved.get(1, 2, 1), 7);
+  EXPECT_FALSE(copy.present());  // NOLINT(bugprone-use-after-move): a moved-from table is absent
+  EXPECT_EQ(copy.get(1, 2, 1), 0);
+  EXPECT_FALSE(copy.set(1, 2, 1, 1));
+  t.clear();
+  EXPECT_TRUE(allZero(t));
+  r[0] = 3;  // the span stays valid; a later clear still sees the table as written
+  t.clearEvents(1, 1);
+  EXPECT_TRUE(allZero(t));
+}
