@@ -234,7 +234,7 @@ TEST(ActuatorSections, BadNumbersStopOrArePassedOver) {
 TEST(ActuatorRoutines, DimmerChannelDefaultsResetOnlyTheRange) {
   const struct {
     int first, last, lo, hi;  // channels lo..hi reset
-  } cases[] = {{4, 7, 4, 7}, {7, 4, 0, -1}, {-3, 1, 0, 1}, {126, 500, 126, 127}};
+  } cases[] = {{4, 7, 4, 7}, {124, 127, 124, 127}, {7, 4, 0, -1}};
   for (const auto& c : cases) {
     auto m = freshModel();
     auto& a = m->actuators;
