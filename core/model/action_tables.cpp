@@ -1,6 +1,7 @@
 #include "model/action_tables.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/model.h"
 
@@ -29,8 +30,37 @@ LinkTable::LinkTable(int events, int targets, int planes) {
                 0);
 }
 
+LinkTable::LinkTable(LinkTable&& other) noexcept
+    : events_(std::exchange(other.events_, 0)),
+      targets_(std::exchange(other.targets_, 0)),
+      planes_(std::exchange(other.planes_, 0)),
+      cells_(std::move(other.cells_)),
+      stamp_(std::exchange(other.stamp_, NewChangeStamp())) {
+  other.cells_.clear();
+}
+
+LinkTable& LinkTable::operator=(const LinkTable& other) {
+  if (this == &other || stamp_ == other.stamp_) return *this;  // the same cells already
+  events_ = other.events_;
+  targets_ = other.targets_;
+  planes_ = other.planes_;
+  cells_ = other.cells_;
+  stamp_ = other.stamp_;
+  return *this;
+}
+
+LinkTable& LinkTable::operator=(LinkTable&& other) noexcept {
+  std::swap(events_, other.events_);
+  std::swap(targets_, other.targets_);
+  std::swap(planes_, other.planes_);
+  std::swap(cells_, other.cells_);
+  std::swap(stamp_, other.stamp_);
+  return *this;
+}
+
 std::span<std::int16_t> LinkTable::row(int event, int plane) {
   if (!contains(event, 0, plane)) return {};
+  stamp_ = NewChangeStamp();
   return {cells_.data() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
 }
 
@@ -39,7 +69,10 @@ std::span<const std::int16_t> LinkTable::row(int event, int plane) const {
   return {cells_.data() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
 }
 
-void LinkTable::clear() { std::fill(cells_.begin(), cells_.end(), std::int16_t{0}); }
+void LinkTable::clear() {
+  std::fill(cells_.begin(), cells_.end(), std::int16_t{0});
+  stamp_ = NewChangeStamp();
+}
 
 void LinkTable::clearEvents(int first, int last) {
   first = std::max(first, 0);
@@ -49,6 +82,7 @@ void LinkTable::clearEvents(int first, int last) {
   const auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(offset(first, 0, 0));
   const auto end = cells_.begin() + static_cast<std::ptrdiff_t>(offset(last + 1, 0, 0));
   std::fill(begin, end, std::int16_t{0});
+  stamp_ = NewChangeStamp();
 }
 
 bool LinkTable::copyEvent(int from, int to) {
@@ -57,6 +91,7 @@ bool LinkTable::copyEvent(int from, int to) {
   const std::size_t n = static_cast<std::size_t>(targets_) * static_cast<std::size_t>(planes_);
   std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(offset(from, 0, 0)), n,
               cells_.begin() + static_cast<std::ptrdiff_t>(offset(to, 0, 0)));
+  stamp_ = NewChangeStamp();
   return true;
 }
 

@@ -44,6 +44,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/change_stamp.h"
+
 namespace zav {
 
 struct Model;
@@ -96,10 +98,18 @@ std::optional<EventSource> EventSourceFromKind(std::string_view kind);
 // is laid out event by event, within an event plane by plane, within a plane target by target, so the
 // cells of one event (its column in the editors' sense) are contiguous and a walk over events, planes and
 // targets touches memory in order.
+//
+// Copying a table onto one that holds the same cells already (the same change stamp, model/change_stamp.h)
+// copies nothing. A span of the writable row() is therefore for writing at once: a write through a span held
+// across a copy of the table would not be seen by the stamp.
 class LinkTable {
  public:
   LinkTable() = default;  // an absent table
   LinkTable(int events, int targets, int planes);
+  LinkTable(const LinkTable&) = default;
+  LinkTable(LinkTable&& other) noexcept;
+  LinkTable& operator=(const LinkTable& other);
+  LinkTable& operator=(LinkTable&& other) noexcept;
 
   int events() const { return events_; }
   int targets() const { return targets_; }
@@ -116,6 +126,7 @@ class LinkTable {
   bool set(int event, int target, int plane, std::int16_t value) {
     if (!contains(event, target, plane)) return false;
     cells_[offset(event, target, plane)] = value;
+    stamp_ = NewChangeStamp();
     return true;
   }
 
@@ -142,6 +153,7 @@ class LinkTable {
   int targets_ = 0;
   int planes_ = 0;
   std::vector<std::int16_t> cells_;
+  std::uint64_t stamp_ = NewChangeStamp();
 };
 
 // The tables of one event source (see the table at the top of this file).
