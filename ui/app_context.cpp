@@ -1,7 +1,7 @@
 #include "app_context.h"
 
 #include <QApplication>
-#include <QLocale>
+#include <QDialog>
 
 #include "master/password.h"
 #include "model/new_project.h"
@@ -30,18 +30,32 @@ MasterSession AppContext::masterSession() { return {masterLink, model_->login, *
 
 AppContext::~AppContext() = default;
 
+std::vector<std::string> AppContext::windowNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, window] : windows_) names.push_back(name);
+  return names;
+}
+
+std::unique_ptr<QDialog> AppContext::makeWindow(const std::string& name, QWidget* parent) {
+  auto it = windows_.find(name);
+  if (it == windows_.end() || !it->second.make) return nullptr;
+  return it->second.make(*this, parent);
+}
+
 bool AppContext::openWindow(const std::string& name, QWidget* parent) {
   auto it = windows_.find(name);
   if (it == windows_.end()) return false;
-  it->second(*this, parent);
+  if (it->second.standIn) {
+    it->second.standIn(*this, parent);
+  } else if (std::unique_ptr<QDialog> window = it->second.make(*this, parent)) {
+    window->exec();
+  }
   return true;
 }
 
-void applyGermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-
 int runProgram(int argc, char** argv) {
   QApplication app(argc, argv);
-  applyGermanLocale();
+  applyProgramLook();
   AppContext ctx;
   Haupt haupt(ctx);
   if (!haupt.startUp()) return 0;  // ended from the greeting window: nothing is written back

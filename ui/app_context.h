@@ -1,11 +1,14 @@
 #pragma once
 // What the running program holds once: the platform services, the installation model, the settings of the
 // run and the windows that the main window can open.
+#include <QDialog>
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "actions/action_editor.h"
 #include "master/master_link.h"
@@ -23,6 +26,7 @@
 #include "platform/qt_settings_store.h"
 #include "platform/qt_ui_services.h"
 #include "platform/services.h"
+#include "program_look.h"
 #include "shell/file_commands.h"
 #include "shell/startup_settings.h"
 
@@ -55,10 +59,24 @@ class AppContext {
   void setNetworkAdapters(NetworkAdapterSource& adapters) { adapters_ = &adapters; }
 
   // Windows of other parts of the program, opened modally by name ("Uhr", "Timer_trepp", "Init_flash",
-  // "Setup" ...). A command whose window is not registered stays disabled.
+  // "Setup" ...). A command whose window is not registered stays disabled. Each name has a maker that
+  // builds the window ready to open, or nothing where the window does not open (a hand-over value it
+  // cannot show, a window that closed itself while loading).
+  using WindowMaker = std::function<std::unique_ptr<QDialog>(AppContext&, QWidget* parent)>;
+  // A stand-in, as tests register one: runs in place of opening the window.
   using WindowOpener = std::function<void(AppContext&, QWidget* parent)>;
-  void registerWindow(const std::string& name, WindowOpener opener) { windows_[name] = std::move(opener); }
+  template <class F>
+  void registerWindow(const std::string& name, F f) {
+    if constexpr (std::is_invocable_r_v<std::unique_ptr<QDialog>, F, AppContext&, QWidget*>)
+      windows_[name] = {WindowMaker(std::move(f)), {}};
+    else
+      windows_[name] = {{}, WindowOpener(std::move(f))};
+  }
   bool hasWindow(const std::string& name) const { return windows_.count(name) != 0; }
+  // The registered names, in order.
+  std::vector<std::string> windowNames() const;
+  // Builds the window without opening it; nothing when it is not registered, is a stand-in or does not open.
+  std::unique_ptr<QDialog> makeWindow(const std::string& name, QWidget* parent);
   // Opens the window modally; false when it is not registered.
   bool openWindow(const std::string& name, QWidget* parent);
 
@@ -73,6 +91,8 @@ class AppContext {
     ActionEditorHandOver actionEditor;
     // AstroTimeText: the switching time handed to the astro dialog and back.
     std::string astroTimeText;
+    // The restart countdown: the generated modules on entry, the wait in seconds afterwards.
+    std::int16_t restartModules = 0;
   } handOver;
 
   // Rewrites the main window's status bar; set by the main window, empty while there is none.
@@ -125,7 +145,11 @@ class AppContext {
   ProjectFiles* files_;
   std::unique_ptr<FileDialogs> qtDialogs_;
   FileDialogs* dialogs_;
-  std::map<std::string, WindowOpener> windows_;
+  struct RegisteredWindow {
+    WindowMaker make;
+    WindowOpener standIn;
+  };
+  std::map<std::string, RegisteredWindow> windows_;
   QtDesktop qtDesktop_;
   Desktop* desktop_ = &qtDesktop_;
   PosixNetworkAdapters posixAdapters_;
@@ -137,9 +161,6 @@ class AppContext {
   RandomGuidSource randomGuids_;
   GuidSource* guids_ = &randomGuids_;
 };
-
-// Sets the German locale for everything a window shows.
-void applyGermanLocale();
 
 // The whole program: start-up, the main window, the event loop and shut-down.
 int runProgram(int argc, char** argv);

@@ -114,6 +114,29 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
+// The file a path stands for: symbolic links are followed (a relative link from its own folder), so that a
+// save replaces the file the link points to and the link itself stays. The first name that is not a link, or
+// that does not exist yet, is the result; a path that cannot be examined is left for the write to report.
+std::optional<int> followLinks(std::string& path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+    std::vector<char> buf(PATH_MAX);
+    const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) >= buf.size()) return ENAMETOOLONG;
+    std::string target(buf.data(), static_cast<std::size_t>(n));
+    if (target.empty()) return ENOENT;
+    if (target.front() == '/') {
+      path = std::move(target);
+    } else {
+      const std::string folder = folderOf(path);
+      path = (folder == "/" ? folder : folder + "/") + target;
+    }
+  }
+  return ELOOP;
+}
+
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -149,30 +172,42 @@ std::optional<FileError> readWholeFile(const std::string& path, std::string& out
   return std::nullopt;
 }
 
-std::optional<FileError> writeFileAtomic(const std::string& path, std::string_view text) {
+std::optional<FileError> writeFileAtomic(const std::string& name, std::string_view text) {
+  std::string path = name;
+  if (auto err = followLinks(path)) return fileErrorFromErrno(*err);
   struct stat st {};
   mode_t mode = 0644;
-  if (::stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return fileErrorFromErrno(EISDIR);
-    // A read-only file stays untouched, also for a user who could replace it anyway.
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists) {
+    // Only a plain file is replaced, never a folder, a device or a pipe that carries the name.
+    if (!S_ISREG(st.st_mode)) return fileErrorFromErrno(EISDIR);
+    // A file the user may not write stays untouched, even where the folder would allow replacing it; a
+    // read-only file also for a user who could write it anyway.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fileErrorFromErrno(EACCES);
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return fileErrorFromErrno(errno);
     mode = st.st_mode & 07777;
   }
   std::string tmpl = path + ".tmp-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  Fd fd(::mkstemp(name.data()));
-  if (fd.get() < 0) return fileErrorFromErrno(errno);
-  const std::string tmpPath(name.data());
+  std::vector<char> tmpName(tmpl.begin(), tmpl.end());
+  tmpName.push_back('\0');
+  Fd fd(::mkstemp(tmpName.data()));
+  // The temporary file is a new name, so "not there" can only mean its folder.
+  if (fd.get() < 0) return fileErrorFromErrno(errno == ENOENT ? ENOTDIR : errno);
+  const std::string tmpPath(tmpName.data());
   auto fail = [&](int err) {
     ::unlink(tmpPath.c_str());
     return fileErrorFromErrno(err);
   };
   if (!writeAll(fd.get(), text)) return fail(errno);
+  // The replacement keeps the owner and group of the old file where the user may give them (a failure
+  // leaves the user's own), then its mode.
+  if (exists && ::fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd.get(), static_cast<uid_t>(-1), st.st_gid);
+  }
   if (::fchmod(fd.get(), mode) != 0) return fail(errno);
   if (::fsync(fd.get()) != 0) return fail(errno);
   if (::close(fd.release()) != 0) return fail(errno);
-  if (::rename(tmpPath.c_str(), path.c_str()) != 0) return fail(errno);
+  if (::rename(tmpPath.c_str(), path.c_str()) != 0) return fail(errno == ENOENT ? ENOTDIR : errno);
   Fd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
   return std::nullopt;

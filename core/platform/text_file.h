@@ -42,7 +42,10 @@ std::optional<FileError> readWholeFile(const std::string& path, std::string& out
 
 // Replaces `path` with `text` atomically: the text goes to a temporary file in the same folder, which is
 // flushed, synced and renamed over the target; the folder is synced. On failure the old file is unchanged.
-// A target without write permission is refused as a read-only file.
+// A symbolic link is followed: the file it points to is replaced and the link stays. A file the user may not
+// write (or that has no write permission at all) is refused; a replaced file keeps its mode, and its owner
+// and group where the user may give them. Only plain files are replaced. A missing folder is "Pfad nicht
+// gefunden".
 std::optional<FileError> writeFileAtomic(const std::string& path, std::string_view text);
 
 // Copies `from` to `to`, replacing `to` (atomically, as writeFileAtomic). A copy whose target is the source

@@ -177,9 +177,11 @@ TEST(SaveProject, FailedWriteKeepsTheOldFileAndMakesTheProjectUntitled) {
   struct Case {
     std::string path;     // without extension
     std::string oldFile;  // a file that must stay byte-identical ("" if none)
+    std::string title;
+    std::string error;    // the start of the message
   } cases[] = {
-      {dir.file("ro/alt"), dir.file("ro/alt.zavnet")},  // read-only file
-      {dir.file("fehlt/neu"), ""},                       // missing folder
+      {dir.file("ro/alt"), dir.file("ro/alt.zavnet"), "ZAVlink: Fehler 70", "Zugriff verweigert. "},
+      {dir.file("fehlt/neu"), "", "ZAVlink: Fehler 76", "Pfad nicht gefunden. "},  // missing folder
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -192,7 +194,8 @@ TEST(SaveProject, FailedWriteKeepsTheOldFileAndMakesTheProjectUntitled) {
     EXPECT_FALSE(SaveProject(*m, fx.services));
     fx.ui.verifyAllShown();
     EXPECT_EQ(fx.ui.shown[0].icon, MsgIcon::Critical);
-    EXPECT_NE(fx.ui.shown[0].title.find(": Fehler "), std::string::npos);
+    EXPECT_EQ(fx.ui.shown[0].title, c.title);
+    EXPECT_EQ(fx.ui.shown[0].prompt.substr(0, c.error.size()), c.error);
     if (!c.oldFile.empty()) {
       EXPECT_EQ(test::readFileBytes(c.oldFile), before);
     }
@@ -203,6 +206,22 @@ TEST(SaveProject, FailedWriteKeepsTheOldFileAndMakesTheProjectUntitled) {
     EXPECT_EQ(m->project.hasFile, 0);
     EXPECT_TRUE(fx.settings.values().empty());
   }
+}
+
+TEST(SaveProject, ProjectOpenedThroughALinkIsSavedIntoTheLinkedFile) {
+  test::TempDir dir;
+  ::mkdir(dir.file("ablage").c_str(), 0755);
+  test::writeFileBytes(dir.file("ablage/haus.zavnet"), "old\r\n");
+  ASSERT_EQ(::symlink("ablage/haus.zavnet", dir.file("haus.zavnet").c_str()), 0);
+  test::FakeServices fx;
+  auto m = newModel();
+  m->project.path = dir.file("haus");
+  ASSERT_TRUE(SaveProject(*m, fx.services));
+  struct stat st {};
+  ASSERT_EQ(::lstat(dir.file("haus.zavnet").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_TRUE(test::readFileBytes(dir.file("ablage/haus.zavnet")) == m->project.setupFileText + "\r\n");
+  EXPECT_EQ(fx.settings.read("ZAVlink", "Startup", "last_file_0", ""), dir.file("haus.zavnet"));
 }
 
 TEST(RecentFiles, NameMovesToTheFront) {

@@ -15,15 +15,16 @@ std::string hostile(std::string_view what, int i) {
 }
 }  // namespace
 
-void FillEveryHardwareTable(Model& m) {
+void FillEveryHardwareTable(Model& m, RecordText text) {
+  if (text == nullptr) text = hostile;
   NewProject(m);
   InputsData& in = m.inputs;
   static constexpr std::int16_t kTypes[] = {5, 68, 114, 119, 39, 76, 45, 40, 94, 69};
   for (int c = 0; c < kCombinations; ++c) {
     const auto ci = static_cast<std::size_t>(c);
-    in.combinationArea[ci] = hostile("Bereich", c);
-    in.combinationRoom[ci] = hostile("Raum", c);
-    in.combinationName[ci] = hostile("Kombination", c);
+    in.combinationArea[ci] = text("Bereich", c);
+    in.combinationRoom[ci] = text("Raum", c);
+    in.combinationName[ci] = text("Kombination", c);
   }
   // 128 devices of two addresses each cover every address; a weather station ends one combination early.
   for (int d = 0; d < 128; ++d) {
@@ -39,7 +40,7 @@ void FillEveryHardwareTable(Model& m) {
   in.slotAddress[21] = "0";
   for (int k = 0; k < kKeys; ++k) {
     const auto ki = static_cast<std::size_t>(k);
-    in.keyText[ki] = hostile("Taste", k);
+    in.keyText[ki] = text("Taste", k);
     in.keyLedSource[ki] = static_cast<std::int16_t>(k % 1346);
     in.keyLedInverse[ki] = static_cast<std::int16_t>(k % 3);
     in.keyLedBrightnessOn[ki] = static_cast<std::int16_t>(k % 16);
@@ -76,19 +77,19 @@ void FillEveryHardwareTable(Model& m) {
 
   ActuatorsData& a = m.actuators;
   for (std::size_t i = 0; i < ActuatorsData::kSwitchModules; ++i) {
-    a.switchModuleSite[i] = hostile("Standort", static_cast<int>(i));
+    a.switchModuleSite[i] = text("Standort", static_cast<int>(i));
     a.switchModuleTechnology[i] = a.technologyList[i % 8];
   }
   for (std::size_t o = 0; o < ActuatorsData::kSwitchOutputs; ++o) {
-    a.switchOutputText[o] = hostile("Ausgang", static_cast<int>(o));
+    a.switchOutputText[o] = text("Ausgang", static_cast<int>(o));
     a.switchRestartState[o] = static_cast<std::int16_t>(o % 4);
   }
   for (std::size_t d = 0; d < ActuatorsData::kDimmerModules; ++d) {
-    a.dimmerModuleSite[d] = hostile("Dimmer", static_cast<int>(d));
+    a.dimmerModuleSite[d] = text("Dimmer", static_cast<int>(d));
     a.dimmerModuleTechnology[d] = a.technologyList[20 + d % 7];
   }
   for (std::size_t n = 0; n < ActuatorsData::kDimmerChannels; ++n) {
-    a.dimmerOutputText[n] = hostile("Kanal", static_cast<int>(n));
+    a.dimmerOutputText[n] = text("Kanal", static_cast<int>(n));
     a.dimmerRestartState[n] = static_cast<std::int16_t>(n % 101);
     a.dimmerOperatingMode[n] = static_cast<std::int16_t>(n % 2);
     a.dimmerCurveSetting[n] = Dec(static_cast<int>(n % 2));
@@ -96,7 +97,7 @@ void FillEveryHardwareTable(Model& m) {
   for (std::size_t i = 0; i < ActuatorsData::kDezActuators; ++i)
     a.dezActuatorTechnology[i] = a.technologyList[40 + i % 3];
   for (std::size_t n = 0; n < ActuatorsData::kDezOutputs; ++n) {
-    a.dezOutputText[n] = hostile("DEZ", static_cast<int>(n));
+    a.dezOutputText[n] = text("DEZ", static_cast<int>(n));
     a.dezRelayDriveEco[n] = Dec(static_cast<int>(n % 2));
     a.dezRestartState[n] = static_cast<std::int16_t>(n % 3);
   }
@@ -127,7 +128,7 @@ void FillEveryHardwareTable(Model& m) {
   for (int i = 0; i < kFunctionModules; ++i) {
     const auto fi = static_cast<std::size_t>(i);
     f.functionModuleActive[fi] = "1";
-    f.functionModuleDescription[fi] = hostile("Funktion", i);
+    f.functionModuleDescription[fi] = text("Funktion", i);
     f.functionModuleEnableMode[fi] = Dec(i % 4);
     f.functionModuleType[fi] = Dec(14 + i % 3);
     f.functionModuleEnable0[fi] = Dec(i * 8);
@@ -138,7 +139,7 @@ void FillEveryHardwareTable(Model& m) {
   for (int l = 0; l < kLogicModules; ++l) {
     const auto li = static_cast<std::size_t>(l);
     f.logicActive[li] = "1";
-    f.logicDescription[li] = hostile("Logik", l);
+    f.logicDescription[li] = text("Logik", l);
     f.logicInputCount[li] = Dec(l % 3);
     f.logicInput1[li] = Dec(l);
     f.logicInput2[li] = Dec(520 + l);
@@ -147,7 +148,7 @@ void FillEveryHardwareTable(Model& m) {
   for (int t = 0; t < kThermostats; ++t) {
     const auto ti = static_cast<std::size_t>(t);
     f.thermostatSensorAddress[ti] = Dec(t * 2);
-    f.thermostatName[ti] = hostile("Thermostat", t);
+    f.thermostatName[ti] = text("Thermostat", t);
     f.thermostatSensor2[ti] = "Thermo-Adresse i" + Dec(t) + ":";
     for (auto* input : {&f.thermostatHeatCoolInput, &f.thermostatNightInput, &f.thermostatAbsenceInput,
                         &f.thermostatComfortInput, &f.thermostatBoostInput, &f.thermostatWindowInput,

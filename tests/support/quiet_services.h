@@ -1,6 +1,8 @@
 #pragma once
 // Platform services without a screen and without a script, for the fuzz targets, benchmarks and tools:
 // every question is answered "Nein" (so an older file is read without a backup copy), every other box "OK".
+#include <string>
+
 #include "platform/clipboard.h"
 #include "platform/message_log.h"
 #include "platform/services.h"
@@ -13,6 +15,7 @@ class QuietUi : public UiServices {
  public:
   MsgResult messageBox(const MessageBoxRequest& request) override {
     ++boxes;
+    lastPrompt = request.prompt;
     return request.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
   }
   void beep() override {}
@@ -24,6 +27,7 @@ class QuietUi : public UiServices {
 
   PlainProgressBar mainBar, greetingBar;
   int boxes = 0;
+  std::string lastPrompt;  // the text of the last box
 };
 
 struct QuietServices {

@@ -12,9 +12,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "actions/actmask_universal.h"
 #include "climate/thermologik.h"
@@ -44,6 +47,16 @@ struct ClimateRun {
   MemorySettingsStore store;
   ProgramRun run;
 };
+
+// True when a text box has room for its whole text, so that it shows it from the start to the end: the room
+// its style gives the text, less the box's inner margin of 2 pixels on either side and the caret.
+bool showsWhole(QLineEdit* e) {
+  QStyleOptionFrame opt;
+  opt.initFrom(e);
+  opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+  const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+  return QFontMetrics(e->font()).horizontalAdvance(e->text()) + 1 <= room.width() - 4;
+}
 
 bool waitFor(const std::function<bool()>& done) {
   QElapsedTimer t;
@@ -230,6 +243,7 @@ TEST(WetterlogikWindow, LeavingAFunctionStoresItsOptionsButNotItsConditions) {
   w.openTimeEntry(3, Qt::LeftButton);
   child<QPushButton>(&w, "Command23")->click();
   EXPECT_EQ(child<QLineEdit>(&w, "Text10_3")->text(), QStringLiteral("nicht wiederholen"));
+  EXPECT_TRUE(showsWhole(child<QLineEdit>(&w, "Text10_3")));
   EXPECT_TRUE(child<QComboBox>(&w, "Combo2")->isEnabled());  // the panel enables every list it closes on
 }
 
@@ -715,4 +729,38 @@ TEST(ThermologikWindow, OutputsThroughTheActionEditor) {
   EXPECT_EQ(f.thermostatRegSwitchLink[10][12], 1);
   EXPECT_EQ(child<QPushButton>(&w, "Command3")->text(), QStringLiteral("o01-4"));
   EXPECT_TRUE(child<QPushButton>(&w, "Command3")->isEnabled());
+}
+
+namespace {
+
+// Shows `w` and presses Enter in its text box `name`; the number of action editors that opened.
+int editorsOpenedByEnter(ui::AppContext& ctx, QWidget* w, const char* name) {
+  auto editors = std::make_shared<int>(0);
+  ctx.registerWindow("Actmask_universal", [editors](ui::AppContext&, QWidget*) { ++*editors; });
+  w->show();
+  QLineEdit* text = box(w, name);
+  text->setFocus();
+  pressKey(text, Qt::Key_Return);
+  return *editors;
+}
+
+}  // namespace
+
+// Enter in the name box only moves the focus to "Ventil"; it opens no action editor.
+TEST(ThermologikWindow, EnterInTheNameMovesToTheValveOnly) {
+  ThermoRun r;
+  ui::Thermologik w(r.run.ctx);
+  EXPECT_EQ(editorsOpenedByEnter(r.run.ctx, &w, "Text2"), 0);
+  EXPECT_EQ(w.focusWidget(), child<QPushButton>(&w, "Command3"));
+}
+
+// Enter in the description opens neither the condition editor nor anything else.
+TEST(WetterlogikWindow, EnterInTheDescriptionClicksNothing) {
+  ClimateRun r;
+  ui::Wetterlogik w(r.run.ctx);
+  box(&w, "Text3")->setText(QStringLiteral("Sonne"));
+  EXPECT_EQ(editorsOpenedByEnter(r.run.ctx, &w, "Text3"), 0);
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame1")->isVisibleTo(&w));
+  EXPECT_TRUE(functionList(&w)->isEnabled());
+  EXPECT_EQ(r.run.ctx.model().functions.weatherDescription[0], "Sonne");
 }

@@ -251,11 +251,16 @@ TEST(Einmask8Keys, AppPropertiesFrame) {
   EXPECT_EQ(record[kAppSceneFlag], "0");
   EXPECT_EQ(record[kAppFeedbackSource], "640");
 
-  // The warning frame and the derivation for the whole project.
+  // The warning frame and the derivation for the whole project. Esc presses the warning's "Abbrechen" while
+  // it is shown; "Übernehmen und schliessen" never takes Esc.
+  r.window->show();
   kc.command25->click();
   EXPECT_TRUE(kc.frame13->isVisibleTo(r.window.get()));
-  kc.command24->click();
+  pressKey(kc.text16, Qt::Key_Escape);
   EXPECT_FALSE(kc.frame13->isVisibleTo(r.window.get()));
+  pressKey(kc.text16, Qt::Key_Escape);
+  EXPECT_TRUE(kc.frame11->isVisibleTo(r.window.get()));
+  EXPECT_TRUE(r.window->isVisible());
   m.inputs.keyText[5] = "Fünf";
   m.inputs.slotAddressCount[0] = "2";
   m.actions.keys.regSwitch.set(53, 3, 0, 2);
@@ -326,8 +331,11 @@ TEST(Einmask8Keys, KeyTestsAgainstTheMasterAndTheReleaseOnClosing) {
   EXPECT_FALSE(r.kc().textVerbind->isVisibleTo(r.window.get()));
   EXPECT_TRUE(child<QPlainTextEdit>(r.window.get(), "Text14")->toPlainText().contains(QStringLiteral("perform=\"set\"")));
 
-  // Another key selected, then the window closes: the release reaches the pressed key.
+  // Another key selected, then a slot without an address, then the window closes: the release reaches the
+  // pressed key, and no box asks for an address.
   r.window->releaseKeyButton(0, Qt::MiddleButton);
+  r.window->clickSlot(1);
+  ASSERT_EQ(r.m().inputs.slotAddress[1], "");
   r.window->done(0);
   EXPECT_EQ(master.sim().channelAttributes("masterInModule", 13, 2), "outState=\"off\"");
   EXPECT_FALSE(r.window->keyHeld());

@@ -40,6 +40,16 @@ void placeMultiSender(Model &m, int base) {
 }
 } // namespace
 
+TEST(Einmask, LedBoxesShowNoEntryBeforeARowHasTheFocus) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Einmask w(run.ctx);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(el<QComboBox>(&w, "Combo_LED", k)->currentIndex(), -1) << k;
+    EXPECT_GT(el<QComboBox>(&w, "Combo_LED", k)->count(), 0) << k;
+  }
+}
+
 TEST(Einmask, GroupsMarksAndDeletion) {
   MemorySettingsStore store;
   ProgramRun run(store);

@@ -176,11 +176,19 @@ TEST(IPKameras, ShowingTheNetworkFrameChangesNothing) {
   MemorySettingsStore store;
   ProgramRun run(store);
   ui::IP_Kameras w(run.ctx);
+  w.show();
+  // At the opening height only the first frame is in sight; the network frame
+  // shows whole at full height.
+  auto *network = child<QWidget>(&w, "Frame2");
+  EXPECT_FALSE(network->isVisible());
   const int low = w.height();
   child<QPushButton>(&w, "Command3")->click();
   EXPECT_GT(w.height(), low);
+  EXPECT_TRUE(network->isVisible());
+  EXPECT_TRUE(w.rect().contains(network->geometry()));
   child<QPushButton>(&w, "Command2")->click();
   EXPECT_EQ(w.height(), low);
+  EXPECT_FALSE(network->isVisible());
   EXPECT_FALSE(w.changed());
   child<QPushButton>(&w, "Command6")
       ->click(); // untouched: closes without a question

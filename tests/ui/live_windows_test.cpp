@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/master_test_support.h"
 #include "live/infofenster.h"
+#include "live/live_frame.h"
 #include "live/motor_test_window.h"
 #include "live/output_test_window.h"
 #include "live/upnp_fenster.h"
@@ -61,6 +63,52 @@ TEST(LiveWindows, AllAreRegistered) {
   for (const char* name : {"Ausgangssimulation_Switch", "Ausgangssimu_Single_Switch", "Ausgangssimulation_Dim",
                            "Ausgangssimulation_Motor", "Ausgangssimu_Single_Motor", "Infofenster", "UPnP_Fenster"})
     EXPECT_TRUE(r.run.ctx.hasWindow(name)) << name;
+}
+
+// The windows whose picture unfolds a lower part: it stays out of sight, not even peeping out below the
+// window, until the picture is clicked, and then lies whole inside the window; a second click folds those
+// that fold again.
+TEST(LiveWindows, TheirPictureUncoversTheTraceThatTheFoldedWindowHides) {
+  const struct {
+    const char* window;
+    const char* picture;
+    std::vector<const char*> lowerPart;
+    bool foldsAgain;
+  } cases[] = {
+      {"Ausgangssimulation_Switch", "Image12", {"Text5", "Command6"}, false},
+      {"Ausgangssimu_Single_Switch", "Image12", {"Text5", "Command6"}, false},
+      {"Ausgangssimulation_Dim", "Image12", {"Text5", "Command6"}, false},
+      {"Ausgangssimulation_Motor", "Image12", {"Text5", "Command6"}, false},
+      {"Ausgangssimu_Single_Motor", "Image12", {"Text5", "Command6"}, false},
+      {"Infofenster", "Image2", {"Text1", "Command1", "Command3", "Command6"}, true},
+      {"Wetterdisplay", "Image2", {"Text1"}, true},
+  };
+  LiveRun r;
+  r.run.ctx.model().project.dezTestFirstOutput = 0;
+  r.run.ctx.model().project.dezTestLastOutput = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    std::unique_ptr<QDialog> w = r.run.ctx.makeWindow(c.window, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    const int folded = w->height();
+    auto lowerPartShown = [&] {
+      for (const char* name : c.lowerPart) {
+        QWidget* part = child<QWidget>(w.get(), name);
+        if (!part->isVisible()) return false;
+        EXPECT_TRUE(w->rect().contains(part->geometry())) << name;
+      }
+      return true;
+    };
+    for (const char* name : c.lowerPart) EXPECT_FALSE(child<QWidget>(w.get(), name)->isVisible()) << name;
+    QTest::mouseClick(child<QWidget>(w.get(), c.picture), Qt::LeftButton);
+    EXPECT_GT(w->height(), folded);
+    EXPECT_TRUE(lowerPartShown());
+    if (!c.foldsAgain) continue;
+    QTest::mouseClick(child<QWidget>(w.get(), c.picture), Qt::LeftButton);
+    EXPECT_EQ(w->height(), folded);
+    for (const char* name : c.lowerPart) EXPECT_FALSE(child<QWidget>(w.get(), name)->isVisible()) << name;
+  }
 }
 
 TEST(SwitchTestWindow, ReadsSwitchesBlinksAndRestoresOnClosing) {
@@ -127,9 +175,18 @@ TEST(DimmerTestWindow, ShowsLevelsAsTextAndBar) {
   r.run.ctx.model().project.currentDimmerModule = 5;
   ui::OutputTestWindow w(r.run.ctx, OutputTestKind::DimmerModule);
   EXPECT_EQ(child<QLabel>(&w, "Label1_2")->text(), QStringLiteral("d05-2"));
+  // The level text lies on its bar and stays readable there: light on the black bar of an output that is off.
+  auto readable = [&w](int c) {
+    QLabel* text = child<QLabel>(&w, ui::IndexedName("Label2", c).toLatin1().constData());
+    QFrame* bar = child<QFrame>(&w, ui::IndexedName("Shape1", c).toLatin1().constData());
+    const int ink = text->palette().color(QPalette::WindowText).lightness();
+    return std::abs(ink - ui::ColourOf(colourOf(bar), bar).lightness()) > 100;
+  };
   EXPECT_EQ(child<QLabel>(&w, "Label2_2")->text(), QStringLiteral("0 %"));
+  EXPECT_TRUE(readable(2));
   child<QPushButton>(&w, "Command16_2")->click();
   EXPECT_EQ(child<QLabel>(&w, "Label2_2")->text(), QStringLiteral("100 %"));
+  EXPECT_TRUE(readable(2));
   EXPECT_EQ(child<QFrame>(&w, "Shape1_2")->width(), 735 / 15);
   EXPECT_TRUE(child<QRadioButton>(&w, "Option1_4")->isChecked());
 }
@@ -244,6 +301,7 @@ TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
   EXPECT_EQ(child<QPushButton>(&w, "Command5_4")->toolTip(), QStringLiteral("uuid:leer"));
   EXPECT_EQ(m.project.modified, 1);  // opening counts as an edit of the locations
   EXPECT_EQ(child<QLabel>(&w, "Label2_31")->text(), QStringLiteral("A31"));
+  EXPECT_FALSE(child<QPushButton>(&w, "Command20")->icon().isNull());  // the help button shows its sign
   EXPECT_EQ(child<QLineEdit>(&w, "Text2_2")->text(), QStringLiteral("Bad"));
 
   // A second click on the query while it waits is dropped.

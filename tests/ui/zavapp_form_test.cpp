@@ -45,10 +45,18 @@ TEST(ZAVappForm, BuildsUploadsAndHidesTheUploadOnATabSwitch) {
   child<QLineEdit>(&w, "Text1")->setText(QStringLiteral("Mein Haus ü"));
   EXPECT_EQ(run.ctx.model().inputs.installationTitle, "Mein Haus \xFC");
 
-  // Help panel of the web app, closed again with its button.
+  // The trace box lies below the opening height, out of sight until the window grows.
+  auto* trace = child<QPlainTextEdit>(&w, "Text2");
+  EXPECT_FALSE(trace->isVisible());
+
+  // Help panel of the web app, inside the window with its own "Schliessen", closed again with it; the window
+  // has grown and shows the trace box.
   child<QPushButton>(&w, "Command14_1")->click();
   auto* frame6 = child<QGroupBox>(&w, "Frame6");
   EXPECT_TRUE(frame6->isVisible());
+  EXPECT_TRUE(w.rect().contains(frame6->geometry()));
+  EXPECT_TRUE(trace->isVisible());
+  EXPECT_TRUE(w.rect().contains(trace->geometry()));
   EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text3")->toPlainText().contains(QStringLiteral("192.168.1.50:5001")));
   child<QPushButton>(&w, "Command15")->click();
   EXPECT_FALSE(frame6->isVisible());
@@ -74,7 +82,8 @@ TEST(ZAVappForm, BuildsUploadsAndHidesTheUploadOnATabSwitch) {
   EXPECT_TRUE(upload->isHidden());
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->isHidden());
   EXPECT_FALSE(child<QGroupBox>(&w, "Frame2")->isHidden());
-  EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text2")->toPlainText().isEmpty());
+  EXPECT_TRUE(trace->toPlainText().isEmpty());
+  EXPECT_FALSE(trace->isVisible());
   child<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
   EXPECT_TRUE(upload->isHidden());
 }

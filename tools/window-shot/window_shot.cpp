@@ -1,9 +1,9 @@
-// window-shot <folder>: draws the main window and the greeting window of a fresh start into
-// <folder>/haupt.png and <folder>/gruss.png, and the device view of the input editor for a few device types
-// into <folder>/geraet_<code>.png. Run it with QT_QPA_PLATFORM=offscreen.
+// window-shot <folder>: draws every window of the program, as the window check opens it (a project filled to
+// its fullest, master-sim on 127.0.0.1, the window's opening size), into <folder>/<window name>.png, and the
+// device view of the input editor for a few device types into <folder>/geraet_<code>.png. Run it with
+// QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
 #include <QGroupBox>
-#include <QTimer>
 #include <cstdio>
 
 #include "app_context.h"
@@ -12,8 +12,8 @@
 #include "platform/encoding.h"
 #include "model/model.h"
 #include "platform/settings_store.h"
-#include "shell/gruss.h"
-#include "shell/haupt.h"
+#include "platform/qt_ui_services.h"
+#include "support/window_stage.h"
 
 namespace {
 
@@ -47,6 +47,15 @@ bool shootDeviceViews(zav::ui::AppContext& ctx, const QString& folder) {
   return true;
 }
 
+// Message boxes are not shown: the tool writes their texts to stderr and answers them as the quiet services do.
+class QuietQtUi : public zav::ui::QtUiServices {
+ public:
+  zav::MsgResult messageBox(const zav::MessageBoxRequest& r) override {
+    std::fprintf(stderr, "message box: %s\n", zav::ansiToUtf8(r.prompt).c_str());
+    return r.buttons == zav::MsgButtons::Ok ? zav::MsgResult::Ok : zav::MsgResult::No;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,27 +64,32 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  zav::ui::applyGermanLocale();
+  zav::ui::applyProgramLook();
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  auto store = std::make_unique<zav::MemorySettingsStore>();
-  store->write("ZAVlink", "Startup", "last_file_0", "/home/planer/projekte/einfamilienhaus.zavnet");
-  store->write("ZAVlink", "Startup", "last_file_1", "/home/planer/projekte/buero_nord.zavnet");
-  zav::ui::AppContext ctx(std::move(store));
-  {
-    zav::ui::Gruss gruss(ctx);
-    gruss.show();
-    QApplication::processEvents();
-    if (!gruss.grab().save(folder + QStringLiteral("/gruss.png"))) return 1;
+  zav::test::StageMaster master;
+  if (!master.started()) {
+    std::fprintf(stderr, "master-sim did not start\n");
+    return 1;
   }
-  zav::ui::Haupt haupt(ctx);
-  ctx.settings() = zav::ReadStartupSettings(ctx.services().settings, ctx.masterLink);
-  ctx.model().project.notes = "Verteilung im Keller, Master in Feld 2.";
-  haupt.showProjectNotes();
-  haupt.setCaptionFromProject();
-  haupt.updateStatusBar();
-  haupt.resize(1400, 860);
-  haupt.show();
-  QApplication::processEvents();
-  if (!haupt.grab().save(folder + QStringLiteral("/haupt.png"))) return 1;
-  return shootDeviceViews(ctx, folder) ? 0 : 1;
+  std::vector<std::string> names;
+  {
+    zav::ui::AppContext probe(std::make_unique<zav::MemorySettingsStore>(), std::make_unique<QuietQtUi>());
+    names = zav::test::StagedWindowNames(probe);
+  }
+  int failed = 0;
+  for (const std::string& name : names) {
+    // A program run of its own for each window, as the window check opens them.
+    zav::ui::AppContext ctx(std::make_unique<zav::MemorySettingsStore>(), std::make_unique<QuietQtUi>());
+    zav::test::StageLogin login;
+    zav::test::StageProgram(ctx, master, login);
+    std::unique_ptr<QWidget> window = zav::test::OpenStaged(ctx, name);
+    const QString file = folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name));
+    if (!window || !window->grab().save(file)) {
+      std::fprintf(stderr, "%s: no picture\n", name.c_str());
+      ++failed;
+    }
+  }
+  zav::ui::AppContext ctx(std::make_unique<zav::MemorySettingsStore>(), std::make_unique<QuietQtUi>());
+  if (!shootDeviceViews(ctx, folder)) ++failed;
+  return failed == 0 ? 0 : 1;
 }

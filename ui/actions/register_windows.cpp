@@ -5,9 +5,8 @@
 namespace zav::ui {
 
 void RegisterActionsWindows(AppContext& ctx) {
-  ctx.registerWindow("Actmask_universal", [](AppContext& c, QWidget* parent) {
-    Actmask_universal window(c, parent);
-    window.exec();
+  ctx.registerWindow("Actmask_universal", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<Actmask_universal>(c, parent);
   });
 }
 

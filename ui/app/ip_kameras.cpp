@@ -11,6 +11,7 @@
 
 #include "app/cameras.h"
 #include "app_context.h"
+#include "live/live_frame.h"
 #include "master/address_check.h"
 #include "model/conversions.h"
 #include "model/inputs.h"
@@ -34,11 +35,10 @@ void paint(QWidget *w, const char *colour) {
 } // namespace
 
 IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), ctx_(ctx) {
+    : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("IP_Kameras"));
   setWindowTitle(QStringLiteral("IP-Kameras"));
   setModal(true);
-  setFixedSize(px(kWidth), px(kLowHeight));
 
   auto *general =
       new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), this);
@@ -48,9 +48,6 @@ IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
       QStringLiteral("Eigenschaften und Netzwerkeinstellungen (IP)"), this);
   network->setObjectName(QStringLiteral("Frame2"));
   network->setGeometry(px(120), px(4500), px(13900), px(4100));
-  // The hidden boxes lie below the lower edge even at full height.
-  auto *hidden = new QWidget(this);
-  hidden->setGeometry(0, px(kHighHeight + 600), px(kWidth), px(2000));
 
   auto label = [](QWidget *parent, const char *text, int x, int y, int w) {
     auto *l = new QLabel(QString::fromUtf8(text), parent);
@@ -132,8 +129,12 @@ IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
     box(6, network, 8460, yn, 1200);
     box(7, network, 9720, yn, 2000);
     combo(1, network, 11780, yn, 1900);
-    for (int n = 8; n <= 12; ++n)
-      box(n, hidden, 120 + (n - 8) * 2000, r * 420, 1900);
+    // The five boxes that only hold fields until "&OK" lie below the lower edge
+    // even at full height: never in sight.
+    for (int n = 8; n <= 12; ++n) {
+      box(n, this, 120 + (n - 8) * 2000, kHighHeight + 600 + r * 420, 1900);
+      row.text[static_cast<std::size_t>(n - 1)]->hide();
+    }
 
     // Fields 1..8 into Text1..Text8, the two keys and key texts into
     // Text9..Text12.
@@ -168,8 +169,9 @@ IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
       QStringLiteral("Eigenschaften und Netzwerkeinstellungen (IP)"), general);
   more->setObjectName(QStringLiteral("Command3"));
   more->setGeometry(px(120), px(2400), px(4400), px(420));
-  connect(more, &QPushButton::clicked, this,
-          [this] { setFixedSize(px(kWidth), px(kHighHeight)); });
+  connect(more, &QPushButton::clicked, this, [this, network] {
+    ShowUnfolded(this, kWidth, kHighHeight, true, {network});
+  });
   auto *okButton = new QPushButton(QStringLiteral("&OK"), general);
   okButton->setObjectName(QStringLiteral("Command1"));
   okButton->setGeometry(px(10400), px(2400), px(1600), px(420));
@@ -181,8 +183,11 @@ IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
   auto *hide = new QPushButton(QStringLiteral("Verbergen"), network);
   hide->setObjectName(QStringLiteral("Command2"));
   hide->setGeometry(px(120), px(2400), px(1600), px(420));
-  connect(hide, &QPushButton::clicked, this,
-          [this] { setFixedSize(px(kWidth), px(kLowHeight)); });
+  connect(hide, &QPushButton::clicked, this, [this, network] {
+    ShowUnfolded(this, kWidth, kLowHeight, false, {network});
+  });
+  // At the opening height only the first frame is in sight.
+  ShowUnfolded(this, kWidth, kLowHeight, false, {network});
 
   // The lists, filled while the handlers are held back.
   loading_ = true;

@@ -7,17 +7,14 @@
 namespace zav::ui {
 
 void RegisterAppWindows(AppContext& ctx) {
-  ctx.registerWindow("ZAVapp_Form", [](AppContext& c, QWidget* parent) {
-    ZAVapp_Form window(c, parent);
-    window.exec();
+  ctx.registerWindow("ZAVapp_Form", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<ZAVapp_Form>(c, parent);
   });
-  ctx.registerWindow("IP_WebApp_Kameras", [](AppContext& c, QWidget* parent) {
-    IP_WebApp_Kameras window(c, parent);
-    window.exec();
+  ctx.registerWindow("IP_WebApp_Kameras", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<IP_WebApp_Kameras>(c, parent);
   });
-  ctx.registerWindow("IP_Kameras", [](AppContext& c, QWidget* parent) {
-    IP_Kameras window(c, parent);
-    window.exec();
+  ctx.registerWindow("IP_Kameras", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<IP_Kameras>(c, parent);
   });
 }
 

@@ -23,6 +23,8 @@ namespace {
 constexpr int kWidth = 10200;
 constexpr int kHeight = 5835;
 constexpr int kTallHeight = 10500;
+// The help panel: placed by its button, as wide as the window leaves room for beside it.
+constexpr int kHelpLeft = 3400, kHelpWidth = 6600, kHelpHeight = 4200;
 
 // A model text with CR LF lines as the text of a box.
 QString boxText(std::string_view text) {
@@ -52,7 +54,7 @@ QPixmap titlePicture(QSize size) {
 
 }  // namespace
 
-ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("ZAVapp_Form"));
   setWindowTitle(QStringLiteral("KELVARO App"));
   setModal(true);
@@ -126,7 +128,7 @@ ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
     b->setObjectName(QStringLiteral("Command14_%1").arg(i));
     b->setIcon(QIcon(drawHelpSign(32)));
     b->setIconSize(QSize(24, 24));
-    b->setGeometry(px(3400), px(400), px(500), px(500));
+    b->setGeometry(px(kHelpLeft), px(400), px(500), px(500));
     connect(b, &QPushButton::clicked, this, [this, i] { showHelp(i); });
     command14_[i] = b;
   }
@@ -134,15 +136,15 @@ ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   // The help panel.
   frame6_ = new QGroupBox(QStringLiteral("Information"), this);
   frame6_->setObjectName(QStringLiteral("Frame6"));
-  frame6_->resize(px(9000), px(4200));
+  frame6_->resize(px(kHelpWidth), px(kHelpHeight));
   text3_ = new QPlainTextEdit(frame6_);
   text3_->setObjectName(QStringLiteral("Text3"));
   text3_->setReadOnly(true);
   text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text3_->setGeometry(px(120), px(300), px(8760), px(3200));
+  text3_->setGeometry(px(120), px(300), px(kHelpWidth - 240), px(3200));
   auto* command15 = new QPushButton(QStringLiteral("Schliessen"), frame6_);
   command15->setObjectName(QStringLiteral("Command15"));
-  command15->setGeometry(px(7400), px(3600), px(1400), px(450));
+  command15->setGeometry(px(kHelpWidth - 1520), px(3600), px(1400), px(450));
   connect(command15, &QPushButton::clicked, frame6_, &QWidget::hide);
 
   text2_ = new QPlainTextEdit(this);
@@ -169,7 +171,7 @@ ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   frame1_->show();
   frame2_->hide();
   frame6_->hide();
-  text2_->show();
+  setTraceShown(true);
   setUploadVisible(false);
 }
 
@@ -196,8 +198,19 @@ void ZAVapp_Form::setTrace(std::string_view text) {
 void ZAVapp_Form::traceToEnd() { text2_->verticalScrollBar()->setValue(text2_->verticalScrollBar()->maximum()); }
 
 void ZAVapp_Form::showTrace() {
+  growTall();
+  setTraceShown(true);
+}
+
+void ZAVapp_Form::growTall() {
   setFixedSize(px(kWidth), px(kTallHeight));
-  text2_->show();
+  setTraceShown(traceShown_);
+}
+
+// The trace box lies below the opening height: shown or not, it shows only once the window is tall.
+void ZAVapp_Form::setTraceShown(bool on) {
+  traceShown_ = on;
+  text2_->setVisible(on && height() == px(kTallHeight));
 }
 
 void ZAVapp_Form::setUploadVisible(bool on) {
@@ -217,14 +230,14 @@ void ZAVapp_Form::hideConnectionLine() { textVerbind_->hide(); }
 void ZAVapp_Form::tabChanged(int index) {
   setUploadVisible(false);
   frame6_->hide();
-  text2_->hide();
+  setTraceShown(false);
   setTrace("");
   frame1_->setVisible(index == 0);
   frame2_->setVisible(index == 1);
 }
 
 void ZAVapp_Form::showHelp(int index) {
-  setFixedSize(px(kWidth), px(kTallHeight));
+  growTall();
   text3_->setPlainText(boxText(AppFormHelpText(index)));
   const QPushButton* b = command14_[index];
   frame6_->move(b->x(), b->y() + px(600));

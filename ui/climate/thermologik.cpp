@@ -35,6 +35,8 @@ namespace {
 
 constexpr int kWidth = 11880, kHeight = 10695;
 constexpr std::int32_t kUnusedGrey = 0xC0C0C0, kUsedOrange = 0x80FF;
+// The panels that lie over the window paint their own colour: the time entry light orange, the help light cyan.
+constexpr std::int32_t kTimeEntryColour = 0xC0E0FF, kHelpColour = 0xFFFFC0;
 const char* kGrey = "background-color: rgb(224, 224, 224);";
 
 QLineEdit* lockedBox(QWidget* parent, const QString& name, int x, int y, int width) {
@@ -75,7 +77,7 @@ QPushButton* helpButton(QWidget* parent, int topic, int x, int y) {
 
 }  // namespace
 
-Thermologik::Thermologik(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Thermologik::Thermologik(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(named("Thermologik"));
   setModal(true);
   mode_ = ctx_.handOver.thermostatOpenMode;
@@ -289,8 +291,7 @@ void Thermologik::buildSetpoints() {
 
 void Thermologik::buildTimeEntry() {
   frame13_ = place(new QGroupBox(QStringLiteral("Zeiteingabe")), this, named("Frame13"), 100, 300, 330, 124);
-  frame13_->setStyleSheet(QStringLiteral("QGroupBox#Frame13 { background-color: rgb(255, 224, 192); }"));
-  frame13_->setAutoFillBackground(true);
+  FillFrame(frame13_, kTimeEntryColour);
   const char* captions[] = {"Tag", "Stunde", "Minute", "Sekunde"};
   const char* boxes[] = {"TextBox_Tag", "TextBox_Std", "TextBox_Min", "TextBox_Sek"};
   const char* spins[] = {"UpDown_Tag", "UpDown_Std", "UpDown_Min", "UpDown_Sek"};
@@ -314,8 +315,7 @@ void Thermologik::buildTimeEntry() {
 
 void Thermologik::buildHelp() {
   frame6_ = place(new QGroupBox, this, named("Frame6"), px(4000), px(3000), 420, 230);
-  frame6_->setStyleSheet(QStringLiteral("QGroupBox#Frame6 { background-color: rgb(192, 255, 255); }"));
-  frame6_->setAutoFillBackground(true);
+  FillFrame(frame6_, kHelpColour);
   label22_ = place(new QLabel, frame6_, named("Label22"), 10, 22, 400, 166);
   label22_->setTextFormat(Qt::PlainText);
   label22_->setWordWrap(true);

@@ -27,11 +27,10 @@ constexpr std::array<int, 7> kScales = {95, 95, 95, 249, 71, 70, 280};
 
 }  // namespace
 
-Wetterdisplay::Wetterdisplay(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Wetterdisplay::Wetterdisplay(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Wetterdisplay"));
   setWindowTitle(QStringLiteral("Wetterdisplay"));
   setModal(true);
-  setFixedSize(px(kWidth), px(kNormalHeight));
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("Frame1"));
@@ -94,6 +93,7 @@ Wetterdisplay::Wetterdisplay(AppContext& ctx, QWidget* parent) : QDialog(parent)
   image2_ = new LogoPicture(this);
   image2_->setObjectName(QStringLiteral("Image2"));
   image2_->setGeometry(px(8400), px(240), px(1335), px(1335));
+  ShowUnfolded(this, kWidth, kNormalHeight, false, {text1_});
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -130,9 +130,9 @@ void Wetterdisplay::closeEvent(QCloseEvent* e) {
 
 void Wetterdisplay::toggleHeight() {
   if (height() == px(kNormalHeight))
-    setFixedSize(px(kWidth), px(kTallHeight));
+    ShowUnfolded(this, kWidth, kTallHeight, true, {text1_});
   else if (height() == px(kTallHeight))
-    setFixedSize(px(kWidth), px(kNormalHeight));
+    ShowUnfolded(this, kWidth, kNormalHeight, false, {text1_});
 }
 
 void Wetterdisplay::failed(bool clearPoll) {

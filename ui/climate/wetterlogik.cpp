@@ -100,7 +100,7 @@ void ThresholdStrip::mouseMoveEvent(QMouseEvent* e) {
   emit mouseAt(mouseButtonCode(e->buttons()), e->position().x() * 15.0);
 }
 
-Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(named("Wetterlogik"));
   setWindowTitle(QStringLiteral("Wetterstation"));
   setModal(true);
@@ -192,21 +192,22 @@ void Wetterlogik::buildFunctionFrame() {
       "Zustand muss so lange stabil sein (Wartezeit 2)", "und diese periodisch wiederholen(Wiederholzeit 2)"};
   for (int k = 0; k < 2; ++k) {
     auto* frame = place(new QGroupBox(QString::fromUtf8(frameTitles[k])), frame2_, QStringLiteral("Frame%1").arg(k + 3),
-                        560, 16 + k * 156, 364, 150);
+                        552, 16 + k * 156, 372, 150);
     outcomeFrames_[static_cast<std::size_t>(k)] = frame;
     place(new QLabel(QStringLiteral("dann folgende Funktionen ausführen")), frame, IndexedName("Label14", k), 10, 20,
-          344, 18);
+          352, 18);
     auto* button =
-        place(new QPushButton(QStringLiteral("Funktion leer")), frame, IndexedName("Command5", k), 10, 40, 344, 28);
+        place(new QPushButton(QStringLiteral("Funktion leer")), frame, IndexedName("Command5", k), 10, 40, 352, 28);
     button->installEventFilter(this);
     outcomes_[static_cast<std::size_t>(k)] = button;
     connect(button, &QPushButton::clicked, this, [this, k] { outcomeClicked(k); });
     for (int j = 0; j < 2; ++j) {
       const int field = k * 2 + j;
+      // The time box is wide enough for "nicht wiederholen", the label beside it for its line.
       auto* l = place(new QLabel(QString::fromUtf8(timeLabels[field])), frame, IndexedName("Label15", field), 10,
-                      74 + j * 36, 250, 34);
+                      74 + j * 36, 252, 34);
       l->setWordWrap(true);
-      auto* t = place(new QLineEdit, frame, IndexedName("Text10", field), 265, 80 + j * 36, 90, 22);
+      auto* t = place(new QLineEdit, frame, IndexedName("Text10", field), 266, 80 + j * 36, 100, 22);
       t->setReadOnly(true);
       t->installEventFilter(this);
       times_[static_cast<std::size_t>(field)] = t;
@@ -221,26 +222,33 @@ void Wetterlogik::buildFunctionFrame() {
                         gate, named("Label16"), 10, 18, 890, 34);
   explain->setWordWrap(true);
   place(new QLabel(QStringLiteral("Diese Wetterfunktion grundsätzlich aktivieren und zusätzlich ...")), gate,
-        named("Label17"), 10, 54, 420, 20);
-  command13_ = place(new QPushButton(QStringLiteral("---")), gate, named("Command13"), 10, 80, 90, 28);
+        named("Label17"), 10, 52, 420, 20);
+  // The gating diagram under it: "AKTIV" and its indicator, a line to the bracket of the four options, and from
+  // the options a line to each output box they use.
+  constexpr int optionTop = 76, optionStep = 24, optionLeft = 170;
+  constexpr int firstMiddle = optionTop + 11, lastMiddle = optionTop + 3 * optionStep + 11;
+  constexpr int middle = (firstMiddle + lastMiddle) / 2;
+  command13_ = place(new QPushButton(QStringLiteral("---")), gate, named("Command13"), 10, middle - 14, 90, 28);
   connect(command13_, &QPushButton::clicked, this, [this] { toggleActive(); });
-  shape12_ = place(new QFrame, gate, named("Shape12"), 108, 86, 16, 16);
+  shape12_ = place(new QFrame, gate, named("Shape12"), 108, middle - 8, 16, 16);
   shape12_->setFrameShape(QFrame::Box);
+  const QRect activeLines[2] = {QRect(124, middle - 1, optionLeft - 6 - 124, 2),
+                                QRect(optionLeft - 6, firstMiddle, 2, lastMiddle - firstMiddle + 1)};
   for (int k = 0; k < 2; ++k) {
-    QFrame* l = place(markLine(gate, {}), gate, IndexedName("LineAktiv", k), 124 + k * 8, k == 0 ? 93 : 64,
-                      k == 0 ? 40 : 2, k == 0 ? 2 : 122);
+    const QRect& g = activeLines[k];
+    QFrame* l = place(markLine(gate, {}), gate, IndexedName("LineAktiv", k), g.x(), g.y(), g.width(), g.height());
     FillFrame(l, kBlack);
     activeLines_.push_back(l);
   }
   const char* optionTexts[] = {"Keine", "Einzeln", "UND", "ODER"};
   for (int k = 0; k < 4; ++k) {
-    auto* o = place(new QRadioButton(QString::fromLatin1(optionTexts[k])), gate, IndexedName("Option1", k), 170,
-                    60 + k * 26, 90, 22);
+    auto* o = place(new QRadioButton(QString::fromLatin1(optionTexts[k])), gate, IndexedName("Option1", k),
+                    optionLeft, optionTop + k * optionStep, 90, 22);
     options_[static_cast<std::size_t>(k)] = o;
     connect(o, &QRadioButton::clicked, this, [this, k] { gateOptionChosen(k); });
   }
-  combo2_ = place(new QComboBox, gate, named("Combo2"), 300, 66, 400, 22);
-  combo4_ = place(new QComboBox, gate, named("Combo4"), 300, 110, 400, 22);
+  combo2_ = place(new QComboBox, gate, named("Combo2"), 300, firstMiddle - 11, 400, 22);
+  combo4_ = place(new QComboBox, gate, named("Combo4"), 300, middle - 11, 400, 22);
   for (QComboBox* c : {combo2_, combo4_}) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -249,7 +257,8 @@ void Wetterlogik::buildFunctionFrame() {
   }
   // The gating diagram: a line from the options to each output box it uses.
   for (int k = 0; k < 2; ++k) {
-    QFrame* l = place(markLine(gate, {}), gate, IndexedName("LineGate", k), 262, k == 0 ? 76 : 120, 36, 2);
+    const QComboBox* box = k == 0 ? combo2_ : combo4_;
+    QFrame* l = place(markLine(gate, {}), gate, IndexedName("LineGate", k), 262, box->geometry().center().y(), 36, 2);
     FillFrame(l, kBlack);
     optionLines_[1].push_back(k == 0 ? l : nullptr);
     optionLines_[2].push_back(l);
@@ -643,8 +652,9 @@ void Wetterlogik::openTimeEntry(int field, Qt::MouseButton button) {
   timeField_ = field;
   QLineEdit* t = times_[static_cast<std::size_t>(field)];
   const QPoint at = t->mapTo(this, QPoint(0, 0)) + QPoint(-px(1000), px(350));
-  timeFrame_->move(std::clamp(at.x(), 0, width() - timeFrame_->width()),
-                   std::clamp(at.y(), 0, height() - timeFrame_->height()));
+  constexpr int margin = 4;  // the panel keeps clear of the window's edges
+  timeFrame_->move(std::clamp(at.x(), margin, width() - timeFrame_->width() - margin),
+                   std::clamp(at.y(), margin, height() - timeFrame_->height() - margin));
   timeFrame_->show();
   timeFrame_->raise();
   setControlsEnabled(false);

@@ -51,7 +51,7 @@ private:
 } // namespace
 
 Einmask::Einmask(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), ctx_(ctx) {
+    : Window(parent), ctx_(ctx) {
   Model &m = ctx_.model();
   setObjectName(QStringLiteral("Einmask"));
   setModal(true);
@@ -164,7 +164,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   QFont small = caption_->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   caption_->setFont(small);
-  caption_->setGeometry(px(120), px(3600), px(7335), px(735));
+  caption_->setGeometry(px(120), px(3600), px(7335), px(615));  // to the frame's bottom edge
   const QPoint switchAt[] = {
       {3120, 720}, {3120, 1440}, {3840, 720}, {3840, 1440}};
   for (int k = 0; k < 4; ++k) {
@@ -465,6 +465,9 @@ void Einmask::fillLedCombos() {
     c->clear();
     for (const std::string &e : entries)
       c->addItem(qs(e));
+    // The first entry added would show as chosen: no entry is, until a row's
+    // LEDs are shown.
+    c->setCurrentIndex(-1);
   }
   ledUpdating_ = false;
 }

@@ -6,17 +6,14 @@
 namespace zav::ui {
 
 void RegisterLegacyWindows(AppContext &ctx) {
-  ctx.registerWindow("Einmask", [](AppContext &c, QWidget *parent) {
-    Einmask w(c, parent);
-    w.exec();
+  ctx.registerWindow("Einmask", [](AppContext &c, QWidget *parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<Einmask>(c, parent);
   });
-  ctx.registerWindow("Auswahl_Taster", [](AppContext& c, QWidget* parent) {
-    ButtonPicker w(c, false, parent);
-    w.exec();
+  ctx.registerWindow("Auswahl_Taster", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<ButtonPicker>(c, false, parent);
   });
-  ctx.registerWindow("Auswahl_Taster_2", [](AppContext& c, QWidget* parent) {
-    ButtonPicker w(c, true, parent);
-    w.exec();
+  ctx.registerWindow("Auswahl_Taster_2", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<ButtonPicker>(c, true, parent);
   });
 }
 

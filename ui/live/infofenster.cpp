@@ -22,7 +22,7 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kFolded = 4965, kUnfolded = 10455;
+constexpr int kWidth = 11175, kFolded = 4965, kUnfolded = 10455;
 
 QLineEdit* row(QWidget* parent, const char* labelName, const QString& caption, const char* boxName, int top) {
   auto* l = new QLabel(caption, parent);
@@ -38,11 +38,10 @@ QLineEdit* row(QWidget* parent, const char* labelName, const QString& caption, c
 
 }  // namespace
 
-Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Infofenster"));
   setWindowTitle(QStringLiteral("Info"));
   setModal(true);
-  setFixedSize(px(11175), px(kFolded));
   frame2_ = new QGroupBox(QStringLiteral("Info"), this);
   frame2_->setObjectName(QStringLiteral("Frame2"));
   frame2_->setGeometry(px(120), px(240), px(10935), px(3495));
@@ -84,6 +83,7 @@ Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   text1_ = MakeTextBox(this, "Text1");
   text1_->setGeometry(px(120), px(5400), px(10935), px(4455));
   textVerbind_ = MakeConnectingBox(this);
+  ShowUnfolded(this, kWidth, kFolded, false, {command1_, command6_, command3_, text1_});
 
   connect(command5_, &QPushButton::clicked, this, &Infofenster::readMaster);
   connect(command1_, &QPushButton::clicked, this, &Infofenster::showStateList);
@@ -191,10 +191,12 @@ void Infofenster::resetMaster() {
 
 void Infofenster::fold() {
   text1_->setPlainText(QStringLiteral("Infofenster ..."));
+  // The service area: the three service buttons and the trace box.
+  const std::initializer_list<QWidget*> service = {command1_, command6_, command3_, text1_};
   if (height() == px(kUnfolded))
-    setFixedSize(width(), px(kFolded));
+    ShowUnfolded(this, kWidth, kFolded, false, service);
   else if (height() == px(kFolded))
-    setFixedSize(width(), px(kUnfolded));
+    ShowUnfolded(this, kWidth, kUnfolded, true, service);
 }
 
 void Infofenster::toggleInterface() {

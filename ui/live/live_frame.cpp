@@ -19,7 +19,7 @@ QColor ColourOf(std::int32_t value, const QWidget* w) {
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-void FillFrame(QFrame* f, std::int32_t value) {
+void FillFrame(QWidget* f, std::int32_t value) {
   QPalette p = f->palette();
   p.setColor(QPalette::Window, ColourOf(value, f->parentWidget()));
   f->setPalette(p);
@@ -47,6 +47,12 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name) {
   t->setReadOnly(true);
   t->setLineWrapMode(QPlainTextEdit::NoWrap);
   return t;
+}
+
+void ShowUnfolded(QWidget* window, int widthTwips, int heightTwips, bool unfolded,
+                  std::initializer_list<QWidget*> lowerPart) {
+  window->setFixedSize(px(widthTwips), px(heightTwips));
+  for (QWidget* w : lowerPart) w->setVisible(unfolded);
 }
 
 LogoPicture::LogoPicture(QWidget* parent) : QFrame(parent) { setCursor(Qt::PointingHandCursor); }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "master/master_link.h"
@@ -22,8 +23,8 @@ namespace zav::ui {
 QString ConnectingText(const MasterLink& link);
 // A ColourValue (red in the low byte; a system colour when the top bit is set) as a Qt colour.
 QColor ColourOf(std::int32_t value, const QWidget* w);
-// Fills a frame with a solid colour.
-void FillFrame(QFrame* f, std::int32_t value);
+// Fills a frame or panel with a solid colour.
+void FillFrame(QWidget* f, std::int32_t value);
 
 // The name of element index of a control array ("Text1_3").
 QString IndexedName(const char* base, int index);
@@ -33,6 +34,12 @@ inline TextView TableText(const TextStore& table, int index) { return TextAt(tab
 QLineEdit* MakeConnectingBox(QWidget* parent);
 // A locked multi-line box without line wrapping (trace boxes and listings).
 QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name);
+
+// Folds or unfolds a window whose picture uncovers a lower part (a trace box and its buttons): the window
+// takes the given size in twips, and the controls of the lower part show only while it is unfolded, so that
+// nothing of them peeps out below the folded window.
+void ShowUnfolded(QWidget* window, int widthTwips, int heightTwips, bool unfolded,
+                  std::initializer_list<QWidget*> lowerPart);
 
 // The window's logo: a small schematic picture drawn here; a click unfolds the trace.
 class LogoPicture : public QFrame {

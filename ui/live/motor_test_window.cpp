@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 
 #include "app_context.h"
 #include "live/live_frame.h"
@@ -35,14 +37,44 @@ void setBoxColour(QLineEdit* e, std::int32_t colour, bool bold = false) {
   e->setProperty("colourValue", colour);
 }
 
-// The connector lines of each row to its status column.
-constexpr int kLineFirst[4] = {0, 4, 6, 10};
-constexpr int kLineCount[4] = {4, 2, 4, 4};
+// The connector lines of each row to its status column: Line0(kLineFirst[m]) and the next kLineCount[m] - 1.
+constexpr int kLineFirst[4] = {0, 4, 8, 10};
+constexpr int kLineCount[4] = {4, 4, 2, 4};
+
+// The connectors in window twips: from the end of the row's name box across the status column, down its own
+// track, along the free band under the rows and down into the panel to the head of the row's column. The
+// tracks and bends are staggered so that no connector crosses another.
+constexpr std::int32_t kLineColour = 0;  // black
+
+struct Segment {
+  int x1, y1, x2, y2;
+};
+std::array<Segment, 14> connectorSegments() {
+  constexpr int nameEnd = 120 + 1320 + 2775;  // the right edge of the name boxes
+  constexpr int headTop = 3000 + 420;         // the column headings of the status panel
+  const int track[4] = {4860, 4740, 4607, 4440};
+  const int bend[4] = {2760, 2880, 0, 2820};
+  std::array<Segment, 14> out{};
+  for (int m = 0; m < 4; ++m) {
+    const int row = 600 + 720 + 360 * m + 142;
+    const int column = 480 + 2640 + 1000 * (3 - m) + 487;
+    Segment* s = &out[static_cast<std::size_t>(kLineFirst[m])];
+    s[0] = {nameEnd, row, track[m], row};
+    if (kLineCount[m] == 2) {  // the column stands under the track
+      s[1] = {track[m], row, track[m], headTop};
+      continue;
+    }
+    s[1] = {track[m], row, track[m], bend[m]};
+    s[2] = {track[m], bend[m], column, bend[m]};
+    s[3] = {column, bend[m], column, headTop};
+  }
+  return out;
+}
 
 }  // namespace
 
 MotorTestWindow::MotorTestWindow(AppContext& ctx, MotorTestKind kind, QWidget* parent)
-    : QDialog(parent),
+    : Window(parent),
       ctx_(ctx),
       kind_(kind),
       members_(kind == MotorTestKind::BlindModule ? ctx.live.motorTest : ctx.live.pushButtonMotorTest),
@@ -70,7 +102,6 @@ void MotorTestWindow::build() {
                                                     : QStringLiteral("Ausgangssimu_Single_Motor"));
   setWindowTitle(QStringLiteral("Motoren testen"));
   setModal(true);
-  setFixedSize(px(13935), px(6750));
   frame1_ = new QGroupBox(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setGeometry(px(120), px(600), px(13575), px(5655));
@@ -147,15 +178,9 @@ void MotorTestWindow::build() {
   legend->setObjectName(QStringLiteral("Label1_10"));
   legend->setGeometry(px(7680), px(4900), px(3900), px(500));
   legend->setWordWrap(true);
-  for (int l = 0; l < 14; ++l) {
-    auto* line = new QFrame(frame1_);
-    line->setObjectName(IndexedName("Line0", l));
-    line->setFrameShape(QFrame::VLine);
-    line->setGeometry(px(4500 + 60 * l), px(2100), 2, px(900));
-    line0_[static_cast<std::size_t>(l)] = line;
-  }
 
-  frame2_ = new QGroupBox(QStringLiteral("Status"), frame1_);
+  // The status panel lies in the window over the lower left of the motor frame, reaching below it.
+  frame2_ = new QGroupBox(QStringLiteral("Status"), this);
   frame2_->setObjectName(QStringLiteral("Frame2"));
   frame2_->setGeometry(px(480), px(3000), px(6735), px(3135));
   command8_ = new QPushButton(QStringLiteral("X"), frame2_);
@@ -175,6 +200,18 @@ void MotorTestWindow::build() {
           box(frame2_, IndexedName(columns[m], r), left, 720 + 315 * r, 975);
   }
 
+  // The connectors run from the motor frame into the panel, over both.
+  const std::array<Segment, 14> segments = connectorSegments();
+  for (int l = 0; l < 14; ++l) {
+    const Segment& g = segments[static_cast<std::size_t>(l)];
+    auto* line = new QFrame(this);
+    line->setObjectName(IndexedName("Line0", l));
+    line->setGeometry(px(std::min(g.x1, g.x2)), px(std::min(g.y1, g.y2)), px(std::abs(g.x2 - g.x1)) + 1,
+                      px(std::abs(g.y2 - g.y1)) + 1);
+    FillFrame(line, kLineColour);
+    line0_[static_cast<std::size_t>(l)] = line;
+  }
+
   text5_ = MakeTextBox(this, "Text5");
   text5_->setGeometry(px(120), px(6480), px(13575), px(5895));
   command6_ = new QPushButton(QStringLiteral("Clear"), this);
@@ -188,7 +225,9 @@ void MotorTestWindow::build() {
   image12_ = new LogoPicture(this);
   image12_->setObjectName(QStringLiteral("Image12"));
   image12_->setGeometry(px(12000), px(120), px(1665), px(405));
-  connect(image12_, &LogoPicture::clicked, this, [this] { setFixedSize(px(13935), px(13275)); });
+  ShowUnfolded(this, 13935, 6750, false, {text5_, command6_});
+  connect(image12_, &LogoPicture::clicked, this,
+          [this] { ShowUnfolded(this, 13935, 13275, true, {text5_, command6_}); });
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
   connect(timer1_, &QTimer::timeout, this, &MotorTestWindow::refresh);

@@ -42,7 +42,7 @@ QLineEdit* heading(QWidget* parent, const char* name, const QString& text, int l
 }  // namespace
 
 OutputTestWindow::OutputTestWindow(AppContext& ctx, OutputTestKind kind, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), kind_(kind), members_(membersOf(ctx, kind)), test_(kind, members_) {
+    : Window(parent), ctx_(ctx), kind_(kind), members_(membersOf(ctx, kind)), test_(kind, members_) {
   const ProjectGlobals& g = ctx.model().project;
   if (kind == OutputTestKind::PushButtonSwitch) {
     first_ = std::clamp<int>(g.dezTestFirstOutput, 0, 1);
@@ -80,7 +80,7 @@ void OutputTestWindow::build() {
   setModal(true);
   const int width = dim ? 9585 : 9600;
   const int frameHeight = dim ? 4095 : 5655;
-  setFixedSize(px(width), px(dim ? 5220 : 6720));
+  const int folded = dim ? 5220 : 6720;
 
   frame1_ = new QGroupBox(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -178,7 +178,10 @@ void OutputTestWindow::build() {
     shape1_[static_cast<std::size_t>(k)] = s;
     auto* l = new QLabel(QString::fromUtf8(legend[i]), frame1_);
     l->setObjectName(IndexedName("Label1", k));
-    l->setGeometry(px(480), px(row1 + 120 + 360 * i), px(2800), px(255));
+    // The last legend text takes two lines, beginning level with its colour.
+    const bool twoLines = i == 2;
+    l->setGeometry(px(480), px(row1 + 120 + 360 * i), px(2800), px(twoLines ? 435 : 255));
+    if (twoLines) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(true);
     label1_[static_cast<std::size_t>(k)] = l;
   }
@@ -217,7 +220,9 @@ void OutputTestWindow::build() {
   image12_ = new LogoPicture(this);
   image12_->setObjectName(QStringLiteral("Image12"));
   image12_->setGeometry(px(7680), px(120), px(1665), px(405));
-  connect(image12_, &LogoPicture::clicked, this, [this, width] { setFixedSize(px(width), px(13275)); });
+  ShowUnfolded(this, width, folded, false, {text5_, command6_});
+  connect(image12_, &LogoPicture::clicked, this,
+          [this, width] { ShowUnfolded(this, width, 13275, true, {text5_, command6_}); });
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -341,6 +346,11 @@ void OutputTestWindow::showDisplay() {
     if (dim) {
       label2_[i]->setText(qs(d.levelText));
       shape1_[i]->resize(std::max(1, static_cast<int>(d.barWidth) / 15), shape1_[i]->height());
+      // The level text lies on its bar: light on a dark bar (an output that is off), dark otherwise.
+      QPalette p = label2_[i]->palette();
+      const bool dark = ColourOf(d.colour, shape1_[i]).lightness() < 128;
+      p.setColor(QPalette::WindowText, dark ? QColor(Qt::white) : palette().color(QPalette::WindowText));
+      label2_[i]->setPalette(p);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include "live/live_request.h"
 #include "model/conversions.h"
 #include "model/model.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -35,7 +37,7 @@ QPlainTextEdit* listing(QWidget* parent, const char* name) {
 
 }  // namespace
 
-UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("UPnP_Fenster"));
   setWindowTitle(QStringLiteral("UPnP-Konfiguration"));
   setModal(true);
@@ -74,9 +76,11 @@ UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), 
   command2_ = new QPushButton(QStringLiteral("&Schliessen"), this);
   command2_->setObjectName(QStringLiteral("Command2"));
   command2_->setGeometry(px(15240), px(9840), px(1695), px(435));
-  command20_ = new QPushButton(QStringLiteral("?"), this);
+  // The help button shows no caption but the help sign.
+  command20_ = new QPushButton(this);
   command20_->setObjectName(QStringLiteral("Command20"));
-  command20_->setText(QString());
+  command20_->setIcon(QIcon(drawHelpSign(22)));
+  command20_->setIconSize(QSize(22, 22));
   command20_->setGeometry(px(14640), px(9840), px(435), px(435));
 
   frame2_ = new QGroupBox(this);

@@ -10,10 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
+#include <QIcon>
 
 #include "app_context.h"
 #include "climate/up_down.h"
+#include "live/live_frame.h"
 #include "logic/module_lists.h"
 #include "logic/function_types.h"
 #include "logic/usage_caption.h"
@@ -21,6 +22,7 @@
 #include "model/functions.h"
 #include "model/model.h"
 #include "place.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -30,7 +32,7 @@ namespace {
 QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 }  // namespace
 
-Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Funktionsmodule"));
   setWindowTitle(QStringLiteral("Funktionsmodule"));
   resize(897, 768);  // 13455 x 11520 twips
@@ -46,7 +48,7 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
                        named("Frame3"), 240, 70, 640, 110);
   enableFrame_ = place(new QGroupBox(QStringLiteral("«Enable-Eingänge» zum Freigeben von «Trigger»")), this,
                        named("Frame2"), 240, 185, 640, 120);
-  auto* text3 = place(new QPlainTextEdit(qs(SelectInputTable())), selectFrame_, named("Text3"), 330, 20, 300, 80);
+  auto* text3 = place(new QPlainTextEdit(qs(SelectInputTable())), selectFrame_, named("Text3"), 350, 20, 280, 80);
   text3->setReadOnly(true);
   const char* comboLabels[] = {"Select 0", "Select 1", "Enable 0", "Enable 1"};
   for (int k = 0; k < 4; ++k) {
@@ -63,8 +65,8 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
   const char* optionTexts[] = {"«Trigger» immer zulassen", "«Enable-Eingang» 0 einzeln", "«Enable-Eingang» 0 UND 1",
                                "«Enable-Eingang» 0 ODER 1"};
   for (int i = 0; i < 4; ++i) {
-    auto* o = place(new QRadioButton(QString::fromUtf8(optionTexts[i])), enableFrame_, indexed("Option1", i), 330,
-                    20 + i * 24, 300, 22);
+    auto* o = place(new QRadioButton(QString::fromUtf8(optionTexts[i])), enableFrame_, indexed("Option1", i), 350,
+                    20 + i * 24, 280, 22);
     options_[static_cast<std::size_t>(i)] = o;
     connect(o, &QRadioButton::clicked, this, [this, i] { enableModeChosen(i); });
   }
@@ -76,7 +78,7 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
   help_->setReadOnly(true);
   for (int n = 0; n < 7; ++n) {
     auto* b = place(new QPushButton(QStringLiteral("Funktion %1").arg(n)), typeFrame_, indexed("Command2", n), 50,
-                    190 + n * 28, 200, 26);
+                    190 + n * 28, 180, 26);
     b->setContextMenuPolicy(Qt::CustomContextMenu);
     functions_[static_cast<std::size_t>(n)] = b;
     connect(b, &QPushButton::clicked, this, [this, n] { functionClicked(n); });
@@ -88,33 +90,49 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(par
       functionLabels_[static_cast<std::size_t>(n)] =
           place(new QLabel(QStringLiteral("F%1").arg(n)), typeFrame_, indexed("Label1", n), 10, 192 + n * 28, 30, 22);
   }
-  comboAndLongLabels_[4] = place(new QLabel, typeFrame_, indexed("Label17", 4), 260, 190 + 4 * 28, 300, 22);
+  // The long-press line leaves room for the seconds box; the caption of F6 takes two lines.
+  comboAndLongLabels_[4] = place(new QLabel, typeFrame_, indexed("Label17", 4), 240, 190 + 4 * 28, 316, 22);
   comboAndLongLabels_[5] = place(new QLabel(QStringLiteral("F5: Funktionen zu Beginn des langen Tastendrucks")),
-                                 typeFrame_, indexed("Label17", 5), 260, 190 + 5 * 28, 370, 22);
+                                 typeFrame_, indexed("Label17", 5), 240, 190 + 5 * 28, 390, 22);
   comboAndLongLabels_[6] = place(
       new QLabel(QStringLiteral(
           "F6: Funktionen für das Ende des langen Tastendrucks oder der Zeitdauer (was eher eintritt)")),
-      typeFrame_, indexed("Label17", 6), 260, 190 + 6 * 28, 370, 22);
+      typeFrame_, indexed("Label17", 6), 240, 190 + 6 * 28 + 2, 390, 30);
+  comboAndLongLabels_[6]->setWordWrap(true);
+  comboAndLongLabels_[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   seconds_ = place(new QLineEdit, typeFrame_, named("Text10"), 560, 190 + 4 * 28, 40, 22);
   seconds_->setReadOnly(true);
   secondsSpin_ = place(new UpDown, typeFrame_, named("UpDown_Sek"), 602, 190 + 4 * 28, 18, 22);
   secondsSpin_->setRange(1, 10);
   connect(secondsSpin_, &UpDown::valueChanged, this, [this](int v) { seconds_->setText(QString::number(v)); });
 
-  // The connector lines from the select inputs (0, 1) and the enable inputs (2, 3) to the type frame.
-  for (int k = 0; k < 4; ++k) {
-    auto* line = place(new QFrame, this, indexed("Line1", k), 883 + 3 * k, k < 2 ? 100 + 32 * k : 240 + 30 * (k - 2),
-                       2, 0);
-    line->setFrameShape(QFrame::VLine);
-    line->resize(2, 320 - line->y());
-    lines_[static_cast<std::size_t>(k)] = line;
+  // The connectors of the select inputs (lines 0, 1) and of the enable inputs (lines 2, 3): from the end of
+  // the group's first selector along the gap beside the selectors down to the type selector, which the inputs
+  // feed. The select connector runs outside the enable connector, so that they do not cross.
+  const QRect selectFirst = combos_[0]->geometry().translated(selectFrame_->pos());
+  const QRect enableFirst = combos_[2]->geometry().translated(enableFrame_->pos());
+  const int typeTop = typeFrame_->y() + type_->y();
+  const struct {
+    QRect from;
+    int track;
+  } connectors[2] = {{selectFirst, selectFirst.right() + 25}, {enableFirst, enableFirst.right() + 13}};
+  for (int c = 0; c < 2; ++c) {
+    const int y = connectors[c].from.center().y(), x0 = connectors[c].from.right() + 1, x1 = connectors[c].track;
+    const QRect segments[2] = {QRect(x0, y, x1 - x0 + 1, 1), QRect(x1, y, 1, typeTop - y)};
+    for (int k = 0; k < 2; ++k) {
+      auto* line = place(new QFrame, this, indexed("Line1", 2 * c + k), segments[k].x(), segments[k].y(),
+                         segments[k].width(), segments[k].height());
+      FillFrame(line, 0);  // black
+      lines_[static_cast<std::size_t>(2 * c + k)] = line;
+    }
   }
 
   auto* del = place(new QPushButton(QStringLiteral("Aktuelles Funktionsmodul löschen")), this, named("Command12"),
                     240, 725, 220, 28);
   auto* close = place(new QPushButton(QStringLiteral("Schliessen")), this, named("Command1"), 780, 725, 100, 28);
   auto* help = place(new QPushButton, this, named("Command20"), 740, 725, 32, 28);
-  help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  help->setIcon(QIcon(drawHelpSign(22)));
+  help->setIconSize(QSize(22, 22));
   connect(help, &QPushButton::clicked, this, [this] {
     ctx_.model().project.helpTopic = 10;
     ctx_.openWindow("Hilfefenster", this);

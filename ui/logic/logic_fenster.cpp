@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
+#include <QIcon>
 
 #include "app_context.h"
 #include "climate/up_down.h"
@@ -21,6 +21,7 @@
 #include "model/functions.h"
 #include "model/model.h"
 #include "place.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -35,7 +36,7 @@ QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QL
 
 }  // namespace
 
-Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Logic_Fenster"));
   setWindowTitle(QStringLiteral("Logikmodule"));
   resize(897, 652);  // 13455 x 9780 twips
@@ -146,7 +147,8 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent)
   check_ = place(new QPushButton(QStringLiteral("Auf Zirkelbezug prüfen")), this, "Command3", 450, 600, 180, 28);
   close_ = place(new QPushButton(QStringLiteral("Schliessen")), this, "Command1", 780, 600, 100, 28);
   auto* help = place(new QPushButton, this, "Command20", 740, 600, 32, 28);
-  help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  help->setIcon(QIcon(drawHelpSign(22)));
+  help->setIconSize(QSize(22, 22));
   connect(help, &QPushButton::clicked, this, [this] {
     ctx_.model().project.helpTopic = 9;
     ctx_.openWindow("Hilfefenster", this);

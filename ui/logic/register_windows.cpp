@@ -6,13 +6,11 @@
 namespace zav::ui {
 
 void RegisterLogicWindows(AppContext& ctx) {
-  ctx.registerWindow("Logic_Fenster", [](AppContext& c, QWidget* parent) {
-    Logic_Fenster window(c, parent);
-    window.exec();
+  ctx.registerWindow("Logic_Fenster", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<Logic_Fenster>(c, parent);
   });
-  ctx.registerWindow("Funktionsmodule", [](AppContext& c, QWidget* parent) {
-    Funktionsmodule window(c, parent);
-    window.exec();
+  ctx.registerWindow("Funktionsmodule", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<Funktionsmodule>(c, parent);
   });
 }
 

@@ -5,9 +5,8 @@
 namespace zav::ui {
 
 void RegisterReportsWindows(AppContext& ctx) {
-  ctx.registerWindow("Backref", [](AppContext& c, QWidget* parent) {
-    Backref window(c, parent);
-    window.exec();
+  ctx.registerWindow("Backref", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<Backref>(c, parent);
   });
 }
 

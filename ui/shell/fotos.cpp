@@ -24,9 +24,11 @@ QLabel* picture(const QPixmap& pm, QWidget* parent) {
   return l;
 }
 
+// A caption under or beside a picture: as wide as its column, on as many lines as it needs.
 QLabel* plain(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
   l->setTextFormat(Qt::PlainText);
+  l->setWordWrap(true);
   return l;
 }
 
@@ -54,7 +56,7 @@ RailModule railModule(int page) {
 
 }  // namespace
 
-Fotos::Fotos(AppContext& ctx, QWidget* parent) : QDialog(parent) {
+Fotos::Fotos(AppContext& ctx, QWidget* parent) : Window(parent) {
   setObjectName(QStringLiteral("Fotos"));
   setWindowTitle(QStringLiteral("Ansicht der Baugruppen"));
   setModal(true);

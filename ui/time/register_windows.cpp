@@ -9,25 +9,20 @@
 namespace zav::ui {
 
 void RegisterTimeWindows(AppContext& ctx) {
-  ctx.registerWindow("Uhr", [](AppContext& c, QWidget* parent) {
-    Uhr w(c, parent);
-    w.exec();
+  ctx.registerWindow("Uhr", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<Uhr>(c, parent);
   });
-  ctx.registerWindow("Timer_trepp", [](AppContext& c, QWidget* parent) {
-    TimerTrepp w(c, parent);
-    w.exec();
+  ctx.registerWindow("Timer_trepp", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<TimerTrepp>(c, parent);
   });
-  ctx.registerWindow("Setup_Uhr_2", [](AppContext& c, QWidget* parent) {
-    SetupUhr2 w(c, parent);
-    w.exec();
+  ctx.registerWindow("Setup_Uhr_2", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<SetupUhr2>(c, parent);
   });
-  ctx.registerWindow("Uhr_Astro", [](AppContext& c, QWidget* parent) {
-    UhrAstro w(c, parent);
-    w.exec();
+  ctx.registerWindow("Uhr_Astro", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<UhrAstro>(c, parent);
   });
-  ctx.registerWindow("Uhr_Astro_Rechner", [](AppContext& c, QWidget* parent) {
-    UhrAstroRechner w(c, parent);
-    w.exec();
+  ctx.registerWindow("Uhr_Astro_Rechner", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<UhrAstroRechner>(c, parent);
   });
 }
 

@@ -244,7 +244,7 @@ void Einmask8::buildLedLookPanel() {
     kc_.frameLedColor[static_cast<std::size_t>(i)] = swatch;
     connect(swatch, &IconLabel::clicked, this, [this, i] { frameLedColorClick(i); });
   }
-  caption(f19, QStringLiteral("Feinkorrektur"), 120, 1660, 950);
+  caption(f19, QStringLiteral("Feinkorrektur"), 60, 1660, 1010);
   kc_.text32 = numberBox(f19, QStringLiteral("Text32"), 1080, 1640, 420);
   kc_.upDownRed = upDown(f19, QStringLiteral("UpDown_Red"), 1500, 1640, -255, 255, 1);
   kc_.text33 = numberBox(f19, QStringLiteral("Text33"), 1860, 1640, 420);

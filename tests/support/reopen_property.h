@@ -1,0 +1,51 @@
+#pragma once
+// The promise every opening makes: whatever it accepted can be saved, and the saved file opens again in the
+// current format without a message and saves to the same file once more. So a project the program saved can
+// always be opened again, whichever file it came from.
+//
+// No test framework here (core only): the tests and the fuzz targets both call it.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zav {
+struct Model;
+}
+
+namespace zav::test {
+
+class ReopenCheck {
+ public:
+  ReopenCheck();
+  ~ReopenCheck();
+  ReopenCheck(const ReopenCheck&) = delete;
+  ReopenCheck& operator=(const ReopenCheck&) = delete;
+
+  // Checks a model that an opening has just accepted: it is saved (first text), that text is opened in a
+  // model of its own (it must complete without a message box and without a notice in the message log),
+  // and saved again, which must give the first text byte for byte. Returns the empty text when all of it
+  // holds, otherwise what went wrong (with the first line that differs).
+  std::string problem(const Model& opened);
+
+  // The text of the first saving of the last check.
+  const std::string& firstSave() const { return first_; }
+
+ private:
+  std::unique_ptr<Model> again_;  // reused from check to check: a model is large
+  std::string first_, second_;
+};
+
+// Opens `bytes` as a project file from memory, as the program opens a file (every question answered "Nein",
+// so older files are read without a backup copy), into `m`. Returns true when the opening completed.
+// What the opening showed: the number of message boxes, the text of the last one and the message log.
+struct OpeningTrace {
+  int boxes = 0;
+  std::string lastBox;
+  std::string log;
+};
+bool OpenQuietly(Model& m, std::string_view bytes, OpeningTrace* trace = nullptr);
+
+// Where two texts first differ: the line number (from 1) and both lines, for a failure message.
+std::string FirstDifference(std::string_view a, std::string_view b);
+
+}  // namespace zav::test

@@ -1,0 +1,97 @@
+#include "support/window_model.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/conversions.h"
+#include "model/model.h"
+#include "platform/encoding.h"
+#include "support/full_model.h"
+
+namespace zav::test {
+
+namespace {
+
+constexpr int kAreas = 4, kRoomsPerArea = 8, kCombinationsPerRoom = 8;
+
+// Names as planners write them (Windows-1252), the longest of each kind first.
+std::string pick(std::initializer_list<const char*> names, int i) {
+  const int n = static_cast<int>(names.size());
+  return ansi(names.begin()[((i % n) + n) % n]);
+}
+
+std::string plannerText(std::string_view what, int i) {
+  const std::string nr = Dec(i + 1);
+  if (what == "Bereich")
+    return pick({"Erdgeschoss Einliegerwohnung", "Obergeschoss", "Dachgeschoss", "Untergeschoss"}, i / 64);
+  if (what == "Raum")
+    return pick({"Elternschlafzimmer", "Wohnzimmer", "Küche", "Badezimmer", "Kinderzimmer Süd", "Arbeitszimmer",
+                 "Treppenhaus", "Hauswirtschaftsraum"},
+                (i / kCombinationsPerRoom) % kRoomsPerArea);
+  if (what == "Kombination")
+    return pick({"Tür zum Flur rechts", "Bett links", "Bett rechts", "Terrassentür", "Fenster West"}, i);
+  if (what == "Taste")
+    return pick({"Deckenleuchte", "Storen auf", "Storen ab", "Zentral aus", "Szene Abend", "Leselicht"}, i);
+  if (what == "Standort") return "Verteiler UG Feld " + nr;
+  if (what == "Ausgang")
+    return pick({"Wohnzimmer Deckenleuchte Mitte", "Küche Arbeitsplatte", "Bad Spiegelschrank",
+                 "Flur Wandleuchten", "Terrasse Steckdosen"},
+                i) + " " + nr;
+  if (what == "Dimmer") return "Dimmer Verteiler OG " + nr;
+  if (what == "Kanal")
+    return pick({"Esstisch Pendelleuchte", "Wohnzimmer Stehleuchte", "Schlafzimmer Spots"}, i) + " " + nr;
+  if (what == "DEZ") return pick({"Jalousie Kinderzimmer Süd", "Markise Terrasse", "Rollladen Küche"}, i) + " " + nr;
+  if (what == "Funktion") return pick({"Zentral aus beim Verlassen", "Anwesenheitssimulation"}, i) + " " + nr;
+  if (what == "Logik") return pick({"Storen bei Wind und Regen hoch", "Licht bei Dämmerung"}, i) + " " + nr;
+  if (what == "Thermostat") return pick({"Elternschlafzimmer Boden", "Wohnzimmer Heizkörper"}, i) + " " + nr;
+  return std::string(what) + " " + nr;
+}
+
+}  // namespace
+
+void FillForWindows(Model& m) {
+  FillEveryHardwareTable(m, plannerText);
+  InputsData& in = m.inputs;
+  for (int c = 0; c < kCombinations; ++c) {
+    const int area = c / (kRoomsPerArea * kCombinationsPerRoom) + 1;
+    const int room = (c / kCombinationsPerRoom) % kRoomsPerArea + 1;
+    in.combinationUsed[static_cast<std::size_t>(c)] = 1;
+    in.combinationTreeKey[static_cast<std::size_t>(c)] =
+        "a" + Dec(area) + "b" + Dec(room) + "c" + Dec(c % kCombinationsPerRoom + 1);
+  }
+  m.project.notes = ansi("Verteilung im Keller, Master in Feld 2.\r\nÄnderungen mit dem Bauherrn abgestimmt.");
+
+  FunctionsData& f = m.functions;
+  for (int k = 0; k < kClocks; ++k)
+    f.clockName[k] = ansi(k % 2 ? "Wochenende Storen" : "Werktage Beleuchtung außen");
+  for (int e = 0; e < kClockEntries; ++e) {
+    f.clockEntryText[e] = plannerText("Ausgang", e);
+    f.clockEntryTimeText[e] = e % 3 == 0 ? "23.59.59 mit Zufall" : e % 3 == 1 ? "Untergang" : "06.30.00";
+    f.clockEntryActive[e] = e % 5 ? "1" : "0";
+    f.clockOffsetText[e] = "01.30.00";
+    f.clockEarlyLimitText[e] = "05.45.00";
+    f.clockLateLimitText[e] = "22.15.00";
+    f.clockRandomEarlierText[e] = "00.15.00";
+    f.clockRandomLaterText[e] = "00.15.00";
+  }
+  for (int n = 0; n < kSequencerDateLines; ++n) f.sequencerDateText[n] = "24.12." + Dec(2024 + n % 3);
+  for (int t = 0; t < kTimers; ++t) f.timerName[t] = "Treppenhaus Licht Etage " + Dec(t + 1);
+  for (int d = 0; d < kTimerDurations; ++d) f.timerDuration[d] = "23h59m59s.9";
+  for (int l = 0; l < kLogicModules; ++l) {
+    f.logicResultTable[l] = "01101001";
+    f.logicWaitTime1[l] = "23.59.59";
+    f.logicWaitTime2[l] = "nicht warten";
+    f.logicRepeatTime1[l] = "nicht wiederholen";
+    f.logicRepeatTime2[l] = "12.30.45";
+  }
+  for (int w = 0; w < kWeatherFunctions; ++w) {
+    f.weatherDescription[w] = ansi("Storen Südseite bei Sonne ") + Dec(w + 1);
+    f.weatherWaitTime1[w] = "23.59.59";
+    f.weatherRepeatTime1[w] = "nicht wiederholen";
+    f.weatherWaitTime2[w] = "nicht warten";
+    f.weatherRepeatTime2[w] = "12.30.45";
+  }
+}
+
+}  // namespace zav::test

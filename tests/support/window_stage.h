@@ -1,0 +1,52 @@
+#pragma once
+// The program's windows as the window check and the window pictures open them: on a model filled by
+// FillForWindows, against master-sim on 127.0.0.1, with the hand-over values each window needs, shown
+// offscreen at the window's opening size. No test framework here: tools/window-shot uses it too.
+#include <QDialog>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app_context.h"
+#include "master_sim.h"
+
+namespace zav::test {
+
+// The login window as the staged program answers it: with master-sim's login.
+class StageLogin : public LoginPrompt {
+ public:
+  void askLogin(MasterLoginState& login, const MasterLink& link) override;
+  int calls = 0;
+};
+
+// master-sim serving on a thread of its own for the life of the object, on a free port.
+class StageMaster {
+ public:
+  StageMaster();
+  ~StageMaster();
+  StageMaster(const StageMaster&) = delete;
+  StageMaster& operator=(const StageMaster&) = delete;
+  bool started() const { return started_; }
+  int port() const { return sim_.port(); }
+  std::size_t requestCount() { return sim_.requests().size(); }
+
+ private:
+  mastersim::MasterSim sim_;
+  std::thread thread_;
+  bool started_ = false;
+};
+
+// Fills the program's model, points it at `master` with its login (`login` answers where the master asks
+// again), sets every hand-over value to one the windows open with, and stops the live windows' timers from
+// ticking on their own while a window is looked at.
+void StageProgram(ui::AppContext& ctx, const StageMaster& master, StageLogin& login);
+
+// The windows to look at: every registered window, then the main window "Haupt".
+std::vector<std::string> StagedWindowNames(ui::AppContext& ctx);
+
+// Builds the named window, shows it at its opening size and lets its first events run; nothing when the
+// window does not open.
+std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name);
+
+}  // namespace zav::test

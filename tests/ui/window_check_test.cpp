@@ -1,0 +1,464 @@
+// The window check: every registered window, opened offscreen on a project filled to its fullest at the
+// window's opening size, shows each text whole, keeps each control inside its window and its parent, lets no
+// panel show the controls beneath it through, and takes Enter and Esc in its text boxes without acting.
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/fake_platform.h"
+#include "support/fake_ui.h"
+#include "support/window_stage.h"
+#include "shell_fixture.h"
+
+using namespace zav;
+using namespace zav::test;
+
+namespace {
+
+// What a control can do wrong.
+enum class Fault { Text, Outside, Cut, SeeThrough, Enter, Esc };
+
+const char* faultName(Fault f) {
+  switch (f) {
+    case Fault::Text: return "text does not fit";
+    case Fault::Outside: return "outside its window";
+    case Fault::Cut: return "cut by its parent";
+    case Fault::SeeThrough: return "lets the controls beneath show through";
+    case Fault::Enter: return "Enter acts";
+    case Fault::Esc: return "Esc acts";
+  }
+  return "";
+}
+
+// A fault the check passes over: in `window`, at `control` ("*": every control of the window).
+struct Exception {
+  const char* window;
+  const char* control;
+  Fault fault;
+  const char* reason;
+};
+
+// Controls that hide or clip a text, or lie over others, on purpose.
+const std::vector<Exception> kDeliberate = {
+    {"Dialog_Kombination", "*", Fault::Text,
+     "an address label shows the start of its caption; Label5 shows the whole caption of the label under the mouse"},
+    {"Enocean_Definition", "Frame2", Fault::Outside, "the receive part shows when \"Sender empfangen ...\" widens the window"},
+    {"Enocean_Definition", "Image2", Fault::Outside, "in the receive part, shown when the window widens"},
+    {"Enocean_Definition", "Text7", Fault::Outside, "the request log shows when a click on the picture enlarges the window"},
+    {"Enocean_Definition", "Command3", Fault::Outside, "the log's \"Clear\" shows with the log"},
+    {"Init_flash", "Frame2", Fault::Outside, "the debug frame lies below the visible part of the window until revealed"},
+    {"Password", "Command1", Fault::Outside, "the helper button lies below the bottom edge"},
+    {"Password", "*", Fault::Enter, "the login window names its default button: Enter in a box sends the login"},
+    {"Password", "*", Fault::Esc, "the login window names its cancel button: Esc cancels the login"},
+    {"Setup_Uhr_2", "*", Fault::Esc, "the sequencer window names its cancel button: Esc closes the calendar or cancels as Abbrechen"},
+    {"IP_Kameras", "Frame2", Fault::Outside,
+     "the network frame shows only once its button has grown the window to its full height"},
+};
+
+// NOT YET MENDED: faults the check finds today and that are still to be mended (the reason is the fault).
+// Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
+// longer finds its fault, so that a mended window leaves the table at once.
+const std::vector<Exception> kNotYetMended = {
+    {"Actmask_universal", "Text1_0", Fault::Text, ""},
+    {"Actmask_universal", "Text1_5", Fault::Text, ""},
+    {"Einmask8", "Frame17", Fault::Text, ""},
+    {"Timer_trepp", "Button_Dummy", Fault::Text, ""},
+    {"Uhr", "Button_Dummy", Fault::Text, ""},
+};
+
+struct Finding {
+  std::string window, control;
+  Fault fault;
+  std::string detail;
+};
+
+// ---- Walking the controls ----
+
+// Qt's own compound controls: what lies inside them is Qt's business, not the window's.
+bool compound(const QWidget* w) {
+  return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w)) ||
+         qobject_cast<const QCalendarWidget*>(w) || qobject_cast<const QTabBar*>(w) ||
+         qobject_cast<const QMenuBar*>(w) || qobject_cast<const QStatusBar*>(w) ||
+         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w);
+}
+
+bool internal(const QWidget* w) { return w->objectName().startsWith(QLatin1String("qt_")); }
+
+bool panel(const QWidget* w);
+
+// A control of the window: shown now, or inside a panel that the window shows later (the pages of its tabs,
+// the frames it shows for a choice).
+struct Control {
+  QWidget* w;
+  bool shown;
+};
+
+// The controls of the window, parents before their children: those not hidden themselves, and the hidden
+// panels with what they hold.
+void collect(QWidget* parent, bool shown, std::vector<Control>& out) {
+  QWidget* inner = parent;
+  if (auto* area = qobject_cast<QScrollArea*>(parent)) inner = area->widget();
+  if (inner == nullptr) return;
+  if (inner != parent && !inner->isHidden()) out.push_back({inner, shown});
+  for (QObject* o : inner->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w == nullptr || w->isWindow() || (w->isHidden() && !panel(w))) continue;
+    const bool visible = shown && !w->isHidden();
+    // What is not shown yet counts where the window has placed it; a layout places it only when shown.
+    if (!visible && !w->testAttribute(Qt::WA_Resized)) continue;
+    out.push_back({w, visible});
+    if (!compound(w)) collect(w, visible, out);
+  }
+}
+
+QString shownText(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+  return {};
+}
+
+// The control's name as the window names it; a control without a name by its kind and text.
+std::string nameOf(const QWidget* w) {
+  if (!w->objectName().isEmpty()) return w->objectName().toStdString();
+  return std::string(w->metaObject()->className()) + " \"" + shownText(w).left(30).toStdString() + "\"";
+}
+
+// ---- Texts that fit ----
+
+// The room a caption takes: false and the detail when it does not fit.
+bool fits(const QFontMetrics& fm, const QRect& room, int flags, const QString& text, std::string& detail) {
+  const QRect need = fm.boundingRect(room, ui::CaptionFlags(fm, room, flags, text), text);
+  if (need.width() <= room.width() && need.height() <= room.height()) return true;
+  detail = "\"" + text.toStdString() + "\" needs " + std::to_string(need.width()) + "x" +
+           std::to_string(need.height()) + " px, has " + std::to_string(room.width()) + "x" +
+           std::to_string(room.height());
+  return false;
+}
+
+bool textFits(QWidget* w, std::string& detail) {
+  const QFontMetrics fm(w->font());
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+      return true;
+    const int m = l->margin();
+    const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+    int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    if (l->buddy() != nullptr) flags |= Qt::TextShowMnemonic;
+    return fits(fm, room, flags, l->text(), detail);
+  }
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    if (b->text().isEmpty()) return true;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
+    QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    if (!b->icon().isNull()) room.setLeft(room.left() + b->iconSize().width() + 4);
+    return fits(fm, room, Qt::AlignCenter | Qt::TextShowMnemonic, b->text(), detail);
+  }
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    auto* b = static_cast<QAbstractButton*>(w);
+    if (b->text().isEmpty()) return true;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
+    const QRect room =
+        b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+    return fits(fm, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, b->text(), detail);
+  }
+  if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    if (g->title().isEmpty()) return true;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const QRect room = label.intersected(g->rect());
+    // Blanks at the end of a caption (a site left empty) take no room that could be cut.
+    QString title = g->title();
+    while (title.endsWith(QLatin1Char(' '))) title.chop(1);
+    return fits(fm, room, Qt::AlignLeft | Qt::TextShowMnemonic, title, detail);
+  }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    // A text box scrolls a long text; shown without the focus, it shows the text's start.
+    if (e->hasFocus() || e->cursorPosition() == 0 || e->echoMode() != QLineEdit::Normal) return true;
+    if (fm.horizontalAdvance(e->text()) <= e->contentsRect().width() - 4) return true;
+    detail = "\"" + e->text().toStdString() + "\" shows its end, not its start";
+    return false;
+  }
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->isEditable() || c->currentText().isEmpty()) return true;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = false;
+    const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    return fits(fm, room, Qt::AlignLeft | Qt::AlignVCenter, c->currentText(), detail);
+  }
+  return true;
+}
+
+// ---- Panels that paint their background ----
+
+bool panel(const QWidget* w) {
+  if (internal(w)) return false;
+  const char* cls = w->metaObject()->className();
+  const bool container = qobject_cast<const QGroupBox*>(w) || qstrcmp(cls, "QFrame") == 0 ||
+                         qstrcmp(cls, "QWidget") == 0;
+  if (!container) return false;
+  for (QObject* o : w->children())
+    if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !c->isHidden()) return true;
+  return false;
+}
+
+bool paintsBackground(const QWidget* w) {
+  return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The child of `ancestor` on the way down to `w`.
+const QWidget* branchOf(const QWidget* w, const QWidget* ancestor) {
+  while (w->parentWidget() != ancestor) w = w->parentWidget();
+  return w;
+}
+
+// True when `top` is painted after `below`, so that it lies over it where they meet; `top` lets it show
+// through unless it or a widget between it and their common parent paints its background.
+bool showsThrough(const QWidget* top, const QWidget* below) {
+  const QWidget* common = top->parentWidget();
+  while (common != nullptr && !common->isAncestorOf(below)) common = common->parentWidget();
+  if (common == nullptr) return false;
+  const QWidget* a = branchOf(top, common);
+  const QWidget* b = branchOf(below, common);
+  const QObjectList& order = common->children();
+  if (order.indexOf(const_cast<QWidget*>(a)) < order.indexOf(const_cast<QWidget*>(b))) return false;
+  for (const QWidget* w = top; w != common; w = w->parentWidget())
+    if (paintsBackground(w)) return false;
+  return true;
+}
+
+QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// ---- Enter and Esc ----
+
+// The text boxes: line edits, spin boxes and multi-line boxes (an editable list's box is its line edit).
+bool textBox(const QWidget* w) {
+  if (qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+      qobject_cast<const QTextEdit*>(w))
+    return true;
+  return qobject_cast<const QLineEdit*>(w) != nullptr;
+}
+
+// Records what a key press set off: buttons clicked, windows shown, boxes, dialogs, requests.
+class ActionRecorder : public QObject {
+ public:
+  explicit ActionRecorder(QWidget* window) : window_(window) {
+    qApp->installEventFilter(this);
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+      connect(b, &QAbstractButton::clicked, this, [this, b] { acts.push_back("clicks " + nameOf(b)); });
+  }
+  ~ActionRecorder() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w == nullptr || !w->isWindow() || w == window_ || w->windowType() == Qt::ToolTip) return false;
+    acts.push_back("opens " + std::string(w->metaObject()->className()) + " " + w->objectName().toStdString());
+    QPointer<QWidget> shown(w);
+    QTimer::singleShot(0, this, [shown] {
+      if (shown) shown->hide();
+    });
+    return false;
+  }
+  std::vector<std::string> acts;
+
+ private:
+  QWidget* window_;
+};
+
+struct RecordingFileDialogs : FileDialogs {
+  std::optional<std::string> saveAs(const std::string&, const std::string&, const std::string&) override {
+    ++shown;
+    return std::nullopt;
+  }
+  OpenChoice open(const std::string&, const std::string&) override {
+    ++shown;
+    return {};
+  }
+  int shown = 0;
+};
+
+// One program run for one window: every outside service records what the window asks of it.
+struct WindowRun {
+  explicit WindowRun(const StageMaster& master)
+      : ctx(std::make_unique<MemorySettingsStore>(), std::make_unique<ScriptedQtUi>(fake)) {
+    fake.allowAnyBox();
+    ctx.setFileDialogs(dialogs);
+    ctx.setDesktop(desktop);
+    ctx.setNetworkAdapters(adapters);
+    StageProgram(ctx, master, login);
+  }
+  int outsideActs() const {
+    return static_cast<int>(fake.shown.size() + desktop.urls.size()) + desktop.adapterReports + dialogs.shown +
+           login.calls;
+  }
+  FakeUi fake;
+  RecordingFileDialogs dialogs;
+  RecordingDesktop desktop;
+  ScriptedAdapters adapters;
+  StageLogin login;
+  ui::AppContext ctx;
+};
+
+void pressKeys(const std::string& window, QWidget* w, QWidget* box, WindowRun& run, StageMaster& master,
+               std::vector<Finding>& out) {
+  for (const auto& [key, fault] : {std::pair{Qt::Key_Return, Fault::Enter}, std::pair{Qt::Key_Escape, Fault::Esc}}) {
+    if (!box->isVisible() || !box->isEnabled()) return;
+    box->setFocus();
+    QApplication::processEvents();
+    ActionRecorder rec(w);
+    const int outside = run.outsideActs();
+    const std::size_t requests = master.requestCount();
+    QTest::keyClick(box, key);
+    QApplication::processEvents();
+    std::string acts;
+    for (const std::string& a : rec.acts) acts += a + "; ";
+    if (run.outsideActs() != outside) acts += "asks the user; ";
+    if (master.requestCount() != requests) acts += "sends to the master; ";
+    if (!w->isVisible()) {
+      acts += "closes the window; ";
+      w->show();
+      QApplication::processEvents();
+    }
+    if (!acts.empty()) out.push_back({window, nameOf(box), fault, acts});
+  }
+}
+
+std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun& run, StageMaster& master) {
+  std::vector<Finding> out;
+  // The pages a stack does not show yet get the room it gives the page it shows.
+  for (QStackedWidget* stack : w->findChildren<QStackedWidget*>())
+    if (QWidget* current = stack->currentWidget())
+      for (int i = 0; i < stack->count(); ++i) {
+        QWidget* page = stack->widget(i);
+        page->setGeometry(current->geometry());
+        if (page->layout() != nullptr) page->layout()->activate();
+      }
+  std::vector<Control> controls;
+  collect(w, true, controls);
+  for (const auto& [c, shown] : controls) {
+    // A control without room shows nothing (a window's hidden helper button).
+    if (internal(c) || c->width() <= 0 || c->height() <= 0) continue;
+    std::string detail;
+    if (!textFits(c, detail)) out.push_back({name, nameOf(c), Fault::Text, detail});
+    QWidget* parent = c->parentWidget();
+    // A control shown later counts where it lies in a parent of fixed size; a parent in a layout grows with
+    // what it shows.
+    const bool laidOut = parent->parentWidget() != nullptr && parent->parentWidget()->layout() != nullptr &&
+                         parent->parentWidget()->layout()->indexOf(parent) >= 0;
+    if ((shown || !laidOut) && !qobject_cast<QStackedWidget*>(parent) && !parent->rect().contains(c->geometry())) {
+      const auto r = c->geometry();
+      detail = "at " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height()) + " in " + std::to_string(parent->width()) + "x" +
+               std::to_string(parent->height());
+      if (parent == w)
+        out.push_back({name, nameOf(c), Fault::Outside, detail});
+      else
+        out.push_back({name, nameOf(c), Fault::Cut, detail + " of " + nameOf(parent)});
+    }
+    // A panel, shown now or later, over controls shown now; the pages of a stack show one at a time.
+    if (panel(c) && !qobject_cast<QStackedWidget*>(parent)) {
+      for (const auto& [below, belowShown] : controls) {
+        if (!belowShown || below == c || c->isAncestorOf(below) || below->isAncestorOf(c) || internal(below)) continue;
+        if (!inWindow(c).intersects(inWindow(below)) || !showsThrough(c, below)) continue;
+        out.push_back({name, nameOf(c), Fault::SeeThrough, "over " + nameOf(below)});
+        break;
+      }
+    }
+  }
+  for (const auto& [c, shown] : controls) {
+    if (!shown) continue;
+    if (auto* combo = qobject_cast<QComboBox*>(c); combo && combo->isEditable())
+      pressKeys(name, w, combo->lineEdit(), run, master, out);
+    else if (textBox(c))
+      pressKeys(name, w, c, run, master, out);
+  }
+  return out;
+}
+
+bool matches(const Exception& e, const Finding& f) {
+  return f.window == e.window && f.fault == e.fault && (std::string(e.control) == "*" || f.control == e.control);
+}
+
+}  // namespace
+
+TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterAndEscWithoutActing) {
+  // The windows are measured in the program's font; without it every measure would be off.
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), QString::fromLatin1(ui::kProgramFontFamily))
+      << "the program's font is not installed (scripts/deps.sh)";
+  StageMaster master;
+  ASSERT_TRUE(master.started());
+  std::vector<std::string> names;
+  {
+    WindowRun run(master);
+    names = StagedWindowNames(run.ctx);
+  }
+  std::set<const Exception*> used;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    WindowRun run(master);
+    std::unique_ptr<QWidget> w = OpenStaged(run.ctx, name);
+    ASSERT_NE(w, nullptr) << name << " does not open on the filled project";
+    w->activateWindow();
+    QApplication::processEvents();
+    for (const Finding& f : checkWindow(name, w.get(), run, master)) {
+      const Exception* excused = nullptr;
+      for (const auto* table : {&kDeliberate, &kNotYetMended})
+        for (const Exception& e : *table)
+          if (matches(e, f)) excused = &e;
+      if (excused != nullptr) {
+        used.insert(excused);
+        continue;
+      }
+      ADD_FAILURE() << f.window << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
+    }
+    w->hide();
+  }
+  for (const auto* table : {&kDeliberate, &kNotYetMended})
+    for (const Exception& e : *table)
+      if (used.count(&e) == 0)
+        ADD_FAILURE() << "exception no longer needed: " << e.window << " " << e.control << " " << faultName(e.fault);
+}

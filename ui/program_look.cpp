@@ -1,0 +1,77 @@
+#include "program_look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QSet>
+#include <QStyleFactory>
+
+namespace zav::ui {
+
+namespace {
+
+// A frame or panel that holds controls paints its own background, as the windows' frames always did, so
+// that whatever lies beneath it never shows through.
+bool holdsControls(const QWidget* w) {
+  for (const QObject* o : w->children())
+    if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isWindow()) return true;
+  return false;
+}
+
+class ProgramStyle : public QProxyStyle {
+ public:
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                    const QString& text, QPalette::ColorRole role) const override {
+    QProxyStyle::drawItemText(painter, rect, CaptionFlags(painter->fontMetrics(), rect, flags, text), pal, enabled,
+                              text, role);
+  }
+
+  ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void polish(QWidget* w) override {
+    QProxyStyle::polish(w);
+    const char* kind = w->metaObject()->className();
+    const bool panel = qobject_cast<QGroupBox*>(w) != nullptr ||
+                       ((qstrcmp(kind, "QFrame") == 0 || qstrcmp(kind, "QWidget") == 0) && !w->isWindow() &&
+                        holdsControls(w));
+    if (panel && !w->objectName().startsWith(QLatin1String("qt_"))) w->setAutoFillBackground(true);
+    // A text box shows the start of a text put into it, not its end; the user's typing keeps its caret.
+    if (auto* box = qobject_cast<QLineEdit*>(w); box != nullptr && !polishedBoxes_.contains(box)) {
+      polishedBoxes_.insert(box);
+      QObject::connect(box, &QObject::destroyed, this, [this, box] { polishedBoxes_.remove(box); });
+      QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus()) box->setCursorPosition(0);
+      });
+      if (!box->hasFocus()) box->setCursorPosition(0);
+    }
+  }
+  using QProxyStyle::polish;
+
+ private:
+  QSet<const QObject*> polishedBoxes_;
+};
+
+}  // namespace
+
+int CaptionFlags(const QFontMetrics& fm, const QRect& room, int flags, const QString& text) {
+  if ((flags & Qt::TextWordWrap) != 0 || room.height() < 2 * fm.height() || text.contains(QLatin1Char('\n')))
+    return flags;
+  if (fm.boundingRect(room, flags, text).width() <= room.width()) return flags;
+  return flags | Qt::TextWordWrap;
+}
+
+void applyProgramLook() {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  // One style on every platform, so that a window looks and measures alike in the tests and on screen.
+  QApplication::setStyle(new ProgramStyle);
+  QFont font(QString::fromLatin1(kProgramFontFamily));
+  font.setPointSize(kProgramFontPoints);
+  font.setStyleHint(QFont::SansSerif);
+  QApplication::setFont(font);
+}
+
+}  // namespace zav::ui
