@@ -47,14 +47,15 @@ LinkTable::LinkTable(const LinkTable& other)
       targets_(other.targets_),
       planes_(other.planes_),
       size_(other.size_),
-      untouched_(other.untouched_) {
+      untouched_(other.untouched_),
+      stamp_(other.stamp_) {
   if (other.cells_ == nullptr) return;
   cells_.reset(zeroedCells(size_));
   if (!untouched_) std::copy_n(other.cells_.get(), size_, cells_.get());
 }
 
 LinkTable& LinkTable::operator=(const LinkTable& other) {
-  if (this != &other) {
+  if (this != &other && stamp_ != other.stamp_) {  // the same stamp: the same cells already
     LinkTable copy(other);
     swap(copy);
   }
@@ -68,6 +69,7 @@ void LinkTable::swap(LinkTable& other) noexcept {
   std::swap(size_, other.size_);
   std::swap(cells_, other.cells_);
   std::swap(untouched_, other.untouched_);
+  std::swap(stamp_, other.stamp_);
 }
 
 std::span<std::int16_t> LinkTable::row(int event, int plane) {
@@ -81,7 +83,9 @@ std::span<const std::int16_t> LinkTable::row(int event, int plane) const {
 }
 
 void LinkTable::clear() {
-  if (!untouched_) std::fill_n(cells_.get(), size_, std::int16_t{0});
+  if (untouched_) return;
+  std::fill_n(cells_.get(), size_, std::int16_t{0});
+  stamp_ = NewChangeStamp();
 }
 
 void LinkTable::clearEvents(int first, int last) {
@@ -90,6 +94,7 @@ void LinkTable::clearEvents(int first, int last) {
   if (first > last || untouched_) return;
   // The events of a range are one contiguous block.
   std::fill(cells_.get() + offset(first, 0, 0), cells_.get() + offset(last + 1, 0, 0), std::int16_t{0});
+  stamp_ = NewChangeStamp();
 }
 
 bool LinkTable::copyEvent(int from, int to) {
@@ -97,6 +102,7 @@ bool LinkTable::copyEvent(int from, int to) {
   if (from == to || untouched_) return true;
   const std::size_t n = static_cast<std::size_t>(targets_) * static_cast<std::size_t>(planes_);
   std::copy_n(cells_.get() + offset(from, 0, 0), n, cells_.get() + offset(to, 0, 0));
+  stamp_ = NewChangeStamp();
   return true;
 }
 

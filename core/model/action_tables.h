@@ -44,6 +44,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/change_stamp.h"
+
 namespace zav {
 
 struct Model;
@@ -100,6 +102,10 @@ std::optional<EventSource> EventSourceFromKind(std::string_view kind);
 // A new table's block comes zeroed from the system and is not written until a cell is: clearing a table that
 // is still untouched costs nothing, so the tables of the start and of a new project that nobody fills take
 // no memory.
+//
+// Copying a table onto one that holds the same cells already (the same change stamp, model/change_stamp.h)
+// copies nothing. A span of the writable row() is therefore for writing at once: a write through a span held
+// across a copy of the table would not be seen by the stamp.
 class LinkTable {
  public:
   LinkTable() = default;  // an absent table
@@ -159,6 +165,7 @@ class LinkTable {
   // The cells for writing; from here on the table counts as touched (also for a span handed out).
   std::int16_t* writable() {
     untouched_ = false;
+    stamp_ = NewChangeStamp();
     return cells_.get();
   }
   void swap(LinkTable& other) noexcept;
@@ -169,6 +176,7 @@ class LinkTable {
   std::size_t size_ = 0;
   std::unique_ptr<std::int16_t[], FreeCells> cells_;
   bool untouched_ = true;
+  std::uint64_t stamp_ = NewChangeStamp();
 };
 
 // The tables of one event source (see the table at the top of this file).

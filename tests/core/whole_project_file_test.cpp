@@ -1,5 +1,5 @@
 // The project file as a whole: the new project's file byte for byte, and a project with every table filled
-// through saving and opening.
+// through saving and opening, and texts that hold control characters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "projectfile/load_project.h"
+#include "projectfile/project_writer.h"
 #include "projectfile/save_project.h"
 #include "support/fake_ui.h"
 #include "support/large_installation.h"
@@ -102,4 +103,28 @@ TEST(WholeProjectFile, MaximalAndLargeProjectsSurviveSaveAndOpen) {
     EXPECT_TRUE(second == first) << firstDifference(first, second);
     EXPECT_EQ(first.size(), second.size());
   }
+}
+
+// Only CR and LF can cut a line or a value of the file: they are written as blanks, while every other byte of a
+// text (TAB and the other control characters included) is written and read back as typed.
+TEST(WholeProjectFile, TextsComeBackAsTypedExceptLineBreaks) {
+  auto m = makeModel();
+  NewProject(*m);
+  m->inputs.combinationArea[0] = "EG";
+  m->inputs.keyText[3] = "Licht\tK\xFC" "che\x01";
+  m->functions.timerName[5] = "\tTreppe\x1F";
+  m->actuators.upnpSlotFriendlyName[2] = "Wohn\tzimmer\x7F";
+  m->actuators.switchOutputText[7] = "Flur\r\nOst\n\t";
+  std::string text;
+  BuildSetupText(*m, text);
+
+  test::FakeServices fx;
+  auto back = makeModel();
+  NewProject(*back);
+  ASSERT_TRUE(OpenProjectText(*back, fx.services, text + "\r\n"));
+  EXPECT_EQ(back->inputs.keyText[3], "Licht\tK\xFC" "che\x01");
+  EXPECT_EQ(back->functions.timerName[5], "\tTreppe\x1F");
+  EXPECT_EQ(back->actuators.upnpSlotFriendlyName[2], "Wohn\tzimmer\x7F");
+  EXPECT_EQ(back->actuators.switchOutputText[7], "Flur  Ost \t");
+  EXPECT_EQ(back->actuators.switchOutputText[8], "");
 }

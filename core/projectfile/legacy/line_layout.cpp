@@ -75,12 +75,16 @@ void readCombinationDetails(InputsData& in, Lines& l, SlotMisfit misfit) {
         }
         // The value that does not fit is left out with a notice naming its place; the other is kept (a bus
         // address stays when its count runs past the tables, a count stays beside an address that is none).
+        // An address needs a count beside it that fits: it keeps "0", which claims no key records, so that
+        // the project saves into a file that opens again.
         const bool addressFits = ParseWholeNumber(address, 0, kInputAddresses - 1).has_value();
         noteLeftOut(c, s, addressFits ? "Adressanzahl" : "Adresse", addressFits ? n : std::string_view(address));
-        if (addressFits)
+        if (addressFits) {
           in.slotAddress[slot] = std::move(address);
-        else
+          in.slotAddressCount[slot] = "0";
+        } else {
           in.slotAddressCount[slot].assign(n);
+        }
         continue;
       }
       in.slotAddress[slot] = std::move(address);

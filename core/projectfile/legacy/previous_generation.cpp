@@ -26,7 +26,6 @@ using S = ActionTableSet;
 
 constexpr int kFirstVersionWithMotorLine26 = 10520;
 constexpr std::string_view kEmptyGeneralLine = "X";
-constexpr int kGeneralLines = 100;
 constexpr int kRegMotorSetsPerLine = 256;
 constexpr int kFunctionModuleEventsInFile = 5;  // functions 0..4 of each module; 5 and 6 are not carried
 constexpr std::int16_t kMaxLinkCell = INT16_MAX;
