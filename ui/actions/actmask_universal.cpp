@@ -239,6 +239,7 @@ void Actmask_universal::buildSwitchFrame() {
   auto* infoAll = named(new QPushButton("Info alle ..."), "Command30");
   g->addWidget(infoAll, 12, 1);
   connect(infoAll, &QPushButton::clicked, this, [this] { markAll(kSwitchView); });
+  PackRows(g, 13);
 }
 
 void Actmask_universal::buildDimmerFrame() {
@@ -371,6 +372,7 @@ void Actmask_universal::buildDimmerFrame() {
   auto* infoAll = named(new QPushButton("Info alle ..."), "Command33");
   g->addWidget(infoAll, 7, 3);
   connect(infoAll, &QPushButton::clicked, this, [this] { markAll(kDimmerView); });
+  PackRows(g, 8);
 }
 
 void Actmask_universal::buildSingleFrames() {
@@ -499,6 +501,7 @@ void Actmask_universal::buildAudioFrame() {
       menu->popup(QCursor::pos());
     });
   }
+  PackRows(g, 17);
 }
 
 void Actmask_universal::buildClockFrame() {
@@ -525,6 +528,8 @@ void Actmask_universal::buildClockFrame() {
       menu->popup(QCursor::pos());
     });
   }
+  PackRows(g, 4);
+  g->setColumnStretch(1, 1);
 }
 
 void Actmask_universal::buildMenus() {
@@ -785,6 +790,9 @@ void Actmask_universal::fillModuleList() {
     return;
   }
   const ModuleListColumns layout = ModuleListLayout(tag);
+  // The list is 6255 twips wide beside the module views, 7455 beside the timer and function-module frames; the
+  // view takes the rest of the window.
+  frame5_->setFixedWidth((tag == kTabTimer || tag == kTabFunctionModule ? 7455 : 6255) / 15);
   frame5_->setTitle(qs(layout.frameCaption));
   list_->setHeaderLabels({qs(layout.headers[0]), qs(layout.headers[1]), qs(layout.headers[2])});
   for (int c = 0; c < 3; ++c) list_->setColumnWidth(c, layout.widths[u(c)] / 15);
