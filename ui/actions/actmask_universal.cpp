@@ -74,6 +74,8 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   auto* body = new QHBoxLayout;
   frame5_ = named(new QGroupBox, "Frame5");
   auto* listLayout = new QVBoxLayout(frame5_);
+  // The list is 105 twips narrower than its frame, so that its three columns fit beside the scroll bar.
+  listLayout->setContentsMargins(3, 6, 3, 6);
   list_ = named(new QTreeWidget, "ListView1");
   list_->setRootIsDecorated(false);
   list_->setColumnCount(3);

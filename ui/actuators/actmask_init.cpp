@@ -208,6 +208,8 @@ void Actmask_init::buildWindow() {
   frame5_->setObjectName("Frame5");
   frame5_->setGeometry(px(120), px(960), px(6255), px(8055));
   auto* f5 = new QVBoxLayout(frame5_);
+  // The list is 105 twips narrower than its frame, so that its three columns fit beside the scroll bar.
+  f5->setContentsMargins(3, 6, 3, 6);
   filter_ = new QCheckBox(QStringLiteral("Nur Baugruppen mit «Ein» und «Wie vorher» anzeigen"), frame5_);
   filter_->setObjectName("Check_verkn");
   list_ = new QTreeWidget(frame5_);
