@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "actions/actmask_universal.h"
 #include "climate/thermologik.h"
 #include "climate/up_down.h"
@@ -715,4 +717,38 @@ TEST(ThermologikWindow, OutputsThroughTheActionEditor) {
   EXPECT_EQ(f.thermostatRegSwitchLink[10][12], 1);
   EXPECT_EQ(child<QPushButton>(&w, "Command3")->text(), QStringLiteral("o01-4"));
   EXPECT_TRUE(child<QPushButton>(&w, "Command3")->isEnabled());
+}
+
+namespace {
+
+// Shows `w` and presses Enter in its text box `name`; the number of action editors that opened.
+int editorsOpenedByEnter(ui::AppContext& ctx, QWidget* w, const char* name) {
+  auto editors = std::make_shared<int>(0);
+  ctx.registerWindow("Actmask_universal", [editors](ui::AppContext&, QWidget*) { ++*editors; });
+  w->show();
+  QLineEdit* text = box(w, name);
+  text->setFocus();
+  pressKey(text, Qt::Key_Return);
+  return *editors;
+}
+
+}  // namespace
+
+// Enter in the name box only moves the focus to "Ventil"; it opens no action editor.
+TEST(ThermologikWindow, EnterInTheNameMovesToTheValveOnly) {
+  ThermoRun r;
+  ui::Thermologik w(r.run.ctx);
+  EXPECT_EQ(editorsOpenedByEnter(r.run.ctx, &w, "Text2"), 0);
+  EXPECT_EQ(w.focusWidget(), child<QPushButton>(&w, "Command3"));
+}
+
+// Enter in the description opens neither the condition editor nor anything else.
+TEST(WetterlogikWindow, EnterInTheDescriptionClicksNothing) {
+  ClimateRun r;
+  ui::Wetterlogik w(r.run.ctx);
+  box(&w, "Text3")->setText(QStringLiteral("Sonne"));
+  EXPECT_EQ(editorsOpenedByEnter(r.run.ctx, &w, "Text3"), 0);
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame1")->isVisibleTo(&w));
+  EXPECT_TRUE(functionList(&w)->isEnabled());
+  EXPECT_EQ(r.run.ctx.model().functions.weatherDescription[0], "Sonne");
 }

@@ -251,11 +251,16 @@ TEST(Einmask8Keys, AppPropertiesFrame) {
   EXPECT_EQ(record[kAppSceneFlag], "0");
   EXPECT_EQ(record[kAppFeedbackSource], "640");
 
-  // The warning frame and the derivation for the whole project.
+  // The warning frame and the derivation for the whole project. Esc presses the warning's "Abbrechen" while
+  // it is shown; "Übernehmen und schliessen" never takes Esc.
+  r.window->show();
   kc.command25->click();
   EXPECT_TRUE(kc.frame13->isVisibleTo(r.window.get()));
-  kc.command24->click();
+  pressKey(kc.text16, Qt::Key_Escape);
   EXPECT_FALSE(kc.frame13->isVisibleTo(r.window.get()));
+  pressKey(kc.text16, Qt::Key_Escape);
+  EXPECT_TRUE(kc.frame11->isVisibleTo(r.window.get()));
+  EXPECT_TRUE(r.window->isVisible());
   m.inputs.keyText[5] = "Fünf";
   m.inputs.slotAddressCount[0] = "2";
   m.actions.keys.regSwitch.set(53, 3, 0, 2);

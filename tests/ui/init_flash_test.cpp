@@ -267,3 +267,30 @@ TEST(InitFlash, CompleteGenerationFollowsTheButtonFocusAndClearKeepsTheDocument)
   EXPECT_FALSE(b.list(DescriptorList::Blind).empty());
   EXPECT_FALSE(b.list(DescriptorList::Logic).empty());
 }
+
+// Enter and Esc in a text box click no button: typing a time and Enter sends nothing to the master, and the
+// window stays open.
+TEST(InitFlash, EnterAndEscInTheTextBoxesSendNothingAndKeepTheWindow) {
+  TransferRun t;
+  ui::Init_flash w(t.run.ctx);
+  w.countdownTickMs = 5;
+  w.show();
+  // Should a button be clicked after all, whatever window it opens is closed again.
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&w] {
+    if (QWidget* m = QApplication::activeModalWidget(); m && m != &w) m->close();
+  });
+  guard.start(20);
+  child<QLineEdit>(&w, "Akt_Zeit")->setText(QStringLiteral("07.30"));
+  std::vector<QWidget*> boxes;
+  for (QWidget* box : w.findChildren<QWidget*>())
+    if (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box)) boxes.push_back(box);
+  ASSERT_GE(boxes.size(), 5u);
+  for (QWidget* box : boxes) {
+    box->setFocus();
+    for (int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) pressKey(box, k);
+    EXPECT_TRUE(w.isVisible()) << box->objectName().toStdString();
+  }
+  EXPECT_TRUE(t.master.sim().requests().empty());
+  EXPECT_TRUE(t.run.ctx.transfer.requestBody.empty());
+}

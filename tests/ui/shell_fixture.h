@@ -2,6 +2,7 @@
 // What the window tests of the shell share: a context whose message boxes and file dialogs are scripted, a
 // settings store that outlives one program run, and acting on the next modal window.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -72,6 +73,14 @@ inline void whenModal(std::function<void(QWidget*)> act) {
     });
   });
   timer->start();
+}
+
+// Presses and releases `key` on `w`, as the keyboard does on the control that has the focus.
+inline void pressKey(QWidget* w, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
 }
 
 template <class T = QWidget>

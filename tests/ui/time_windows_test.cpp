@@ -886,3 +886,25 @@ TEST(SunInfoWindow, CalendarOpensFromTheDateAndClosesOnTheFrames) {
   release(&w);
   EXPECT_TRUE(w.calendar()->isHidden());
 }
+
+// Enter in a row's description or a timer's name clicks no button of the window: no astro dialog, no action
+// editor, no row menu.
+TEST(TimeWindows, EnterInARowTextClicksNothing) {
+  TimeRun r;
+  int opened = 0;
+  for (const char* name : {"Uhr_Astro", "Actmask_universal", "Setup_Uhr_2", "Backref"})
+    r.run.ctx.registerWindow(name, [&](ui::AppContext&, QWidget*) { ++opened; });
+  ui::Uhr clock(r.run.ctx);
+  clock.show();
+  clock.description(0)->setFocus();
+  pressKey(clock.description(0), Qt::Key_Return);
+  EXPECT_TRUE(clock.isVisible());
+
+  ui::TimerTrepp timers(r.run.ctx);
+  timers.show();
+  timers.nameBox(0)->setFocus();
+  pressKey(timers.nameBox(0), Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(timers.isVisible());
+  EXPECT_EQ(opened, 0);
+}

@@ -48,7 +48,7 @@ constexpr ActionEditorSession::DimmerOption kToggleOptions[] = {
 }  // namespace
 
 Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), kind_(EditorKindFromMode(ctx.handOver.actionEditor.mode)) {
+    : Window(parent), ctx_(ctx), kind_(EditorKindFromMode(ctx.handOver.actionEditor.mode)) {
   setObjectName("Actmask_universal");
   setModal(true);
   resize(19890 / 15, 10170 / 15);

@@ -2,7 +2,7 @@
 // "Aktionen": the one editor in which every event source attaches actions to one of its events. The opener
 // sets ctx.handOver.actionEditor (kind, title, current event) and opens the window by name; OK writes the
 // working copy back, Abbrechen discards it.
-#include <QDialog>
+#include "window.h"
 #include <array>
 #include <memory>
 #include <vector>
@@ -31,7 +31,7 @@ namespace zav::ui {
 class AppContext;
 class BlindDrawing;
 
-class Actmask_universal : public QDialog {
+class Actmask_universal : public Window {
   Q_OBJECT
  public:
   explicit Actmask_universal(AppContext& ctx, QWidget* parent = nullptr);

@@ -133,7 +133,7 @@ std::string NamePart(const std::string& entry) { return entry.size() > 2 ? entry
 
 Model& Actmask_init::model() { return ctx_.model(); }
 
-Actmask_init::Actmask_init(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Actmask_init::Actmask_init(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName("Actmask_init");
   Model& m = model();
   suppress_ = 1;

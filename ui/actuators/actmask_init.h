@@ -2,7 +2,7 @@
 // "Eigenschaften und Aktionen beim Einschalten": the one editor of the switch, blind and dimmer modules and
 // of the actuators built into push-buttons. Every edit goes into the model at once; the motor parameter
 // editor stores when it closes.
-#include <QDialog>
+#include "window.h"
 #include <QPointer>
 #include <array>
 #include <string>
@@ -30,7 +30,7 @@ namespace zav::ui {
 class AppContext;
 class UpDown;
 
-class Actmask_init : public QDialog {
+class Actmask_init : public Window {
   Q_OBJECT
  public:
   explicit Actmask_init(AppContext& ctx, QWidget* parent = nullptr);

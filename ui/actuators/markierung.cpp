@@ -33,7 +33,7 @@ class ColourSquare : public ClickLabel {
 
 }  // namespace
 
-Markierung::Markierung(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Markierung::Markierung(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName("Markierung");
   setWindowTitle(QStringLiteral("Markieren der Ausgänge mit Infos"));
   resize(px(3270), px(6615));

@@ -1,7 +1,7 @@
 #pragma once
 // "Markieren der Ausgänge mit Infos": the marker picker. In and out through MarkingExchange in the project
 // globals (mode, colour, tag).
-#include <QDialog>
+#include "window.h"
 
 class QLineEdit;
 
@@ -9,7 +9,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class Markierung : public QDialog {
+class Markierung : public Window {
   Q_OBJECT
  public:
   explicit Markierung(AppContext& ctx, QWidget* parent = nullptr);

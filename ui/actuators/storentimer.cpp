@@ -25,7 +25,7 @@ const char* kRowLabels[5] = {
 };
 }  // namespace
 
-Storentimer::Storentimer(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Storentimer::Storentimer(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName("Storentimer");
   setWindowTitle(QStringLiteral("Storenparameter (global)"));
   resize(px(10530), px(7470));

@@ -1,6 +1,6 @@
 #pragma once
 // "Storenparameter (global)": the five timings of the older relay-pair blind modules.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 class QLabel;
@@ -11,7 +11,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class Storentimer : public QDialog {
+class Storentimer : public Window {
   Q_OBJECT
  public:
   explicit Storentimer(AppContext& ctx, QWidget* parent = nullptr);

@@ -34,7 +34,7 @@ void paint(QWidget *w, const char *colour) {
 } // namespace
 
 IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), ctx_(ctx) {
+    : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("IP_Kameras"));
   setWindowTitle(QStringLiteral("IP-Kameras"));
   setModal(true);

@@ -2,7 +2,7 @@
 // The window "IP-Kameras" of the phone app: four cameras in rows with title,
 // features, the two bus keys of their camera page, network settings and model;
 // all four records are written at "&OK".
-#include <QDialog>
+#include "window.h"
 #include <array>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class IP_Kameras : public QDialog {
+class IP_Kameras : public Window {
   Q_OBJECT
 public:
   explicit IP_Kameras(AppContext &ctx, QWidget *parent = nullptr);

@@ -47,7 +47,7 @@ QPixmap cameraPicture(int number) {
 
 }  // namespace
 
-IP_WebApp_Kameras::IP_WebApp_Kameras(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+IP_WebApp_Kameras::IP_WebApp_Kameras(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("IP_WebApp_Kameras"));
   setWindowTitle(QStringLiteral("IP-Kameras"));
   setModal(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The window "IP-Kameras" of the web app: the eight cameras one at a time, their settings, the actions of
 // their eight events (through the action editor), the address check, deletion and the check at closing.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 #include "app/cameras.h"
@@ -17,7 +17,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class IP_WebApp_Kameras : public QDialog {
+class IP_WebApp_Kameras : public Window {
   Q_OBJECT
  public:
   explicit IP_WebApp_Kameras(AppContext& ctx, QWidget* parent = nullptr);

@@ -52,7 +52,7 @@ QPixmap titlePicture(QSize size) {
 
 }  // namespace
 
-ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("ZAVapp_Form"));
   setWindowTitle(QStringLiteral("KELVARO App"));
   setModal(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The descriptor window "KELVARO App": the installation title, the web-app and iOS tabs with their builders,
 // the upload of the web-app descriptor, the help panels and the trace. The work is in core/app.
-#include <QDialog>
+#include "window.h"
 #include <string>
 
 #include "app/app_form.h"
@@ -18,7 +18,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class ZAVapp_Form : public QDialog, public AppFormView {
+class ZAVapp_Form : public Window, public AppFormView {
   Q_OBJECT
  public:
   explicit ZAVapp_Form(AppContext& ctx, QWidget* parent = nullptr);

@@ -75,7 +75,7 @@ QPushButton* helpButton(QWidget* parent, int topic, int x, int y) {
 
 }  // namespace
 
-Thermologik::Thermologik(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Thermologik::Thermologik(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(named("Thermologik"));
   setModal(true);
   mode_ = ctx_.handOver.thermostatOpenMode;

@@ -8,7 +8,7 @@
 // "Konvertieren nach virtuellem Thermostaten"). The name and the two flags are written at once; sensor 2, the
 // inputs, parameters, setpoints, limits and locks by "Speichern", which also runs before another thermostat is
 // shown and before the two closing buttons close.
-#include <QDialog>
+#include "window.h"
 #include <array>
 #include <vector>
 
@@ -30,7 +30,7 @@ class AppContext;
 class ClickLabel;
 class UpDown;
 
-class Thermologik : public QDialog {
+class Thermologik : public Window {
   Q_OBJECT
  public:
   explicit Thermologik(AppContext& ctx, QWidget* parent = nullptr);

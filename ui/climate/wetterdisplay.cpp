@@ -27,7 +27,7 @@ constexpr std::array<int, 7> kScales = {95, 95, 95, 249, 71, 70, 280};
 
 }  // namespace
 
-Wetterdisplay::Wetterdisplay(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Wetterdisplay::Wetterdisplay(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Wetterdisplay"));
   setWindowTitle(QStringLiteral("Wetterdisplay"));
   setModal(true);

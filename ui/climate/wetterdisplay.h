@@ -1,7 +1,7 @@
 #pragma once
 // The weather display "Wetterdisplay": the weather station's values as read by the master, each with a bar
 // and a thin bar for the reading before, fetched on request or every 4 seconds.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 class QCheckBox;
@@ -17,7 +17,7 @@ namespace zav::ui {
 class AppContext;
 class LogoPicture;
 
-class Wetterdisplay : public QDialog {
+class Wetterdisplay : public Window {
   Q_OBJECT
  public:
   explicit Wetterdisplay(AppContext& ctx, QWidget* parent = nullptr);

@@ -100,7 +100,7 @@ void ThresholdStrip::mouseMoveEvent(QMouseEvent* e) {
   emit mouseAt(mouseButtonCode(e->buttons()), e->position().x() * 15.0);
 }
 
-Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(named("Wetterlogik"));
   setWindowTitle(QStringLiteral("Wetterstation"));
   setModal(true);

@@ -7,7 +7,7 @@
 //
 // The window keeps no copy of a function: the description is written at every change, the options when the
 // user leaves the shown function (and at "Schliessen"), the conditions by the condition editor's "OK".
-#include <QDialog>
+#include "window.h"
 #include <QFrame>
 #include <array>
 #include <vector>
@@ -48,7 +48,7 @@ class ThresholdStrip : public QFrame {
   void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-class Wetterlogik : public QDialog {
+class Wetterlogik : public Window {
   Q_OBJECT
  public:
   explicit Wetterlogik(AppContext& ctx, QWidget* parent = nullptr);

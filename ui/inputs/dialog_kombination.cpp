@@ -31,7 +31,7 @@ QLabel* legend(QWidget* parent, const char* name, const QString& text, std::int3
 }  // namespace
 
 Dialog_Kombination::Dialog_Kombination(Model& m, UiServices& ui, QWidget* parent)
-    : QDialog(parent), m_(m), ui_(ui) {
+    : Window(parent), m_(m), ui_(ui) {
   setObjectName(QStringLiteral("Dialog_Kombination"));
   setWindowTitle(QStringLiteral("Auswahl der Adressen für die Eingänge"));
   m_.project.dialogChosenAddress = m_.project.dialogCurrentAddress;

@@ -1,7 +1,7 @@
 #pragma once
 // The address chooser "Auswahl der Adressen für die Eingänge": all 256 input addresses, free or occupied by
 // which device; a click on a free address hands it back in DialogChosenAddress.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 #include "inputs/device_ops.h"
@@ -15,7 +15,7 @@ class UiServices;
 
 namespace zav::ui {
 
-class Dialog_Kombination : public QDialog {
+class Dialog_Kombination : public Window {
   Q_OBJECT
  public:
   Dialog_Kombination(Model& m, UiServices& ui, QWidget* parent = nullptr);

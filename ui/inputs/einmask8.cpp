@@ -72,7 +72,7 @@ DezOutputLinks& Einmask8::dezOutputLinks() {
   return links;
 }
 
-Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Einmask8::Einmask8(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Einmask8"));
   setWindowTitle(QStringLiteral("Eingänge"));
   build();

@@ -2,7 +2,7 @@
 // The input editor "Eingänge": the tree of areas, rooms and combinations, the combination being edited with
 // its 16 slots, the device catalogue, the combination dialog and the device commands. The model work is in
 // core/inputs; this window shows it and hands the user's gestures to it.
-#include <QDialog>
+#include "window.h"
 #include <QPoint>
 #include <array>
 #include <string>
@@ -40,7 +40,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class Einmask8 : public QDialog {
+class Einmask8 : public Window {
   Q_OBJECT
  public:
   explicit Einmask8(AppContext& ctx, QWidget* parent = nullptr);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,7 +50,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 
 }  // namespace
 
-Enocean_Definition::Enocean_Definition(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Enocean_Definition::Enocean_Definition(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Enocean_Definition"));
   setWindowTitle(QStringLiteral("Definition und Zuordnung für KELVARO Air"));
   setModal(true);
@@ -394,12 +393,6 @@ void Enocean_Definition::stopOnError() {
   ctx_.services().ui.message(RadioLearnErrorText(), MsgButtons::Ok, MsgIcon::Information, "Information");
   command5_->setEnabled(true);
   ctx_.services().ui.setBusy(false);
-}
-
-void Enocean_Definition::keyPressEvent(QKeyEvent* e) {
-  // Esc is the key of " &Abbrechen", which waits while a receive runs.
-  if (e->key() == Qt::Key_Escape && !command2_->isEnabled()) return;
-  QDialog::keyPressEvent(e);
 }
 
 void Enocean_Definition::reject() {

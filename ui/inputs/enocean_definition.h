@@ -3,7 +3,7 @@
 // (sender ID, key text, receiver), and the learning of a sender ID from the master's radio log. The receive
 // runs on two timers, a one-second cycle and the receive window, while the window stays usable; one request
 // at a time (a tick that falls due while a request waits is dropped). The rules are in core/inputs/radio/.
-#include <QDialog>
+#include "window.h"
 #include <array>
 #include <functional>
 #include <optional>
@@ -28,7 +28,7 @@ namespace zav::ui {
 class AppContext;
 class LogoPicture;
 
-class Enocean_Definition : public QDialog {
+class Enocean_Definition : public Window {
   Q_OBJECT
  public:
   explicit Enocean_Definition(AppContext& ctx, QWidget* parent = nullptr);
@@ -52,9 +52,6 @@ class Enocean_Definition : public QDialog {
 
   // " &Abbrechen" and the frame's close button: nothing is stored; a running receive is ended first.
   void reject() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void buildAssignmentPart();

@@ -21,7 +21,7 @@ constexpr int kRowTop = 720, kRowStep = 420;
 
 }  // namespace
 
-Setup_Enocean::Setup_Enocean(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Setup_Enocean::Setup_Enocean(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Setup_Enocean"));
   setWindowTitle(QStringLiteral("Funkempfänger KELVARO Air"));
   setModal(true);

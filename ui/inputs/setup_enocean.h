@@ -1,7 +1,7 @@
 #pragma once
 // The window "Funkempfänger KELVARO Air": which of the radio receivers 0..7 are present and where each is
 // mounted. The rules are in core/inputs/radio/radio_receivers.h.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 #include "inputs/radio/radio_receivers.h"
@@ -15,7 +15,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class Setup_Enocean : public QDialog {
+class Setup_Enocean : public Window {
   Q_OBJECT
  public:
   explicit Setup_Enocean(AppContext& ctx, QWidget* parent = nullptr);

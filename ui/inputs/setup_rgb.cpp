@@ -22,7 +22,7 @@ constexpr int kNumberWidth = 375, kMarkedNumberWidth = 1335;
 
 }  // namespace
 
-Setup_RGB::Setup_RGB(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Setup_RGB::Setup_RGB(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Setup_RGB"));
   setWindowTitle(QStringLiteral("Farben der Tasten-LEDs"));
   setModal(true);

@@ -2,7 +2,7 @@
 // The window "Farben der Tasten-LEDs": the twelve key-LED colours, the six customer colours changed through
 // the colour dialog (with every key that uses them), and the replacement of one colour number by another in
 // all keys. The rules are in core/inputs/led_colour_table.h.
-#include <QDialog>
+#include "window.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,7 @@ class AppContext;
 class ClickFrame;
 class ClickLabel;
 
-class Setup_RGB : public QDialog {
+class Setup_RGB : public Window {
   Q_OBJECT
  public:
   explicit Setup_RGB(AppContext& ctx, QWidget* parent = nullptr);

@@ -51,7 +51,7 @@ private:
 } // namespace
 
 Einmask::Einmask(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), ctx_(ctx) {
+    : Window(parent), ctx_(ctx) {
   Model &m = ctx_.model();
   setObjectName(QStringLiteral("Einmask"));
   setModal(true);

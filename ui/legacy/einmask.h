@@ -2,7 +2,7 @@
 // The legacy input mask "Eingänge": 16 groups of 16 input addresses with
 // description and thermostat flag, and for the current input its push-button
 // picture, key texts, LED sources and key functions.
-#include <QDialog>
+#include "window.h"
 #include <array>
 #include <vector>
 
@@ -20,7 +20,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class Einmask : public QDialog {
+class Einmask : public Window {
   Q_OBJECT
 public:
   explicit Einmask(AppContext &ctx, QWidget *parent = nullptr);

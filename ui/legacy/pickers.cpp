@@ -29,7 +29,7 @@ QPixmap thumbnail(int type) {
 } // namespace
 
 ButtonPicker::ButtonPicker(AppContext &ctx, bool second, QWidget *parent)
-    : QDialog(parent), ctx_(ctx), offset_(second ? 35 : 0) {
+    : Window(parent), ctx_(ctx), offset_(second ? 35 : 0) {
   setObjectName(second ? QStringLiteral("Auswahl_Taster_2")
                        : QStringLiteral("Auswahl_Taster"));
   setWindowTitle(second

@@ -2,7 +2,7 @@
 // The two push-button picture pickers of the legacy input mask: a click on a
 // picture puts its type into PickedButtonType and closes; "&Schliessen" leaves
 // the type as it was handed in.
-#include <QDialog>
+#include "window.h"
 #include <vector>
 
 class QFrame;
@@ -11,7 +11,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class ButtonPicker : public QDialog {
+class ButtonPicker : public Window {
   Q_OBJECT
 public:
   // second = false: "Auswahl_Taster" (types 0..5, 10..34); true:

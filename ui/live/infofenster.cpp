@@ -38,7 +38,7 @@ QLineEdit* row(QWidget* parent, const char* labelName, const QString& caption, c
 
 }  // namespace
 
-Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Infofenster"));
   setWindowTitle(QStringLiteral("Info"));
   setModal(true);

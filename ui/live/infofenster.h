@@ -1,7 +1,7 @@
 #pragma once
 // The master information window "Info": the program's and the project's versions, and on request the
 // master's firmware, its stored configuration file, its clock, its device state list and its restart.
-#include <QDialog>
+#include "window.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -13,7 +13,7 @@ namespace zav::ui {
 class AppContext;
 class LogoPicture;
 
-class Infofenster : public QDialog {
+class Infofenster : public Window {
   Q_OBJECT
  public:
   explicit Infofenster(AppContext& ctx, QWidget* parent = nullptr);

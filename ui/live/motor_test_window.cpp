@@ -42,7 +42,7 @@ constexpr int kLineCount[4] = {4, 2, 4, 4};
 }  // namespace
 
 MotorTestWindow::MotorTestWindow(AppContext& ctx, MotorTestKind kind, QWidget* parent)
-    : QDialog(parent),
+    : Window(parent),
       ctx_(ctx),
       kind_(kind),
       members_(kind == MotorTestKind::BlindModule ? ctx.live.motorTest : ctx.live.pushButtonMotorTest),

@@ -1,7 +1,7 @@
 #pragma once
 // The motor test windows: "Ausgangssimulation_Motor" (the four motors of a G2 blind module) and
 // "Ausgangssimu_Single_Motor" (the motor outputs of a push-button). Requests and reading are in core/live.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 #include "live/motor_test.h"
@@ -20,7 +20,7 @@ namespace zav::ui {
 class AppContext;
 class LogoPicture;
 
-class MotorTestWindow : public QDialog {
+class MotorTestWindow : public Window {
   Q_OBJECT
  public:
   MotorTestWindow(AppContext& ctx, MotorTestKind kind, QWidget* parent = nullptr);

@@ -42,7 +42,7 @@ QLineEdit* heading(QWidget* parent, const char* name, const QString& text, int l
 }  // namespace
 
 OutputTestWindow::OutputTestWindow(AppContext& ctx, OutputTestKind kind, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), kind_(kind), members_(membersOf(ctx, kind)), test_(kind, members_) {
+    : Window(parent), ctx_(ctx), kind_(kind), members_(membersOf(ctx, kind)), test_(kind, members_) {
   const ProjectGlobals& g = ctx.model().project;
   if (kind == OutputTestKind::PushButtonSwitch) {
     first_ = std::clamp<int>(g.dezTestFirstOutput, 0, 1);

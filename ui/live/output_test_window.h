@@ -3,7 +3,7 @@
 // module's eight outputs), "Ausgangssimu_Single_Switch" (a push-button's switch outputs) and
 // "Ausgangssimulation_Dim" (a dimmer module's four channels). The requests and their reading are in
 // core/live; this window shows them, blinks and closes.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 #include "live/output_test.h"
@@ -23,7 +23,7 @@ namespace zav::ui {
 class AppContext;
 class LogoPicture;
 
-class OutputTestWindow : public QDialog {
+class OutputTestWindow : public Window {
   Q_OBJECT
  public:
   OutputTestWindow(AppContext& ctx, OutputTestKind kind, QWidget* parent = nullptr);

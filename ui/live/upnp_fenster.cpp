@@ -35,7 +35,7 @@ QPlainTextEdit* listing(QWidget* parent, const char* name) {
 
 }  // namespace
 
-UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("UPnP_Fenster"));
   setWindowTitle(QStringLiteral("UPnP-Konfiguration"));
   setModal(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The audio-device window "UPnP-Konfiguration": asks the master for the audio players it has found and
 // links them into the master's 32 audio slots. The work is in core/live/audio_devices.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 class QCheckBox;
@@ -16,7 +16,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class UPnP_Fenster : public QDialog {
+class UPnP_Fenster : public Window {
   Q_OBJECT
  public:
   explicit UPnP_Fenster(AppContext& ctx, QWidget* parent = nullptr);

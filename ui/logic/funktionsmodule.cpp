@@ -30,7 +30,7 @@ namespace {
 QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 }  // namespace
 
-Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Funktionsmodule"));
   setWindowTitle(QStringLiteral("Funktionsmodule"));
   resize(897, 768);  // 13455 x 11520 twips

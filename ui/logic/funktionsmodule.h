@@ -2,7 +2,7 @@
 // The window "Funktionsmodule": the 64 function modules one at a time, their inputs, enable mode, type and
 // long-press seconds, the actions of their seven functions (through the action editor), the event-link
 // clipboard, deletion and the description rule at closing.
-#include <QDialog>
+#include "window.h"
 #include <array>
 #include <vector>
 
@@ -26,7 +26,7 @@ namespace zav::ui {
 class AppContext;
 class UpDown;
 
-class Funktionsmodule : public QDialog {
+class Funktionsmodule : public Window {
   Q_OBJECT
  public:
   explicit Funktionsmodule(AppContext& ctx, QWidget* parent = nullptr);

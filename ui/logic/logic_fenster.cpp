@@ -35,7 +35,7 @@ QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QL
 
 }  // namespace
 
-Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Logic_Fenster"));
   setWindowTitle(QStringLiteral("Logikmodule"));
   resize(897, 652);  // 13455 x 9780 twips

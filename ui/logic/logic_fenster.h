@@ -2,7 +2,7 @@
 // The window "Logikmodule": the 32 logic modules one at a time, their inputs, truth table, wait and repeat
 // times, the actions of their two events (through the action editor), the event-link clipboard, deletion,
 // the circular-reference check and the description rule at closing.
-#include <QDialog>
+#include "window.h"
 #include <array>
 #include <vector>
 
@@ -26,7 +26,7 @@ namespace zav::ui {
 class AppContext;
 class UpDown;
 
-class Logic_Fenster : public QDialog {
+class Logic_Fenster : public Window {
   Q_OBJECT
  public:
   explicit Logic_Fenster(AppContext& ctx, QWidget* parent = nullptr);

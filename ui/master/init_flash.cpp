@@ -65,7 +65,7 @@ QPixmap masterPicture() {
 }  // namespace
 
 Init_flash::Init_flash(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), session_(ctx.masterSession()) {
+    : Window(parent), ctx_(ctx), session_(ctx.masterSession()) {
   setObjectName(QStringLiteral("Init_flash"));
   setWindowTitle(QStringLiteral("Daten senden"));
 

@@ -2,7 +2,7 @@
 // The transfer window "Daten senden": sends the configuration to the master, sets the master's clock, lists
 // and fetches the project copies kept in the master, saves the project and exports the configuration
 // document. The work itself is in core/master; this window shows it.
-#include <QDialog>
+#include "window.h"
 #include <string>
 
 #include "master/transfer.h"
@@ -27,7 +27,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class Init_flash : public QDialog, public TransferWindow {
+class Init_flash : public Window, public TransferWindow {
   Q_OBJECT
  public:
   explicit Init_flash(AppContext& ctx, QWidget* parent = nullptr);

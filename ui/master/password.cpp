@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -44,7 +43,7 @@ QPixmap lockPicture() {
 }  // namespace
 
 Password::Password(MasterLoginState& login, const MasterLink& link, Services& services, QWidget* parent)
-    : QDialog(parent), login_(login), services_(services) {
+    : Window(parent), login_(login), services_(services) {
   setObjectName(QStringLiteral("Password"));
   setWindowTitle(QStringLiteral("Authentifizierung"));
   setFixedSize(px(8115), px(3045));
@@ -96,10 +95,7 @@ Password::Password(MasterLoginState& login, const MasterLink& link, Services& se
   command1_->setGeometry(px(2400), px(3600), px(1000), px(300));
   command1_->setFocusPolicy(Qt::NoFocus);
 
-  for (QPushButton* b : {command1_, command4_, command5_}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
+  setCancelButton(command4_);
   setTabOrder(text1_, text2_);
   setTabOrder(text2_, command4_);
   setTabOrder(command4_, command5_);
@@ -129,18 +125,9 @@ void Password::restorePointer() {
 bool Password::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     // Enter in the user name moves on; Enter in the password confirms.
-    command1_->setDefault(watched == text1_);
-    command5_->setDefault(watched == text2_);
+    setDefaultButton(watched == text1_ ? command1_ : command5_);
   }
-  return QDialog::eventFilter(watched, event);
-}
-
-void Password::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    command4_->click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  return Window::eventFilter(watched, event);
 }
 
 void Password::command1Click() {

@@ -1,6 +1,6 @@
 #pragma once
 // The login window "Authentifizierung": asks for the user name and password of the master's digest login.
-#include <QDialog>
+#include "window.h"
 
 #include "master/master_link.h"
 #include "platform/services.h"
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace zav::ui {
 
-class Password : public QDialog {
+class Password : public Window {
   Q_OBJECT
  public:
   Password(MasterLoginState& login, const MasterLink& link, Services& services, QWidget* parent = nullptr);
@@ -27,7 +27,6 @@ class Password : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void command1Click();

@@ -23,7 +23,7 @@ QString countdownText(int seconds) {
 
 Progress_Form::Progress_Form(std::int16_t& moduleCount, const Model& m, UiServices& ui, int tickMs,
                              QWidget* parent)
-    : QDialog(parent), ui_(ui) {
+    : Window(parent), ui_(ui) {
   setObjectName(QStringLiteral("Progress_Form"));
   setWindowTitle(QStringLiteral("Neustart auslösen"));
   setModal(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The restart countdown "Neustart auslösen": waits for the master to restart with its new configuration,
 // a second for every ten modules plus three, and lets itself be closed only when the wait has run out.
-#include <QDialog>
+#include "window.h"
 #include <cstdint>
 
 class QLabel;
@@ -16,7 +16,7 @@ class UiServices;
 
 namespace zav::ui {
 
-class Progress_Form : public QDialog {
+class Progress_Form : public Window {
   Q_OBJECT
  public:
   // moduleCount: the generated modules on entry, the wait in seconds afterwards. tickMs is the length of a

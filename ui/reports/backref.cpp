@@ -53,7 +53,7 @@ QComboBox* typedList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-Backref::Backref(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Backref::Backref(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Backref"));
   setWindowTitle(QStringLiteral("Ereignissuche"));
   resize(860, 620);

@@ -1,7 +1,7 @@
 #pragma once
 // The event search window "Ereignissuche": for one chosen target, the events that drive it and what it acts
 // on. The opener presets the target through AppContext::handOver (backrefCategory, backrefItem).
-#include <QDialog>
+#include "window.h"
 #include <QPalette>
 
 class QComboBox;
@@ -14,7 +14,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class Backref : public QDialog {
+class Backref : public Window {
   Q_OBJECT
  public:
   Backref(AppContext& ctx, QWidget* parent = nullptr);

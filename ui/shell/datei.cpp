@@ -15,7 +15,7 @@
 
 namespace zav::ui {
 
-Datei::Datei(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Datei::Datei(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Datei"));
   setWindowTitle(QStringLiteral("Datei"));
   setModal(true);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "window.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ namespace zav::ui {
 class AppContext;
 
 // The file window: new project, open, save, save as, documentation text and export for the app.
-class Datei : public QDialog {
+class Datei : public Window {
   Q_OBJECT
  public:
   explicit Datei(AppContext& ctx, QWidget* parent = nullptr);

@@ -22,7 +22,7 @@
 
 namespace zav::ui {
 
-Eingabehilfe::Eingabehilfe(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Eingabehilfe::Eingabehilfe(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Eingabehilfe"));
   setWindowTitle(QStringLiteral("Konfiguration über Tunnel"));
   setModal(true);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "window.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,7 +16,7 @@ class AppContext;
 
 // The special-functions window: locked behind the service code; then the reset of all app properties
 // ("Diverse") and the fields of the bus-coupler configuration ("B+O"), which only show.
-class Eingabehilfe : public QDialog {
+class Eingabehilfe : public Window {
   Q_OBJECT
  public:
   explicit Eingabehilfe(AppContext& ctx, QWidget* parent = nullptr);

@@ -54,7 +54,7 @@ RailModule railModule(int page) {
 
 }  // namespace
 
-Fotos::Fotos(AppContext& ctx, QWidget* parent) : QDialog(parent) {
+Fotos::Fotos(AppContext& ctx, QWidget* parent) : Window(parent) {
   setObjectName(QStringLiteral("Fotos"));
   setWindowTitle(QStringLiteral("Ansicht der Baugruppen"));
   setModal(true);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "window.h"
 
 class QLabel;
 class QListWidget;
@@ -11,7 +11,7 @@ class AppContext;
 
 // The module picture viewer: a list of pages on the left and one page of schematic pictures and notes of a
 // bus module on the right; opens on the page the caller set.
-class Fotos : public QDialog {
+class Fotos : public Window {
   Q_OBJECT
  public:
   explicit Fotos(AppContext& ctx, QWidget* parent = nullptr);

@@ -49,7 +49,7 @@ const char* const kMakerNotice =
 
 }  // namespace
 
-Gruss::Gruss(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Gruss::Gruss(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Gruss"));
   setWindowTitle(QStringLiteral("Willkommen bei Morlunda AG"));
   setModal(true);
@@ -92,7 +92,6 @@ Gruss::Gruss(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
 
   auto* ok = new QPushButton(QStringLiteral("&Weiter, ohne eine Datei zu öffnen"), frame2_);
   ok->setObjectName(QStringLiteral("OK"));
-  ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &Gruss::continueWithoutFile);
   auto* quitButton = new QPushButton(QStringLiteral("&Beenden"), frame2_);
   quitButton->setObjectName(QStringLiteral("Command5"));

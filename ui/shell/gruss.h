@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 class QGroupBox;
@@ -15,7 +15,7 @@ class ClickLabel;
 
 // The greeting window at start-up: the four recent files, going on without a file, the disclaimer, the
 // release notes and quitting.
-class Gruss : public QDialog {
+class Gruss : public Window {
   Q_OBJECT
  public:
   // The dialog's results: a recent file was opened, the user went on without a file, or quit the program.
@@ -28,7 +28,7 @@ class Gruss : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
-  void reject() override;  // Escape and the close box go on without a file
+  void reject() override;  // the close box goes on without a file
 
  private:
   void showText(int which);  // 0 none, 1 disclaimer, 2 release notes

@@ -10,7 +10,7 @@
 
 namespace zav::ui {
 
-Hilfefenster::Hilfefenster(AppContext& ctx, QWidget* parent) : QDialog(parent) {
+Hilfefenster::Hilfefenster(AppContext& ctx, QWidget* parent) : Window(parent) {
   setObjectName(QStringLiteral("Hilfefenster"));
   setWindowTitle(QStringLiteral("Hilfe"));
   setModal(true);

@@ -46,7 +46,7 @@ QLabel* label(const char* text, QWidget* parent) {
 
 }  // namespace
 
-Setup::Setup(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Setup::Setup(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Setup"));
   setWindowTitle(QStringLiteral("IP-Adresse und Wetterstation"));
   setModal(true);

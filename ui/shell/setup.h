@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "window.h"
 
 #include "shell/options.h"
 
@@ -19,7 +19,7 @@ class AppContext;
 
 // The options window: the PC's network data, the weather-station option, the master's address and port with
 // the address check and the connection test, and the standard folder of the file dialogs.
-class Setup : public QDialog {
+class Setup : public Window {
   Q_OBJECT
  public:
   explicit Setup(AppContext& ctx, QWidget* parent = nullptr);

@@ -12,7 +12,7 @@
 
 namespace zav::ui {
 
-Touchpanel_Referenz::Touchpanel_Referenz(AppContext& ctx, QWidget* parent) : QDialog(parent) {
+Touchpanel_Referenz::Touchpanel_Referenz(AppContext& ctx, QWidget* parent) : Window(parent) {
   setObjectName(QStringLiteral("Touchpanel_Referenz"));
   setWindowTitle(QStringLiteral("Touchpanel Adressen-Referenz"));
   setModal(true);

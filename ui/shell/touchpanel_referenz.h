@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "window.h"
 
 namespace zav::ui {
 
@@ -7,7 +7,7 @@ class AppContext;
 
 // The touch-panel reference: the group numbers of the installation's keys and inputs (left) and of the
 // named outputs' feedback (right), built once at opening.
-class Touchpanel_Referenz : public QDialog {
+class Touchpanel_Referenz : public Window {
   Q_OBJECT
  public:
   explicit Touchpanel_Referenz(AppContext& ctx, QWidget* parent = nullptr);

@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -71,7 +70,7 @@ QPixmap ClockSelectionPicture() {
   return pm;
 }
 
-SetupUhr2::SetupUhr2(AppContext& ctx, QWidget* parent, QDate today) : QDialog(parent), ctx_(ctx), today_(today) {
+SetupUhr2::SetupUhr2(AppContext& ctx, QWidget* parent, QDate today) : Window(parent), ctx_(ctx), today_(today) {
   setObjectName("Setup_Uhr_2");
   setWindowTitle("Schaltuhr-Sequenzer");
   auto* outer = new QVBoxLayout(this);
@@ -100,6 +99,7 @@ SetupUhr2::SetupUhr2(AppContext& ctx, QWidget* parent, QDate today) : QDialog(pa
   connect(ok_, &QPushButton::clicked, this, &SetupUhr2::okClick);
   connect(abbrechen, &QPushButton::clicked, this, &SetupUhr2::abbrechenClick);
   connect(cancel_, &QPushButton::clicked, this, &SetupUhr2::cancelButtonClick);
+  setCancelButton(cancel_);
 
   kalender_ = new QCalendarWidget(this);
   kalender_->setObjectName("Kalender");
@@ -564,14 +564,6 @@ void SetupUhr2::cancelButtonClick() {
     return;
   }
   abbrechenClick();
-}
-
-void SetupUhr2::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    cancel_->click();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 void SetupUhr2::command20Click() {

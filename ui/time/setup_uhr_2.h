@@ -4,7 +4,7 @@
 // themselves; the manual clock selection by push-buttons. Everything is edited in a working copy that only
 // OK writes into the model.
 #include <QDate>
-#include <QDialog>
+#include "window.h"
 #include <QPixmap>
 #include <array>
 
@@ -27,7 +27,7 @@ QPixmap ClockSelectionPicture();
 class AppContext;
 class UpDown;
 
-class SetupUhr2 : public QDialog {
+class SetupUhr2 : public Window {
   Q_OBJECT
  public:
   SetupUhr2(AppContext& ctx, QWidget* parent = nullptr, QDate today = QDate::currentDate());
@@ -59,7 +59,6 @@ class SetupUhr2 : public QDialog {
   int activeDateLine() const { return activeDateLine_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 
  private:

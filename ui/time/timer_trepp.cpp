@@ -55,7 +55,7 @@ void setBold(QWidget* w, bool on) {
 
 }  // namespace
 
-TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName("Timer_trepp");
   setWindowTitle("Timer-Manager");
   auto* outer = new QVBoxLayout(this);

@@ -1,7 +1,7 @@
 #pragma once
 // The timer manager "Timer-Manager": names, durations and step actions of the 64 timers on four pages,
 // edited in the model in place; a clipboard for one step's actions.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 #include "time/clock_entries.h"
@@ -19,7 +19,7 @@ namespace zav::ui {
 class AppContext;
 class UpDown;
 
-class TimerTrepp : public QDialog {
+class TimerTrepp : public Window {
   Q_OBJECT
  public:
   TimerTrepp(AppContext& ctx, QWidget* parent = nullptr);

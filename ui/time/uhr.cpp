@@ -36,7 +36,7 @@ void setBold(QWidget* w, bool on) {
 
 }  // namespace
 
-Uhr::Uhr(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName("Uhr");
   setWindowTitle("Schaltuhren");
   auto* outer = new QVBoxLayout(this);

@@ -2,7 +2,7 @@
 // The clock editor "Schaltuhren": the 256 entries of the four switching clocks, one page of 16 rows at a time.
 // Descriptions, times, active flags and clock names live in working copies until "&Schliessen"; actions and
 // astro settings change in the model at once.
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 #include "model/functions.h"
@@ -21,7 +21,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class Uhr : public QDialog {
+class Uhr : public Window {
   Q_OBJECT
  public:
   Uhr(AppContext& ctx, QWidget* parent = nullptr);

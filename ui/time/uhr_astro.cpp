@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -137,7 +136,7 @@ void DayPreviewChart::paintEvent(QPaintEvent*) {
 
 // ---- the dialog ----
 
-UhrAstro::UhrAstro(AppContext& ctx, QWidget* parent, QDate today) : QDialog(parent), ctx_(ctx), today_(today) {
+UhrAstro::UhrAstro(AppContext& ctx, QWidget* parent, QDate today) : Window(parent), ctx_(ctx), today_(today) {
   setObjectName("Uhr_Astro");
   auto* outer = new QVBoxLayout(this);
   outer->setSizeConstraint(QLayout::SetFixedSize);
@@ -164,7 +163,6 @@ QWidget* UhrAstro::buildUpperFrame() {
   label3_->setObjectName("Label3");
   auto* ok = new QPushButton("&OK", frame);
   ok->setObjectName("Command1");
-  ok->setDefault(true);
   auto* cancel = new QPushButton("&Abbrechen", frame);
   cancel->setObjectName("Command4");
   connect(ok, &QPushButton::clicked, this, &UhrAstro::command1Click);
@@ -528,14 +526,6 @@ void UhrAstro::command1Click() {
 void UhrAstro::command4Click() {
   if (changed_ && !AskReallyCancel(ctx_.services().ui, 1)) return;
   reject();
-}
-
-void UhrAstro::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    command4Click();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 void UhrAstro::sliderChange(int) { drawDayPreview(); }

@@ -3,7 +3,7 @@
 // time, sunrise or sunset, each with or without a random shift; offset and limits for the sun times), with a
 // preview of one day of the year. OK writes the entry's nine astro settings and hands back its time text.
 #include <QDate>
-#include <QDialog>
+#include "window.h"
 #include <array>
 
 #include "time/astro.h"
@@ -47,7 +47,7 @@ class DayPreviewChart : public QWidget {
   Marks marks_;
 };
 
-class UhrAstro : public QDialog {
+class UhrAstro : public Window {
   Q_OBJECT
  public:
   UhrAstro(AppContext& ctx, QWidget* parent = nullptr, QDate today = QDate::currentDate());
@@ -81,9 +81,6 @@ class UhrAstro : public QDialog {
   QLabel* seasonLabel() const { return label4_; }
   const DayPreviewChart& chart() const { return *chart_; }
   bool changed() const { return changed_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QWidget* buildUpperFrame();

@@ -60,7 +60,7 @@ QString shortDate(const CivilDate& d) {
 
 }  // namespace
 
-UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate today) : QDialog(parent) {
+UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate today) : Window(parent) {
   setObjectName("Uhr_Astro_Rechner");
   setWindowTitle("Sonnen-Info");
   auto* outer = new QVBoxLayout(this);

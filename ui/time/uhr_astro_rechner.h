@@ -2,7 +2,7 @@
 // The sun-info window "Sonnen-Info": sunrise, sunset and the season of a chosen day, the two clock-change
 // days of its year, and the list of the whole year's sun times.
 #include <QDate>
-#include <QDialog>
+#include "window.h"
 
 class QCalendarWidget;
 class QLineEdit;
@@ -13,7 +13,7 @@ namespace zav::ui {
 
 class AppContext;
 
-class UhrAstroRechner : public QDialog {
+class UhrAstroRechner : public Window {
   Q_OBJECT
  public:
   UhrAstroRechner(AppContext& ctx, QWidget* parent = nullptr, QDate today = QDate::currentDate());

@@ -91,8 +91,7 @@ void Einmask8::lockForAppProperties(bool locked) {
 
 void Einmask8::updateCancelButtons() {
   // Esc presses "Abbrechen" while the warning is shown; "Übernehmen und schliessen" is never the Esc button.
-  kc_.command23->setShortcut(QKeySequence());
-  kc_.command24->setShortcut(kc_.frame13->isHidden() ? QKeySequence() : QKeySequence(Qt::Key_Escape));
+  setCancelButton(kc_.frame13->isHidden() ? nullptr : kc_.command24);
 }
 
 void Einmask8::loadAppProperties() {

@@ -1,0 +1,91 @@
+// The keyboard conventions that every window shares through its base.
+#include "window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "shell_fixture.h"
+
+using namespace zav;
+using namespace zav::test;
+
+namespace {
+
+// A window with a text box, a read-only multi-line box, an editable list, a check box and three buttons, the third in
+// a panel; each click of a button is counted by its name.
+struct KeyWindow {
+  KeyWindow() {
+    for (const char* name : {"First", "Second"}) addButton(new QPushButton(QString::fromLatin1(name), &w));
+    panel = new QGroupBox(&w);
+    addButton(new QPushButton(QStringLiteral("InPanel"), panel));
+    boxes = {new QLineEdit(&w), new QPlainTextEdit(&w), new QComboBox(&w), new QCheckBox(&w)};
+    static_cast<QPlainTextEdit*>(boxes[1])->setReadOnly(true);  // a trace box
+    static_cast<QComboBox*>(boxes[2])->setEditable(true);
+    QObject::connect(&w, &QDialog::rejected, [this] { ++rejects; });
+  }
+  void addButton(QPushButton* b) {
+    buttons.push_back(b);
+    QObject::connect(b, &QPushButton::clicked, [this, b] { clicks[b->text().toStdString()]++; });
+  }
+  // Enter and Esc on each box.
+  void pressInEveryBox() {
+    for (QWidget* box : boxes) {
+      box->setFocus();
+      for (int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) pressKey(box, k);
+    }
+  }
+  ui::Window w;
+  QGroupBox* panel;
+  std::vector<QPushButton*> buttons;
+  std::vector<QWidget*> boxes;
+  std::map<std::string, int> clicks;
+  int rejects = 0;
+};
+
+}  // namespace
+
+TEST(WindowKeys, EnterAndEscClickNothingUnlessTheWindowNamesAButton) {
+  KeyWindow k;
+  k.w.show();
+  for (QPushButton* b : k.buttons) {
+    EXPECT_FALSE(b->autoDefault()) << b->text().toStdString();
+    EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+  }
+  k.pressInEveryBox();
+  EXPECT_TRUE(k.clicks.empty());
+  EXPECT_TRUE(k.w.isVisible());
+  EXPECT_EQ(k.rejects, 0);
+
+  // Enter on a button that has the focus clicks that button.
+  pressKey(k.buttons[1], Qt::Key_Return);
+  EXPECT_EQ(k.clicks["Second"], 1);
+
+  // A named default button takes Enter, a named cancel button Esc, from any box.
+  k.w.setDefaultButton(k.buttons[1]);
+  k.w.setCancelButton(k.buttons[0]);
+  EXPECT_TRUE(k.buttons[1]->isDefault());
+  k.pressInEveryBox();
+  EXPECT_EQ(k.clicks["Second"], 1 + 2 * 4);
+  EXPECT_EQ(k.clicks["First"], 4);
+  EXPECT_TRUE(k.w.isVisible());
+
+  // A named button in a hidden panel takes nothing; a hidden button in a shown panel does.
+  k.w.setDefaultButton(nullptr);
+  EXPECT_FALSE(k.buttons[1]->isDefault());
+  k.w.setCancelButton(k.buttons[2]);
+  k.panel->hide();
+  pressKey(k.boxes[0], Qt::Key_Escape);
+  EXPECT_EQ(k.clicks["InPanel"], 0);
+  k.panel->show();
+  k.buttons[2]->hide();
+  pressKey(k.boxes[0], Qt::Key_Escape);
+  pressKey(k.boxes[0], Qt::Key_Return);
+  EXPECT_EQ(k.clicks["InPanel"], 1);
+  EXPECT_EQ(k.clicks["Second"], 9);
+  EXPECT_EQ(k.rejects, 0);
+}

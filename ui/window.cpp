@@ -1,0 +1,81 @@
+#include "window.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace zav::ui {
+
+namespace {
+
+bool isEnter(const QKeyEvent* e) {
+  const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+}
+
+bool isEscape(const QKeyEvent* e) { return e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier; }
+
+// A button that a window names for Enter or Esc may itself be hidden (a key's button only), but not lie in a
+// hidden panel.
+bool canClick(const QAbstractButton* b) {
+  return b != nullptr && b->isEnabled() && b->parentWidget() != nullptr && b->parentWidget()->isVisible();
+}
+
+// Enter on a push button that has the focus clicks that button, as Space does.
+class EnterOnButton : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e))) return false;
+    auto* b = static_cast<QPushButton*>(watched);
+    if (b->isVisible() && b->isEnabled()) b->click();
+    return true;
+  }
+};
+
+}  // namespace
+
+Window::Window(QWidget* parent) : QDialog(parent) {}
+
+void Window::setDefaultButton(QPushButton* button) {
+  if (defaultButton_ && defaultButton_ != button) defaultButton_->setDefault(false);
+  defaultButton_ = button;
+  if (button) {
+    button->setAutoDefault(false);
+    button->setDefault(true);
+  }
+}
+
+void Window::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+void Window::setVisible(bool visible) {
+  if (visible) clearAutomaticDefaults();
+  QDialog::setVisible(visible);
+}
+
+void Window::clearAutomaticDefaults() {
+  if (!enterOnButton_) enterOnButton_ = new EnterOnButton(this);
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    if (b->window() != this) continue;  // a window of its own inside this one keeps its buttons
+    b->setAutoDefault(false);
+    if (b != defaultButton_) b->setDefault(false);
+    b->installEventFilter(enterOnButton_);
+  }
+}
+
+void Window::keyPressEvent(QKeyEvent* e) {
+  if (isEnter(e)) {
+    if (canClick(defaultButton_)) defaultButton_->click();
+    e->accept();
+    return;
+  }
+  if (isEscape(e)) {
+    if (canClick(cancelButton_)) cancelButton_->click();
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+}  // namespace zav::ui

@@ -1,0 +1,46 @@
+#pragma once
+// The base of every window the program opens modally. It keeps, once for all windows, the keyboard of the
+// windows the program was designed on, where Qt's dialogs behave otherwise:
+// - no button is a default button by itself: Enter in a text box, a list or a check box clicks nothing;
+//   Enter on a button that has the focus clicks that button;
+// - Esc does nothing, it does not close the window past its own closing steps;
+// - a window that has a default button (Enter clicks it from anywhere in the window) or a cancel button
+//   (Esc clicks it) names it.
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+
+class QKeyEvent;
+
+namespace zav::ui {
+
+class Window : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Window(QWidget* parent = nullptr);
+
+  // The button that Enter clicks wherever the focus is (a null pointer: none). It is also drawn as the
+  // default button.
+  void setDefaultButton(QPushButton* button);
+  QPushButton* defaultButton() const { return defaultButton_; }
+  // The button that Esc clicks (a null pointer: none). A disabled button, or one in a hidden panel, is not
+  // clicked; a hidden button in a shown panel is (a button that only serves the key).
+  void setCancelButton(QAbstractButton* button);
+  QAbstractButton* cancelButton() const { return cancelButton_; }
+
+  void setVisible(bool visible) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  // Turns Qt's automatic default buttons off on every push button of the window.
+  void clearAutomaticDefaults();
+
+  QPointer<QPushButton> defaultButton_;
+  QPointer<QAbstractButton> cancelButton_;
+  QObject* enterOnButton_ = nullptr;  // clicks a push button that has the focus on Enter
+};
+
+}  // namespace zav::ui
