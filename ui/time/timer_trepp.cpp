@@ -67,6 +67,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
   outer->addWidget(frame_);
   auto* grid = new QGridLayout(frame_);
   grid->setSpacing(2);
+  grid->setHorizontalSpacing(4);  // keeps the headings of neighbouring columns apart
   for (int c = 0; c < 11; ++c) {
     auto* h = new QLabel(kHeads[c], frame_);
     if (c >= 2 && c <= 8 && c % 2 == 0) h->setToolTip("Zeit in Stunden, Minuten und Sekunden des Ereignisses");
@@ -115,7 +116,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
         d->setReadOnly(true);
         d->setFocusPolicy(Qt::ClickFocus);
         // As wide as the longest duration; the names take the room that is left.
-        d->setFixedWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("23h59m59s.9")) + 12);
+        d->setFixedWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("23h59m59s.9")) + 8);
         durations_[i] = d;
         d->installEventFilter(new MouseRelay(d, [this, i](QEvent::Type t, Qt::MouseButton btn) {
           if (t == QEvent::MouseButtonPress) ttimeMouseDown(i, btn == Qt::RightButton);
