@@ -8,6 +8,7 @@
 #include "master/control_service.h"
 #include "master/master_link.h"
 #include "master/master_request.h"
+#include "master/project_copies.h"
 #include "master/reply_parsers.h"
 #include "model/model.h"
 #include "model/new_project.h"
@@ -101,6 +102,8 @@ void MasterReplyInput(std::string_view bytes) {
   for (const char* name : {"roomTemperature", "state", "value", "moduleList", "dateTime", "identity"})
     GetSoapElementText(reply, name);
   for (std::int16_t mode = 0; mode <= 2; ++mode) GetQuotedValue(reply, "value", mode);
+  ChallengeIsStale(reply);
+  SplitDownloadReply(reply);
   FindText(reply, "SERVER: ");
   FindText(reply, "", 1 + bytes.size() / 2);
 

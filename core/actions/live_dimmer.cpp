@@ -38,7 +38,7 @@ void SendDimmerLevel(MasterSession& s, int module, int firstChannel, int lastCha
                      std::string& trace) {
   const std::string body = BuildDimmerLevelBody(module, firstChannel, lastChannel, value);
   trace += body + "\r\n\r\n";
-  SendControlRequest(s, "setState", body);
+  SendLiveControlRequest(s, "setState", body);
   MasterLink& link = s.link;
   trace += link.httpReply + "\r\n\r\n";
   const auto info = [&](const std::string& text) {
@@ -46,11 +46,13 @@ void SendDimmerLevel(MasterSession& s, int module, int firstChannel, int lastCha
   };
   const std::string unknown =
       "Dieser Dimmerausgang ist im Master nicht bekannt. Abhilfe: aktuelle Konfiguration zum Master senden.";
-  if (link.httpReply.empty()) {
+  if (MasterAnsweredNothing(link)) {
     link.httpReply = "noanswer";
     info("Keine Antwort erhalten");
   } else if (link.httpReply == "inkompatibel") {
     info("Inkompatibler Befehl");
+  } else if (link.commFailed != 0 || !link.commMessage.empty()) {
+    // The link has shown why the master was not reached.
   } else if (GetHttpStatus(link.httpReply) == "401") {
     info(WrongLoginText());
   } else if (containsNoCase(link.httpReply, "state=\"undefined\">")) {

@@ -42,14 +42,14 @@ void EvaluateLiveCommandReply(MasterSession& s, bool dimmer) {
     LiveInformation(ui, "Inkompatibler Befehl");
     return;
   }
+  if (MasterAnsweredNothing(link)) {
+    reply = "noanswer";
+    LiveInformation(ui, "Keine Antwort erhalten");
+    return;
+  }
   if (link.commFailed != 0 || !link.commMessage.empty()) {
     // The link has shown why the master was not reached; no second box.
     if (reply.empty()) reply = "noanswer";
-    return;
-  }
-  if (reply.empty()) {
-    reply = "noanswer";
-    LiveInformation(ui, "Keine Antwort erhalten");
     return;
   }
   if (GetHttpStatus(reply) == "401") {
@@ -82,17 +82,17 @@ void EvaluateLiveCommandReply(MasterSession& s, bool dimmer) {
 }
 
 void SendDimmerLevel(MasterSession& s, int module, int first, int last, std::string_view value) {
-  SendControlRequest(s, "setState", BuildDimmerLevelSoap(module, first, last, value));
+  SendLiveControlRequest(s, "setState", BuildDimmerLevelSoap(module, first, last, value));
   EvaluateLiveCommandReply(s, true);
 }
 
 void SendBlindModuleCommand(MasterSession& s, int module, int first, int last, std::string_view attributes) {
-  SendControlRequest(s, "setState", BuildBlindModuleSoap(module, first, last, attributes));
+  SendLiveControlRequest(s, "setState", BuildBlindModuleSoap(module, first, last, attributes));
   EvaluateLiveCommandReply(s, false);
 }
 
 void SendInModuleBlindCommand(MasterSession& s, int address, int first, int last, std::string_view attributes) {
-  SendControlRequest(s, "setState", BuildInModuleBlindSoap(address, first, last, attributes));
+  SendLiveControlRequest(s, "setState", BuildInModuleBlindSoap(address, first, last, attributes));
   EvaluateLiveCommandReply(s, false);
 }
 

@@ -158,7 +158,8 @@ namespace {
 bool weatherReplyUsable(MasterSession& s, WeatherFetch& out) {
   const std::string& reply = s.link.httpReply;
   out.reply = reply;
-  if (reply == "noanswer") {
+  // A request that failed on the way has been reported by the link; what it left of a reply is not read.
+  if (reply == "noanswer" || s.link.commFailed != 0) {
     out.status = WeatherFetchStatus::NoAnswer;
     return false;
   }
@@ -200,6 +201,12 @@ WeatherFetch FetchWeatherEditor(MasterSession& s, int stationType, std::string_v
   }
   if (!number) return out;
   const std::string t = GetRoomTemperature(s, *number);
+  if (s.link.commFailed != 0) {
+    // The link has reported the failed request: no sensor is judged missing on it, and nothing is shown.
+    out.status = WeatherFetchStatus::NoAnswer;
+    out.values = {};
+    return out;
+  }
   const std::string& reply = s.link.httpReply;
   if (!reply.empty() && reply != "inkompatibel" && GetHttpStatus(reply) != "401" && !ReplyIsSuccess(reply)) {
     // The master refused the room temperature: its status line, not a missing sensor.

@@ -2,10 +2,10 @@
 
 #include "descriptor/document.h"
 #include "descriptor/function_lists.h"
-#include "descriptor/motor_channel.h"
 #include "descriptor/xml_text.h"
 #include "model/conversions.h"
 #include "model/model.h"
+#include "platform/encoding.h"
 
 namespace zav {
 
@@ -26,7 +26,7 @@ constexpr std::array<ModeTexts, 5> kModeTexts = {{
 
 struct TimeEvent {
   std::string periodicity = "no";
-  std::optional<std::string> date = std::string("reset");  // nothing: the stored date failed its check
+  std::string date = "reset";  // encoded for the attribute
   const char* state = "disabled";
   const char* stateChange = "notAllowed";
   const char* fallbackAtMidnight = "unused";
@@ -45,8 +45,7 @@ void appendEvent(std::string& out, int clock, int mode, const TimeEvent& ev) {
   const ModeTexts& t = kModeTexts[static_cast<std::size_t>(mode)];
   const std::string n = Dec(clock + 1);
   AppendXmlLine(out, 3, "<!-- *** SEQUENZER: Schaltuhr S" + n + t.comment);
-  std::string tag = "<timeEvent affect=\"module\" periodicity=\"" + ev.periodicity + "\"";
-  if (ev.date) tag += " date=\"" + *ev.date + "\"";
+  std::string tag = "<timeEvent affect=\"module\" periodicity=\"" + ev.periodicity + "\" date=\"" + ev.date + "\"";
   tag += std::string(" state=\"") + ev.state + "\" stateChange=\"" + ev.stateChange + "\" fallbackAtMidnight=\"" +
          ev.fallbackAtMidnight + "\" fallbackAtStartup=\"" + ev.fallbackAtStartup + "\" catchUp=\"" + ev.catchUp +
          "\">";
@@ -131,11 +130,13 @@ void BuildClockSequencerEvents(const Model& m, int c, std::string& out, Descript
     if (f.sequencerEveryYear[l] == 1) {
       e.periodicity = "annually;" + SequencerDayMask(date);
       e.date = std::string();
-    } else if (isDateText(date)) {
-      e.date = date;
     } else {
-      e.date.reset();
-      NoteInvalidValue(trace, "Sequenzer Schaltuhr S" + Dec(c + 1), "Datum", date);
+      // The date as stored; one in an unusual form (not dd.mm.yyyy) still goes to the master, made safe for
+      // the attribute, and the trace says so.
+      e.date = EncodeXmlText(date);
+      if (!isDateText(date))
+        trace.notice("Sequenzer Schaltuhr S" + Dec(c + 1) + ansi(": Datum in unüblicher Form (\"") + e.date +
+                     "\"), so geschrieben");
     }
     e.state = stateWord(state);
     if (mode == 4) {

@@ -55,10 +55,18 @@ void PrepareInputEditorModel(Model& m) {
   }
 }
 
-void CloseInputEditorModel(Model& m, const RadioSnapshot& snapshot) {
+void UpdateDerivedInputTables(Model& m, const RadioSnapshot& snapshot) {
+  const InputsData& in = m.inputs;
+  const auto ledBefore = in.eventLedSource;
+  const auto thermoBefore = in.inputThermoFlag;
+  const auto receiversBefore = in.radioReceiverChanged;
+  const auto sitesBefore = m.actuators.dezActuatorSite;
   SetAllActuatorLocationTexts(m);
   RebuildAddressTables(m);
   SyncAirReceivers(m, snapshot);
+  if (in.eventLedSource != ledBefore || in.inputThermoFlag != thermoBefore ||
+      in.radioReceiverChanged != receiversBefore || !(m.actuators.dezActuatorSite == sitesBefore))
+    m.project.modified = 1;
 }
 
 namespace {
@@ -180,7 +188,7 @@ bool ImportLegacyInputs(Model& m, UiServices& ui) {
   return true;
 }
 
-void EditorSaveProject(FileCommandEnv& env) {
+void EditorSaveProject(FileCommandEnv& env, const RadioSnapshot& snapshot) {
   auto& p = env.m.project;
   if (p.readOnly == 1) {
     env.s.ui.message(ansi("Diese Datei ist schreibgeschützt. Bitte speichern Sie sie unter anderem Namen mit "
@@ -190,6 +198,7 @@ void EditorSaveProject(FileCommandEnv& env) {
   }
   p.saveFailed = 0;
   if (env.files.checkFileNameChars(p.path, env.s.ui) == "error") return;
+  UpdateDerivedInputTables(env.m, snapshot);
   env.s.ui.setBusy(true);
   const bool saved = env.files.save(env.m, env.s);
   // An untitled project was refused by the writer (its box said so) and stays modified.
@@ -197,7 +206,8 @@ void EditorSaveProject(FileCommandEnv& env) {
   env.s.ui.setBusy(false);
 }
 
-bool EditorSaveProjectAs(FileCommandEnv& env) {
+bool EditorSaveProjectAs(FileCommandEnv& env, const RadioSnapshot& snapshot) {
+  UpdateDerivedInputTables(env.m, snapshot);
   const SaveAsOutcome o = SaveAsCommand(env);
   return o == SaveAsOutcome::Saved || o == SaveAsOutcome::Failed;
 }

@@ -23,16 +23,18 @@ void SyncAirReceivers(Model& m, const RadioSnapshot& snapshot);
 
 // The editor's preparations of the model when it opens: an empty web-app inversion of an event becomes "0".
 void PrepareInputEditorModel(Model& m);
-// The editor's closing steps on the model: site texts of built-in actuators, the address tables, the changed
-// radio receivers.
-void CloseInputEditorModel(Model& m, const RadioSnapshot& snapshot);
+// The tables the editor derives from the slots and keys, brought up to date before every save, every transfer
+// and the closing: site texts of built-in actuators, the address tables (with the per-event LED copy), the
+// changed radio receivers. When that changes what the project file holds, the project counts as modified.
+void UpdateDerivedInputTables(Model& m, const RadioSnapshot& snapshot);
 
 // "Import" of the old input model into the tree; false (after its box) when combinations or devices exist.
 bool ImportLegacyInputs(Model& m, UiServices& ui);
 
-// "Projekt speichern" of the editor's menu; a refused untitled save keeps the project modified.
-void EditorSaveProject(FileCommandEnv& env);
-// "Projekt speichern unter ..."; true when the main window's caption is to be refreshed.
-bool EditorSaveProjectAs(FileCommandEnv& env);
+// "Projekt speichern" of the editor's menu, with the derived tables brought up to date first; a refused
+// untitled save keeps the project modified.
+void EditorSaveProject(FileCommandEnv& env, const RadioSnapshot& snapshot);
+// "Projekt speichern unter ...", likewise; true when the main window's caption is to be refreshed.
+bool EditorSaveProjectAs(FileCommandEnv& env, const RadioSnapshot& snapshot);
 
 }  // namespace zav

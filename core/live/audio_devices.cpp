@@ -119,10 +119,11 @@ bool QueryAudioDevices(MasterSession& s, ActuatorsData& a) {
     LiveInformation(s.services.ui, WrongLoginText());
     return false;
   }
-  // Any other reply is read as it stands: one without devices (also after a failed connection or a
-  // failed status) empties every record.
-  ReadFoundAudioDevices(ReplyIsSuccess(s.link.httpReply) ? std::string_view(s.link.httpReply) : std::string_view(),
-                        a);
+  // Any other reply is read as it stands: one without devices (or with a failed status) empties every record.
+  // A request that failed on the way has been reported by the link, and what it left of a reply is not read:
+  // the master has reported no device.
+  const bool readable = s.link.commFailed == 0 && ReplyIsSuccess(s.link.httpReply);
+  ReadFoundAudioDevices(readable ? std::string_view(s.link.httpReply) : std::string_view(), a);
   return true;
 }
 

@@ -43,14 +43,14 @@ bool CheckLiveReply(MasterSession& s) {
     LiveInformation(ui, "Inkompatibler Befehl");
     return false;
   }
+  if (MasterAnsweredNothing(link)) {
+    link.httpReply = "noanswer";
+    LiveInformation(ui, "Keine Antwort erhalten");
+    return false;
+  }
   if (link.commFailed != 0 || !link.commMessage.empty()) {
     // The link has already shown why the master was not reached.
     if (link.httpReply.empty()) link.httpReply = "noanswer";
-    return false;
-  }
-  if (link.httpReply.empty()) {
-    link.httpReply = "noanswer";
-    LiveInformation(ui, "Keine Antwort erhalten");
     return false;
   }
   if (GetHttpStatus(link.httpReply) == "401") {

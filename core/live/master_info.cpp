@@ -88,14 +88,14 @@ void ReadMasterInfo(MasterSession& s, MasterInfoRows& rows, const TraceAppend& a
   link.soapAction = "getDateTime";
   const std::string body = BuildGetDateTimeSoap();
   appendTrace(body + "\r\n\r\n");
-  MasterRequest(s, "/control", body, "soap", link.soapAction);
+  SendLiveControlRequest(s, link.soapAction, body);
   appendTrace(link.httpReply + "\r\n\r\n");
   if (link.httpReply == "inkompatibel") return LiveInformation(ui, "Inkompatibler Befehl");
-  if (link.commFailed != 0 || !link.commMessage.empty()) return;
-  if (link.httpReply.empty()) {
+  if (MasterAnsweredNothing(link)) {
     link.httpReply = "noanswer";
     return LiveInformation(ui, "Keine Antwort erhalten");
   }
+  if (link.commFailed != 0 || !link.commMessage.empty()) return;
   if (GetHttpStatus(link.httpReply) == "401") return LiveInformation(ui, WrongLoginText());
   if (FindText(link.httpReply, "Invalid Action") != 0) {
     rows.dateTime = "---";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "master/master_request.h"
+#include "master/control_service.h"
 #include "model/actuators.h"
 #include "model/conversions.h"
 #include "platform/encoding.h"
@@ -82,11 +82,10 @@ void MotorTest::clearBoxes() {
 }
 
 bool MotorTest::exchange(MasterSession& s, std::string_view action, std::string_view lines) {
-  s.link.soapAction = std::string(action);
   const std::string body = BuildLiveStateSoap(action, liveModule(), lines);
   AppendTraceText(trace, body);
   if (traceChanged) traceChanged();
-  MasterRequest(s, "/control", body, "soap", s.link.soapAction);
+  SendLiveControlRequest(s, action, body);
   AppendTraceText(trace, s.link.httpReply);
   if (traceChanged) traceChanged();
   const bool ok = CheckLiveReply(s);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "master/master_request.h"
+#include "master/control_service.h"
 #include "master/reply_parsers.h"
 #include "model/conversions.h"
 #include "platform/encoding.h"
@@ -86,10 +86,9 @@ void OutputTest::showNoState() {
 
 bool OutputTest::exchange(MasterSession& s, std::string_view action, std::string_view channelLines, int first,
                           int last, std::string_view procedure) {
-  s.link.soapAction = std::string(action);
   const std::string body = BuildLiveStateSoap(action, liveModule(), channelLines);
   appendTrace(body);
-  MasterRequest(s, "/control", body, "soap", s.link.soapAction);
+  SendLiveControlRequest(s, action, body);
   appendTrace(s.link.httpReply);
 
   bool failed = !CheckLiveReply(s);

@@ -17,7 +17,8 @@ constexpr std::string_view kEnvelopeStart =
 // reported.
 void finishRequest(MasterSession& s) {
   if (s.link.httpReply.empty()) s.link.httpReply = "noanswer";
-  if (s.link.httpReply == "inkompatibel") return;
+  // A request that failed on the way has been reported by the link; what it left is not judged.
+  if (s.link.httpReply == "inkompatibel" || s.link.commFailed != 0) return;
   if (GetHttpStatus(s.link.httpReply) == "401") {
     s.services.ui.setBusy(false);
     s.services.ui.message(WrongLoginText(), MsgButtons::Ok, MsgIcon::Information, "Information");
@@ -74,6 +75,11 @@ void SendControlRequest(MasterSession& s, std::string_view action, std::string_v
   MasterRequest(s, "/control", envelope, "soap", s.link.soapAction);
 }
 
+void SendLiveControlRequest(MasterSession& s, std::string_view action, std::string_view envelope) {
+  NoAnswerReportedByCaller ownMessage(s.link);
+  SendControlRequest(s, action, envelope);
+}
+
 std::string WrongLoginText() { return "Benutzername oder Passwort ist falsch"; }
 
 std::string GetRoomTemperature(MasterSession& s, std::int16_t moduleIndex) {
@@ -81,7 +87,8 @@ std::string GetRoomTemperature(MasterSession& s, std::int16_t moduleIndex) {
                            "\">\r\n<u:roomTemperature />\r\n</u:module>\r\n</u:moduleList>\r\n";
   SendControlRequest(s, "getState", BuildControlServiceSoap("getState", body));
   std::string value;
-  if (s.link.httpReply == "inkompatibel") {
+  if (s.link.httpReply == "inkompatibel" || s.link.commFailed != 0) {
+    // Declined, or failed on the way (the link has said why): no value is read from what is left.
   } else if (GetHttpStatus(s.link.httpReply) == "401") {
     s.services.ui.setBusy(false);
     s.services.ui.message(WrongLoginText(), MsgButtons::Ok, MsgIcon::Information, "Information");

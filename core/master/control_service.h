@@ -19,6 +19,9 @@ std::string BuildEmptyActionSoap(std::string_view action);
 
 // Sends an envelope to "/control" with action as SOAP action (also left in link.soapAction).
 void SendControlRequest(MasterSession& s, std::string_view action, std::string_view envelope);
+// The same for a caller with its own message for a master that answers nothing ("Keine Antwort erhalten"):
+// the link then shows no box of its own for it (see MasterAnsweredNothing).
+void SendLiveControlRequest(MasterSession& s, std::string_view action, std::string_view envelope);
 
 // The text every window shows when the master refuses the login.
 std::string WrongLoginText();

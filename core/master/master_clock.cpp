@@ -89,7 +89,10 @@ ClockSetOutcome SetMasterDateTime(MasterSession& s, std::string_view date, std::
   link.soapAction = "setDateTime";
   requestBody = BuildSetDateTimeSoap(date, time);
   window.append(requestBody + "\r\n\r\n");
-  MasterRequest(s, "/control", requestBody, "soap", link.soapAction);
+  {
+    NoAnswerReportedByCaller ownMessage(link);
+    MasterRequest(s, "/control", requestBody, "soap", link.soapAction);
+  }
   window.append(link.httpReply + "\r\n\r\n");
 
   auto box = [&](const std::string& text, MsgIcon icon) {
@@ -98,14 +101,14 @@ ClockSetOutcome SetMasterDateTime(MasterSession& s, std::string_view date, std::
     return ClockSetOutcome::NotChanged;
   };
   if (link.httpReply == "inkompatibel") return box("Inkompatibler Befehl", MsgIcon::Information);
+  if (MasterAnsweredNothing(link)) {
+    link.httpReply = "noanswer";
+    return box("Keine Antwort erhalten", MsgIcon::Information);
+  }
   if (link.commFailed != 0 || !link.commMessage.empty()) {
     // The link has reported why the master was not reached.
     ui.setBusy(false);
     return ClockSetOutcome::NotChanged;
-  }
-  if (link.httpReply.empty()) {
-    link.httpReply = "noanswer";
-    return box("Keine Antwort erhalten", MsgIcon::Information);
   }
   if (GetHttpStatus(link.httpReply) == "401") return box(WrongLoginText(), MsgIcon::Information);
   if (containsNoCase(link.httpReply, "Invalid Action"))

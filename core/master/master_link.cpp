@@ -26,8 +26,15 @@ std::string transferErrorText(const TcpClient& tcp, int k) {
 
 void transferFailed(MasterSession& s, int k) {
   s.link.commMessage = transferErrorText(s.tcp, k);
-  s.services.ui.message(s.link.commMessage, MsgButtons::Ok, MsgIcon::Information, "Information");
+  if (!(s.link.noAnswer && s.link.callerReportsNoAnswer))
+    s.services.ui.message(s.link.commMessage, MsgButtons::Ok, MsgIcon::Information, "Information");
   s.link.commFailed = 1;
+}
+
+// A failure while waiting for the reply: when not a byte came, the master has answered nothing.
+void replyFailed(MasterSession& s, int k) {
+  s.link.noAnswer = s.link.httpReply.empty();
+  transferFailed(s, k);
 }
 
 }  // namespace
@@ -42,6 +49,7 @@ void ConnectMaster(MasterSession& s, std::int32_t port) {
   MasterLink& link = s.link;
   link.commMessage.clear();
   link.commFailed = 0;
+  link.noAnswer = false;
   s.services.ui.processEvents();
   link.connection = s.tcp.connect(link.ipAddress, port, link.limits.connectMs);
   if (link.connection == 0 || link.connection == 1) return;
@@ -56,6 +64,7 @@ void SendMasterRequest(MasterSession& s, std::string_view request) {
   MasterLink& link = s.link;
   link.httpReply.clear();
   link.commMessage.clear();
+  link.noAnswer = false;
   const auto deadline = Clock::now() + std::chrono::milliseconds(link.limits.deadlineMs);
   auto msLeft = [&] {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -70,16 +79,16 @@ void SendMasterRequest(MasterSession& s, std::string_view request) {
   std::vector<char> buffer(kReceiveCapacity);
   for (;;) {
     const int left = msLeft();
-    if (left == 0) return transferFailed(s, kTcpDeadline);
+    if (left == 0) return replyFailed(s, kTcpDeadline);
     const int r = s.tcp.await(link.connection, std::min(link.limits.awaitMs, left));
     link.cscResult = r;
     // A wait shortened by the deadline that sees nothing means the deadline has ended the exchange.
-    if (r == 0) return transferFailed(s, left < link.limits.awaitMs ? kTcpDeadline : 0);
+    if (r == 0) return replyFailed(s, left < link.limits.awaitMs ? kTcpDeadline : 0);
     const int g = s.tcp.receive(link.connection, buffer.data(), kReceiveCapacity);
     link.cscResult = g;
     if (g <= 0) {
       // The master has closed its side. A reply cut off before the end of its header is no reply.
-      if (!headerComplete(link.httpReply)) return transferFailed(s, kTcpReplyIncomplete);
+      if (!headerComplete(link.httpReply)) return replyFailed(s, kTcpReplyIncomplete);
       return;
     }
     const auto got = static_cast<std::size_t>(std::min(g, kReceiveCapacity));
@@ -87,6 +96,10 @@ void SendMasterRequest(MasterSession& s, std::string_view request) {
     link.httpReply.append(buffer.data(), got);
     s.tcp.yield();
   }
+}
+
+bool MasterAnsweredNothing(const MasterLink& link) {
+  return link.noAnswer || (link.commFailed == 0 && link.commMessage.empty() && link.httpReply.empty());
 }
 
 void DisconnectMaster(MasterSession& s) {

@@ -36,8 +36,31 @@ struct MasterLink {
   std::string httpReply;                      // HttpReply: the reply, or a status word
   std::string httpRequestText;                // HttpRequestText: the last request built
   std::string soapAction;                     // SoapAction
+  bool noAnswer = false;                      // the last request was sent and the master answered nothing
+  bool callerReportsNoAnswer = false;         // see NoAnswerReportedByCaller
   MasterLinkLimits limits;
 };
+
+// While it lives, a master that takes a request and answers nothing at all (silence, or a close before the
+// first byte) is left to the caller, which has its own message for it ("Keine Antwort erhalten"): the link
+// records the failure (commFailed, commMessage, noAnswer) without showing its box.
+class NoAnswerReportedByCaller {
+ public:
+  explicit NoAnswerReportedByCaller(MasterLink& link) : link_(link), before_(link.callerReportsNoAnswer) {
+    link_.callerReportsNoAnswer = true;
+  }
+  ~NoAnswerReportedByCaller() { link_.callerReportsNoAnswer = before_; }
+  NoAnswerReportedByCaller(const NoAnswerReportedByCaller&) = delete;
+  NoAnswerReportedByCaller& operator=(const NoAnswerReportedByCaller&) = delete;
+
+ private:
+  MasterLink& link_;
+  bool before_;
+};
+
+// True after a request when no reply came: the master answered nothing, or the reply is empty without a
+// communication error. The callers with their own message show it and store "noanswer".
+bool MasterAnsweredNothing(const MasterLink& link);
 
 // Shows the login window for a request the master answered with 401: the window leaves the login it
 // collected in the login state (both texts empty after "Abbrechen").

@@ -157,6 +157,7 @@ void MasterRequest(MasterSession& s, std::string_view path, std::string_view bod
   MasterLoginState& login = s.login;
   link.httpReply.clear();
   link.commMessage.clear();
+  link.noAnswer = false;
 
   ComputeDigestResponse(login, path, kind);
   ConfirmVersionMismatch(s);
@@ -167,7 +168,7 @@ void MasterRequest(MasterSession& s, std::string_view path, std::string_view bod
 
   // The master asks for a login: a new client nonce, and the login window unless only the nonce was stale.
   login.cnonce = MakeClientNonce();
-  if (GetQuotedValue(link.httpReply, "Stale=", 1) != "TRUE") s.loginPrompt.askLogin(login, link);
+  if (!ChallengeIsStale(link.httpReply)) s.loginPrompt.askLogin(login, link);
   login.realm = GetQuotedValue(link.httpReply, "realm=", 1);
   login.nonce = GetQuotedValue(link.httpReply, "nonce=", 1);
   ComputeDigestResponse(login, path, kind);

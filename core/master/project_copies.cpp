@@ -1,5 +1,7 @@
 #include "master/project_copies.h"
 
+#include <vector>
+
 #include "master/control_service.h"
 #include "master/master_request.h"
 #include "master/reply_parsers.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr std::string_view kListPath = "/maintenance/setuprestore?action=list";
 constexpr std::string_view kCopyFolder = "/maintenance/setuprestore/";
 constexpr std::string_view kDownloadQuery = "?action=download";
+
+std::string_view withoutBlanks(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
 
 // A chosen name without an extension gets the dialog's default extension.
 std::string withDefaultExtension(std::string name, std::string_view extension) {
@@ -93,12 +101,23 @@ DownloadReply SplitDownloadReply(std::string_view reply) {
   DownloadReply r;
   const std::size_t blank = reply.find("\r\n\r\n");
   r.head = std::string(reply.substr(0, blank == std::string_view::npos ? blank : blank + 3));
-  const std::size_t key = FindText(r.head, "CONTENT-LENGTH:");
-  if (key != 0) {
-    const std::size_t from = key - 1 + 15;
+  constexpr std::string_view kName = "CONTENT-LENGTH:";
+  std::vector<std::string_view> values;
+  for (std::size_t key = FindText(r.head, kName); key != 0; key = FindText(r.head, kName, key + 1)) {
+    if (key == 1 || r.head[key - 2] != '\n') continue;  // a header of its own line only
+    const std::size_t from = key - 1 + kName.size();
     const std::size_t end = r.head.find("\r\n", from);
-    const std::string_view value = std::string_view(r.head).substr(from, end == std::string::npos ? end : end - from);
-    if (const auto n = ToInt32(value); n && *n >= 0) r.announced = static_cast<std::size_t>(*n);
+    values.push_back(std::string_view(r.head).substr(from, end == std::string::npos ? end : end - from));
+  }
+  if (values.size() == 1) {
+    if (const auto n = ToInt32(values.front()); n && *n >= 0) {
+      r.announced = static_cast<std::size_t>(*n);
+      r.announcedText = Dec(*n);
+    }
+  } else {
+    // Repeated lengths, equal or not, leave the length open: the reply is never cut to one of them.
+    for (std::size_t i = 0; i < values.size(); ++i)
+      r.announcedText += (i > 0 ? ", " : "") + TextForMessage(withoutBlanks(values[i]), 20);
   }
   if (blank != std::string_view::npos) {
     const std::string_view body = reply.substr(blank + 4);
@@ -166,8 +185,7 @@ bool FetchStoredCopy(CopiesEnv& env) {
   env.window.append("Daten gesendet, Antwort vom Master: \r\n" + d.head + "\r\n");
   if (!d.announced || d.content.size() != *d.announced) {
     ui.setBusy(false);
-    ui.message(LengthMismatchText(d.announced ? Dec(static_cast<std::int64_t>(*d.announced)) : std::string(),
-                                  d.content.size()),
+    ui.message(LengthMismatchText(d.announcedText, d.content.size()),
                MsgButtons::Ok, MsgIcon::Critical, "Fehler");
     return false;
   }

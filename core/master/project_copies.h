@@ -27,11 +27,14 @@ std::string StoredCopyPath(std::string_view name);
 std::string StoredCopyLink(const MasterLink& link, std::string_view name);
 
 // A download reply cut into its head (the header lines and the CR that begins the first empty line), the length
-// its CONTENT-LENGTH header announces (nothing when there is no whole number) and the content after the empty
-// line, at most that long.
+// its CONTENT-LENGTH header announces and the content after the empty line, at most that long. A length is
+// announced only by exactly one such header holding a whole number: with none, or with repeated ones (equal or
+// not), there is none. announcedText is what the length box names: the announced length, or what repeated
+// headers said ("3, 40").
 struct DownloadReply {
   std::string head;
   std::optional<std::size_t> announced;
+  std::string announcedText;
   std::string content;
 };
 DownloadReply SplitDownloadReply(std::string_view reply);

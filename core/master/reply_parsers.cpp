@@ -60,6 +60,24 @@ std::string GetQuotedValue(std::string_view text, std::string_view key, std::int
   return result;
 }
 
+bool ChallengeIsStale(std::string_view reply) {
+  const std::string_view head = reply.substr(0, reply.find("\r\n\r\n"));
+  for (std::size_t at = FindText(head, "stale="); at != 0; at = FindText(head, "stale=", at + 1)) {
+    // Only the parameter itself, not the end of a longer name.
+    const char before = at > 1 ? head[at - 2] : ' ';
+    if (before != ' ' && before != ',' && before != '\t') continue;
+    std::string_view value = head.substr(at - 1 + 6);
+    if (!value.empty() && value.front() == '"') {
+      value.remove_prefix(1);
+      value = value.substr(0, value.find('"'));
+    } else {
+      value = value.substr(0, value.find_first_of(", \t\r\n"));
+    }
+    return value.size() == 4 && FindText(value, "true") == 1;
+  }
+  return false;
+}
+
 std::string GetSoapElementText(std::string_view text, std::string_view name) {
   const std::string tag = "<u:" + std::string(name);
   const std::size_t o = FindText(text, tag);

@@ -14,6 +14,10 @@ std::string GetHttpStatus(std::string_view reply);
 // "noparameter" when the value does not close on that line, or the empty text. Other modes: empty text.
 std::string GetQuotedValue(std::string_view text, std::string_view key, std::int16_t mode);
 
+// True when the digest challenge in the reply's head says that only the nonce was stale: the parameter
+// stale, its name and its value "true" in any letter case, the value quoted or not (stale=true, Stale="TRUE").
+bool ChallengeIsStale(std::string_view reply);
+
 // The inner text of the element "u:" + name, the attribute text of a self-closing one, or the empty text.
 std::string GetSoapElementText(std::string_view text, std::string_view name);
 

@@ -41,7 +41,8 @@ std::string fixedHex(std::int32_t v, std::size_t width, UiServices* ui) {
   return {};
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// Only the blank itself surrounds a number; a tab or any other white space makes the text no number.
+bool isBlank(char c) { return c == ' '; }
 
 }  // namespace
 

@@ -519,10 +519,13 @@ TEST(LiveDimmer, BodyAndValues) {
             "</s:Envelope>\r\n");
 }
 
+// The replies in their order; a master that takes the request and answers nothing gets the window's own
+// message, one that cannot be reached the link's: one message each.
 TEST(LiveDimmer, RepliesAreReportedInOrder) {
   struct Case {
-    std::string reply;
+    std::string reply;    // empty: the master stays silent
     std::string message;  // empty: no box
+    int connectResult = 0;
   };
   const std::string unknown = "Dieser Dimmerausgang ist im Master nicht bekannt.";
   const Case cases[] = {
@@ -531,10 +534,14 @@ TEST(LiveDimmer, RepliesAreReportedInOrder) {
       {"HTTP/1.1 200 OK\r\n\r\n<a state=\"notConnected\">", "auf dem Bus nicht erreichbar"},
       {"HTTP/1.1 500 Error\r\n\r\nitem NOT found", unknown},
       {"HTTP/1.1 200 OK\r\n\r\n<ok/>", ""},
+      {"", "Keine Antwort erhalten"},
+      {"", "KELVARO Master ist nicht eingeschaltet", kTcpUnreachable},
   };
   for (const Case& c : cases) {
     ScriptedTcp tcp;
     tcp.pieces = {c.reply};
+    tcp.silentAtEnd = c.reply.empty();
+    tcp.connectResult = c.connectResult;
     FakeServices fakes;
     MasterLink link;
     link.ipAddress = "127.0.0.1";
@@ -544,28 +551,10 @@ TEST(LiveDimmer, RepliesAreReportedInOrder) {
     if (!c.message.empty()) fakes.ui.expectBox(c.message);
     std::string trace;
     SendDimmerLevel(session, 5, 2, 2, "75", trace);
-    EXPECT_NE(tcp.sent.find("dimValue=\"75\""), std::string::npos);
+    EXPECT_EQ(tcp.sent.find("dimValue=\"75\"") != std::string::npos, c.connectResult == 0);
     EXPECT_NE(trace.find(c.reply + "\r\n\r\n"), std::string::npos);
     EXPECT_EQ(link.soapAction, "setState");
     fakes.ui.verifyAllShown();
     EXPECT_EQ(fakes.ui.shown.size(), c.message.empty() ? 0u : 1u) << c.reply;
   }
-}
-
-TEST(LiveDimmer, SilentMasterGivesTheLinkErrorThenNoAnswer) {
-  ScriptedTcp tcp;
-  tcp.silentAtEnd = true;
-  FakeServices fakes;
-  MasterLink link;
-  link.ipAddress = "127.0.0.1";
-  MasterLoginState login;
-  ScriptedLogin prompt;
-  MasterSession session{link, login, tcp, fakes.services, prompt};
-  fakes.ui.expectBox("");
-  fakes.ui.expectBox("Keine Antwort erhalten");
-  std::string trace;
-  SendDimmerLevel(session, 0, 1, 1, "0", trace);
-  EXPECT_EQ(link.httpReply, "noanswer");
-  EXPECT_EQ(link.commFailed, 1);
-  fakes.ui.verifyAllShown();
 }

@@ -630,3 +630,32 @@ TEST(WeatherLive, RefusedRoomTemperatureNamesTheStatusLine) {
   EXPECT_EQ(r.message.rfind("Fehler: HTTP/1.1 500", 0), 0u);
   EXPECT_NE(master.sim().requests().back().body.find("masterInModule"), std::string::npos);
 }
+
+// A fetch that fails on the way (silent master, reply cut off) has been reported by the link: it counts as no
+// answer (no message of its own, values and poll unchanged), and nothing of what it left is read.
+TEST(WeatherLive, AFailedRequestIsNoAnswer) {
+  for (auto [fault, box] : {std::pair{mastersim::Fault::Silent, "TCP-Fehler 0"},
+                            std::pair{mastersim::Fault::EarlyClose, "TCP-Fehler -41"}}) {
+    mastersim::Options o;
+    o.fault = fault;
+    SimRunner master(o);
+    SimSession s(master.port());
+    s.fakes.ui.expectBox(box);
+    const auto display = FetchWeatherDisplay(s.session, 0);
+    EXPECT_EQ(display.status, WeatherFetchStatus::NoAnswer) << box;
+    EXPECT_EQ(display.message, "");
+    s.fakes.ui.verifyAllShown();
+    EXPECT_EQ(s.fakes.ui.shown.size(), 1u) << box;
+
+    // Only the room temperature request fails: no sensor is judged missing on it.
+    o.faultBody = "masterInModule";
+    SimRunner sensorFails(o);
+    SimSession e(sensorFails.port());
+    e.fakes.ui.expectBox(box);
+    const auto editor = FetchWeatherEditor(e.session, 0, "Thermo-Adresse i12: Haus");
+    EXPECT_EQ(editor.status, WeatherFetchStatus::NoAnswer) << box;
+    EXPECT_EQ(editor.message, "");
+    e.fakes.ui.verifyAllShown();
+    EXPECT_EQ(e.fakes.ui.shown.size(), 1u) << box;
+  }
+}

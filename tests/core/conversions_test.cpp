@@ -65,6 +65,7 @@ TEST(WholeNumber, ConversionTable) {
       {"12,5", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"1 2", std::nullopt},
       {"--1", std::nullopt}, {"0x10", std::nullopt}, {"32768", std::nullopt}, {"-32769", std::nullopt},
       {"32767.5", std::nullopt}, {"99999999999999999999999", std::nullopt},
+      {"\t12", std::nullopt}, {"12\t", std::nullopt}, {" 12\r", std::nullopt}, {"\n12", std::nullopt},
   };
   for (const auto& c : cases) {
     const auto got = ToInt16(c.text);

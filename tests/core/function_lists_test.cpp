@@ -329,13 +329,29 @@ TEST_F(SequencerEvents, DateLinesInModesTwoAndFour) {
   EXPECT_NE(four.find("Schaltuhr S1 - Datum und manuell</timeEventName>"), std::string::npos);
 }
 
-TEST_F(SequencerEvents, SingleDateThatIsNoDateIsLeftOut) {
+// A single date is written as stored, made safe for the attribute; one in an unusual form is noted in the
+// trace.
+TEST_F(SequencerEvents, SingleDateIsWrittenAsStored) {
   f.sequencerClockMode[3] = 2;
-  f.sequencerDateText[0] = "24.12.2024\" state=\"x";
-  f.clockDateState[0][3] = 2;
-  const std::string out = run(3);
-  EXPECT_NE(out.find("periodicity=\"no\" state=\"enabled\""), std::string::npos) << out;
-  EXPECT_NE(trace.text().find("Sequenzer Schaltuhr S4: Datum"), std::string::npos);
+  struct Case {
+    const char* stored;
+    const char* written;
+    bool noted;
+  } cases[] = {
+      {"24.12.2024", "24.12.2024", false},
+      {"1.3.2024", "1.3.2024", true},
+      {"24.12.2024\" state=\"x", "24.12.2024&quot; state=&quot;x", true},
+  };
+  for (const auto& c : cases) {
+    f.sequencerDateText[0] = c.stored;
+    f.clockDateState[0][3] = 2;
+    trace = TextDescriptorTrace{};
+    const std::string out = run(3);
+    EXPECT_NE(out.find("periodicity=\"no\" date=\"" + std::string(c.written) + "\" state=\"enabled\""),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(trace.text().find("Sequenzer Schaltuhr S4: Datum") != std::string::npos, c.noted) << c.stored;
+  }
 }
 
 class LogicList : public ::testing::Test {

@@ -148,11 +148,22 @@ TEST(SwitchOutputTest, ReplyFailuresAndStatusWords) {
   EXPECT_FALSE(t.sendAktualisieren(r.s.session, 0, 7));
   EXPECT_EQ(members.closeAfterLoadFailure, 1);
 
-  // A master that does not answer: the link reports it; the window adds no box of its own.
-  r.master.sim().setFault(mastersim::Fault::Silent);
-  r.s.fakes.ui.expectBox("TCP-Fehler");
+  // A master that takes the request and answers nothing (silent, or closing before the first byte) gets the
+  // window's own message in place of the link's.
+  for (auto fault : {mastersim::Fault::Silent, mastersim::Fault::CloseAtOnce}) {
+    r.master.sim().setFault(fault);
+    r.s.fakes.ui.shown.clear();
+    r.s.fakes.ui.expectBox("Keine Antwort erhalten");
+    EXPECT_FALSE(t.sendAktualisieren(r.s.session, 0, 7));
+    EXPECT_EQ(r.s.link.httpReply, "noanswer");
+    r.s.fakes.ui.verifyAllShown();
+    EXPECT_EQ(r.s.fakes.ui.shown.size(), 1u);
+    EXPECT_EQ(r.s.fakes.ui.shown.at(0).title, "Information");
+  }
+  // A reply cut off in its header is no reply either, but the link reports that one.
+  r.master.sim().setFault(mastersim::Fault::EarlyClose);
+  r.s.fakes.ui.expectBox("TCP-Fehler -41");
   EXPECT_FALSE(t.sendAktualisieren(r.s.session, 0, 7));
-  EXPECT_EQ(r.s.link.httpReply, "noanswer");
   r.s.fakes.ui.verifyAllShown();
 }
 
@@ -356,6 +367,18 @@ TEST(MasterInfo, ReadsTheMasterAndItsDeviceStateList) {
   EXPECT_EQ(rows.dateTime, "---");
   EXPECT_EQ(rows.file, "haus.xml");
   w.s.fakes.ui.verifyAllShown();
+
+  // The date request answered with nothing: the window's message, and no other.
+  mastersim::Options silent = o;
+  silent.fault = mastersim::Fault::Silent;
+  silent.faultPath = "/control";
+  LiveRig q(silent);
+  q.s.fakes.ui.expectBox("Keine Antwort erhalten");
+  ReadMasterInfo(q.s.session, rows, [&](const std::string& t) { trace += t; });
+  q.s.fakes.ui.verifyAllShown();
+  EXPECT_EQ(q.s.fakes.ui.shown.size(), 1u);
+  EXPECT_EQ(q.s.link.httpReply, "noanswer");
+  EXPECT_EQ(rows.file, "haus.xml");
 }
 
 TEST(AudioDevices, ReadsTheFoundDevicesOfAReply) {
@@ -393,6 +416,43 @@ TEST(AudioDevices, ReadsTheFoundDevicesOfAReply) {
   EXPECT_NE(b.find("hasPlay             false\r\nhasVolume           true\r\nhasVolumeUp         true\r\n"),
             std::string::npos);
   EXPECT_EQ(b.find("hasMute"), std::string::npos);
+}
+
+// A query that fails on the way has been reported by the link; nothing it left of a reply is read, and the
+// master has reported no device.
+TEST(AudioDevices, AFailedQueryReadsNothingOfThePartialReply) {
+  for (auto [fault, box] : {std::pair{mastersim::Fault::Silent, "TCP-Fehler 0"},
+                            std::pair{mastersim::Fault::EarlyClose, "TCP-Fehler -41"}}) {
+    LiveRig r;
+    auto m = makeModel();
+    ActuatorsData& a = m->actuators;
+    ASSERT_TRUE(QueryAudioDevices(r.s.session, a));
+    ASSERT_EQ(a.upnpFoundFriendlyName[0], "Wohnzimmer");
+    r.master.sim().setFault(fault);
+    r.s.fakes.ui.expectBox(box);
+    QueryAudioDevices(r.s.session, a);
+    r.s.fakes.ui.verifyAllShown();
+    EXPECT_EQ(r.s.fakes.ui.shown.size(), 1u) << box;
+    EXPECT_EQ(a.upnpFoundHost[0], "") << box;
+  }
+  // A master that falls silent after the first device and a half.
+  const std::string device =
+      "      <u:upnpDevice host=\"10.0.0.1\" urn=\"urn:x\" uuid=\"uuid:a\">\r\n  <u:friendlyName>Bad</u:friendlyName>\r\n"
+      "      </u:upnpDevice>\r\n";
+  FakeServices fakes;
+  MasterLink link;
+  MasterLoginState login;
+  ScriptedTcp tcp;
+  tcp.pieces = {"HTTP/1.1 200 OK\r\n\r\n<u:upnpDeviceList>\r\n" + device + device.substr(0, 60)};
+  tcp.silentAtEnd = true;
+  ScriptedLogin prompt;
+  MasterSession session{link, login, tcp, fakes.services, prompt};
+  auto m = makeModel();
+  fakes.ui.expectBox("TCP-Fehler 0");
+  QueryAudioDevices(session, m->actuators);
+  fakes.ui.verifyAllShown();
+  EXPECT_EQ(m->actuators.upnpFoundHost[0], "");
+  EXPECT_EQ(m->actuators.upnpFoundUuid[1], "");
 }
 
 TEST(AudioDevices, LinksFoundDevicesIntoSlots) {

@@ -51,6 +51,29 @@ TEST(MasterReplyParsers, QuotedValueReadsTheValueOnTheKeysLine) {
   for (const auto& c : cases) EXPECT_EQ(GetQuotedValue(c.text, c.key, c.mode), c.value) << c.text << " / " << c.key;
 }
 
+TEST(MasterReplyParsers, StaleFlagInAnyCaseQuotedOrNot) {
+  const std::string head = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"Haus\", nonce=\"n1\"";
+  struct Case {
+    std::string tail;
+    bool stale;
+  } cases[] = {
+      {", Stale=\"TRUE\"", true},    // the master's form
+      {", stale=true", true},          // standard servers
+      {", stale=TRUE, qop=\"auth\"", true},
+      {", STALE=\"true\"", true},
+      {",stale=True", true},
+      {", stale=false", false},
+      {", stale=\"FALSE\"", false},
+      {", stale=trueish", false},
+      {", notstale=true", false},      // another parameter's name
+      {"", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ChallengeIsStale(head + c.tail + "\r\n\r\n"), c.stale) << c.tail;
+  // Only the head counts: a body that speaks of stale=true does not.
+  EXPECT_FALSE(ChallengeIsStale(head + "\r\n\r\n<p>stale=true</p>"));
+}
+
 TEST(MasterReplyParsers, SoapElementTextGivesContentOrAttributes) {
   struct Case {
     const char* text;

@@ -182,3 +182,21 @@ TEST(MasterRequestFlow, AFailedConnectLeavesNoEarlierReplyBehind) {
   EXPECT_EQ(s.link.commFailed, 1);
   EXPECT_EQ(s.tcp.sent, "");
 }
+
+// A challenge that says only the nonce was stale is answered at once with the new nonce, in the form
+// standard servers use as in the master's own.
+TEST(MasterRequestFlow, StaleChallengeOfStandardServersNeedsNoLoginWindow) {
+  for (const char* flag : {"stale=true", "Stale=\"TRUE\""}) {
+    ScriptedSession s;
+    s.login.authFlag = "yes";
+    s.tcp.pieces = {std::string("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"R\", qop=\"auth\", "
+                                "nonce=\"fresh\", ") +
+                        flag + "\r\n\r\n",
+                    "", "HTTP/1.1 200 OK\r\n\r\n"};
+    MasterRequest(s.session, "/control", "<x/>", "soap", "getState");
+    EXPECT_EQ(s.prompt.calls, 0) << flag;
+    EXPECT_EQ(s.login.nonce, "fresh");
+    EXPECT_EQ(s.link.httpReply, "HTTP/1.1 200 OK\r\n\r\n");
+    EXPECT_EQ(s.tcp.connects, 2);
+  }
+}

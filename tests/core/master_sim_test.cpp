@@ -52,19 +52,53 @@ TEST(MasterLogin, FirstRequestLogsInThroughTheWindowAndLaterOnesReuseTheNonce) {
 }
 
 TEST(MasterLogin, StaleNonceIsAnsweredWithoutTheWindow) {
-  SimRunner master;
+  // The master's own stale="TRUE" and the stale=true of standard servers.
+  for (bool standard : {false, true}) {
+    mastersim::Options o;
+    o.standardStale = standard;
+    SimRunner master(o);
+    SimSession s(master.port());
+    MasterRequest(s.session, kList, "", "get", "");
+    ASSERT_EQ(s.prompt.calls, 1);
+    const std::string oldNonce = s.login.nonce;
+    const std::string oldCnonce = s.login.cnonce;
+    master.sim().expireNonces();
+    MasterRequest(s.session, kList, "", "get", "");
+    EXPECT_EQ(GetHttpStatus(s.link.httpReply), "200") << standard;
+    EXPECT_EQ(s.prompt.calls, 1) << standard;
+    EXPECT_NE(s.login.nonce, oldNonce);
+    EXPECT_NE(s.login.cnonce, oldCnonce);
+    EXPECT_EQ(master.sim().requests().at(2).outcome, "401 stale");
+  }
+}
+
+// Nonces grow stale with time, and the table of them stays bounded; a login whose nonce has gone either way
+// is told so (stale) and needs no new window.
+TEST(MasterLogin, NoncesAgeAndTheTableStaysBounded) {
+  mastersim::Options o;
+  o.nonceLifetimeSeconds = 60;
+  o.nonceTableSize = 3;
+  SimRunner master(o);
   SimSession s(master.port());
   MasterRequest(s.session, kList, "", "get", "");
-  ASSERT_EQ(s.prompt.calls, 1);
-  const std::string oldNonce = s.login.nonce;
-  const std::string oldCnonce = s.login.cnonce;
-  master.sim().expireNonces();
+  ASSERT_EQ(GetHttpStatus(s.link.httpReply), "200");
+
+  master.sim().advanceClock(std::chrono::seconds(61));
+  MasterRequest(s.session, kList, "", "get", "");
+  EXPECT_EQ(GetHttpStatus(s.link.httpReply), "200");
+  EXPECT_EQ(master.sim().requests().at(2).outcome, "401 stale");
+
+  // Further clients without a login push the nonce out of the table.
+  for (int i = 0; i < 5; ++i) {
+    SimSession other(master.port());
+    other.prompt.cancel = true;
+    MasterRequest(other.session, kList, "", "get", "");
+  }
+  EXPECT_LE(master.sim().nonceCount(), 3u);
   MasterRequest(s.session, kList, "", "get", "");
   EXPECT_EQ(GetHttpStatus(s.link.httpReply), "200");
   EXPECT_EQ(s.prompt.calls, 1);
-  EXPECT_NE(s.login.nonce, oldNonce);
-  EXPECT_NE(s.login.cnonce, oldCnonce);
-  EXPECT_EQ(master.sim().requests().at(2).outcome, "401 stale");
+  EXPECT_EQ(master.sim().requests().at(master.sim().requests().size() - 2).outcome, "401 stale");
 }
 
 TEST(MasterLogin, SecondRefusalAndCancelledWindowAreLeftToTheCaller) {
@@ -180,6 +214,89 @@ TEST(MasterSim, StandardDigestClientAuthenticates) {
   };
   EXPECT_EQ(run(base + "mintcove" + url), "200");
   EXPECT_EQ(run(base + "falsch" + url), "401");
+}
+
+namespace {
+
+// One request with the given Authorization header (none when empty), sent as it stands; the whole reply.
+std::string rawRequest(int port, const std::string& authorization) {
+  PosixTcpClient tcp;
+  const int h = tcp.connect("127.0.0.1", port, 1000);
+  if (h < 0) return {};
+  std::string request = "GET " + kList + " HTTP/1.1\r\nHOST: 127.0.0.1\r\nCONNECTION: close\r\n";
+  if (!authorization.empty()) request += "Authorization: " + authorization + "\r\n";
+  tcp.send(h, request + "\r\n", 1000);
+  std::string reply;
+  char buffer[4096];
+  while (tcp.await(h, 1000) > 0) {
+    const int n = tcp.receive(h, buffer, sizeof buffer);
+    if (n <= 0) break;
+    reply.append(buffer, static_cast<std::size_t>(n));
+  }
+  tcp.close(h);
+  return reply;
+}
+
+}  // namespace
+
+// master-sim is a strict peer: a login that a standard server would refuse is refused, while the header the
+// program sends (nc=00000001 with every request of a login) goes through again and again.
+TEST(MasterSim, RefusesIncompleteOrWrongDigestLogins) {
+  SimRunner master;
+  const std::string nonce = GetQuotedValue(rawRequest(master.port(), ""), "nonce=", 1);
+  ASSERT_FALSE(nonce.empty());
+  const std::string cnonce = "0a4f113b0a4f113b";
+  const std::string ha1 = Md5Hex("servicekeeper:ZAVnet Master:mintcove");
+  const std::string sessHa1 = Md5Hex(ha1 + ":" + nonce + ":" + cnonce);
+  const std::string ha2 = Md5Hex("GET:" + kList);
+  auto response = [&](const std::string& first) {
+    return Md5Hex(first + ":" + nonce + ":00000001:" + cnonce + ":auth:" + ha2);
+  };
+  auto header = [&](const std::string& middle, const std::string& digest) {
+    return "Digest username=\"servicekeeper\", realm=\"ZAVnet Master\", nonce=\"" + nonce + "\", uri=\"" + kList +
+           "\", " + middle + ", response=\"" + digest + "\"";
+  };
+  const std::string full = "qop=\"auth\", nc=00000001, cnonce=\"" + cnonce + "\"";
+  struct Case {
+    std::string name;
+    std::string authorization;
+    const char* refusal;  // empty: accepted
+  } cases[] = {
+      {"the program's header", header(full, response(ha1)), ""},
+      {"the same nonce count once more", header(full, response(ha1)), ""},
+      {"algorithm MD5", header(full + ", algorithm=MD5", response(ha1)), ""},
+      {"MD5-sess", header(full + ", algorithm=\"MD5-sess\"", response(sessHa1)), ""},
+      {"an unknown algorithm", header(full + ", algorithm=SHA-256", response(ha1)), "unknown algorithm"},
+      {"MD5-sess answered as plain MD5", header(full + ", algorithm=MD5-sess", response(ha1)), "response"},
+      {"qop auth without nc", header("qop=auth, cnonce=\"" + cnonce + "\"", response(ha1)), "nc missing"},
+      {"qop auth without cnonce", header("qop=auth, nc=00000001", response(ha1)), "cnonce missing"},
+      {"a nonce count that is no count", header("qop=auth, nc=1, cnonce=\"" + cnonce + "\"", response(ha1)),
+       "nc missing"},
+      {"no qop", header("nc=00000001, cnonce=\"" + cnonce + "\"", response(ha1)), "qop"},
+      {"a wrong password", header(full, response(Md5Hex("servicekeeper:ZAVnet Master:falsch"))), "response"},
+      {"not a digest", "Basic c2VydmljZWtlZXBlcjptaW50Y292ZQ==", "no digest"},
+  };
+  for (const auto& c : cases) {
+    const std::string reply = rawRequest(master.port(), c.authorization);
+    const bool accepted = *c.refusal == '\0';
+    EXPECT_EQ(ReplyStatusLine(reply), accepted ? "HTTP/1.1 200 OK" : "HTTP/1.1 401 Unauthorized") << c.name;
+    const auto logged = master.sim().requests().back();
+    EXPECT_EQ(logged.outcome, accepted ? "ok" : "401") << c.name;
+    EXPECT_EQ(logged.refusal, c.refusal) << c.name;
+  }
+}
+
+// One client that connects and sends nothing keeps no other waiting.
+TEST(MasterSim, AnIdleConnectionHoldsUpNoOther) {
+  SimRunner master;
+  PosixTcpClient idle;
+  const int h = idle.connect("127.0.0.1", master.port(), 1000);
+  ASSERT_GE(h, 0);
+  SimSession s(master.port());
+  MasterRequest(s.session, kList, "", "get", "");
+  EXPECT_EQ(s.link.commFailed, 0);
+  EXPECT_EQ(GetHttpStatus(s.link.httpReply), "200");
+  idle.close(h);
 }
 
 TEST(MasterSim, UploadListAndDownloadOfAProjectCopy) {

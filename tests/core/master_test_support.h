@@ -28,7 +28,8 @@ class ScriptedLogin : public LoginPrompt {
   int calls = 0;
 };
 
-// A TCP client that plays back a script: the connect result, the reply in pieces, then the end.
+// A TCP client that plays back a script: the connect result, the reply in pieces, then the end. An empty
+// piece ends a reply (the master closes), so that the pieces behind it answer the next connection.
 class ScriptedTcp : public TcpClient {
  public:
   int connect(std::string_view, int, int) override {
@@ -42,6 +43,10 @@ class ScriptedTcp : public TcpClient {
   int await(int, int) override { return pieces.empty() && silentAtEnd ? 0 : 1; }
   int receive(int, char* buffer, int capacity) override {
     if (pieces.empty()) return 0;
+    if (pieces.front().empty()) {
+      pieces.pop_front();
+      return 0;
+    }
     std::string& p = pieces.front();
     const int n = std::min<int>(capacity, static_cast<int>(p.size()));
     std::copy(p.begin(), p.begin() + n, buffer);

@@ -280,6 +280,39 @@ TEST(OlderVersions, CommonRowsOfVersions8to9) {
   EXPECT_EQ(o.fx.log.text(), "");
 }
 
+// A slot value that does not fit the current tables is passed over alone, with a notice naming the
+// combination and the slot; the other values of the slot are kept.
+TEST(OlderVersions, SlotValuesThatDoNotFitAreNamedAndTheRestKept) {
+  Importing o;
+  OlderVersionFile f;
+  f.usedCombinations = {3};
+  f.set("combination 3", 1, "Bad");
+  auto slot = [&](int position, const char* type, const char* address, const char* count) {
+    f.set("combination 3", 3 + 3 * position, type);
+    f.set("combination 3", 4 + 3 * position, address);
+    f.set("combination 3", 5 + 3 * position, count);
+  };
+  slot(15, "40", "50", "4");   // four addresses from the last position: the keys run past the combination
+  slot(14, "29", "300", "1");  // no bus address
+  slot(13, "29", "60", "2");   // sound
+  ASSERT_TRUE(o.open(f));
+  const InputsData& in = o.m->inputs;
+  EXPECT_EQ(in.slotDeviceType[3 * 16 + 15], 40);
+  EXPECT_EQ(in.slotAddress[3 * 16 + 15], "50");
+  EXPECT_EQ(in.slotAddressCount[3 * 16 + 15], "");
+  EXPECT_EQ(in.slotAddress[3 * 16 + 14], "");
+  EXPECT_EQ(in.slotAddressCount[3 * 16 + 14], "1");
+  EXPECT_EQ(in.slotAddress[3 * 16 + 13], "60");
+  EXPECT_EQ(in.slotAddressCount[3 * 16 + 13], "2");
+  const std::string& log = o.fx.log.text();
+  EXPECT_NE(log.find(ansi("Kombination 3 (\"Bereich 3 // Bad\"), Position 15: Adressanzahl \"4\" passt nicht in "
+                          "die Tabellen und wurde nicht übernommen.")),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Position 14: Adresse \"300\""), std::string::npos) << log;
+  EXPECT_EQ(log.find("Position 13"), std::string::npos);
+}
+
 // The old meaning of the key dimmer cells is converted for 8.00 and the versions before it, unless header
 // line 3 is "ETB".
 TEST(OlderVersions, KeyDimmerCellsByVersionAndMarker) {

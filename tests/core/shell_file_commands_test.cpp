@@ -22,6 +22,7 @@ struct FakeFiles : ProjectFiles {
   bool loadSucceeds = true;
   std::uint32_t attributes = kFileAttributeArchive;
   std::vector<std::string> saved;  // path + extension of every save
+  decltype(InputsData::eventLedSource) ledCopySaved{};  // the per-event LED copy the last save wrote
   int loads = 0;
 
   bool save(Model& m, Services& s) override {
@@ -32,6 +33,7 @@ struct FakeFiles : ProjectFiles {
       return false;
     }
     saved.push_back(p.path + p.extension);
+    ledCopySaved = m.inputs.eventLedSource;
     if (!saveSucceeds) {
       p.path = "Namenlos";
       p.extension = ".zavnet";
@@ -159,22 +161,52 @@ TEST_F(FileCommands, InputEditorSaveRefusesWithoutOfferingSaveAs) {
   p.readOnly = 1;
   p.modified = 1;
   fake.ui.expectBox(ansi("Diese Datei ist schreibgeschützt"));
-  EditorSaveProject(env);
+  EditorSaveProject(env, TakeRadioSnapshot(m));
   EXPECT_TRUE(files.saved.empty());
 
   // Untitled: the writer's box, no file, no save dialog, and the project stays modified.
   p.readOnly = 0;
   p.path = "Namenlos";
   fake.ui.expectBox("Der Speicherort ist unvollst");
-  EditorSaveProject(env);
+  EditorSaveProject(env, TakeRadioSnapshot(m));
   EXPECT_TRUE(files.saved.empty());
   EXPECT_EQ(p.modified, 1);
 
   p.path = "/p/haus";
-  EditorSaveProject(env);
+  EditorSaveProject(env, TakeRadioSnapshot(m));
   EXPECT_EQ(files.saved, std::vector<std::string>{"/p/haus.zavnet"});
   EXPECT_EQ(p.modified, 0);
   EXPECT_EQ(fake.ui.busyOn, fake.ui.busyOff);
+}
+
+// The editor's saves write the per-event LED copy as the keys give it now; bringing the copy up to date
+// (as the closing does) marks the project modified when that changes what the file holds.
+TEST_F(FileCommands, InputEditorSavesWriteTheRebuiltLedCopy) {
+  auto& in = m.inputs;
+  in.slotDeviceType[0] = 29;  // an eight-fold push-button at address 12: keys 0..7 are events 48..55
+  in.slotAddress[0] = "12";
+  in.slotAddressCount[0] = "2";
+  const RadioSnapshot snapshot = TakeRadioSnapshot(m);
+  ASSERT_EQ(in.eventLedSource[54], kLedAlwaysOff);
+  in.keyLedSource[6] = 3;
+  p.path = "/p/haus";
+  p.modified = 1;
+  EditorSaveProject(env, snapshot);
+  EXPECT_EQ(files.ledCopySaved[54], 3);
+  EXPECT_EQ(p.modified, 0);
+
+  in.keyLedSource[7] = 4;
+  dialogs.saveAnswers.push_back(std::string("/p/neu.zavnet"));
+  EXPECT_TRUE(EditorSaveProjectAs(env, snapshot));
+  EXPECT_EQ(files.ledCopySaved[55], 4);
+  EXPECT_EQ(p.modified, 0);
+
+  UpdateDerivedInputTables(m, snapshot);  // nothing left to change
+  EXPECT_EQ(p.modified, 0);
+  in.eventLedSource[54] = kLedAlwaysOff;  // a stale copy, as an earlier save left it in the file
+  UpdateDerivedInputTables(m, snapshot);
+  EXPECT_EQ(in.eventLedSource[54], 3);
+  EXPECT_EQ(p.modified, 1);
 }
 
 TEST_F(FileCommands, OpenAsksAboutUnsavedData) {

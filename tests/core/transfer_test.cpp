@@ -265,14 +265,26 @@ TEST(MasterClock, DateAndTimeAreSetOnlyWhenTheMasterTookThem) {
               std::string::npos);
     EXPECT_EQ(r.window.trace.rfind(r.body + "\r\n\r\nHTTP/1.1 200", 0), 0u);
   }
-  {
-    mastersim::Options o;
-    o.weatherStation = true;
-    Rig r(o);
-    r.s.fakes.ui.expectBox("Im Master ist noch eine Wetterstation aktiv");
+  // The master refuses while a weather station is active; a master that takes the request and answers
+  // nothing, by silence or by closing, gets the window's own message. One message each, and no other.
+  struct Refusal {
+    mastersim::Options options;
+    const char* message;
+  };
+  mastersim::Options weather, silent, closing;
+  weather.weatherStation = true;
+  silent.fault = mastersim::Fault::Silent;
+  closing.fault = mastersim::Fault::CloseAtOnce;
+  for (const Refusal& c : {Refusal{weather, "Im Master ist noch eine Wetterstation aktiv"},
+                           Refusal{silent, "Keine Antwort erhalten"}, Refusal{closing, "Keine Antwort erhalten"}}) {
+    Rig r(c.options);
+    r.s.fakes.ui.expectBox(c.message);
     EXPECT_EQ(SetMasterDateTime(r.s.session, "24.12.2026", "18:30:00", r.body, r.window),
               ClockSetOutcome::NotChanged);
     r.s.fakes.ui.verifyAllShown();
+    EXPECT_EQ(r.s.fakes.ui.shown.size(), 1u) << c.message;
+    EXPECT_EQ(r.s.fakes.ui.shown.at(0).title, "Information");
+    EXPECT_EQ(r.s.fakes.ui.busyOn, r.s.fakes.ui.busyOff);
   }
   {
     // The master cannot be reached: the link says so, and nothing claims that the clock was changed.
@@ -367,26 +379,19 @@ TEST(ProjectCopies, NothingIsSavedWithoutAnEntryOrWithAWrongLength) {
     EXPECT_NE(r.window.trace.find("Keine Setup-Datei im Master gefunden"), std::string::npos);
     EXPECT_TRUE(r.dialogs.proposed.empty());
   }
-  // A master whose download is shorter than it announces, or that refuses it.
-  struct TwoReplies : ScriptedTcp {
-    int receive(int h, char* buffer, int capacity) override {
-      if (!pieces.empty() && pieces.front().empty()) {
-        pieces.pop_front();
-        return 0;
-      }
-      return ScriptedTcp::receive(h, buffer, capacity);
-    }
-    int close(int) override { return 0; }
-  };
+  // A master whose download is shorter than it announces, that announces no length, or more than one (even
+  // the same twice): the length box, nothing saved.
   const std::pair<const char*, const char*> downloads[] = {
       {"HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 40\r\n\r\nabc", "Solll\xE4nge=40\r\nIstl\xE4nge=3\r\n"},
       {"HTTP/1.1 200 OK\r\n\r\nabc", "Solll\xE4nge=\r\nIstl\xE4nge=3\r\n"},
+      {"HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 3\r\nCONTENT-LENGTH: 40\r\n\r\nabc", "Solll\xE4nge=3, 40\r\nIstl\xE4nge=3\r\n"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nCONTENT-LENGTH: 3\r\n\r\nabc", "Solll\xE4nge=3, 3\r\nIstl\xE4nge=3\r\n"},
   };
   for (auto [download, box] : downloads) {
     FakeServices fakes;
     MasterLink link;
     MasterLoginState login;
-    TwoReplies tcp;
+    ScriptedTcp tcp;
     tcp.pieces = {"HTTP/1.1 200 OK\r\n\r\nsetuprestore\\Haus.zavnet\r\n", "", download};
     ScriptedLogin prompt;
     MasterSession session{link, login, tcp, fakes.services, prompt};

@@ -331,8 +331,11 @@ TEST(Einmask8Keys, KeyTestsAgainstTheMasterAndTheReleaseOnClosing) {
   EXPECT_FALSE(r.kc().textVerbind->isVisibleTo(r.window.get()));
   EXPECT_TRUE(child<QPlainTextEdit>(r.window.get(), "Text14")->toPlainText().contains(QStringLiteral("perform=\"set\"")));
 
-  // Another key selected, then the window closes: the release reaches the pressed key.
+  // Another key selected, then a slot without an address, then the window closes: the release reaches the
+  // pressed key, and no box asks for an address.
   r.window->releaseKeyButton(0, Qt::MiddleButton);
+  r.window->clickSlot(1);
+  ASSERT_EQ(r.m().inputs.slotAddress[1], "");
   r.window->done(0);
   EXPECT_EQ(master.sim().channelAttributes("masterInModule", 13, 2), "outState=\"off\"");
   EXPECT_FALSE(r.window->keyHeld());

@@ -67,7 +67,11 @@ struct Exception {
 };
 
 // Controls that hide or clip a text, or lie over others, on purpose.
-const std::vector<Exception> kDeliberate = {};
+const std::vector<Exception> kDeliberate = {
+    {"Password", "*", Fault::Enter, "the login window names its default button: Enter in a box sends the login"},
+    {"Password", "*", Fault::Esc, "the login window names its cancel button: Esc cancels the login"},
+    {"Setup_Uhr_2", "*", Fault::Esc, "the sequencer window names its cancel button: Esc closes the calendar or cancels as Abbrechen"},
+};
 
 // NOT YET MENDED: faults the check finds today and that are still to be mended (the reason is the fault).
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
@@ -125,10 +129,7 @@ const std::vector<Exception> kNotYetMended = {
     {"Infofenster", "Command6", Fault::Outside, ""},
     {"Infofenster", "Text1", Fault::Outside, ""},
     {"Init_flash", "Frame2", Fault::Outside, ""},
-    {"Password", "*", Fault::Enter, ""},
-    {"Password", "*", Fault::Esc, ""},
     {"Password", "Command1", Fault::Outside, ""},
-    {"Setup_Uhr_2", "*", Fault::Esc, ""},
     {"Thermologik", "Frame13", Fault::SeeThrough, ""},
     {"Thermologik", "Frame6", Fault::SeeThrough, ""},
     {"Wetterdisplay", "Text1", Fault::Outside, ""},

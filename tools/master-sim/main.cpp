@@ -25,8 +25,14 @@ const char* kHelp =
     "  --firmware A.B.C.D  firmware version in the SERVER header (default 1.6.2.1)\n"
     "  --store DIR         folder for uploaded project copies and configuration documents\n"
     "  --nonce-uses N      a login nonce turns stale after N accepted requests (default 0: never)\n"
+    "  --nonce-lifetime S  a login nonce turns stale S seconds after it was handed out (default 600;\n"
+    "                      0: never)\n"
+    "  --nonce-table N     nonces kept at most, the oldest go first (default 1024)\n"
+    "  --standard-stale    announce a stale nonce as standard servers do (stale=true) instead of\n"
+    "                      the master's stale=\"TRUE\"\n"
+    "  --max-connections N connections served at the same time (default 32)\n"
     "  --weather-station   behave as with an active weather station (setting date and time is refused)\n"
-    "  --fault MODE        answer every request with a fault: none, silent, slow, early-close,\n"
+    "  --fault MODE        answer every request with a fault: none, silent, close, slow, early-close,\n"
     "                      oversized, 500, invalid-action (default none)\n"
     "  --fault-path PATH   the fault hits only requests whose path starts with PATH\n"
     "  --fault-body TEXT   the fault hits only requests whose body contains TEXT\n"
@@ -62,6 +68,8 @@ int main(int argc, char** argv) {
       o.quiet = true;
     } else if (a == "--weather-station") {
       o.weatherStation = true;
+    } else if (a == "--standard-stale") {
+      o.standardStale = true;
     } else if (hasValue && a == "--port") {
       if (!number(value(), o.port) || o.port > 65535) return std::cerr << "master-sim: bad port\n", 2;
     } else if (hasValue && a == "--user") {
@@ -76,6 +84,15 @@ int main(int argc, char** argv) {
       o.storeDir = value();
     } else if (hasValue && a == "--nonce-uses") {
       if (!number(value(), o.nonceUses)) return std::cerr << "master-sim: bad --nonce-uses\n", 2;
+    } else if (hasValue && a == "--nonce-lifetime") {
+      if (!number(value(), o.nonceLifetimeSeconds)) return std::cerr << "master-sim: bad --nonce-lifetime\n", 2;
+    } else if (hasValue && a == "--nonce-table") {
+      int n = 0;
+      if (!number(value(), n) || n < 1) return std::cerr << "master-sim: bad --nonce-table\n", 2;
+      o.nonceTableSize = static_cast<std::size_t>(n);
+    } else if (hasValue && a == "--max-connections") {
+      if (!number(value(), o.maxConnections) || o.maxConnections < 1)
+        return std::cerr << "master-sim: bad --max-connections\n", 2;
     } else if (hasValue && a == "--trickle-ms") {
       if (!number(value(), o.trickleMs)) return std::cerr << "master-sim: bad --trickle-ms\n", 2;
     } else if (hasValue && a == "--fault-path") {

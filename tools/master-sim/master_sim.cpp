@@ -61,19 +61,27 @@ std::string md5(const std::string& s) {
   return hex(d.data(), len);
 }
 
-bool sendAll(int fd, const std::string& data) {
+// Sends all of data; gives up when the peer takes nothing for 10 s or the simulator stops.
+bool sendAll(int fd, const std::string& data, const std::atomic<bool>& stopping) {
   std::size_t sent = 0;
+  auto lastProgress = Clock::now();
   while (sent < data.size()) {
     const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
     if (n > 0) {
       sent += static_cast<std::size_t>(n);
+      lastProgress = Clock::now();
     } else if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
-      continue;
+      if (stopping || Clock::now() - lastProgress > std::chrono::seconds(10)) return false;
     } else {
       return false;
     }
   }
   return true;
+}
+
+// A digest nonce count: eight hexadecimal digits.
+bool isNonceCount(const std::string& nc) {
+  return nc.size() == 8 && nc.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
 // The parameters of a digest Authorization header (quoted or plain values).
@@ -196,6 +204,7 @@ std::string faultName(Fault f) {
   switch (f) {
     case Fault::None: return "none";
     case Fault::Silent: return "silent";
+    case Fault::CloseAtOnce: return "close";
     case Fault::Slow: return "slow";
     case Fault::EarlyClose: return "early-close";
     case Fault::Oversized: return "oversized";
@@ -212,8 +221,8 @@ std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 }  // namespace
 
 bool ParseFault(const std::string& name, Fault& out) {
-  for (Fault f : {Fault::None, Fault::Silent, Fault::Slow, Fault::EarlyClose, Fault::Oversized, Fault::Http500,
-                  Fault::InvalidAction})
+  for (Fault f : {Fault::None, Fault::Silent, Fault::CloseAtOnce, Fault::Slow, Fault::EarlyClose, Fault::Oversized,
+                  Fault::Http500, Fault::InvalidAction})
     if (faultName(f) == name) {
       out = f;
       return true;
@@ -302,8 +311,17 @@ bool MasterSim::start(std::string& error) {
   return true;
 }
 
+// Every connection is served on a thread of its own, so that a client that connects and sends nothing (or a
+// fault that holds its connection) keeps no other client waiting. Beyond maxConnections at the same time,
+// further connections wait in the listen queue.
 void MasterSim::run() {
+  const std::size_t cap = static_cast<std::size_t>(std::max(1, options_.maxConnections));
   while (!stopping_) {
+    reapConnections(false);
+    if (connections_.size() >= cap) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
     pollfd p{listenFd_, POLLIN, 0};
     if (::poll(&p, 1, 100) <= 0) continue;
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -311,8 +329,25 @@ void MasterSim::run() {
     timeval tv{0, 200000};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-    serve(fd);
-    ::close(fd);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    connections_.push_back({std::thread([this, fd, done] {
+                              serve(fd);
+                              ::close(fd);
+                              *done = true;
+                            }),
+                            done});
+  }
+  reapConnections(true);
+}
+
+void MasterSim::reapConnections(bool all) {
+  for (auto it = connections_.begin(); it != connections_.end();) {
+    if (all || *it->done) {
+      it->thread.join();
+      it = connections_.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 
@@ -321,7 +356,20 @@ void MasterSim::setFault(Fault f) { fault_ = f; }
 void MasterSim::expireNonces() {
   std::lock_guard lock(mutex_);
   nonces_.clear();
+  nonceOrder_.clear();
 }
+
+void MasterSim::advanceClock(std::chrono::milliseconds by) {
+  std::lock_guard lock(mutex_);
+  clockOffset_ += by;
+}
+
+std::size_t MasterSim::nonceCount() const {
+  std::lock_guard lock(mutex_);
+  return nonces_.size();
+}
+
+std::chrono::steady_clock::time_point MasterSim::now() const { return Clock::now() + clockOffset_; }
 
 std::vector<LoggedRequest> MasterSim::requests() const {
   std::lock_guard lock(mutex_);
@@ -402,11 +450,18 @@ std::string MasterSim::reply(const std::string& status, const std::string& conte
          "\r\nCONNECTION: close\r\n\r\n" + body;
 }
 
+// A new nonce; the table keeps the newest nonceTableSize of them (a nonce pushed out counts as stale).
 std::string MasterSim::newNonce() {
   std::array<unsigned char, 16> b{};
   RAND_bytes(b.data(), static_cast<int>(b.size()));
   std::string n = hex(b.data(), b.size());
-  nonces_[n] = 0;
+  nonces_[n] = NonceState{now(), 0};
+  nonceOrder_.push_back(n);
+  const std::size_t cap = std::max<std::size_t>(1, options_.nonceTableSize);
+  while (nonceOrder_.size() > cap) {
+    nonces_.erase(nonceOrder_.front());
+    nonceOrder_.pop_front();
+  }
   return n;
 }
 
@@ -440,7 +495,7 @@ void MasterSim::serve(int fd) {
               << (entry.action.empty() ? "" : " (" + entry.action + ")")
               << (entry.hadAuthorization ? " [digest]" : "") << " -> " << entry.outcome << std::endl;
   if (f != Fault::None) return serveFault(fd, f, r);
-  sendAll(fd, out);
+  sendAll(fd, out, stopping_);
   ::shutdown(fd, SHUT_WR);
 }
 
@@ -454,6 +509,7 @@ void MasterSim::serveFault(int fd, Fault f, const Request& r) {
   };
   switch (f) {
     case Fault::None:
+    case Fault::CloseAtOnce:
       return;
     case Fault::Silent:
       while (!stopping_ && Clock::now() < holdUntil && !peerGone())
@@ -469,19 +525,21 @@ void MasterSim::serveFault(int fd, Fault f, const Request& r) {
       return;
     }
     case Fault::EarlyClose:
-      sendAll(fd, "HTTP/1.1 200 OK\r\nSERV");
+      sendAll(fd, "HTTP/1.1 200 OK\r\nSERV", stopping_);
       return;
     case Fault::Oversized: {
       if (!sendAll(fd, "HTTP/1.1 200 OK\r\nSERVER: ZAVnet-Master/" + options_.firmware +
-                           "\r\nCONTENT-TYPE: text/plain\r\nCONTENT-LENGTH: 4000000000\r\nCONNECTION: close\r\n\r\n"))
+                           "\r\nCONTENT-TYPE: text/plain\r\nCONTENT-LENGTH: 4000000000\r\nCONNECTION: close\r\n\r\n",
+                   stopping_))
         return;
       const std::string chunk(65536, 'x');
       for (std::size_t total = 0; !stopping_ && Clock::now() < holdUntil && total < (4000000000ull); total += chunk.size())
-        if (!sendAll(fd, chunk)) return;
+        if (!sendAll(fd, chunk, stopping_)) return;
       return;
     }
     case Fault::Http500:
-      sendAll(fd, reply("500 Internal Server Error", "text/html", "<html><body>Interner Fehler</body></html>\r\n"));
+      sendAll(fd, reply("500 Internal Server Error", "text/html", "<html><body>Interner Fehler</body></html>\r\n"),
+              stopping_);
       return;
     case Fault::InvalidAction: {
       const std::string body = soapEnvelope(
@@ -489,38 +547,61 @@ void MasterSim::serveFault(int fd, Fault f, const Request& r) {
           "<UPnPError xmlns=\"urn:schemas-upnp-org:control-1-0\">\r\n<errorCode>401</errorCode>\r\n"
           "<errorDescription>Invalid Action</errorDescription>\r\n</UPnPError>\r\n</detail>\r\n</s:Fault>\r\n");
       (void)r;
-      sendAll(fd, reply("500 Internal Server Error", "text/xml; charset=\"utf-8\"", body));
+      sendAll(fd, reply("500 Internal Server Error", "text/xml; charset=\"utf-8\"", body), stopping_);
       return;
     }
   }
 }
 
+// The digest login, as strict as a standard server: the parameters must be complete (qop auth with a nonce
+// count and a client nonce), the algorithm MD5 (or none) or MD5-sess with its own first digest, and the
+// response right. A right response for a nonce that is unknown, too old or used up gets a fresh nonce with
+// the stale flag; anything else gets a plain refusal. The nonce count is not checked for growth: the
+// program sends 00000001 with every request of a login.
 std::string MasterSim::authorize(const Request& r, LoggedRequest& log) {
   const auto h = r.headers.find("authorization");
   std::lock_guard lock(mutex_);
   bool stale = false;
   if (h != r.headers.end()) {
     auto p = digestParameters(h->second);
+    const bool digest = !p.empty();
     const std::string uri = r.path + (r.query.empty() ? "" : "?" + r.query);
-    if (p["username"] == options_.user && p["realm"] == options_.realm && lower(p["qop"]) == "auth" &&
-        p["uri"] == uri) {
-      const std::string ha1 = md5(options_.user + ":" + options_.realm + ":" + options_.password);
+    const std::string algorithm = lower(p["algorithm"]);
+    std::string refusal;
+    if (!digest) refusal = "no digest";
+    else if (p["username"] != options_.user || p["realm"] != options_.realm) refusal = "user or realm";
+    else if (p["uri"] != uri) refusal = "uri";
+    else if (!algorithm.empty() && algorithm != "md5" && algorithm != "md5-sess") refusal = "unknown algorithm";
+    else if (lower(p["qop"]) != "auth") refusal = "qop";
+    else if (!isNonceCount(p["nc"])) refusal = "nc missing";
+    else if (p["cnonce"].empty()) refusal = "cnonce missing";
+    else if (p["nonce"].empty()) refusal = "nonce missing";
+    if (refusal.empty()) {
+      std::string ha1 = md5(options_.user + ":" + options_.realm + ":" + options_.password);
+      if (algorithm == "md5-sess") ha1 = md5(ha1 + ":" + p["nonce"] + ":" + p["cnonce"]);
       const std::string ha2 = md5(r.method + ":" + p["uri"]);
       const std::string expected =
           md5(ha1 + ":" + p["nonce"] + ":" + p["nc"] + ":" + p["cnonce"] + ":" + p["qop"] + ":" + ha2);
-      if (expected == lower(p["response"])) {
+      if (expected != lower(p["response"])) {
+        refusal = "response";
+      } else {
         const auto n = nonces_.find(p["nonce"]);
-        if (n != nonces_.end() && (options_.nonceUses <= 0 || n->second < options_.nonceUses)) {
-          ++n->second;
+        const bool young = n != nonces_.end() && (options_.nonceLifetimeSeconds <= 0 ||
+                                                  now() - n->second.issued <
+                                                      std::chrono::seconds(options_.nonceLifetimeSeconds));
+        if (young && (options_.nonceUses <= 0 || n->second.uses < options_.nonceUses)) {
+          ++n->second.uses;
           return {};
         }
         stale = true;
       }
     }
+    log.refusal = refusal;
   }
   log.outcome = stale ? "401 stale" : "401";
+  const std::string staleFlag = options_.standardStale ? ", stale=true" : ", stale=\"TRUE\"";
   const std::string challenge = "WWW-Authenticate: Digest realm=\"" + options_.realm + "\", qop=\"auth\", nonce=\"" +
-                                newNonce() + "\"" + (stale ? ", stale=\"TRUE\"" : "") + "\r\n";
+                                newNonce() + "\"" + (stale ? staleFlag : "") + "\r\n";
   return reply("401 Unauthorized", "text/html",
                "<html><body>Anmeldung erforderlich</body></html>\r\n", challenge);
 }
@@ -535,6 +616,7 @@ std::string MasterSim::handle(const Request& r, LoggedRequest& log) {
 }
 
 std::string MasterSim::handleMaintenance(const Request& r, LoggedRequest& log) {
+  std::lock_guard store(storeMutex_);
   const bool get = r.method == "GET";
   const std::string restoreDir = options_.storeDir.empty() ? "" : options_.storeDir + "/setuprestore";
   if (get && r.path == "/maintenance/setuprestore" && r.query == "action=list") {
@@ -887,6 +969,7 @@ std::string MasterSim::handleControl(const Request& r, LoggedRequest& log) {
     channels_.clear();
     airLogPolls_.clear();
     nonces_.clear();
+    nonceOrder_.clear();
     return ok("<u:result>ok</u:result>\r\n");
   }
   return invalid();

@@ -1,11 +1,17 @@
 #pragma once
 // A small HTTP server standing in for the bus master, for tests and for trying the program. It listens on
-// 127.0.0.1 only, serves one connection at a time and closes each after its reply, as the master does.
+// 127.0.0.1 only and closes each connection after its reply, as the master does. It is a strict peer, so that
+// a client fault shows: the digest login must be complete and correct, nonces grow stale, and connections
+// are served side by side, so that one idle connection holds up no other.
 #include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -15,6 +21,7 @@ namespace mastersim {
 enum class Fault {
   None,
   Silent,         // reads the request and never answers
+  CloseAtOnce,    // reads the request and closes without a byte
   Slow,           // answers one byte at a time, slowly and without end
   EarlyClose,     // closes in the middle of the status line's header
   Oversized,      // answers with an endless body
@@ -22,7 +29,7 @@ enum class Fault {
   InvalidAction,  // the control service's "Invalid Action" fault to every request
 };
 
-// Parses a fault name ("none", "silent", "slow", "early-close", "oversized", "500", "invalid-action").
+// Parses a fault name ("none", "silent", "close", "slow", "early-close", "oversized", "500", "invalid-action").
 bool ParseFault(const std::string& name, Fault& out);
 
 // A radio telegram that a radio receiver (masterAirModule) hears while its log runs: from the afterPolls-th
@@ -47,6 +54,10 @@ struct Options {
   std::string firmware = "1.6.2.1";  // sent in the SERVER header
   std::string storeDir;             // uploads go to <storeDir>/setuprestore, /descriptors and /webapp
   int nonceUses = 0;                // a nonce turns stale after this many accepted requests (0: never)
+  int nonceLifetimeSeconds = 600;   // a nonce turns stale this long after it was handed out (0: never)
+  std::size_t nonceTableSize = 1024;  // nonces kept at most; the oldest go first (and then count as stale)
+  bool standardStale = false;       // announce a stale nonce as standard servers do (stale=true, no quotes)
+  int maxConnections = 32;          // connections served at the same time; further ones wait
   bool weatherStation = false;      // an active weather station refuses setDateTime and getDateTime
   int trickleMs = 100;              // pause between the bytes of the slow fault
   bool quiet = false;               // no request log on stderr
@@ -62,6 +73,7 @@ struct LoggedRequest {
   std::string action;      // SOAP action, empty for other requests
   bool hadAuthorization = false;
   std::string outcome;     // "ok", "401", "401 stale", "404", or the fault
+  std::string refusal;     // why a digest login was refused ("unknown algorithm", "nc missing" ...)
   std::string body;        // the request body as received
 };
 
@@ -84,6 +96,10 @@ class MasterSim {
   void addAirTelegram(const AirTelegram& t);
   // Turns every nonce handed out so far stale (as after a while on the master).
   void expireNonces();
+  // Moves the simulated master's clock on, so that tests can age nonces without waiting.
+  void advanceClock(std::chrono::milliseconds by);
+  // How many nonces the master keeps at the moment.
+  std::size_t nonceCount() const;
   std::vector<LoggedRequest> requests() const;
   // The value of one state element, e.g. ("masterOutModule", 0, "state").
   std::string stateValue(const std::string& cls, int index, const std::string& element) const;
@@ -113,7 +129,18 @@ class MasterSim {
   // An output channel: module class (of a push-button: its channel class), module index, channel index.
   using ChannelKey = std::tuple<std::string, int, int>;
 
+  struct Connection {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  struct NonceState {
+    std::chrono::steady_clock::time_point issued;
+    int uses = 0;
+  };
+
   void serve(int fd);
+  void reapConnections(bool all);
+  std::chrono::steady_clock::time_point now() const;
   bool readRequest(int fd, Request& r);
   std::string handle(const Request& r, LoggedRequest& log);
   std::string authorize(const Request& r, LoggedRequest& log);
@@ -137,7 +164,11 @@ class MasterSim {
   std::atomic<Fault> fault_;
   mutable std::mutex mutex_;
   std::vector<LoggedRequest> log_;
-  std::map<std::string, int> nonces_;  // nonce -> accepted requests
+  std::map<std::string, NonceState> nonces_;  // nonce -> when handed out, accepted requests
+  std::deque<std::string> nonceOrder_;         // the nonces in the order handed out
+  std::chrono::milliseconds clockOffset_{0};
+  std::vector<Connection> connections_;        // run()'s thread only
+  std::mutex storeMutex_;                      // the upload folder
   std::map<ModuleKey, std::map<std::string, Element>> state_;
   std::map<ChannelKey, std::map<std::string, std::string>> channels_;  // attribute -> value
   std::map<ModuleKey, std::string> moduleStatus_;

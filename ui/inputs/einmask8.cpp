@@ -1141,13 +1141,13 @@ void Einmask8::timerTick() {
 void Einmask8::mnuSpeichernClick() {
   FileCommandEnv env{ctx_.model(), ctx_.services(), ctx_.projectFiles(), ctx_.fileDialogs(),
                      ctx_.settings().standardDir};
-  EditorSaveProject(env);
+  EditorSaveProject(env, snapshot_);
 }
 
 void Einmask8::mnuSpeichernUnterClick() {
   FileCommandEnv env{ctx_.model(), ctx_.services(), ctx_.projectFiles(), ctx_.fileDialogs(),
                      ctx_.settings().standardDir};
-  if (!EditorSaveProjectAs(env)) return;
+  if (!EditorSaveProjectAs(env, snapshot_)) return;
   if (auto caption = MainWindowCaption(ctx_.model().project, false); caption && parentWidget()) {
     parentWidget()->setWindowTitle(qs(*caption));
   }
@@ -1155,7 +1155,7 @@ void Einmask8::mnuSpeichernUnterClick() {
 
 void Einmask8::command5Click() {
   clearKeySelection(true);
-  if (keyHeld_ == 1) keyTest(KeyTestState::Release);
+  if (keyHeld_ == 1) keyTest(KeyTestState::Release, true);
   if (command4_->isEnabled()) {
     const MsgResult r = ctx_.services().ui.message(
         ansi("ACHTUNG: Es ist ein Apparat in der Zwischenablage, der noch nicht eingefügt wurde!\r\n\r\nWenn Sie "
@@ -1164,7 +1164,7 @@ void Einmask8::command5Click() {
         MsgButtons::YesNoCancel, MsgIcon::Exclamation, "Fenster schliessen", 2);
     if (r != MsgResult::Yes) return;
   }
-  CloseInputEditorModel(ctx_.model(), snapshot_);
+  UpdateDerivedInputTables(ctx_.model(), snapshot_);
   closing_ = true;
   QDialog::done(QDialog::Accepted);
 }

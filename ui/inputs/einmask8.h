@@ -272,7 +272,9 @@ class Einmask8 : public Window {
   void keyClipboardCommand(bool (KeyClipboard::*command)(Model&, UiServices&, int, int));
   void showKeyClipboardState();
   // Key tests and the transfer.
-  void keyTest(KeyTestState state);
+  // onClosing: the release that closing sends for a held key, which goes to the pressed key whatever slot is
+  // shown now.
+  void keyTest(KeyTestState state, bool onClosing = false);
   void mnuSend1Click();
   // Routines of the key settings that the device view calls while it draws.
   void combo_led_Setzen(int r, int code);

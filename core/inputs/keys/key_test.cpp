@@ -19,7 +19,7 @@ std::string BuildKeyTestSoap(int module, int state, int channel) {
 bool SendKeyTestCommand(MasterSession& s, int module, int state, int channel, std::string& trace) {
   const std::string body = BuildKeyTestSoap(module, state, channel);
   AppendTraceText(trace, body);
-  SendControlRequest(s, "setState", body);
+  SendLiveControlRequest(s, "setState", body);
   AppendTraceText(trace, s.link.httpReply);
   s.services.ui.setBusy(false);
   const std::string& reply = s.link.httpReply;

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "model/conversions.h"
+#include "platform/encoding.h"
+#include "platform/message_log.h"
+#include "projectfile/file_support.h"
 #include "projectfile/functions_field_order.h"
 
 namespace zav::legacy {
@@ -45,7 +48,16 @@ void readWeatherFunction(Model& m, Lines& in, Index w) {
   for (auto mem : fields::kWeatherNumbers) in.int16((f.*mem)[w]);
 }
 
-void readCombinationDetails(InputsData& in, Lines& l) {
+void readCombinationDetails(InputsData& in, Lines& l, SlotMisfit misfit) {
+  // A notice in the main window's log for a slot value that could not be kept.
+  auto noteLeftOut = [&](int c, int s, std::string_view what, std::string_view value) {
+    if (MessageLog* log = l.reader().log())
+      log->append(ansi("Datei öffnen: Kombination ") + Dec(c) + " (\"" +
+                  TextForMessage(in.combinationArea[ix(c)], 40) + " // " +
+                  TextForMessage(in.combinationRoom[ix(c)], 40) + "\"), Position " + Dec(s) + ": " +
+                  std::string(what) + " \"" + TextForMessage(value, 20) +
+                  ansi("\" passt nicht in die Tabellen und wurde nicht übernommen."));
+  };
   for (int c = 0; c < kCombinations; ++c) {
     if (!used(in, c)) continue;
     l.int16(in.combinationUsed[ix(c)]);
@@ -61,7 +73,18 @@ void readCombinationDetails(InputsData& in, Lines& l) {
       if (!haveAddress || !haveCount) continue;
       // Address and count decide event and key indices: a placed device must stay inside both tables.
       if (!address.empty() && !PlacedSlotAddress(address, n, s)) {
-        l.reader().fail();
+        if (misfit == SlotMisfit::PassOverBoth) {
+          l.reader().fail();
+          continue;
+        }
+        // The value that does not fit is left out with a notice naming its place; the other is kept (a bus
+        // address stays when its count runs past the tables, a count stays beside an address that is none).
+        const bool addressFits = ParseWholeNumber(address, 0, kInputAddresses - 1).has_value();
+        noteLeftOut(c, s, addressFits ? "Adressanzahl" : "Adresse", addressFits ? n : std::string_view(address));
+        if (addressFits)
+          in.slotAddress[slot] = std::move(address);
+        else
+          in.slotAddressCount[slot].assign(n);
         continue;
       }
       in.slotAddress[slot] = std::move(address);

@@ -73,8 +73,12 @@ void scaleWind(TextRef text, float scale, SetupReader& r);
 // The 29 lines of weather function w: 16 texts, then 13 numbers.
 void readWeatherFunction(Model& m, Lines& l, std::size_t w);
 
+// What the combination details do with a slot whose address and count do not fit the tables together: pass
+// both over (counted), or keep the one that fits and name the place of the other in a notice.
+enum class SlotMisfit { PassOverBoth, KeepWhatFits };
+
 // The 307 lines of each combination in use (the area names are read before).
-void readCombinationDetails(InputsData& in, Lines& l);
+void readCombinationDetails(InputsData& in, Lines& l, SlotMisfit misfit);
 
 // The eight radio lines of every position of the combinations in use, the three lines of each of the 16
 // radio receivers, then a progress step of 10.

@@ -255,7 +255,7 @@ void ReadSetup8to9Layout(Model& m, SetupReader& r, std::string_view version) {
   l.steps(10);
   head(l, "Kombinationen");
   for (auto& area : in.combinationArea) l.text(area);
-  legacy::readCombinationDetails(in, l);
+  legacy::readCombinationDetails(in, l, legacy::SlotMisfit::KeepWhatFits);
   l.steps(10);
   l.skip(kInputAddresses + kInputEvents + kClockEntries + kOldTimerSteps + 1);
   l.steps(10);

@@ -169,7 +169,7 @@ void readBlocksBeforeGeneralLines(Model& m, Lines& l) {
   l.block(3);
   for (auto& area : in.combinationArea) l.text(area);
   l.block(4);
-  legacy::readCombinationDetails(in, l);
+  legacy::readCombinationDetails(in, l, legacy::SlotMisfit::PassOverBoth);
   l.steps(20);
   l.block(5);
   for (auto& t : in.legacyInputText) l.text(t);

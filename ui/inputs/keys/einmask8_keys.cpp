@@ -433,10 +433,10 @@ void Einmask8::mnuKeyDeleteClick() { keyClipboardCommand(&KeyClipboard::remove);
 
 // ---- Key tests and the transfer ----
 
-void Einmask8::keyTest(KeyTestState state) {
+void Einmask8::keyTest(KeyTestState state, bool onClosing) {
   Model& m = ctx_.model();
   auto& ui = ctx_.services().ui;
-  if (!RequireSlotAddress(m, ui, slot())) return;
+  if (!onClosing && !RequireSlotAddress(m, ui, slot())) return;
   QWidget* view = dv_.frame1;
   if (state == KeyTestState::Release) {
     // The release reaches the key that was pressed, whatever is selected now.
@@ -474,10 +474,7 @@ void Einmask8::mnuOffClick() { keyTest(KeyTestState::Release); }
 void Einmask8::mnuShortClick() { keyTest(KeyTestState::ShortImpulse); }
 
 void Einmask8::mnuSend1Click() {
-  Model& m = ctx_.model();
-  SetAllActuatorLocationTexts(m);
-  RebuildAddressTables(m);
-  SyncAirReceivers(m, snapshot_);
+  UpdateDerivedInputTables(ctx_.model(), snapshot_);
   ctx_.openWindow("Init_flash", this);
 }
 
