@@ -75,6 +75,8 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   auto* body = new QHBoxLayout;
   frame5_ = named(new QGroupBox, "Frame5");
   auto* listLayout = new QVBoxLayout(frame5_);
+  // The list is 105 twips narrower than its frame, so that its three columns fit beside the scroll bar.
+  listLayout->setContentsMargins(3, 6, 3, 6);
   list_ = named(new QTreeWidget, "ListView1");
   list_->setRootIsDecorated(false);
   list_->setColumnCount(3);
@@ -242,6 +244,7 @@ void Actmask_universal::buildSwitchFrame() {
   auto* infoAll = named(new QPushButton("Info alle ..."), "Command30");
   g->addWidget(infoAll, 12, 1);
   connect(infoAll, &QPushButton::clicked, this, [this] { markAll(kSwitchView); });
+  PackRows(g, 13);
 }
 
 void Actmask_universal::buildDimmerFrame() {
@@ -374,6 +377,7 @@ void Actmask_universal::buildDimmerFrame() {
   auto* infoAll = named(new QPushButton("Info alle ..."), "Command33");
   g->addWidget(infoAll, 7, 3);
   connect(infoAll, &QPushButton::clicked, this, [this] { markAll(kDimmerView); });
+  PackRows(g, 8);
 }
 
 void Actmask_universal::buildSingleFrames() {
@@ -502,6 +506,7 @@ void Actmask_universal::buildAudioFrame() {
       menu->popup(QCursor::pos());
     });
   }
+  PackRows(g, 17);
 }
 
 void Actmask_universal::buildClockFrame() {
@@ -528,6 +533,8 @@ void Actmask_universal::buildClockFrame() {
       menu->popup(QCursor::pos());
     });
   }
+  PackRows(g, 4);
+  g->setColumnStretch(1, 1);
 }
 
 void Actmask_universal::buildMenus() {
@@ -788,6 +795,9 @@ void Actmask_universal::fillModuleList() {
     return;
   }
   const ModuleListColumns layout = ModuleListLayout(tag);
+  // The list is 6255 twips wide beside the module views, 7455 beside the timer and function-module frames; the
+  // view takes the rest of the window.
+  frame5_->setFixedWidth((tag == kTabTimer || tag == kTabFunctionModule ? 7455 : 6255) / 15);
   frame5_->setTitle(qs(layout.frameCaption));
   list_->setHeaderLabels({qs(layout.headers[0]), qs(layout.headers[1]), qs(layout.headers[2])});
   for (int c = 0; c < 3; ++c) list_->setColumnWidth(c, layout.widths[u(c)] / 15);
