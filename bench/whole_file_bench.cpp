@@ -1,6 +1,7 @@
-// Saving and opening the maximal project (every table filled, every link cell set, texts at their longest),
-// each beside its floor measured in the same run: writing the same bytes to a file, and reading them back
-// and splitting them into lines.
+// Saving and opening whole projects, each beside its floor measured in the same run: writing the same bytes
+// to a file, and reading them back and splitting them into lines. Two projects: the maximal one (every table
+// filled, every link cell set, texts at their longest) and the large installation (the biggest project an
+// installer makes). The benchmarks are named after the project: BM_Save/Maximal, BM_Open/Large ...
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,97 +17,115 @@
 #include "projectfile/load_project.h"
 #include "projectfile/project_writer.h"
 #include "projectfile/save_project.h"
+#include "support/large_installation.h"
 #include "support/quiet_services.h"
 #include "support/random_model.h"
 
 namespace {
 
-// The maximal model, its text and a folder for the files, made once for all benchmarks.
-struct Maximal {
-  std::unique_ptr<zav::Model> model = zav::test::MakeMaximalModel(20240611);
+enum Which { kMaximal, kLarge };
+
+// A project, its text and a folder for its files, made once for all benchmarks.
+struct Project {
+  std::unique_ptr<zav::Model> model;
   std::string text;
   std::string dir;
-  Maximal() {
+  std::string file;  // the project's file, written once
+  explicit Project(Which which)
+      : model(which == kMaximal ? zav::test::MakeMaximalModel(20240611) : zav::test::MakeLargeInstallation()) {
     zav::BuildSetupText(*model, text);
     text += "\r\n";  // the saved file ends with an empty line
     char pattern[] = "/tmp/zav_bench_XXXXXX";
     dir = mkdtemp(pattern);
+    file = dir + "/offen.zavnet";
+    if (zav::writeFileAtomic(file, text)) std::abort();
   }
-  ~Maximal() { std::filesystem::remove_all(dir); }
+  ~Project() { std::filesystem::remove_all(dir); }
 };
 
-Maximal& maximal() {
-  static Maximal m;
-  return m;
+Project& project(Which which) {
+  static Project maximal(kMaximal);
+  static Project large(kLarge);
+  return which == kMaximal ? maximal : large;
 }
 
-void setBytes(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * maximal().text.size()));
-  state.counters["file_MB"] = static_cast<double>(maximal().text.size()) / 1e6;
+void setBytes(benchmark::State& state, Which which) {
+  const std::string& text = project(which).text;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
-void BM_MaximalBuildText(benchmark::State& state) {
-  const zav::Model& model = *maximal().model;  // built before the clock runs
+// The project text in memory.
+void BM_BuildText(benchmark::State& state, Which which) {
+  const zav::Model& model = *project(which).model;  // built before the clock runs
   std::string text;
   for (auto _ : state) {
     zav::BuildSetupText(model, text);
     benchmark::DoNotOptimize(text.data());
   }
-  setBytes(state);
+  setBytes(state, which);
 }
-BENCHMARK(BM_MaximalBuildText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildText, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildText, Large, kLarge)->Unit(benchmark::kMillisecond);
 
-void BM_MaximalSave(benchmark::State& state) {
+// SaveProject: the text, the atomic write and its syncs.
+void BM_Save(benchmark::State& state, Which which) {
   zav::test::QuietServices s;
-  zav::Model& m = *maximal().model;
-  m.project.path = maximal().dir + "/voll";
+  zav::Model& m = *project(which).model;
+  m.project.path = project(which).dir + "/gespeichert";
   m.project.extension = ".zavnet";
   for (auto _ : state)
     if (!zav::SaveProject(m, s.services)) state.SkipWithError("save failed");
-  setBytes(state);
+  setBytes(state, which);
 }
-BENCHMARK(BM_MaximalSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, Large, kLarge)->Unit(benchmark::kMillisecond);
 
 // The floor of saving: the same bytes written to a file and synced to disk, as the save does.
-void BM_MaximalSaveFloor(benchmark::State& state) {
-  const std::string path = maximal().dir + "/floor.zavnet";
-  const std::string& text = maximal().text;
+void BM_SaveFloor(benchmark::State& state, Which which) {
+  const std::string path = project(which).dir + "/boden.zavnet";
+  const std::string& text = project(which).text;
   for (auto _ : state) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0)
       state.SkipWithError("write failed");
     ::close(fd);
   }
-  setBytes(state);
+  setBytes(state, which);
 }
-BENCHMARK(BM_MaximalSaveFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveFloor, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveFloor, Large, kLarge)->Unit(benchmark::kMillisecond);
 
-// The maximal project's file, written once.
-const std::string& maximalFile() {
-  static const std::string path = [] {
-    const std::string p = maximal().dir + "/offen.zavnet";
-    if (zav::writeFileAtomic(p, maximal().text)) std::abort();
-    return p;
-  }();
-  return path;
+// The write of the save alone: the same bytes written atomically (temporary file, sync, rename, sync of the
+// folder), as SaveProject writes its text.
+void BM_AtomicWrite(benchmark::State& state, Which which) {
+  const std::string path = project(which).dir + "/atomar.zavnet";
+  const std::string& text = project(which).text;
+  for (auto _ : state)
+    if (zav::writeFileAtomic(path, text)) state.SkipWithError("write failed");
+  setBytes(state, which);
 }
+BENCHMARK_CAPTURE(BM_AtomicWrite, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AtomicWrite, Large, kLarge)->Unit(benchmark::kMillisecond);
 
-void BM_MaximalOpen(benchmark::State& state) {
+// LoadProject: the reset, the read and all sections.
+void BM_Open(benchmark::State& state, Which which) {
   zav::test::QuietServices s;
   auto m = zav::makeModel();
   zav::NewProject(*m);
-  const std::string& file = maximalFile();
+  const std::string& file = project(which).file;
   for (auto _ : state) {
     m->project.path = file;
     if (!zav::LoadProject(*m, s.services)) state.SkipWithError("open failed");
   }
-  setBytes(state);
+  setBytes(state, which);
 }
-BENCHMARK(BM_MaximalOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Open, Large, kLarge)->Unit(benchmark::kMillisecond);
 
 // The floor of opening: the file read back and split into lines.
-void BM_MaximalOpenFloor(benchmark::State& state) {
-  const std::string& file = maximalFile();
+void BM_OpenFloor(benchmark::State& state, Which which) {
+  const std::string& file = project(which).file;
   std::string text;
   for (auto _ : state) {
     if (zav::readWholeFile(file, text)) state.SkipWithError("read failed");
@@ -116,8 +135,9 @@ void BM_MaximalOpenFloor(benchmark::State& state) {
     while (lines.next(line)) count += line.size() > 0;
     benchmark::DoNotOptimize(count);
   }
-  setBytes(state);
+  setBytes(state, which);
 }
-BENCHMARK(BM_MaximalOpenFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFloor, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFloor, Large, kLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,14 @@ if(ZAV_FUZZ)
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(ZAV_TEXT_TABLE_CHECKS)
+  # Code that gives the fuzzer no guidance is compiled without coverage feedback (fuzz/coverage_ignorelist.txt).
+  # The flag names a copy of the list whose name holds the list's digest, so that a changed list compiles anew
+  # also through a compiler cache (which reads the flags, not the list).
+  set(ZAV_COVERAGE_IGNORELIST ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignorelist.txt)
+  file(MD5 ${ZAV_COVERAGE_IGNORELIST} ZAV_COVERAGE_IGNORELIST_DIGEST)
+  set(ZAV_COVERAGE_IGNORELIST_COPY ${CMAKE_BINARY_DIR}/coverage-ignorelist-${ZAV_COVERAGE_IGNORELIST_DIGEST}.txt)
+  configure_file(${ZAV_COVERAGE_IGNORELIST} ${ZAV_COVERAGE_IGNORELIST_COPY} COPYONLY)
+  add_compile_options(-fsanitize-coverage-ignorelist=${ZAV_COVERAGE_IGNORELIST_COPY})
 endif()
 
 # Adds the warning-free settings to a target; kept as a function so tools and tests share it.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "inputs/editor_session.h"
 #include "master/control_service.h"
 #include "master/master_link.h"
 #include "master/master_request.h"
@@ -78,22 +79,52 @@ struct MemorySession {
   }
 };
 
-}  // namespace
+// The share of fuzzed inputs that get the whole-model checks: one in kWholeModelShare, by a hash of the bytes.
+constexpr std::uint32_t kWholeModelShare = 128;
 
-void OpenProjectInput(std::string_view bytes) {
-  // One model for the whole run, as in the program: NewProject resets it before every opening.
-  static const std::unique_ptr<Model> m = makeModel();
-  QuietServices s;
-  NewProject(*m);
-  m->project.path = "/nonexistent/fuzz/projekt";
-  m->project.extension = ".zavnet";
-  if (!OpenProjectText(*m, s.services, std::string(bytes))) return;
-  // Whatever an opening accepted must be writable again.
-  std::string text;
-  BuildSetupText(*m, text);
+bool wholeModelChecks(std::string_view bytes, Depth depth) {
+  if (depth == Depth::Replay) return true;
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
+  return h % kWholeModelShare == 0;
 }
 
-void MasterReplyInput(std::string_view bytes) {
+// The model as the program holds it after the new-project reset and the choice of a file, made once.
+const Model& pristineModel() {
+  static const std::unique_ptr<Model> pristine = [] {
+    auto m = makeModel();
+    NewProject(*m);
+    m->project.id = "0123456789ABCDEF";
+    m->project.path = "/nonexistent/fuzz/projekt";
+    m->project.extension = ".zavnet";
+    return m;
+  }();
+  return *pristine;
+}
+
+void openProject(Model& m, std::string_view bytes, Depth depth) {
+  QuietServices s;
+  if (!OpenProjectText(m, s.services, std::string(bytes))) return;
+  // The old per-address inputs of older files come into the tree by the input editor's import.
+  ImportLegacyInputs(m, s.ui);
+  if (!wholeModelChecks(bytes, depth)) return;
+  // Whatever an opening accepted must be writable again.
+  std::string text;
+  BuildSetupText(m, text);
+}
+
+}  // namespace
+
+void OpenProjectInput(std::string_view bytes, Depth depth) {
+  // One model for every input, set back to the pristine one after each: the copy costs only the tables the
+  // input changed (model/change_stamp.h), and every input gives back what it took (the fuzzer's leak check
+  // looks at each input on its own).
+  static const std::unique_ptr<Model> m = std::make_unique<Model>(pristineModel());
+  openProject(*m, bytes, depth);
+  *m = pristineModel();
+}
+
+void MasterReplyInput(std::string_view bytes, Depth) {
   const std::string reply(bytes);
   // The searches of the reply parsers, with the names the program looks for.
   GetHttpStatus(reply);
@@ -116,7 +147,7 @@ void MasterReplyInput(std::string_view bytes) {
   checkVersions(s.session);
 }
 
-void DigestChallengeInput(std::string_view bytes) {
+void DigestChallengeInput(std::string_view bytes, Depth) {
   MemorySession s;
   s.master.replies = {std::string(bytes), "HTTP/1.1 200 OK\r\nSERVER: Linux/1.6.0.0\r\n\r\n"};
   MasterRequest(s.session, "/control", BuildEmptyActionSoap("getDeviceStateList"), "soap",

@@ -7,22 +7,32 @@
 
 namespace zav::fuzz {
 
-// Opens the bytes as a project file from memory (every file generation the opening knows); a file that
-// opened is written again.
-void OpenProjectInput(std::string_view bytes);
+// How much work an input gets. The fuzzer runs the checks that cost a whole model (writing an opened project
+// again) on a fixed share of its inputs, chosen by their bytes so that a failing input fails again; the tests
+// that replay the corpus and the regressions run every check on every input.
+enum class Depth { Fuzzing, Replay };
+
+// Opens the bytes as a project file from memory (the opening chooses the reader by the header, as for a file
+// on disk), then imports the old per-address inputs into the tree as the input editor offers to. A project
+// that opened is written again.
+void OpenProjectInput(std::string_view bytes, Depth depth);
 
 // The bytes are the master's reply to every request of a few live commands and of the version check.
-void MasterReplyInput(std::string_view bytes);
+void MasterReplyInput(std::string_view bytes, Depth depth);
 
 // The bytes are the master's 401 reply with its login challenge; the retried request gets a plain 200.
-void DigestChallengeInput(std::string_view bytes);
+void DigestChallengeInput(std::string_view bytes, Depth depth);
 
-// The fuzz targets by the name of their corpus folder.
+// The fuzz targets by the name of their corpus folder (fuzz/corpus/<name>, fuzz/regressions/<name>). The
+// project file has one target per file generation, all served by the one opening.
 struct Target {
   const char* name;
-  void (*run)(std::string_view);
+  void (*run)(std::string_view, Depth);
 };
-inline constexpr Target kTargets[] = {{"open_project", OpenProjectInput},
+inline constexpr Target kTargets[] = {{"open_current", OpenProjectInput},     // file versions 11000 to 11104
+                                      {"open_previous", OpenProjectInput},    // file versions 10000 to 10532
+                                      {"open_older", OpenProjectInput},       // program versions 7.001 to 9.20
+                                      {"open_legacy", OpenProjectInput},      // program versions 5 and 6
                                       {"master_reply", MasterReplyInput},
                                       {"digest_challenge", DigestChallengeInput}};
 

@@ -1,11 +1,15 @@
-// Writes the seed corpus of the fuzz targets and the dictionary of the project file's headings into the
-// folder given (fuzz/ of the source tree): make_fuzz_seeds <fuzz folder>.
+// Writes the seed corpora of the project-file fuzz targets and their dictionaries into the folder given (fuzz/
+// of the source tree): make_fuzz_seeds <fuzz folder>. One corpus per file generation: every generation's new
+// project, a filled project, the filled project with its long lines cut short (the readers that pass failing
+// values over then reach every section, or many blocks, with a small file) and files that end inside a block.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "model/functions.h"
 #include "model/model.h"
 #include "model/new_project.h"
 #include "projectfile/project_writer.h"
@@ -19,21 +23,139 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+class Corpus {
+ public:
+  explicit Corpus(fs::path dir) : dir_(std::move(dir)) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void add(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
 
-// The text with header line 2 and line 4 replaced.
-std::string withVersion(const std::string& text, const std::string& line2, const std::string& line4) {
+ private:
+  fs::path dir_;
+};
+
+std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t at = 0;
-  for (int i = 0; i < 4; ++i) {
-    const std::size_t end = text.find("\r\n", at);
+  while (at < text.size()) {
+    std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
     lines.push_back(text.substr(at, end - at));
     at = end + 2;
   }
-  return lines[0] + "\r\n" + line2 + "\r\n" + lines[2] + "\r\n" + line4 + "\r\n" + text.substr(at);
+  return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// The text with header lines 2 and 4 replaced.
+std::string withVersion(const std::string& text, const std::string& line2, const std::string& line4) {
+  std::vector<std::string> lines = splitLines(text);
+  lines[1] = line2;
+  lines[3] = line4;
+  return joinLines(lines);
+}
+
+// Every value list line cut after its first `values` values (a link line after as many source groups).
+std::string linesCutShort(const std::string& text, int values) {
+  std::vector<std::string> lines = splitLines(text);
+  for (std::string& l : lines) {
+    std::size_t at = 0;
+    for (int n = 0; n < values && at != std::string::npos; ++n) {
+      at = l.find('\r', at);
+      if (at != std::string::npos) ++at;
+    }
+    if (at != std::string::npos && at < l.size()) l.resize(at);
+  }
+  return joinLines(lines);
+}
+
+// A current file as small as it can be and still reach every section in the readers that pass failing values
+// over: every heading line empty (no reader looks at its text), every value list cut after `values` values and
+// every other long line (the thermostat matrices) cut to a few characters.
+std::string compactCurrent(const std::string& text, int values) {
+  std::vector<std::string> lines = splitLines(linesCutShort(text, values));
+  for (std::string& l : lines) {
+    for (const SectionInfo& s : ProjectSections())
+      if (l == s.heading) l.clear();
+    if (l.size() > 256) l = l.substr(0, 32) + (l.back() == '\r' ? "\r" : "");
+  }
+  return joinLines(lines);
+}
+
+// The text up to the middle of line `line` (counted from 1).
+std::string cutInLine(const std::string& text, int line) {
+  std::size_t at = 0;
+  for (int n = 1; n < line; ++n) at = text.find("\r\n", at) + 2;
+  const std::size_t end = text.find("\r\n", at);
+  return text.substr(0, at + (end - at) / 2);
+}
+
+// The text up to the middle of the line that holds byte `at`.
+std::string cutAt(const std::string& text, std::size_t at) {
+  if (at >= text.size()) return text;
+  return cutInLine(text, static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')) + 1);
+}
+
+// The line number of a heading of the current format (counted from 1).
+int headingLine(const std::string& text, int section) {
+  const std::vector<std::string> lines = splitLines(text);
+  const std::string& heading = ProjectSections()[static_cast<std::size_t>(section - 1)].heading;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == heading) return static_cast<int>(i) + 1;
+  return 1;
+}
+
+std::string projectText(const Model& m) {
+  std::string text;
+  BuildSetupText(m, text);
+  return text + "\r\n";
+}
+
+std::unique_ptr<Model> newProject() {
+  auto m = makeModel();
+  NewProject(*m);
+  m->project.id = "0123456789ABCDEF";
+  return m;
+}
+
+// An installation of middling size: a few combinations with devices, named keys and outputs, links in every
+// table, and random values in the actuator and function tables.
+std::unique_ptr<Model> filledProject() {
+  auto m = newProject();
+  test::RandomFill r(7, 0, 8);
+  test::FillProjectGlobals(*m, r);
+  test::FillActionTables(*m, r, 3);
+  test::FillActuators(*m, r);
+  test::FillFunctions(*m, r);
+  InputsData& in = m->inputs;
+  const char* areas[] = {"EG", "EG", "OG", "OG", "Garten"};
+  const char* rooms[] = {"Flur", "K\xFC" "che", "Bad", "Zimmer 1", "Terrasse"};
+  const std::int16_t types[] = {1, 2, 12, 36, 70, 90};
+  for (int c = 0; c < 5; ++c) {
+    const auto ci = static_cast<std::size_t>(c);
+    in.combinationUsed[ci] = 1;
+    in.combinationArea[ci] = areas[c];
+    in.combinationRoom[ci] = rooms[c];
+    in.combinationName[ci] = "Kombination " + std::to_string(c);
+    for (int p = 0; p < 3; ++p) {
+      const auto s = static_cast<std::size_t>(c * 16 + p);
+      in.slotDeviceType[s] = types[(c + p) % 6];
+      in.slotAddress[s] = std::to_string(c * 8 + p * 2);
+      in.slotAddressCount[s] = "2";
+      for (int k = 0; k < 8; ++k) in.keyText[static_cast<std::size_t>(c * 128 + p * 8 + k)] = "Taste " + std::to_string(k);
+    }
+  }
+  in.slotRadioId[0] = "0A0B0C0D";
+  in.installationTitle = "Haus M\xFCller";
+  return m;
 }
 
 // A libFuzzer dictionary entry: printable ASCII as it stands, everything else as \xNN.
@@ -52,6 +174,121 @@ std::string dictEntry(const std::string& s) {
   return out + "\"";
 }
 
+void writeDictionary(const fs::path& path, const std::string& what, const std::vector<std::string>& words) {
+  std::ofstream dict(path, std::ios::binary);
+  dict << "# " << what << " (written by make_fuzz_seeds).\n";
+  int n = 0;
+  for (const std::string& w : words) dict << "w" << ++n << "=" << dictEntry(w) << "\n";
+}
+
+// What every reader meets: line ends, value ends, the link line marks, numbers at their limits.
+const std::vector<std::string> kCommonWords = {"\r\n", "\r", ">", "#", "-", "0", "1", "-1", "255", "256", "1023",
+                                               "1024", "32767", "-32768", "32768", "2147483647", "-2147483648",
+                                               " 5 ", "2.5", "X", "ETB"};
+
+std::vector<std::string> withCommon(std::vector<std::string> words) {
+  words.insert(words.end(), kCommonWords.begin(), kCommonWords.end());
+  return words;
+}
+
+void currentGeneration(const fs::path& dir, const Model& fresh, const Model& filled) {
+  const Corpus c(dir / "corpus" / "open_current");
+  const std::string newText = projectText(fresh);
+  const std::string text = projectText(filled);
+  c.add("new_project_11104", newText);
+  c.add("filled_11104", text);
+  c.add("filled_11101", withVersion(text, "11.101", "11101"));
+  c.add("compact_11101", compactCurrent(withVersion(text, "11.101", "11101"), 3));
+  c.add("compact_11000", compactCurrent(withVersion(text, "11.000", "11000"), 3));
+  c.add("compact_new_project_11101", compactCurrent(withVersion(newText, "11.101", "11101"), 3));
+  c.add("short_lines_11104", linesCutShort(text, 6));
+  for (int section : {6, 10, 25, 43})
+    c.add("cut_in_section_" + std::to_string(section), cutInLine(text, headingLine(text, section) + 1));
+  c.add("too_new_11105", withVersion(newText, "11.105", "11105").substr(0, 400));
+  c.add("empty", "");
+
+  std::vector<std::string> words = {kFileBanner, "11.104", "11104", "11103", "11102", "11101", "11000", "11105",
+                                    "nicht warten", "nicht wiederholen", "Flag Wetterfunktion ", "00m00s.000",
+                                    "@01#", "&", "---", "Zweck..."};
+  for (const SectionInfo& s : ProjectSections()) words.push_back(s.heading + "\r\n");
+  writeDictionary(dir / "dict" / "open_current.dict", "The headings, header lines and values of current project files",
+                  withCommon(words));
+}
+
+void previousGeneration(const fs::path& dir, const Model& fresh, const Model& filledCurrent) {
+  const Corpus c(dir / "corpus" / "open_previous");
+  // That generation kept the weather thresholds as numbers: the weather functions of the filled project keep
+  // their defaults rather than random texts.
+  Model filled = filledCurrent;
+  SetWeatherLogicDefaults(filled, 0, kWeatherFunctions - 1);
+  // On both sides of the changes of the wind scale (10202) and of the motor line (10520).
+  for (int version : {10532, 10519, 10201, 10000}) {
+    test::PreviousGenerationLayout layout;
+    layout.version = version;
+    const std::string v = std::to_string(version);
+    const std::string text = test::WritePreviousGenerationFile(filled, layout);
+    if (version == 10532) c.add("new_project_" + v, test::WritePreviousGenerationFile(fresh, layout));
+    if (version == 10201) c.add("filled_" + v, text);
+    // The fuzzing keeps the first 64 KiB of an input: these reach as far into the blocks as that allows (the
+    // packed general lines included).
+    c.add("short_lines_" + v, cutAt(linesCutShort(text, 3), 65000));
+  }
+  test::PreviousGenerationLayout gaps;
+  gaps.emptyGeneralLines = {3, 4, 9, 20};
+  gaps.emptyColourLine = gaps.emptyThermostatLine = gaps.emptyLowerThresholdLine = true;
+  c.add("short_lines_gaps_10532", cutAt(linesCutShort(test::WritePreviousGenerationFile(filled, gaps), 3), 65000));
+  writeDictionary(dir / "dict" / "open_previous.dict", "Header lines and values of previous-generation project files",
+                  withCommon({"10.532", "10532", "10520", "10519", "10202", "10201", "10000", "11.104"}));
+}
+
+// A file of an older program version with something in every kind of block.
+test::OlderVersionFile olderFile(const std::string& version) {
+  test::OlderVersionFile f;
+  f.version = version;
+  f.notes = "Notiz\xFD\xFAzweite Zeile";
+  f.usedCombinations = {0, 1};
+  f.linkedKeys = {8, 9};
+  f.linkedClockEntries = {1};
+  f.linkedOldSteps = {3};
+  f.set("combination 0", 3, "75");
+  f.set("combination 0", 4, "2");
+  f.set("combination 0", 5, "1");
+  f.set("combination 0", 51, "Licht");
+  f.set("key switch 9", 0, version == "600" || version == "700" ? "3" : "13");
+  f.set("key switch 8", 5, "2");
+  f.set("key dimmer 8", 1, "17");
+  f.set("key timer 8", 2, "1");
+  f.set("key switch", 0, "6");
+  f.set("key switch", 130, "12");
+  f.set("clock switch 1", 4, "1");
+  f.set("durations", 0, "01.02.03");
+  f.set("staircase", 0, "20");
+  f.set("input texts", 0, "@meMelder Flur");
+  f.set("input texts", 7, "@prPr\xE4senz");
+  f.set("input texts", 9, "Taster K\xFC" "che");
+  f.set("input texts", 12, "@zaZeit");
+  f.set("key texts", 36, "Licht");
+  f.set("button types", 9, "12");
+  f.set("switch names", 3, "Lampe");
+  f.set("timer names", 0, "Treppe");
+  return f;
+}
+
+void olderVersions(const fs::path& dir, const std::string& target, std::initializer_list<const char*> versions,
+                   const std::vector<std::string>& words) {
+  const Corpus c(dir / "corpus" / target);
+  for (const char* version : versions) {
+    test::OlderVersionFile empty;
+    empty.version = version;
+    const std::string text = olderFile(version).text();
+    c.add(std::string("new_project_") + version, empty.text());
+    c.add(std::string("filled_") + version, text);
+    c.add(std::string("cut_") + version, cutInLine(text, static_cast<int>(splitLines(text).size()) / 5));
+  }
+  writeDictionary(dir / "dict" / (target + ".dict"), "Header lines and values of project files of older versions",
+                  withCommon(words));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,77 +297,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path dir = argv[1];
-  const fs::path project = dir / "corpus" / "open_project";
-
-  auto m = makeModel();
-  NewProject(*m);
-  m->project.id = "0123456789ABCDEF";
-  std::string fresh;
-  BuildSetupText(*m, fresh);
-  fresh += "\r\n";
-  writeFile(project / "new_project", fresh);
-
-  // A few values in every domain, links in every table, read in the skipping mode of older files.
-  test::RandomFill r(7, 0, 8);
-  test::FillProjectGlobals(*m, r);
-  test::FillActionTables(*m, r, 2);
-  m->inputs.combinationArea[0] = "EG";
-  m->inputs.combinationRoom[0] = "Flur";
-  m->inputs.slotDeviceType[0] = 12;
-  m->inputs.slotAddress[0] = "10";
-  m->inputs.slotAddressCount[0] = "2";
-  m->inputs.keyText[0] = "Licht";
-  m->actuators.switchOutputText[3] = "Lampe";
-  m->functions.thermostatSensorAddress[1] = "40";
-  m->functions.thermostatRegSwitchLink[2][5] = 1;
-  std::string filled;
-  BuildSetupText(*m, filled);
-  filled += "\r\n";
-  writeFile(project / "filled_11101", withVersion(filled, "11.101", "11101"));
-  writeFile(project / "filled_cut", filled.substr(0, filled.size() / 3));
-
-  // Files of the previous generation from the same filled model, on both sides of the change of the wind
-  // scale. They are cut to the part the fuzzing keeps of an input (its largest length is 256 KiB).
-  for (int version : {10532, 10201}) {
-    test::PreviousGenerationLayout layout;
-    layout.version = version;
-    writeFile(project / ("previous_file_" + std::to_string(version)),
-              test::WritePreviousGenerationFile(*m, layout).substr(0, 200000));
-  }
-
-  // Files of the program versions 5 to 9.20, with a few links, a used combination and a former weather
-  // station; cut like the files above.
-  for (const char* version : {"920", "911", "910", "900", "800", "710", "700", "600", "500"}) {
-    test::OlderVersionFile old;
-    old.version = version;
-    old.notes = "Notiz";
-    old.usedCombinations = {0, 1};
-    old.set("combination 0", 3, "75");
-    old.set("combination 0", 4, "2");
-    old.linkedKeys = {8, 9};
-    old.linkedClockEntries = {1};
-    old.linkedOldSteps = {3};
-    old.set("key switch 9", 0, "13");
-    old.set("key switch", 0, "6");
-    old.set("durations", 0, "01.02.03");
-    old.set("staircase", 0, "20");
-    writeFile(project / (std::string("older_file_") + version), old.text().substr(0, 200000));
-  }
-
-  const std::string header = fresh.substr(0, fresh.find("----- Notizen"));
-  for (const auto& [name, line2, line4] :
-       {std::tuple{"previous_10500", "10.500", "10500"}, std::tuple{"previous_10100", "10.100", "10100"},
-        std::tuple{"older_920", "920", ""}, std::tuple{"too_new", "11.105", "11105"},
-        std::tuple{"current_11000", "11.000", "11000"}})
-    writeFile(project / name, withVersion(header, line2, line4) + "----- Notizen -----\r\nX\r\n");
-  writeFile(project / "empty", "");
-
-  std::ofstream dict(dir / "project.dict", std::ios::binary);
-  dict << "# The headings and header lines of the project file (written by make_fuzz_seeds).\n";
-  int n = 0;
-  for (const SectionInfo& s : ProjectSections()) dict << "heading" << ++n << "=" << dictEntry(s.heading + "\r\n") << "\n";
-  for (const char* w : {kFileBanner, "11.104", "ETB", "11104", "11101", "10532", "10201", "\r\n", "\r",
-                        "nicht warten", "nicht wiederholen", "-2147483643", "32767", "-32768"})
-    dict << "word" << ++n << "=" << dictEntry(w) << "\n";
+  fs::create_directories(dir / "dict");
+  const auto fresh = newProject();
+  const auto filled = filledProject();
+  currentGeneration(dir, *fresh, *filled);
+  previousGeneration(dir, *fresh, *filled);
+  olderVersions(dir, "open_older", {"920", "911", "910", "900", "800", "710", "700"},
+                {"920", "911", "910", "900", "800", "710", "700", "01.02.03", "Bereich ", "640", "80"});
+  olderVersions(dir, "open_legacy", {"600", "500"},
+                {"600", "500", "@me", "@pr", "@za", "@dr", "@di", "@wa", "01.02.03", "\xFD", "\xFA"});
   return 0;
 }

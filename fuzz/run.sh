@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, AddressSanitizer, UBSan) and fuzzes each for a bounded time, starting from
-# the committed seed corpus (left unchanged: the fuzzer works on a copy). A crash, a hang past the timeout or
-# an out-of-memory fails the run; the input is left in build/fuzz/artifacts/ and belongs, once the fault is
-# mended, in fuzz/regressions/<target>/, which the ordinary tests replay.
-#   fuzz/run.sh [seconds per target]   (default 20)
+# the committed seed corpus and the inputs that once failed (left unchanged: the fuzzer works on a copy). A
+# crash, a hang past the timeout or an out-of-memory fails the run; the input is left in build/fuzz/artifacts/
+# and belongs, once the fault is mended, in fuzz/regressions/<target>/, which the ordinary tests replay.
+#   fuzz/run.sh            every target for its own time (the table at the end, as CI runs it)
+#   fuzz/run.sh <seconds>  every target for the seconds given
+# Each target reports the inputs it ran, their rate, the coverage reached and its peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-20}"
+seconds_for_all="${1:-}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p build/fuzz/artifacts
-run() {  # target dictionary extra-options...
-  local target="$1" dict="$2"
-  shift 2
+run() {  # target program seconds dictionary extra-options...
+  local target="$1" program="$2" seconds="${seconds_for_all:-$3}" dict="$4"
+  shift 4
   mkdir -p "$work/$target"
   cp fuzz/corpus/"$target"/* "$work/$target"/
   for f in fuzz/regressions/"$target"/*; do [ -f "$f" ] && cp "$f" "$work/$target"/; done
   echo "== fuzzing $target for ${seconds}s"
   local status=0
-  build/fuzz/fuzz/"$target"_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 -dict="$dict" \
+  build/fuzz/fuzz/"$program"_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=3 -dict="$dict" \
     -artifact_prefix=build/fuzz/artifacts/"$target"- -print_final_stats=1 "$@" "$work/$target" \
     >"$work/$target.log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
@@ -28,9 +30,16 @@ run() {  # target dictionary extra-options...
     echo "FUZZING FAILED: $target (the input is in build/fuzz/artifacts/)"
     return "$status"
   fi
-  grep -E 'stat::(number_of_executed_units|peak_rss_mb)' "$work/$target.log"
+  grep -a -E '^#[0-9]+.*(INITED|DONE)' "$work/$target.log" | sed 's/^/   /'
+  grep -a -E 'stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$work/$target.log" | sed 's/^/   /'
 }
-# An opening may take at most 2 s for the largest seed (a quarter megabyte) even with the sanitizers.
-run open_project fuzz/project.dict -timeout=2 -max_len=262144
-run master_reply fuzz/master.dict -timeout=2
-run digest_challenge fuzz/master.dict -timeout=2
+# The project file: one target per file generation, all through the one opening. An input is at most
+# max_len bytes (longer seeds are cut there, as files that end early): the compact seeds reach every
+# section of the current format within it, the positional layouts of older files their first blocks.
+#   target           program           seconds  dictionary                    options
+run open_current     open_project      30       fuzz/dict/open_current.dict   -max_len=8192
+run open_previous    open_project      30       fuzz/dict/open_previous.dict  -max_len=65536
+run open_older       open_project      20       fuzz/dict/open_older.dict     -max_len=16384
+run open_legacy      open_project      20       fuzz/dict/open_legacy.dict    -max_len=16384
+run master_reply     master_reply      15       fuzz/dict/master.dict
+run digest_challenge digest_challenge  15       fuzz/dict/master.dict

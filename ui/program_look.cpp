@@ -39,12 +39,13 @@ class ProgramStyle : public QProxyStyle {
                        ((qstrcmp(kind, "QFrame") == 0 || qstrcmp(kind, "QWidget") == 0) && !w->isWindow() &&
                         holdsControls(w));
     if (panel && !w->objectName().startsWith(QLatin1String("qt_"))) w->setAutoFillBackground(true);
-    // A text box shows the start of a text put into it, not its end; the user's typing keeps its caret.
+    // A text box shows the start of a text put into it, not its end; the user's typing (which marks the box
+    // modified, where a text put in does not) keeps its caret.
     if (auto* box = qobject_cast<QLineEdit*>(w); box != nullptr && !polishedBoxes_.contains(box)) {
       polishedBoxes_.insert(box);
       QObject::connect(box, &QObject::destroyed, this, [this, box] { polishedBoxes_.remove(box); });
       QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->hasFocus()) box->setCursorPosition(0);
+        if (!box->hasFocus() && !box->isModified()) box->setCursorPosition(0);
       });
       if (!box->hasFocus()) box->setCursorPosition(0);
     }

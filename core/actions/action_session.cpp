@@ -138,7 +138,7 @@ void ActionEditorSession::switchQuick(SwitchQuick q) {
 }
 
 bool ActionEditorSession::clearAllSwitchOutputs() {
-  if (s_.ui.message("Sollen wirklich alle Ausgangsverknüpfungen gelöscht werden?", MsgButtons::OkCancel,
+  if (s_.ui.message(ansi("Sollen wirklich alle Ausgangsverknüpfungen gelöscht werden?"), MsgButtons::OkCancel,
                     MsgIcon::Question, "Achtung!", 1) != MsgResult::Ok)
     return false;
   changed = true;

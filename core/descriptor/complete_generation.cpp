@@ -54,6 +54,8 @@ bool GenerateControlDescriptor(const Model& m, DescriptorBuffers& buffers, Descr
   traceLine(trace, "Daten generieren --->");
 
   ClearDescriptorBuffers(buffers);
+  // The first generator replaces the last document; its memory is given back now, before the lists grow.
+  ReleaseText(buffers.xmlText);
 
   for (const GenerationStep& step : kGenerationSteps) {
     trace.append("\r\n");
@@ -65,14 +67,15 @@ bool GenerateControlDescriptor(const Model& m, DescriptorBuffers& buffers, Descr
   trace.append("\r\n");
   progress.setProgress(91);
   traceLine(trace, "Header generieren --->");
-  buffers.workText.clear();
+  ReleaseText(buffers.workText);
   traceLine(trace, " ok\r\n");
   if (buttonFocused) {
     progress.setProgress(100);
     buttonFocused = false;
   }
-  buffers.workText = WrapControlDescriptor(buffers);
-  buffers.xmlText = buffers.workText;
+  // The document is joined once, straight into DescriptorXmlText: beside the lists it is the only copy.
+  ReleaseText(buffers.xmlText);
+  buffers.xmlText = WrapControlDescriptor(buffers);
   return true;
 }
 

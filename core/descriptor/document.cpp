@@ -74,10 +74,20 @@ void BeginModuleList(DescriptorBuffers& buffers, DescriptorList list, Descriptor
 
 void EndModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTrace& trace) {
   AppendXmlLine(buffers.workText, ModuleListLevel(list), "</moduleList>");
-  buffers.list(list) = buffers.workText;
-  buffers.xmlText = buffers.workText;
+  FinishList(buffers, list);
   trace.setBusy(false);
 }
+
+void FinishList(DescriptorBuffers& buffers, DescriptorList list) {
+  // The list takes the built text over without a copy; the working text is left empty.
+  std::string& text = buffers.list(list);
+  text.swap(buffers.workText);
+  ReleaseText(buffers.workText);
+  // A fresh block of the list's size, so that the room of a larger earlier list is not kept.
+  buffers.xmlText = std::string(text);
+}
+
+void ReleaseText(std::string& text) { std::string().swap(text); }
 
 void CountModule(DescriptorBuffers& buffers) {
   if (buffers.moduleCount < std::numeric_limits<std::int16_t>::max()) ++buffers.moduleCount;
@@ -112,11 +122,11 @@ std::string WrapControlDescriptor(const DescriptorBuffers& buffers) {
 }
 
 void ClearDescriptorBuffers(DescriptorBuffers& buffers) {
-  buffers.workText.clear();
+  ReleaseText(buffers.workText);
   for (DescriptorList l : {DescriptorList::In, DescriptorList::Out, DescriptorList::Dim, DescriptorList::Timer,
                            DescriptorList::TimeSwitch, DescriptorList::Weather, DescriptorList::Upnp,
                            DescriptorList::RoomClimate, DescriptorList::Air})
-    buffers.list(l).clear();
+    ReleaseText(buffers.list(l));
 }
 
 }  // namespace zav

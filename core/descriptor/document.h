@@ -74,7 +74,8 @@ class TextDescriptorTrace final : public DescriptorTrace {
 
 // The buffers of the transfer window: created empty once, kept for the whole program run.
 struct DescriptorBuffers {
-  std::string workText;                                // DescriptorWorkText: the list being built
+  std::string workText;                                // DescriptorWorkText: the list being built (empty
+                                                       // once a generator has handed it to its list)
   std::array<std::string, kDescriptorListCount> lists;  // the list texts, in document order
   std::string xmlText;                                 // DescriptorXmlText: the last document or list built
   std::int16_t moduleCount = 0;                        // GeneratedModuleCount
@@ -94,6 +95,11 @@ void AppendWeatherLogicBanner(std::string& out);
 // Steps 1 to 4 and 6 to 8 of every generator (see the header comment).
 void BeginModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTrace& trace);
 void EndModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTrace& trace);
+// Step 7: the working text becomes the list text (it is moved, not copied, and the working text is left
+// empty) and DescriptorXmlText a copy of it.
+void FinishList(DescriptorBuffers& buffers, DescriptorList list);
+// Empties a text and gives its memory back.
+void ReleaseText(std::string& text);
 
 // Adds one to the module count (the restart countdown waits for the counted modules); stays at its maximum.
 void CountModule(DescriptorBuffers& buffers);

@@ -148,8 +148,7 @@ class WeatherListWriter {
     }
     writeStationList(anyActive);
     if (anyActive) writeLogicList();
-    b_.list(DescriptorList::Weather) = out_;
-    b_.xmlText = out_;
+    FinishList(b_, DescriptorList::Weather);
     trace_.setBusy(false);
   }
 

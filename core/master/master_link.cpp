@@ -60,6 +60,10 @@ void ConnectMaster(MasterSession& s, std::int32_t port) {
 }
 
 void SendMasterRequest(MasterSession& s, std::string_view request) {
+  SendMasterRequest(s, std::span<const std::string_view>(&request, 1));
+}
+
+void SendMasterRequest(MasterSession& s, std::span<const std::string_view> request) {
   using Clock = std::chrono::steady_clock;
   MasterLink& link = s.link;
   link.httpReply.clear();
@@ -71,9 +75,11 @@ void SendMasterRequest(MasterSession& s, std::string_view request) {
     return static_cast<int>(std::max<long long>(0, left));
   };
 
-  const int n = s.tcp.send(link.connection, request, msLeft());
-  link.cscResult = n;
-  if (n < 0) return transferFailed(s, n);
+  for (std::string_view piece : request) {
+    const int n = s.tcp.send(link.connection, piece, msLeft());
+    link.cscResult = n;
+    if (n < 0) return transferFailed(s, n);
+  }
   s.services.ui.processEvents();
 
   std::vector<char> buffer(kReceiveCapacity);

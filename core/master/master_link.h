@@ -3,6 +3,7 @@
 // (reply, error text, failure flag), and the session that bundles what a request needs.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -84,8 +85,10 @@ std::string UnreachableMasterText();
 
 // Opens the connection to link.ipAddress at port; afterwards commFailed is 0 exactly when it is open.
 void ConnectMaster(MasterSession& s, std::int32_t port);
-// Sends the request on the open connection and collects the whole reply into link.httpReply.
+// Sends the request on the open connection and collects the whole reply into link.httpReply. A request in
+// pieces is sent piece after piece within the same deadline.
 void SendMasterRequest(MasterSession& s, std::string_view request);
+void SendMasterRequest(MasterSession& s, std::span<const std::string_view> request);
 // Closes link.connection when it is not negative; a second call only changes cscResult.
 void DisconnectMaster(MasterSession& s);
 

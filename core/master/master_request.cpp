@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "master/reply_parsers.h"
 #include "model/conversions.h"
@@ -66,18 +67,26 @@ void ComputeDigestResponse(MasterLoginState& login, std::string_view path, std::
 std::string BuildMasterHttpRequest(const MasterLink& link, const MasterLoginState& login, std::string_view path,
                                    std::string_view body, std::string_view kind, std::string_view authFlag,
                                    std::string_view action) {
+  std::string t = BuildMasterHttpHeader(link, login, path, body.size(), kind, authFlag, action);
+  if (kind != "get") t += body;
+  return t;
+}
+
+std::string BuildMasterHttpHeader(const MasterLink& link, const MasterLoginState& login, std::string_view path,
+                                  std::size_t bodyLength, std::string_view kind, std::string_view authFlag,
+                                  std::string_view action) {
   const std::string hostPort = link.ipAddress + ":" + Dec(link.port);
   const bool soap = kind == "soap";
   const bool get = kind == "get";
   std::string t;
-  t.reserve(512 + body.size());
+  t.reserve(512);
   if (soap)
     t += "POST /control HTTP/1.1\r\n";
   else
     t += std::string(get ? "GET" : "POST") + " http://" + hostPort + std::string(path) + " HTTP/1.1\r\n";
   t += "HOST: " + hostPort + "\r\n";
   t += soap ? "CONTENT-TYPE: text/xml\r\n" : "CONTENT-TYPE: multipart/form-data; boundary=--kelvarochunk\r\n";
-  t += "CONTENT-LENGTH: " + Dec(get ? 0 : static_cast<std::int64_t>(body.size())) + "\r\n";
+  t += "CONTENT-LENGTH: " + Dec(get ? 0 : static_cast<std::int64_t>(bodyLength)) + "\r\n";
   t += "CONNECTION: close\r\n";
   if (soap) t += "SOAPACTION: " + std::string(kControlServiceUrn) + "#" + std::string(action) + "\r\n";
   if (authFlag == "yes")
@@ -85,7 +94,6 @@ std::string BuildMasterHttpRequest(const MasterLink& link, const MasterLoginStat
          login.nonce + "\", uri=\"" + std::string(path) + "\", qop=\"auth\", nc=00000001, cnonce=\"" +
          login.cnonce + "\", response=\"" + login.response + "\"\r\n";
   t += "\r\n";
-  if (!get) t += body;
   return t;
 }
 
@@ -97,6 +105,22 @@ void SendHttpRequest(MasterSession& s, std::string_view path, std::string_view b
   if (s.link.commFailed == 0) {
     s.link.httpRequestText = BuildMasterHttpRequest(s.link, s.login, path, body, kind, authFlag, action);
     SendMasterRequest(s, s.link.httpRequestText);
+  }
+  DisconnectMaster(s);
+}
+
+void SendHttpRequest(MasterSession& s, std::string_view path, BodyPieces body, std::string_view kind,
+                     std::string_view authFlag, std::string_view action) {
+  s.link.httpReply.clear();
+  ConnectMaster(s, s.link.port);
+  if (s.link.commFailed == 0) {
+    const bool get = kind == "get";
+    std::size_t length = 0;
+    for (std::string_view piece : body) length += piece.size();
+    s.link.httpRequestText = BuildMasterHttpHeader(s.link, s.login, path, length, kind, authFlag, action);
+    std::vector<std::string_view> request{s.link.httpRequestText};
+    if (!get) request.insert(request.end(), body.begin(), body.end());
+    SendMasterRequest(s, request);
   }
   DisconnectMaster(s);
 }
@@ -151,8 +175,12 @@ void ConfirmVersionMismatch(MasterSession& s) {
   s.link.httpReply = answer == MsgResult::Yes ? "ok" : "inkompatibel";
 }
 
-void MasterRequest(MasterSession& s, std::string_view path, std::string_view body, std::string_view kind,
-                   std::string_view action) {
+namespace {
+
+// MasterRequest for a body as one text or in pieces.
+template <class Body>
+void requestWithLogin(MasterSession& s, std::string_view path, const Body& body, std::string_view kind,
+                      std::string_view action) {
   MasterLink& link = s.link;
   MasterLoginState& login = s.login;
   link.httpReply.clear();
@@ -177,6 +205,18 @@ void MasterRequest(MasterSession& s, std::string_view path, std::string_view bod
   ConfirmVersionMismatch(s);
   if (link.httpReply == "inkompatibel") return;
   SendHttpRequest(s, path, body, kind, login.authFlag, action);
+}
+
+}  // namespace
+
+void MasterRequest(MasterSession& s, std::string_view path, std::string_view body, std::string_view kind,
+                   std::string_view action) {
+  requestWithLogin(s, path, body, kind, action);
+}
+
+void MasterRequest(MasterSession& s, std::string_view path, BodyPieces body, std::string_view kind,
+                   std::string_view action) {
+  requestWithLogin(s, path, body, kind, action);
 }
 
 }  // namespace zav

@@ -52,10 +52,10 @@ bool upload(TransferEnv& env, std::string_view path, std::string_view field, std
             std::string_view contentType, std::string_view content, int progressBefore, std::string_view sending,
             int progressAfter, std::string_view sent) {
   const auto& p = env.m.project;
-  env.requestBody = BuildMultipartUpload(field, UploadFileName(p.path, suffix), contentType, content);
+  const MultipartUpload body(field, UploadFileName(p.path, suffix), contentType, content);
   env.window.setProgress(progressBefore);
   env.window.append(sending);
-  MasterRequest(env.session, path, env.requestBody, "post", "");
+  MasterRequest(env.session, path, body.pieces(), "post", "");
   if (!JudgeUploadReply(env.session, env.window)) return false;
   env.session.services.ui.setBusy(true);
   env.session.services.ui.processEvents();
@@ -68,24 +68,36 @@ bool upload(TransferEnv& env, std::string_view path, std::string_view field, std
 
 }  // namespace
 
+MultipartUpload::MultipartUpload(std::string_view field, std::string_view fileName, std::string_view contentType,
+                                 std::string_view content)
+    : content_(content) {
+  head_ += kMultipartDelimiter;
+  head_ += kCrLf;
+  head_ += "CONTENT-DISPOSITION: form-data; name=\"";
+  head_ += field;
+  head_ += "\"; filename=\"";
+  head_ += withoutHeaderBreakers(fileName);
+  head_ += "\"\r\n";
+  head_ += contentType;
+  head_ += "\r\n\r\n";
+}
+
+std::string_view MultipartUpload::tail() {
+  static const std::string text = std::string(kCrLf) + std::string(kMultipartDelimiter) +
+                                  "\r\nCONTENT-DISPOSITION: form-data; name=\"submit\"\r\n\r\nSend\r\n";
+  return text;
+}
+
+std::string MultipartUpload::text() const {
+  std::string body;
+  body.reserve(head_.size() + content_.size() + tail().size());
+  for (std::string_view piece : pieces()) body += piece;
+  return body;
+}
+
 std::string BuildMultipartUpload(std::string_view field, std::string_view fileName, std::string_view contentType,
                                  std::string_view content) {
-  std::string body;
-  body.reserve(content.size() + 256);
-  body += kMultipartDelimiter;
-  body += kCrLf;
-  body += "CONTENT-DISPOSITION: form-data; name=\"";
-  body += field;
-  body += "\"; filename=\"";
-  body += withoutHeaderBreakers(fileName);
-  body += "\"\r\n";
-  body += contentType;
-  body += "\r\n\r\n";
-  body += content;
-  body += kCrLf;
-  body += kMultipartDelimiter;
-  body += "\r\nCONTENT-DISPOSITION: form-data; name=\"submit\"\r\n\r\nSend\r\n";
-  return body;
+  return MultipartUpload(field, fileName, contentType, content).text();
 }
 
 std::string UploadFileName(std::string_view projectPath, std::string_view suffix) {

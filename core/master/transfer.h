@@ -2,6 +2,7 @@
 // "Konfiguration zum Master senden": the checks, the probe that performs the login, the generation of the
 // configuration document and the project text, the two multipart uploads and the restart countdown; the save
 // buttons of the transfer window; the body of every upload to the master.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,8 +20,26 @@ class FileDialogs;
 // The form-data boundary declared in the request header; the body's delimiter lines are "--" followed by it.
 inline constexpr std::string_view kMultipartDelimiter = "----kelvarochunk";
 
-// One upload: a file part (field, file name, content type line, the content unchanged) and the submit part.
-// The file name is stripped of double quotes, CR and LF.
+// The body of one upload: a file part (field, file name, content type line, the content unchanged) and the
+// submit part. The file name is stripped of double quotes, CR and LF. The body's own lines are built here;
+// the content stays where it is kept and is sent from there (pieces()), so that a large document is not
+// copied for its upload. The content must outlive the upload.
+class MultipartUpload {
+ public:
+  MultipartUpload(std::string_view field, std::string_view fileName, std::string_view contentType,
+                  std::string_view content);
+  // The body as three pieces: the file part's header lines, the content, the lines after the content.
+  std::array<std::string_view, 3> pieces() const { return {head_, content_, tail()}; }
+  // The body as one text.
+  std::string text() const;
+
+ private:
+  static std::string_view tail();
+  std::string head_;
+  std::string_view content_;
+};
+
+// The body of one upload as one text (MultipartUpload).
 std::string BuildMultipartUpload(std::string_view field, std::string_view fileName, std::string_view contentType,
                                  std::string_view content);
 
@@ -60,7 +79,8 @@ struct TransferEnv {
   Model& m;
   MasterSession& session;
   DescriptorBuffers& buffers;
-  std::string& requestBody;  // the window's request body, kept for the program run
+  std::string& requestBody;  // the window's request body, kept for the program run: the last one built as one
+                             // text (the uploads send theirs in pieces and leave it alone)
   TransferWindow& window;
   bool& generateFocused;  // the focus flag of "XML komplett generieren", kept with the buffers
 };

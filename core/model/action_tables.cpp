@@ -1,6 +1,8 @@
 #include "model/action_tables.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "model/model.h"
 
@@ -19,44 +21,88 @@ std::optional<EventSource> EventSourceFromKind(std::string_view kind) {
 
 // ---- LinkTable ----
 
+void LinkTable::FreeCells::operator()(std::int16_t* p) const noexcept { std::free(p); }
+
+namespace {
+// A block of zeroed cells. Large blocks come as fresh pages from the system, which are zero already and
+// take memory only once written.
+std::int16_t* zeroedCells(std::size_t n) {
+  void* p = std::calloc(n, sizeof(std::int16_t));
+  if (p == nullptr) throw std::bad_alloc();
+  return static_cast<std::int16_t*>(p);
+}
+}  // namespace
+
 LinkTable::LinkTable(int events, int targets, int planes) {
   if (events <= 0 || targets <= 0 || planes <= 0) return;
   events_ = events;
   targets_ = targets;
   planes_ = planes;
-  cells_.assign(static_cast<std::size_t>(events) * static_cast<std::size_t>(targets) *
-                    static_cast<std::size_t>(planes),
-                0);
+  size_ = static_cast<std::size_t>(events) * static_cast<std::size_t>(targets) * static_cast<std::size_t>(planes);
+  cells_.reset(zeroedCells(size_));
+}
+
+LinkTable::LinkTable(const LinkTable& other)
+    : events_(other.events_),
+      targets_(other.targets_),
+      planes_(other.planes_),
+      size_(other.size_),
+      untouched_(other.untouched_),
+      stamp_(other.stamp_) {
+  if (other.cells_ == nullptr) return;
+  cells_.reset(zeroedCells(size_));
+  if (!untouched_) std::copy_n(other.cells_.get(), size_, cells_.get());
+}
+
+LinkTable& LinkTable::operator=(const LinkTable& other) {
+  if (this != &other && stamp_ != other.stamp_) {  // the same stamp: the same cells already
+    LinkTable copy(other);
+    swap(copy);
+  }
+  return *this;
+}
+
+void LinkTable::swap(LinkTable& other) noexcept {
+  std::swap(events_, other.events_);
+  std::swap(targets_, other.targets_);
+  std::swap(planes_, other.planes_);
+  std::swap(size_, other.size_);
+  std::swap(cells_, other.cells_);
+  std::swap(untouched_, other.untouched_);
+  std::swap(stamp_, other.stamp_);
 }
 
 std::span<std::int16_t> LinkTable::row(int event, int plane) {
   if (!contains(event, 0, plane)) return {};
-  return {cells_.data() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
+  return {writable() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
 }
 
 std::span<const std::int16_t> LinkTable::row(int event, int plane) const {
   if (!contains(event, 0, plane)) return {};
-  return {cells_.data() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
+  return {cells_.get() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
 }
 
-void LinkTable::clear() { std::fill(cells_.begin(), cells_.end(), std::int16_t{0}); }
+void LinkTable::clear() {
+  if (untouched_) return;
+  std::fill_n(cells_.get(), size_, std::int16_t{0});
+  stamp_ = NewChangeStamp();
+}
 
 void LinkTable::clearEvents(int first, int last) {
   first = std::max(first, 0);
   last = std::min(last, events_ - 1);
-  if (first > last) return;
+  if (first > last || untouched_) return;
   // The events of a range are one contiguous block.
-  const auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(offset(first, 0, 0));
-  const auto end = cells_.begin() + static_cast<std::ptrdiff_t>(offset(last + 1, 0, 0));
-  std::fill(begin, end, std::int16_t{0});
+  std::fill(cells_.get() + offset(first, 0, 0), cells_.get() + offset(last + 1, 0, 0), std::int16_t{0});
+  stamp_ = NewChangeStamp();
 }
 
 bool LinkTable::copyEvent(int from, int to) {
   if (!contains(from, 0, 0) || !contains(to, 0, 0)) return false;
-  if (from == to) return true;
+  if (from == to || untouched_) return true;
   const std::size_t n = static_cast<std::size_t>(targets_) * static_cast<std::size_t>(planes_);
-  std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(offset(from, 0, 0)), n,
-              cells_.begin() + static_cast<std::ptrdiff_t>(offset(to, 0, 0)));
+  std::copy_n(cells_.get() + offset(from, 0, 0), n, cells_.get() + offset(to, 0, 0));
+  stamp_ = NewChangeStamp();
   return true;
 }
 
@@ -110,7 +156,7 @@ const ActionTableSet& ActionTables::of(EventSource s) const { return const_cast<
 // ---- Clearing ----
 
 void ClearLinkMatrix3(int highestSource, int highestTargetGroup, LinkTable& table, int width) {
-  if (width <= 0 || highestTargetGroup < 0) return;
+  if (width <= 0 || highestTargetGroup < 0 || table.untouched()) return;
   const int lastEvent = std::min(highestSource, table.events() - 1);
   const long long outputs = (static_cast<long long>(highestTargetGroup) + 1) * width;
   const auto n = static_cast<std::size_t>(std::min<long long>(outputs, table.targets()));

@@ -39,10 +39,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
+
+#include "model/change_stamp.h"
 
 namespace zav {
 
@@ -96,18 +98,37 @@ std::optional<EventSource> EventSourceFromKind(std::string_view kind);
 // is laid out event by event, within an event plane by plane, within a plane target by target, so the
 // cells of one event (its column in the editors' sense) are contiguous and a walk over events, planes and
 // targets touches memory in order.
+//
+// A new table's block comes zeroed from the system and is not written until a cell is: clearing a table that
+// is still untouched costs nothing, so the tables of the start and of a new project that nobody fills take
+// no memory.
+//
+// Copying a table onto one that holds the same cells already (the same change stamp, model/change_stamp.h)
+// copies nothing. A span of the writable row() is therefore for writing at once: a write through a span held
+// across a copy of the table would not be seen by the stamp.
 class LinkTable {
  public:
   LinkTable() = default;  // an absent table
   LinkTable(int events, int targets, int planes);
+  LinkTable(const LinkTable& other);
+  LinkTable(LinkTable&& other) noexcept { swap(other); }
+  LinkTable& operator=(const LinkTable& other);
+  LinkTable& operator=(LinkTable&& other) noexcept {
+    LinkTable gone(std::move(other));
+    swap(gone);
+    return *this;
+  }
+  ~LinkTable() = default;
 
   int events() const { return events_; }
   int targets() const { return targets_; }
   int planes() const { return planes_; }
-  bool present() const { return !cells_.empty(); }
+  bool present() const { return cells_ != nullptr; }
   bool contains(int event, int target, int plane = 0) const {
     return event >= 0 && event < events_ && target >= 0 && target < targets_ && plane >= 0 && plane < planes_;
   }
+  // No cell has been open to writing since the table was made: every cell is 0.
+  bool untouched() const { return untouched_; }
 
   // Checked access: a cell outside the table reads 0; a write outside it changes nothing and gives false.
   std::int16_t get(int event, int target, int plane = 0) const {
@@ -115,7 +136,7 @@ class LinkTable {
   }
   bool set(int event, int target, int plane, std::int16_t value) {
     if (!contains(event, target, plane)) return false;
-    cells_[offset(event, target, plane)] = value;
+    writable()[offset(event, target, plane)] = value;
     return true;
   }
 
@@ -130,18 +151,32 @@ class LinkTable {
   // Copies all cells of event `from` onto event `to`; false (nothing changed) when either is outside.
   bool copyEvent(int from, int to);
   // Every cell of the table, in layout order.
-  std::span<const std::int16_t> cells() const { return cells_; }
+  std::span<const std::int16_t> cells() const { return {cells_.get(), size_}; }
 
  private:
+  struct FreeCells {
+    void operator()(std::int16_t* p) const noexcept;
+  };
   std::size_t offset(int event, int target, int plane) const {
     return (static_cast<std::size_t>(event) * static_cast<std::size_t>(planes_) + static_cast<std::size_t>(plane)) *
                static_cast<std::size_t>(targets_) +
            static_cast<std::size_t>(target);
   }
+  // The cells for writing; from here on the table counts as touched (also for a span handed out).
+  std::int16_t* writable() {
+    untouched_ = false;
+    stamp_ = NewChangeStamp();
+    return cells_.get();
+  }
+  void swap(LinkTable& other) noexcept;
+
   int events_ = 0;
   int targets_ = 0;
   int planes_ = 0;
-  std::vector<std::int16_t> cells_;
+  std::size_t size_ = 0;
+  std::unique_ptr<std::int16_t[], FreeCells> cells_;
+  bool untouched_ = true;
+  std::uint64_t stamp_ = NewChangeStamp();
 };
 
 // The tables of one event source (see the table at the top of this file).

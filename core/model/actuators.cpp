@@ -5,6 +5,7 @@
 
 #include "model/conversions.h"
 #include "model/model.h"
+#include "model/record_range.h"
 #include "platform/encoding.h"
 
 namespace zav {
@@ -82,17 +83,15 @@ void fillDriveTypeList(ActuatorsData& a) {
   for (std::size_t i = 0; i < ActuatorsData::kDriveTypes; ++i) a.driveTypeList[i] = ansi(kEntries[i]);
 }
 
-// The records of first..last that lie inside a table of n records, as a half-open range.
-std::pair<std::size_t, std::size_t> clampRange(int first, int last, std::size_t n) {
-  const long lo = std::max(first, 0);
-  const long hi = std::min<long>(last, static_cast<long>(n) - 1);
-  if (lo > hi) return {0, 0};
-  return {static_cast<std::size_t>(lo), static_cast<std::size_t>(hi) + 1};
-}
-
 void setMotorDefaults(MotorParameterTables& t, const std::string& driveType0, int first, int last) {
-  const auto [b, e] = clampRange(first, last, MotorParameterTables::kOutputs);
-  for (std::size_t n = b; n < e; ++n) {
+  if (!RecordRangeInTable(first, last, static_cast<int>(MotorParameterTables::kOutputs))) return;
+  if (first == 0 && last == static_cast<int>(MotorParameterTables::kOutputs) - 1) {
+    // The whole family (the new-project reset): one pass per field.
+    t.driveType.fill(driveType0);
+    for (int f = 1; f < MotorParameterTables::kFields; ++f) t.field(f).fill(kMotorDefaults[f]);
+    return;
+  }
+  for (auto n = static_cast<std::size_t>(first); n <= static_cast<std::size_t>(last); ++n) {
     t.driveType[n] = driveType0;
     for (int f = 1; f < MotorParameterTables::kFields; ++f) t.field(f)[n] = kMotorDefaults[f];
   }
@@ -135,8 +134,8 @@ std::string AudioSlotLabel(int slot) { return "A" + PadTwoDigits(slot); }
 
 void SetDimmerChannelDefaults(Model& m, int first, int last) {
   auto& a = m.actuators;
-  const auto [b, e] = clampRange(first, last, ActuatorsData::kDimmerChannels);
-  for (std::size_t c = b; c < e; ++c) {
+  if (!RecordRangeInTable(first, last, static_cast<int>(ActuatorsData::kDimmerChannels))) return;
+  for (auto c = static_cast<std::size_t>(first); c <= static_cast<std::size_t>(last); ++c) {
     a.dimmerCurveSetting[c] = "0";
     a.dimmerLowerLimit[c] = "2";
     a.dimmerUpperLimit[c] = "100";

@@ -211,8 +211,8 @@ std::string DezActuatorLabel(int address);
 std::string DezOutputLabel(int output);
 std::string AudioSlotLabel(int slot);
 
-// Default routines. Each resets the records first..last in ascending order; records outside the table are
-// passed over, and first > last does nothing.
+// Default routines. Each resets the records first..last in ascending order; a range with first > last or with
+// a record number outside the table changes nothing (model/record_range.h).
 // Curve "0", lower limit "2", upper limit "100", manual speed "1"; names, markings, restart level and mode stay.
 void SetDimmerChannelDefaults(Model& m, int first, int last);
 // The 23 Motor-G2 fields of each output to their defaults (field 0 = the current entry 0 of DriveTypeList).

@@ -1,11 +1,11 @@
 #include "model/functions.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "model/action_tables.h"
 #include "model/conversions.h"
 #include "model/model.h"
+#include "model/record_range.h"
 
 namespace zav {
 
@@ -14,10 +14,6 @@ namespace {
 constexpr const char* kNoWait = "nicht warten";
 constexpr const char* kNoRepeat = "nicht wiederholen";
 
-void checkRange(int first, int last, int count, const char* what) {
-  if (first > last) return;
-  if (first < 0 || last >= count) throw std::out_of_range(what);
-}
 
 // Characters start..start+len-1 (counted from 1); what lies beyond the end is empty.
 std::string_view mid(std::string_view s, std::size_t start, std::size_t len) {
@@ -138,7 +134,7 @@ void FunctionsNewProjectStep(Model& m, int step) {
 }
 
 void SetLogicModuleDefaults(Model& m, int first, int last) {
-  checkRange(first, last, kLogicModules, "SetLogicModuleDefaults");
+  if (!RecordRangeInTable(first, last, kLogicModules)) return;
   FunctionsData& f = m.functions;
   for (int i = first; i <= last; ++i) {
     f.logicActive[i] = "0";
@@ -157,7 +153,7 @@ void SetLogicModuleDefaults(Model& m, int first, int last) {
 }
 
 void SetFunctionModuleDefaults(Model& m, int first, int last) {
-  checkRange(first, last, kFunctionModules, "SetFunctionModuleDefaults");
+  if (!RecordRangeInTable(first, last, kFunctionModules)) return;
   FunctionsData& f = m.functions;
   for (int i = first; i <= last; ++i) {
     f.functionModuleActive[i] = "0";
@@ -177,7 +173,7 @@ void SetFunctionModuleDefaults(Model& m, int first, int last) {
 }
 
 void SetWeatherLogicDefaults(Model& m, int first, int last) {
-  checkRange(first, last, kWeatherFunctions, "SetWeatherLogicDefaults");
+  if (!RecordRangeInTable(first, last, kWeatherFunctions)) return;
   FunctionsData& f = m.functions;
   for (int w = first; w <= last; ++w) {
     f.weatherEnabledText[w] = "0";
@@ -214,7 +210,7 @@ void SetWeatherLogicDefaults(Model& m, int first, int last) {
 }
 
 void ClearThermostatLinks(Model& m, int t) {
-  checkRange(t, t, kThermostats, "ClearThermostatLinks");
+  if (!RecordRangeInTable(t, t, kThermostats)) return;
   FunctionsData& f = m.functions;
   for (auto* table : {&f.thermostatRegSwitchLink, &f.thermostatDezSwitchLink}) {
     (*table)[2 * t].fill(0);
@@ -223,7 +219,7 @@ void ClearThermostatLinks(Model& m, int t) {
 }
 
 void SetThermostatIdentityDefaults(Model& m, int t) {
-  checkRange(t, t, kThermostats, "SetThermostatIdentityDefaults");
+  if (!RecordRangeInTable(t, t, kThermostats)) return;
   FunctionsData& f = m.functions;
   f.thermostatSensorAddress[t].clear();
   f.thermostatEnabled[t] = "0";
@@ -238,7 +234,7 @@ void SetThermostatIdentityDefaults(Model& m, int t) {
 }
 
 void SetThermostatParameterDefaults(Model& m, int t) {
-  checkRange(t, t, kThermostats, "SetThermostatParameterDefaults");
+  if (!RecordRangeInTable(t, t, kThermostats)) return;
   FunctionsData& f = m.functions;
   f.thermostatHysteresis[t] = "0.6";
   f.thermostatValvePolarity[t] = "Stromlos geschlossen";
@@ -252,7 +248,7 @@ void SetThermostatParameterDefaults(Model& m, int t) {
 }
 
 void SetThermostatSetpointDefaults(Model& m, int t) {
-  checkRange(t, t, kThermostats, "SetThermostatSetpointDefaults");
+  if (!RecordRangeInTable(t, t, kThermostats)) return;
   FunctionsData& f = m.functions;
   f.thermostatSetpointLock[t] = "0";
   f.thermostatSetTemperatureHeating[t] = "21.0";
@@ -268,7 +264,7 @@ void SetThermostatSetpointDefaults(Model& m, int t) {
 }
 
 void SetThermostatDefaults(Model& m, int t, int part) {
-  checkRange(t, t, kThermostats, "SetThermostatDefaults");
+  if (!RecordRangeInTable(t, t, kThermostats)) return;
   if (part == 0 || part == 1) {
     ClearThermostatLinks(m, t);
     SetThermostatIdentityDefaults(m, t);

@@ -204,8 +204,8 @@ void FunctionsNewProjectStep(Model& m, int step);
 // Fills FunctionModuleTypeList (the 17 module types, "00..." to "16...").
 void FillFunctionModuleTypeList(FunctionsData& f);
 
-// Default routines: reset the records first..last in ascending order (nothing when first > last). A record
-// number outside the table throws std::out_of_range before anything is changed.
+// Default routines: reset the records first..last in ascending order. A range with first > last or with a
+// record number outside the table changes nothing (model/record_range.h).
 // Logic modules: also clears the action-table columns of the events 2m and 2m + 1.
 void SetLogicModuleDefaults(Model& m, int first, int last);
 // Function modules: also clears the action-table columns of the events 7m .. 7m + 6.
@@ -214,7 +214,7 @@ void SetFunctionModuleDefaults(Model& m, int first, int last);
 void SetWeatherLogicDefaults(Model& m, int first, int last);
 
 // Thermostat t, by part code: 0 everything, 1 link columns, identity and inputs, 2 control parameters,
-// 3 setpoint lock, setpoints and limits; any other code changes nothing.
+// 3 setpoint lock, setpoints and limits; any other code, and a thermostat outside 0..127, changes nothing.
 void SetThermostatDefaults(Model& m, int t, int part);
 void ClearThermostatLinks(Model& m, int t);
 void SetThermostatIdentityDefaults(Model& m, int t);

@@ -5,6 +5,7 @@
 #include "model/action_tables.h"
 #include "model/conversions.h"
 #include "model/model.h"
+#include "model/record_range.h"
 
 namespace zav {
 
@@ -153,7 +154,8 @@ void ClearAppCamera(Model& m, int camera) {
 void SetWebAppCameraDefaults(Model& m, int first, int last) {
   static const std::array<const char*, 8> defaults = {"0", "---", "0", "192.168.000.000", "80", "---", "---", "120"};
   const auto& fields = WebAppCameraFields();
-  for (int i = first < 0 ? 0 : first; i <= last && i < kWebAppCameras; ++i) {
+  if (!RecordRangeInTable(first, last, kWebAppCameras)) return;
+  for (int i = first; i <= last; ++i) {
     for (std::size_t f = 0; f < fields.size(); ++f) (m.inputs.*fields[f])[static_cast<std::size_t>(i)] = defaults[f];
     ClearActionEvents(m, EventSource::Cameras, 8 * i, 8 * i + 7);
   }

@@ -53,6 +53,8 @@ inline constexpr std::int16_t kTouchPanelThermoType = 78;   // on its address + 
 // The web-app stream lifetime in seconds.
 inline constexpr int kMinStreamLifetime = 120;
 inline constexpr int kMaxStreamLifetime = 3600;
+// Whether a lifetime text is a whole number of seconds in kMinStreamLifetime..kMaxStreamLifetime.
+bool StreamLifetimeInRange(std::string_view text);
 
 // One record of app properties of an input event: 22 text fields (numbers and flags as decimal text).
 using AppKeyProperties = TextTable<kAppPropertyFields>;
@@ -155,7 +157,8 @@ const AppKeyProperties& DefaultAppKeyProperties();
 // Empties one old-app camera (0..3): fields 1..8 empty, 9..14 "0".
 void ClearAppCamera(Model& m, int camera);
 
-// Resets the web-app cameras first..last (0..7) and clears the camera action-table columns of their events.
+// Resets the web-app cameras first..last (0..7) and clears the camera action-table columns of their events; a
+// range with first > last or with a camera outside 0..7 changes nothing.
 void SetWebAppCameraDefaults(Model& m, int first, int last);
 
 // The address and address count of a placed device, when they are sound: a whole-number address 0..255, a

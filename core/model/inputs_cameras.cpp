@@ -40,6 +40,10 @@ constexpr std::string_view kEmptyLine = "X";
 
 }  // namespace
 
+bool StreamLifetimeInRange(std::string_view text) {
+  return ParseWholeNumber(text, kMinStreamLifetime, kMaxStreamLifetime).has_value();
+}
+
 std::optional<std::string> PackedField(std::string_view packed, int k) {
   if (k < 1) return std::nullopt;
   PackedCutter cut(packed);
@@ -84,6 +88,9 @@ void UnpackWebAppCameraLines(Model& m) {
       if (!value) return;
       (m.inputs.*field)[i] = std::move(*value);
     }
+    // The lifetime opens as the current file opens it, so that the project saves and reopens unchanged.
+    auto lifetime = m.inputs.webAppCameraStreamLifetime[i];
+    if (!StreamLifetimeInRange(lifetime)) lifetime = Dec(kMinStreamLifetime);
   }
 }
 

@@ -46,10 +46,12 @@ TextStore::TextStore(TextStore&& other)
       chars_(std::move(other.chars_)),
       capacity_(std::exchange(other.capacity_, 0)),
       used_(std::exchange(other.used_, 0)),
-      live_(std::exchange(other.live_, 0)) {}
+      live_(std::exchange(other.live_, 0)),
+      stamp_(std::exchange(other.stamp_, NewChangeStamp())) {}
 
 TextStore& TextStore::operator=(const TextStore& other) {
-  if (this != &other) copyFrom(other);
+  // The same stamp: the same cells already (model/change_stamp.h).
+  if (this != &other && !(stamp_ == other.stamp_ && count_ == other.count_)) copyFrom(other);
   return *this;
 }
 
@@ -60,25 +62,45 @@ TextStore& TextStore::operator=(TextStore&& other) noexcept {
   std::swap(capacity_, other.capacity_);
   std::swap(used_, other.used_);
   std::swap(live_, other.live_);
+  std::swap(stamp_, other.stamp_);
   return *this;
 }
 
 void TextStore::copyFrom(const TextStore& other) {
-  auto cells = std::make_unique<Cell[]>(other.count_);
-  std::unique_ptr<char[]> chars;
-  if (other.live_ > 0) chars = std::make_unique_for_overwrite<char[]>(other.live_);
-  std::uint32_t at = 0;
-  for (std::size_t j = 0; j < other.count_; ++j) {
-    const Cell c = other.cells_[j];
-    if (c.length == 0) continue;
-    std::memcpy(chars.get() + at, other.chars_.get() + c.offset, c.length);
-    cells[j] = {at, c.length};
-    at += c.length;
+  if (count_ != other.count_ || !cells_) {
+    cells_ = std::make_unique<Cell[]>(other.count_);
+    count_ = other.count_;
   }
-  count_ = other.count_;
-  cells_ = std::move(cells);
+  // A buffer that fits the copy without much room to spare is kept (the checks keep moving a small one).
+  std::unique_ptr<char[]> chars;
+  const std::uint32_t need = other.live_;
+  bool keep = need > 0 && need <= capacity_ && capacity_ - need <= need / 2 + 256;
+#ifdef ZAV_TEXT_TABLE_CHECKS
+  keep = keep && capacity_ > kMoveOnEveryWriteUpTo;
+#endif
+  if (keep) chars = std::move(chars_);
+  else if (need > 0) chars = std::make_unique_for_overwrite<char[]>(need);
+  if (other.used_ == other.live_) {
+    // No garbage: the cells and the characters are copied as they stand, each in one block.
+    if (other.live_ > 0) std::memcpy(chars.get(), other.chars_.get(), other.live_);
+    if (count_ > 0) std::memcpy(cells_.get(), other.cells_.get(), count_ * sizeof(Cell));
+  } else {
+    std::uint32_t at = 0;
+    for (std::size_t j = 0; j < count_; ++j) {
+      const Cell c = other.cells_[j];
+      if (c.length == 0) {
+        cells_[j] = {};
+        continue;
+      }
+      std::memcpy(chars.get() + at, other.chars_.get() + c.offset, c.length);
+      cells_[j] = {at, c.length};
+      at += c.length;
+    }
+  }
+  if (!keep) capacity_ = need;
   chars_ = std::move(chars);
-  capacity_ = used_ = live_ = at;
+  used_ = live_ = need;
+  stamp_ = other.stamp_;
 }
 
 void TextStore::checkIndex(std::size_t i) const {
@@ -99,12 +121,17 @@ void TextStore::set(std::size_t i, std::string_view text) {
 #ifdef ZAV_TEXT_TABLE_CHECKS
   checkIndex(i);
 #endif
+  stamp_ = NewChangeStamp();
   Cell& c = cells_[i];
   const std::uint32_t n = checkedLength(text.size());
 #ifdef ZAV_TEXT_TABLE_CHECKS
-  if (capacity_ <= kMoveOnEveryWriteUpTo) {
-    relocate(i, text);
-    return;
+  // The buffer of a small table moves on every write (its contents as they stand, so that the write costs
+  // the buffer's size rather than a walk over all cells). The old buffer lives until the write is done, as
+  // `text` may view it.
+  std::unique_ptr<char[]> old;
+  if (capacity_ > 0 && capacity_ <= kMoveOnEveryWriteUpTo) {
+    old = std::exchange(chars_, std::make_unique_for_overwrite<char[]>(capacity_));
+    std::memcpy(chars_.get(), old.get(), used_);
   }
 #endif
   const bool last = c.offset + c.length == used_;
@@ -165,6 +192,7 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
 }
 
 void TextStore::fill(std::string_view text) {
+  stamp_ = NewChangeStamp();
   if (!text.empty() && text.data() >= chars_.get() && text.data() < chars_.get() + capacity_) {
     const std::string copy(text);
     fill(copy);
@@ -185,6 +213,7 @@ void TextStore::fill(std::string_view text) {
 
 bool operator==(const TextStore& a, const TextStore& b) {
   if (a.count_ != b.count_) return false;
+  if (a.stamp_ == b.stamp_) return true;
   for (std::size_t j = 0; j < a.count_; ++j)
     if (a[j] != b[j]) return false;
   return true;

@@ -39,6 +39,8 @@
 #include <string_view>
 #include <utility>
 
+#include "model/change_stamp.h"
+
 namespace zav {
 
 // A read-only view of a text cell; see the lifetime rule above.
@@ -163,7 +165,10 @@ class TextStore {
   // Every cell to `text`.
   void fill(std::string_view text);
   // Exchanges the texts of cells i and j.
-  void swap(std::size_t i, std::size_t j) noexcept { std::swap(cells_[i], cells_[j]); }
+  void swap(std::size_t i, std::size_t j) noexcept {
+    std::swap(cells_[i], cells_[j]);
+    stamp_ = NewChangeStamp();
+  }
 
   // The characters held, the room of the buffer, and what the buffer holds besides the live cells (for tests).
   std::size_t liveChars() const { return live_; }
@@ -198,6 +203,7 @@ class TextStore {
   std::uint32_t capacity_ = 0;  // characters the buffer has room for
   std::uint32_t used_ = 0;      // characters from its start up to the end of the last appended text
   std::uint32_t live_ = 0;      // characters of the cells
+  std::uint64_t stamp_ = NewChangeStamp();  // model/change_stamp.h
 };
 
 inline TextView TextRef::view() const { return std::as_const(*store_)[index_]; }

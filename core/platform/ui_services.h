@@ -39,7 +39,8 @@ class UiServices {
   virtual ~UiServices() = default;
   virtual MsgResult messageBox(const MessageBoxRequest& request) = 0;
   virtual void beep() = 0;
-  // Hourglass cursor on (true) or back to the default cursor (false).
+  // Hourglass cursor on (true) or back to the default cursor (false). A state, not a count: one "false"
+  // ends any number of "true".
   virtual void setBusy(bool busy) = 0;
   virtual ProgressBar& progress(ProgressTarget target) = 0;
   // Lets pending window messages run once (repaints).

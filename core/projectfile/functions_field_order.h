@@ -77,4 +77,10 @@ inline constexpr std::array<TextMember<kThermostats>, 32> kThermostat = {
     &F::thermostatSetRangeTop,
     &F::thermostatSetbackRangeBottom,
     &F::thermostatSetbackRangeTop};
+
+// Members 15 and 21 to 33 (kThermostat[13] and kThermostat[19..31]) hold decimal numbers: the hysteresis,
+// the weight of sensor 1, the alarm limits, the setpoints and the range limits.
+constexpr bool IsThermostatDecimal(std::size_t index) { return index == 13 || index >= 19; }
+static_assert(kThermostat[13] == &F::thermostatHysteresis && kThermostat[18] == &F::thermostatHeatUpTimeout &&
+              kThermostat[19] == &F::thermostatMeanWeight1);
 }  // namespace zav::fields

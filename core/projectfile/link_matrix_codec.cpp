@@ -1,7 +1,9 @@
 #include "projectfile/link_matrix_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "model/conversions.h"
 
@@ -11,66 +13,145 @@ namespace {
 
 enum class WriteRule { PlaneZero, AnyValue };
 
-// Gathers the numbers of a line in a small buffer and appends it to the text whenever it fills, so the text
-// grows in blocks rather than number by number.
-class NumberBuffer {
+// The two digits of 0..99, for writing numbers two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes v in plain decimal at p (at most 10 characters); returns the end. Cells (0..32767) and the indices of a
+// table take the short ways.
+inline char* writeSmallNumber(char* p, unsigned v) {
+  if (v >= 100000) return std::to_chars(p, p + 10, v).ptr;
+  auto pair = [](char* at, unsigned d) { std::memcpy(at, kDigitPairs + 2 * d, 2); };
+  if (v < 10) {
+    *p = static_cast<char>('0' + v);
+    return p + 1;
+  }
+  if (v < 100) {
+    pair(p, v);
+    return p + 2;
+  }
+  if (v < 1000) {
+    *p = static_cast<char>('0' + v / 100);
+    pair(p + 1, v % 100);
+    return p + 3;
+  }
+  if (v < 10000) {
+    pair(p, v / 100);
+    pair(p + 2, v % 100);
+    return p + 4;
+  }
+  *p = static_cast<char>('0' + v / 10000);
+  pair(p + 1, v / 100 % 100);
+  pair(p + 3, v % 100);
+  return p + 5;
+}
+
+// The digits of 0..1023, four characters (the unused ones blank) and their count.
+struct ShortNumber {
+  char digits[4];
+  std::uint32_t length;
+};
+constexpr std::array<ShortNumber, 1024> kShortNumbers = [] {
+  std::array<ShortNumber, 1024> table{};
+  for (unsigned v = 0; v < table.size(); ++v) {
+    ShortNumber& n = table[v];
+    n.length = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : 4;
+    unsigned rest = v;
+    for (unsigned i = 0; i < 4; ++i) n.digits[i] = ' ';
+    for (unsigned i = n.length; i-- > 0; rest /= 10) n.digits[i] = static_cast<char>('0' + rest % 10);
+  }
+  return table;
+}();
+
+// Writes a cell (a negative one as 0) and its terminator at p; returns the end.
+inline char* putNumber(char* p, int v, char terminator) {
+  const auto u = static_cast<unsigned>(v);
+  if (u < kShortNumbers.size()) {
+    // The usual cell (codes, per mille positions): its digits from the table in one store.
+    const ShortNumber& n = kShortNumbers[u];
+    std::memcpy(p, n.digits, sizeof n.digits);
+    p += n.length;
+  } else {
+    p = writeSmallNumber(p, v < 0 ? 0u : u);
+  }
+  *p++ = terminator;
+  return p;
+}
+
+// Gathers the text of a line in a small buffer and appends it to the line whenever it fills, so the line
+// grows in blocks rather than number by number. The writer takes the room of a whole target group at a
+// time and writes it through a pointer of its own (putNumber), with no check per number.
+class LineBuffer {
  public:
-  explicit NumberBuffer(std::string& out) : out_(out) {}
-  // v and its terminator.
-  void put(int v, char terminator) {
-    if (end() - at_ <= kMaxNumberChars) flush();
-    at_ = std::to_chars(at_, end(), v).ptr;
-    *at_++ = terminator;
+  static constexpr std::size_t kMaxNumberChars = 11;  // a number and its terminator
+  explicit LineBuffer(std::string& out) : out_(out) {}
+  // The place to write `numbers` numbers (each with its terminator) and one more character; the end of what
+  // was written goes back through done().
+  char* room(std::size_t numbers) {
+    if (static_cast<std::size_t>(end() - at_) < numbers * kMaxNumberChars + 1) flush();
+    return at_;
   }
-  void put(char c) {
-    if (at_ == end()) flush();
-    *at_++ = c;
-  }
+  void done(char* end) { at_ = end; }
   void flush() {
     out_.append(buf_, at_);
     at_ = buf_;
   }
 
  private:
-  static constexpr std::ptrdiff_t kMaxNumberChars = 11;  // the longest int: "-2147483648"
   char* end() { return buf_ + sizeof buf_; }
   std::string& out_;
-  char buf_[4096];
+  char buf_[8192];
   char* at_ = buf_;
 };
 
-// Appends the line of sources 0..highestSource and groups 0..highestGroup of `width` targets, `planes` values
-// each.
-void encode(std::string& out, const LinkTable& table, int highestSource, int highestGroup, int width, int planes,
-            WriteRule rule) {
-  if (width <= 0 || !table.present() || table.planes() < planes) return;
+// Appends the line of sources 0..highestSource and groups 0..highestGroup of `width` targets, `Planes` values
+// each. The shapes of the model's tables are fixed at compile time (FixedWidth), so that the loops over a
+// group unfold; FixedWidth 0 takes the width as given.
+template <int FixedWidth, int Planes, WriteRule Rule>
+void encode(std::string& out, const LinkTable& table, int highestSource, int highestGroup, int width) {
+  if constexpr (FixedWidth > 0) width = FixedWidth;
+  // An untouched table holds nothing to write.
+  if (width <= 0 || !table.present() || table.untouched() || table.planes() < Planes) return;
   const int lastSource = std::min(highestSource, table.events() - 1);
   const int lastGroup = std::min(highestGroup, table.targets() / width - 1);
-  const int rulePlanes = rule == WriteRule::PlaneZero ? 1 : planes;
-  NumberBuffer line(out);
-  const std::int16_t* rows[4] = {};
+  constexpr int kRulePlanes = Rule == WriteRule::PlaneZero ? 1 : Planes;
+  // The room taken at a time: a whole group (the source, the group and its values) for a fixed width,
+  // otherwise number by number.
+  constexpr std::size_t kGroupNumbers = FixedWidth > 0 ? 2 + FixedWidth * Planes : 1;
+  LineBuffer line(out);
+  const std::int16_t* rows[Planes] = {};
   for (int source = 0; source <= lastSource; ++source) {
-    for (int p = 0; p < planes; ++p) rows[p] = table.row(source, p).data();
+    for (int p = 0; p < Planes; ++p) rows[p] = table.row(source, p).data();
     bool sourceWritten = false;
     for (int group = 0; group <= lastGroup; ++group) {
       const int base = group * width;
       bool written = false;
-      for (int p = 0; p < rulePlanes && !written; ++p)
-        for (int k = 0; k < width; ++k)
-          if (rows[p][base + k] > 0) {
-            written = true;
-            break;
-          }
+      for (int p = 0; p < kRulePlanes; ++p)
+        for (int k = 0; k < width; ++k) written |= rows[p][base + k] > 0;
       if (!written) continue;
+      char* at = line.room(kGroupNumbers + 1);
       if (!sourceWritten) {
-        line.put(source, '>');
+        at = putNumber(at, source, '>');
         sourceWritten = true;
       }
-      line.put(group, '#');
-      for (int p = 0; p < planes; ++p)
-        for (int k = 0; k < width; ++k) line.put(std::max<int>(rows[p][base + k], 0), '-');
+      at = putNumber(at, group, '#');
+      for (int p = 0; p < Planes; ++p)
+        for (int k = 0; k < width; ++k) {
+          if constexpr (FixedWidth == 0) {
+            line.done(at);
+            at = line.room(1);
+          }
+          at = putNumber(at, rows[p][base + k], '-');
+        }
+      line.done(at);
     }
-    if (sourceWritten) line.put('\r');
+    if (sourceWritten) {
+      char* at = line.room(0);
+      *at++ = '\r';
+      line.done(at);
+    }
   }
   line.flush();
 }
@@ -88,20 +169,27 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
 
 // The same, reading the form the encoders write (plain digits right before the terminator) in one pass and
 // leaving every other form to the conversion.
-int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
+inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
   constexpr std::size_t kFastDigits = 9;  // fits an int whatever the digits
-  const std::size_t last = std::min(line.size(), p + kFastDigits);
-  std::size_t i = p;
-  int v = 0;
-  for (; i < last && line[i] >= '0' && line[i] <= '9'; ++i) v = v * 10 + (line[i] - '0');
-  if (i == p || i == line.size() || line[i] != terminator) return convertNumber(line, p, terminator, hi);
-  if (v > hi) return -1;
+  const char* const begin = line.data() + p;
+  const char* const last = line.data() + std::min(line.size(), p + kFastDigits);
+  const char* q = begin;
+  unsigned v = 0;
+  for (unsigned d; q != last && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q) v = v * 10 + d;
+  const auto i = static_cast<std::size_t>(q - line.data());
+  if (q == begin || i == line.size() || line[i] != terminator) return convertNumber(line, p, terminator, hi);
+  if (static_cast<int>(v) > hi) return -1;
   p = i + 1;
-  return v;
+  return static_cast<int>(v);
 }
 
-bool decode(std::string_view line, LinkTable& table, int width, int planes) {
-  if (width <= 0 || table.planes() < planes) return line.find('>') == std::string_view::npos;
+// Reads a line into a table of `width` targets per group and `Planes` planes. The shapes of the model's
+// tables are fixed at compile time (FixedWidth), so that the loops over a group unfold; FixedWidth 0 takes
+// the width as given.
+template <int FixedWidth, int Planes>
+bool decode(std::string_view line, LinkTable& table, int width) {
+  if constexpr (FixedWidth > 0) width = FixedWidth;
+  if (width <= 0 || table.planes() < Planes) return line.find('>') == std::string_view::npos;
   const int lastGroup = table.targets() / width - 1;
   std::size_t p = 0;
   for (;;) {
@@ -109,12 +197,12 @@ bool decode(std::string_view line, LinkTable& table, int width, int planes) {
     if (line.find('>', p) == std::string_view::npos) return true;
     const int source = readNumber(line, p, '>', table.events() - 1);
     if (source < 0) return false;
-    std::int16_t* rows[4] = {};
-    for (int plane = 0; plane < planes; ++plane) rows[plane] = table.row(source, plane).data();
+    std::int16_t* rows[Planes] = {};
+    for (int plane = 0; plane < Planes; ++plane) rows[plane] = table.row(source, plane).data();
     for (;;) {
       const int group = readNumber(line, p, '#', lastGroup);
       if (group < 0) return false;
-      for (int plane = 0; plane < planes; ++plane)
+      for (int plane = 0; plane < Planes; ++plane)
         for (int k = 0; k < width; ++k) {
           const int value = readNumber(line, p, '-', INT16_MAX);
           if (value < 0) return false;
@@ -132,15 +220,19 @@ bool decode(std::string_view line, LinkTable& table, int width, int planes) {
 
 void AppendLinkMatrix3(std::string& out, int highestSource, int highestTargetGroup, const LinkTable& table,
                        int width) {
-  encode(out, table, highestSource, highestTargetGroup, width, 3, WriteRule::PlaneZero);
+  switch (width) {
+    case 8: return encode<8, 3, WriteRule::PlaneZero>(out, table, highestSource, highestTargetGroup, width);
+    case 2: return encode<2, 3, WriteRule::PlaneZero>(out, table, highestSource, highestTargetGroup, width);
+    default: return encode<0, 3, WriteRule::PlaneZero>(out, table, highestSource, highestTargetGroup, width);
+  }
 }
 
 void AppendLinkMatrix4(std::string& out, int highestSource, int highestModule, const LinkTable& table) {
-  encode(out, table, highestSource, highestModule, 4, 4, WriteRule::AnyValue);
+  encode<4, 4, WriteRule::AnyValue>(out, table, highestSource, highestModule, 4);
 }
 
 void AppendLinkMatrix2(std::string& out, int highestSource, int highestTarget, const LinkTable& table) {
-  encode(out, table, highestSource, highestTarget, 1, 1, WriteRule::AnyValue);
+  encode<1, 1, WriteRule::AnyValue>(out, table, highestSource, highestTarget, 1);
 }
 
 std::string EncodeLinkMatrix3(int highestSource, int highestTargetGroup, const LinkTable& table, int width) {
@@ -161,10 +253,16 @@ std::string EncodeLinkMatrix2(int highestSource, int highestTarget, const LinkTa
   return out;
 }
 
-bool DecodeLinkMatrix3(std::string_view line, LinkTable& table, int width) { return decode(line, table, width, 3); }
+bool DecodeLinkMatrix3(std::string_view line, LinkTable& table, int width) {
+  switch (width) {
+    case 8: return decode<8, 3>(line, table, width);
+    case 2: return decode<2, 3>(line, table, width);
+    default: return decode<0, 3>(line, table, width);
+  }
+}
 
-bool DecodeLinkMatrix4(std::string_view line, LinkTable& table) { return decode(line, table, 4, 4); }
+bool DecodeLinkMatrix4(std::string_view line, LinkTable& table) { return decode<4, 4>(line, table, 4); }
 
-bool DecodeLinkMatrix2(std::string_view line, LinkTable& table) { return decode(line, table, 1, 1); }
+bool DecodeLinkMatrix2(std::string_view line, LinkTable& table) { return decode<1, 1>(line, table, 1); }
 
 }  // namespace zav

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "model/model.h"
-#include "projectfile/decimal_comma.h"
 #include "projectfile/functions_field_order.h"
+#include "projectfile/number_texts.h"
 #include "projectfile/sections.h"
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
@@ -18,23 +18,6 @@ using namespace fields;
 
 constexpr std::array<NumberMember<kWeatherFunctions>, 3> kWeatherGates = {
     &F::weatherGateOutput1, &F::weatherGateOutput2, &F::weatherGateOption};
-// The decimal values that a file may hold with a comma.
-constexpr std::array<TextMember<kThermostats>, 14> kThermostatDecimals = {
-    &F::thermostatHysteresis,
-    &F::thermostatMeanWeight1,
-    &F::thermostatAlarmLowerLimit,
-    &F::thermostatAlarmUpperLimit,
-    &F::thermostatSetTemperatureHeating,
-    &F::thermostatSetTemperatureCooling,
-    &F::thermostatNightSetbackTemperatureHeating,
-    &F::thermostatNightSetbackTemperatureCooling,
-    &F::thermostatAbsenceSetbackTemperatureHeating,
-    &F::thermostatAbsenceSetbackTemperatureCooling,
-    &F::thermostatSetRangeBottom,
-    &F::thermostatSetRangeTop,
-    &F::thermostatSetbackRangeBottom,
-    &F::thermostatSetbackRangeTop};
-
 // Takes the values of one list line in order. A missing value is a failing statement; the element keeps
 // its value.
 class ListCursor {
@@ -46,6 +29,10 @@ class ListCursor {
   bool text(std::string& target) { return r_.listText(line_, i_++, target); }
   bool text(TextRef target) { return r_.listText(line_, i_++, target); }
   bool int16(std::int16_t& target) { return r_.listInt16(line_, i_++, target); }
+  bool windThreshold(TextRef target, float scale) {
+    std::string_view v;
+    return next(v) && ReadWindThreshold(v, scale, target, r_);
+  }
   void skip() { std::string_view v; next(v); }
 
  private:
@@ -79,12 +66,6 @@ void writeWeather(int number, const F& f, SetupWriter& w) {
   }
 }
 
-// A wind threshold is normalised (and scaled for older files) right after it is stored.
-void scaleWind(TextRef text, float scale, SetupReader& r) {
-  if (auto scaled = ScaledWindThreshold(text, scale)) text = std::move(*scaled);
-  else r.fail();
-}
-
 void readWeather(int number, Model& m, SetupReader& r) {
   F& f = m.functions;
   ListCursor c(r);
@@ -93,8 +74,8 @@ void readWeather(int number, Model& m, SetupReader& r) {
       if (!c.open()) return;
       for (int i = 0; i < kWeatherFunctions; ++i) {
         for (auto mem : kWeatherTexts) {
-          if (c.text((f.*mem)[i]) && mem == &F::weatherWindUpper)
-            scaleWind((f.*mem)[i], m.project.weatherSpeedScale, r);
+          if (mem == &F::weatherWindUpper) c.windThreshold((f.*mem)[i], m.project.weatherSpeedScale);
+          else c.text((f.*mem)[i]);
         }
         for (auto mem : kWeatherNumbers) c.int16((f.*mem)[i]);
       }
@@ -109,8 +90,8 @@ void readWeather(int number, Model& m, SetupReader& r) {
       if (!c.open()) return;
       for (int i = 0; i < kWeatherFunctions; ++i) {
         for (auto mem : kWeatherLower) {
-          if (c.text((f.*mem)[i]) && mem == &F::weatherWindLower)
-            scaleWind((f.*mem)[i], m.project.weatherSpeedScale, r);
+          if (mem == &F::weatherWindLower) c.windThreshold((f.*mem)[i], m.project.weatherSpeedScale);
+          else c.text((f.*mem)[i]);
         }
         for (int k = 0; k < kWeatherFillers; ++k) c.skip();
       }
@@ -309,11 +290,9 @@ void readThermostats(int number, F& f, SetupReader& r) {
   ListCursor c(r);
   if (!c.open()) return;
   if (number == 43) {
-    for (int t = 0; t < kThermostats; ++t) {
+    for (int t = 0; t < kThermostats; ++t)
       if (c.text(f.thermostatSensorAddress[t]) && ThermostatInUse(f, t))
-        for (auto mem : kThermostat) c.text((f.*mem)[t]);
-      for (auto mem : kThermostatDecimals) FixDecimalComma((f.*mem)[t], r.log());
-    }
+        ReadThermostatSettings(f, static_cast<std::size_t>(t), c, r);
     return;
   }
   ThermoLinkTable& table = number == 44 ? f.thermostatRegSwitchLink : f.thermostatDezSwitchLink;

@@ -1,6 +1,7 @@
 // The sections of the project file that hold the combinations, slots, keys, LEDs, radio data, app properties
 // and cameras. Slot and key data are written for the existing combinations only (non-empty area), in
 // ascending order; the reader decides existence by the areas it has just read.
+#include "model/conversions.h"
 #include "model/model.h"
 #include "projectfile/sections.h"
 #include "projectfile/setup_reader.h"
@@ -321,8 +322,7 @@ void readWebAppCameras(InputsData& in, SetupReader& r) {
     // A lifetime outside 120..3600 s opens as 120; one that is no number is an error and also leaves 120.
     auto lifetime = in.webAppCameraStreamLifetime[i];
     std::int16_t seconds = 0;
-    if (!r.toInt16(lifetime, seconds) || seconds < kMinStreamLifetime || seconds > kMaxStreamLifetime)
-      lifetime = std::to_string(kMinStreamLifetime);
+    if (!r.toInt16(lifetime, seconds) || !StreamLifetimeInRange(lifetime)) lifetime = Dec(kMinStreamLifetime);
   }
 }
 

@@ -14,11 +14,11 @@ void appendNumber(std::string& out, std::int64_t v) {
 }
 }  // namespace
 
-void SetupWriter::appendSanitized(std::string_view t) {
+void SetupWriter::appendText(std::string_view t) {
   const std::size_t start = out_.size();
   out_.append(t);
-  for (std::size_t i = start; i < out_.size(); ++i)
-    if (static_cast<unsigned char>(out_[i]) < 32) out_[i] = ' ';
+  for (char *c = out_.data() + start, *end = out_.data() + out_.size(); c != end; ++c)
+    if (*c == '\r' || *c == '\n') *c = ' ';
 }
 
 void SetupWriter::line(std::string_view text) {
@@ -27,7 +27,7 @@ void SetupWriter::line(std::string_view text) {
 }
 
 void SetupWriter::textLine(std::string_view modelText) {
-  appendSanitized(modelText);
+  appendText(modelText);
   out_.append("\r\n");
 }
 
@@ -37,7 +37,7 @@ void SetupWriter::numberLine(std::int64_t v) {
 }
 
 void SetupWriter::listText(std::string_view modelText) {
-  appendSanitized(modelText);
+  appendText(modelText);
   out_.push_back('\r');
 }
 

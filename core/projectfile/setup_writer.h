@@ -15,14 +15,14 @@ class SetupWriter {
 
   // AppendSetupLine: the text as it stands, then CR LF.
   void line(std::string_view text);
-  // A model text on a line of its own. Texts are written unescaped, so a control character would shift every
-  // later line: each one is written as a blank.
+  // A model text on a line of its own. Texts are written unescaped, so a CR or LF would cut the line or the
+  // value and shift every later one: each is written as a blank. Every other byte (a TAB too) stays.
   void textLine(std::string_view modelText);
   void numberLine(std::int64_t v);
   // Ends a line whose text was appended to text() directly.
   void endLine();
 
-  // One value of a value list (text with control characters as blanks, then a lone CR).
+  // One value of a value list (the text with CR and LF as blanks, then a lone CR).
   void listText(std::string_view modelText);
   void listNumber(std::int64_t v);
   // A value written exactly as given, then a lone CR (for values that are already safe, e.g. codes).
@@ -38,7 +38,7 @@ class SetupWriter {
   std::string& text() { return out_; }
 
  private:
-  void appendSanitized(std::string_view t);
+  void appendText(std::string_view t);
   std::string& out_;
   ProgressBar* progress_;
   int steps_ = 0;

@@ -341,7 +341,7 @@ TEST(SwitchView, EnableRuleNamePromptAndQuickButtons) {
   s.buffers().regSwitch[0][300] = 14;
   s.buffers().regSwitch[1][300] = 250;
   s.buffers().dezSwitch[0][3] = 2;
-  fakes.ui.expectBox("Sollen wirklich alle Ausgangsverkn", MsgResult::Cancel);
+  fakes.ui.expectBox(ansi("Sollen wirklich alle Ausgangsverknüpfungen gelöscht werden?"), MsgResult::Cancel);
   EXPECT_FALSE(s.clearAllSwitchOutputs());
   EXPECT_EQ(s.buffers().regSwitch[0][300], 14);
   fakes.ui.expectBox("Sollen wirklich alle Ausgangsverkn", MsgResult::Ok);

@@ -86,6 +86,36 @@ TEST(ActionTables, ClearAndCopyEventColumns) {
   EXPECT_FALSE(logic.copyEvent(5, 64));
 }
 
+// A copy onto a table that holds the same cells is left out (model/change_stamp.h); every way of writing to
+// either side makes the next copy a real one again.
+TEST(ActionTables, LinkTableCopiesAgainAfterEitherSideChanged) {
+  const struct {
+    const char* change;
+    void (*apply)(LinkTable&);
+  } changes[] = {
+      {"set", [](LinkTable& t) { t.set(3, 5, 1, 7); }},
+      {"row", [](LinkTable& t) { t.row(2, 0)[4] = 9; }},
+      {"clear", [](LinkTable& t) { t.clear(); }},
+      {"clearEvents", [](LinkTable& t) { t.clearEvents(1, 2); }},
+      {"copyEvent", [](LinkTable& t) { t.copyEvent(0, 3); }},
+      {"move out", [](LinkTable& t) { LinkTable taken = std::move(t); }},
+      {"move in", [](LinkTable& t) { t = LinkTable(4, 6, 2); }},
+  };
+  LinkTable base(4, 6, 2);
+  for (int e = 0; e < 4; ++e) base.set(e, e + 1, e % 2, static_cast<std::int16_t>(e + 1));
+  for (const auto& c : changes) {
+    for (bool changeSource : {true, false}) {
+      LinkTable source = base;
+      LinkTable copy = source;
+      copy = source;  // nothing to do
+      c.apply(changeSource ? source : copy);
+      copy = source;
+      EXPECT_EQ(copy.events(), source.events());
+      EXPECT_TRUE(std::ranges::equal(copy.cells(), source.cells())) << c.change << (changeSource ? " source" : " copy");
+    }
+  }
+}
+
 TEST(ActionTables, ClearLinkMatrix3ClearsTheNamedOutputs) {
   for (auto [width, highestGroup] : {std::pair{2, 255}, {8, 63}}) {
     LinkTable t(10, 512, 3);
@@ -117,4 +147,29 @@ TEST(ActionTables, NewProjectClearsEveryTable) {
   for (EventSource s : kEventSources)
     for (LinkTarget target : kLinkTargets)
       EXPECT_TRUE(allZero(m->actions.of(s).table(target))) << static_cast<int>(s) << "/" << static_cast<int>(target);
+}
+
+TEST(ActionTables, CellsWrittenThroughARowAreCopiedMovedAndCleared) {
+  LinkTable t(3, 4, 2);
+  EXPECT_TRUE(t.untouched());
+  EXPECT_TRUE(LinkTable(t).untouched());
+  auto r = t.row(1, 1);  // a span handed out for writing
+  r[2] = 7;
+  EXPECT_FALSE(t.untouched());
+  LinkTable copy(t);
+  EXPECT_EQ(copy.get(1, 2, 1), 7);
+  LinkTable assigned(1, 1, 1);
+  assigned = t;
+  EXPECT_EQ(assigned.events(), 3);
+  EXPECT_EQ(assigned.get(1, 2, 1), 7);
+  LinkTable moved(std::move(copy));
+  EXPECT_EQ(moved.get(1, 2, 1), 7);
+  EXPECT_FALSE(copy.present());  // NOLINT(bugprone-use-after-move): a moved-from table is absent
+  EXPECT_EQ(copy.get(1, 2, 1), 0);
+  EXPECT_FALSE(copy.set(1, 2, 1, 1));
+  t.clear();
+  EXPECT_TRUE(allZero(t));
+  r[0] = 3;  // the span stays valid; a later clear still sees the table as written
+  t.clearEvents(1, 1);
+  EXPECT_TRUE(allZero(t));
 }

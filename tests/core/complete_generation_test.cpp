@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "support/full_model.h"
+#include "support/large_installation.h"
 #include "support/random_model.h"
 
 using namespace zav;
@@ -197,4 +198,19 @@ TEST(CompleteGeneration, SingleRunLeavesItsListAlone) {
   b.generating = false;
   EXPECT_FALSE(RunSingleGenerator(*m, b, trace, 13));
   EXPECT_FALSE(RunSingleGenerator(*m, b, trace, -1));
+}
+
+// The large installation of the benchmarks is one an installer could make: every list has modules and no
+// value of it is left out of the document.
+TEST(CompleteGeneration, LargeInstallationFillsEveryListWithoutNotices) {
+  const auto m = test::MakeLargeInstallation();
+  DescriptorBuffers b;
+  const GenerationRun run = Generate(*m, b, false);
+  EXPECT_EQ(run.trace.find("ausgelassen"), std::string::npos) << run.trace;
+  for (std::size_t l = 0; l < kDescriptorListCount; ++l)
+    EXPECT_NE(b.lists[l].find("<module class="), std::string::npos) << b.lists[l].substr(0, 200);
+  bool parsed = false;
+  EXPECT_EQ(ParsedListClasses(run.doc, &parsed).size(), 14u);  // the weather list brings its logic list
+  EXPECT_TRUE(parsed);
+  EXPECT_GT(run.modules, 300);
 }

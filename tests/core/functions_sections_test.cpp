@@ -189,22 +189,39 @@ TEST(FunctionsSections, ThermostatMatrixLineForm) {
 
 TEST(FunctionsSections, ThermostatDigitsAndDecimalCommas) {
   const std::string digits = "22" + std::string(1022, '0');  // valve and alarm of output 0 hold 2
-  const std::string text = "H43\r\n12\r" + repeat("x\r", 19) + "21,5\r1,5,0\r" + repeat("7.0\r", 11) +
-                           repeat("\r", 127) + "\r\nH44\r\n" + digits + "\r\r\nH45\r\n" + digits + "\r\r\n";
+  // Thermostat 0 in use: 19 texts from "enabled" to the heat-up timeout (the hysteresis "0,8" among them),
+  // then the weight, the lower alarm limit and 11 more decimal values.
+  const auto thermostatText = [&](const std::string& weight, const std::string& alarm) {
+    return "H43\r\n12\r" + repeat("x\r", 13) + "0,8\r" + repeat("x\r", 5) + weight + "\r" + alarm + "\r" +
+           repeat("7.0\r", 11) + repeat("\r", 127) + "\r\nH44\r\n" + digits + "\r\r\nH45\r\n" + digits + "\r\r\n";
+  };
   auto m = newProject();
   MessageLog log;
-  ASSERT_EQ(readText(*m, text, {43, 44, 45}, ReadMode::Stopping, &log).error, "");
+  ASSERT_EQ(readText(*m, thermostatText("21,5", " -1.5 "), {43, 44, 45}, ReadMode::Stopping, &log).error, "");
   const FunctionsData& f = m->functions;
+  EXPECT_EQ(f.thermostatHysteresis[0], "0.8");
   EXPECT_EQ(f.thermostatMeanWeight1[0], "21.5");
-  EXPECT_EQ(f.thermostatAlarmLowerLimit[0], "1.5,0");
+  EXPECT_EQ(f.thermostatAlarmLowerLimit[0], " -1.5 ");
   EXPECT_EQ(f.thermostatSetbackRangeTop[0], "7.0");
-  EXPECT_EQ(f.thermostatHysteresis[0], "x");
+  EXPECT_EQ(f.thermostatValvePolarity[0], "x");
   EXPECT_EQ(log.counter(), 3);  // two notices
   EXPECT_EQ(f.thermostatRegSwitchLink[0][0], 2);
   EXPECT_EQ(f.thermostatRegSwitchLink[1][0], 1);
   EXPECT_EQ(f.thermostatDezSwitchLink[0][0], 2);
   EXPECT_EQ(f.thermostatDezSwitchLink[1][0], 2);
   EXPECT_EQ(f.thermostatSensorAddress[1], "");
+
+  // A decimal value that is no number even with its comma repaired stops the reading, or keeps the value of
+  // a new project when values are passed over.
+  for (const char* bad : {"1,5,0", "x", "", "1e2"}) {
+    auto stopped = newProject();
+    EXPECT_NE(readText(*stopped, thermostatText(bad, "6"), {43, 44, 45}).error.find("H43"), std::string::npos) << bad;
+    auto skipped = newProject();
+    const auto r = readText(*skipped, thermostatText("2", bad), {43, 44, 45}, ReadMode::Skipping);
+    EXPECT_EQ(r.skipped, 1) << bad;
+    EXPECT_EQ(skipped->functions.thermostatMeanWeight1[0], "2");
+    EXPECT_EQ(skipped->functions.thermostatAlarmLowerLimit[0], "6.0") << bad;
+  }
 }
 
 TEST(FunctionsSections, DamagedLinesAreReadErrors) {

@@ -1,13 +1,16 @@
 // Defaults and default routines of clocks, timers, logic and function modules, weather functions and
-// thermostats, and the wait-time conversions.
+// thermostats (with the range check that every default routine shares), and the wait-time conversions.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <algorithm>
 
+#include "model/actuators.h"
 #include "model/functions.h"
+#include "model/inputs.h"
 #include "model/model.h"
 #include "model/new_project.h"
 #include "support/new_project_model.h"
+#include "support/random_model.h"
 
 using namespace zav;
 
@@ -85,12 +88,50 @@ TEST(DefaultRoutines, ResetOnlyTheGivenRange) {
   // first > last: nothing.
   SetWeatherLogicDefaults(*m, 31, 0);
   EXPECT_EQ(f.weatherWindUpper[6], "50");
-  // Out of range: refused before anything changes.
-  EXPECT_THROW(SetWeatherLogicDefaults(*m, 6, 32), std::out_of_range);
-  EXPECT_EQ(f.weatherWindUpper[6], "50");
-  EXPECT_THROW(SetLogicModuleDefaults(*m, -1, 0), std::out_of_range);
-  EXPECT_THROW(SetFunctionModuleDefaults(*m, 64, 64), std::out_of_range);
-  EXPECT_THROW(SetThermostatDefaults(*m, 128, 0), std::out_of_range);
+}
+
+// A record number outside its table, from any caller, makes a default routine skip the whole call: it neither
+// throws nor resets the records of the range that lie inside the table.
+TEST(DefaultRoutines, RangeReachingOutsideTheTableChangesNothing) {
+  const auto filled = test::MakeMaximalModel(7);
+  const struct {
+    const char* call;
+    void (*run)(Model&);
+  } cases[] = {
+      {"SetLogicModuleDefaults(-1, 0)", [](Model& m) { SetLogicModuleDefaults(m, -1, 0); }},
+      {"SetLogicModuleDefaults(31, 32)", [](Model& m) { SetLogicModuleDefaults(m, 31, 32); }},
+      {"SetFunctionModuleDefaults(64, 64)", [](Model& m) { SetFunctionModuleDefaults(m, 64, 64); }},
+      {"SetFunctionModuleDefaults(-1, 63)", [](Model& m) { SetFunctionModuleDefaults(m, -1, 63); }},
+      {"SetWeatherLogicDefaults(6, 32)", [](Model& m) { SetWeatherLogicDefaults(m, 6, 32); }},
+      {"SetThermostatDefaults(128, 0)", [](Model& m) { SetThermostatDefaults(m, 128, 0); }},
+      {"SetThermostatDefaults(-1, 0)", [](Model& m) { SetThermostatDefaults(m, -1, 0); }},
+      {"SetThermostatParameterDefaults(128)", [](Model& m) { SetThermostatParameterDefaults(m, 128); }},
+      {"SetThermostatSetpointDefaults(-1)", [](Model& m) { SetThermostatSetpointDefaults(m, -1); }},
+      {"SetThermostatIdentityDefaults(128)", [](Model& m) { SetThermostatIdentityDefaults(m, 128); }},
+      {"ClearThermostatLinks(-1)", [](Model& m) { ClearThermostatLinks(m, -1); }},
+      {"SetWebAppCameraDefaults(-1, 7)", [](Model& m) { SetWebAppCameraDefaults(m, -1, 7); }},
+      {"SetWebAppCameraDefaults(7, 8)", [](Model& m) { SetWebAppCameraDefaults(m, 7, 8); }},
+      {"SetDimmerChannelDefaults(-3, 1)", [](Model& m) { SetDimmerChannelDefaults(m, -3, 1); }},
+      {"SetDimmerChannelDefaults(126, 500)", [](Model& m) { SetDimmerChannelDefaults(m, 126, 500); }},
+      {"SetMotorG2DefaultsREG(-1, 3)", [](Model& m) { SetMotorG2DefaultsREG(m, -1, 3); }},
+      {"SetMotorG2DefaultsDEZ(508, 512)", [](Model& m) { SetMotorG2DefaultsDEZ(m, 508, 512); }},
+      {"SetAppPropertyDefaults(1024)", [](Model& m) { SetAppPropertyDefaults(m, 1024); }},
+      {"ClearAppCamera(-1)", [](Model& m) { ClearAppCamera(m, -1); }},
+  };
+  auto m = makeModel();
+  for (const auto& c : cases) {
+    *m = *filled;
+    EXPECT_NO_THROW(c.run(*m)) << c.call;
+    EXPECT_TRUE(m->functions == filled->functions) << c.call;
+    EXPECT_TRUE(m->actuators == filled->actuators) << c.call;
+    EXPECT_TRUE(m->inputs == filled->inputs) << c.call;
+    for (EventSource source : kEventSources) {
+      const auto before = filled->actions.of(source).tables();
+      const auto after = m->actions.of(source).tables();
+      for (std::size_t t = 0; t < after.size(); ++t)
+        EXPECT_TRUE(std::ranges::equal(after[t]->cells(), before[t]->cells())) << c.call << ", table " << t;
+    }
+  }
 }
 
 TEST(SetThermostatDefaults, PartCodesRestoreTheirMembersOnly) {

@@ -22,7 +22,7 @@ TEST(FuzzReplay, CorpusAndRegressionsRunThroughTheirTargets) {
         std::stringstream bytes;
         bytes << in.rdbuf();
         SCOPED_TRACE(entry.path().string());
-        target.run(bytes.str());
+        target.run(bytes.str(), zav::fuzz::Depth::Replay);
         ++inputs;
       }
     }

@@ -116,7 +116,7 @@ TEST(InputSections, GenerationLeftOnAnEmptySlotDoesNotShiftTheLine) {
   EXPECT_EQ(back.model->inputs.keyColourValueOn[8], 123);
 }
 
-TEST(InputSections, ControlCharactersInTextsBecomeBlanks) {
+TEST(InputSections, LineBreaksInTextsBecomeBlanks) {
   auto m = newProject();
   m->inputs.combinationArea[0] = "E\r\nG";
   m->inputs.keyText[1] = "a\rb";

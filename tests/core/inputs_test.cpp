@@ -233,10 +233,10 @@ TEST(CameraLines, EmptyMarksGiveTheNewProjectCameras) {
   EXPECT_TRUE(m->inputs == newProject()->inputs);
 }
 
-TEST(CameraLines, PackedFieldsAreStoredUncheckedInFieldOrder) {
+TEST(CameraLines, PackedFieldsAreStoredInFieldOrder) {
   auto m = newProject();
   auto& lines = m->project.legacyGeneralLine;
-  const std::vector<std::string> web = {"1", "Tor", "1", "cam.local", "8080", "admin", "geheim", "50"};
+  std::vector<std::string> web = {"1", "Tor", "1", "cam.local", "8080", "admin", "geheim", "50"};
   lines[5] = pack(web) + "Rest";
   std::vector<std::string> app;
   for (int k = 1; k <= 14; ++k) app.push_back("f" + std::to_string(k));
@@ -247,11 +247,22 @@ TEST(CameraLines, PackedFieldsAreStoredUncheckedInFieldOrder) {
   UnpackWebAppCameraLines(*m);
   EXPECT_EQ(m->actions.cameras.regSwitch.get(9, 0, 0), 1);  // a packed camera keeps its links
   std::size_t f = 0;
-  for (auto field : WebAppCameraFields()) EXPECT_EQ((m->inputs.*field)[1], web[f++]);
+  for (auto field : WebAppCameraFields())
+    if (field != &InputsData::webAppCameraStreamLifetime) {
+      EXPECT_EQ((m->inputs.*field)[1], web[f++]);
+    }
   f = 0;
   for (auto field : AppCameraFields()) EXPECT_EQ((m->inputs.*field)[1], app[f++]);
-  EXPECT_EQ(m->inputs.webAppCameraStreamLifetime[1], "50");  // no clamp on this road
+  // The lifetime alone is taken as a file of the current format takes it: outside 120..3600 seconds, or no
+  // number at all, it opens as 120.
+  EXPECT_EQ(m->inputs.webAppCameraStreamLifetime[1], "120");
   EXPECT_EQ(m->inputs.appCameraActive[0], "0");
+  for (const char* lifetime : {"3600", "abc", " 300"}) {
+    web[7] = lifetime;
+    lines[5] = pack(web);
+    UnpackWebAppCameraLines(*m);
+    EXPECT_EQ(m->inputs.webAppCameraStreamLifetime[1], lifetime == std::string("abc") ? "120" : lifetime);
+  }
 }
 
 TEST(CameraLines, AMissingMarkerStopsTheRoutineWherePacked) {

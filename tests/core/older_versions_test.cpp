@@ -299,7 +299,7 @@ TEST(OlderVersions, SlotValuesThatDoNotFitAreNamedAndTheRestKept) {
   const InputsData& in = o.m->inputs;
   EXPECT_EQ(in.slotDeviceType[3 * 16 + 15], 40);
   EXPECT_EQ(in.slotAddress[3 * 16 + 15], "50");
-  EXPECT_EQ(in.slotAddressCount[3 * 16 + 15], "");
+  EXPECT_EQ(in.slotAddressCount[3 * 16 + 15], "0");  // a count that fits, so that the project saves soundly
   EXPECT_EQ(in.slotAddress[3 * 16 + 14], "");
   EXPECT_EQ(in.slotAddressCount[3 * 16 + 14], "1");
   EXPECT_EQ(in.slotAddress[3 * 16 + 13], "60");

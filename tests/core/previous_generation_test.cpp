@@ -75,7 +75,7 @@ std::unique_ptr<Model> filledModel() {
   in.appCameraKeyText2[2] = "Tor";
   in.webAppCameraHost[1] = "10.0.0.9";
   in.webAppCameraPassword[1] = "geheim";
-  in.webAppCameraStreamLifetime[1] = "50";  // no clamp on this road
+  in.webAppCameraStreamLifetime[1] = "300";
   in.keyEventLinkedFlag[40] = 1;
   in.keyEventLinkedFlag[41] = 2;  // only a 1 marks rows in the file
 
@@ -247,7 +247,7 @@ TEST(PreviousGeneration, FileOpensIntoTheModelItWasWrittenFrom) {
   EXPECT_EQ(o.m->inputs.keyColourValueOn[5 * 128 + 9], fresh->inputs.keyColourValueOn[5 * 128 + 9]);
   want->inputs.keyColourValueOn[5 * 128 + 9] = fresh->inputs.keyColourValueOn[5 * 128 + 9];
   expectSameModel(*want, *o.m);
-  EXPECT_EQ(o.m->inputs.webAppCameraStreamLifetime[1], "50");
+  EXPECT_EQ(o.m->inputs.webAppCameraStreamLifetime[1], "300");
 
   const ProjectGlobals& p = o.m->project;
   EXPECT_EQ(p.fileVersionText, "11.104");

@@ -86,10 +86,12 @@ TEST(TextTable, WritesFromItsOwnCellsAndPartsOfThem) {
   for (auto v : std::as_const(t)) EXPECT_EQ(v, "aaaaa");
 }
 
-// Random writes of every kind against a plain array of strings; the buffer stays within its bounds.
+// Random writes of every kind against a plain array of strings; the buffer stays within its bounds. Copies
+// of the table are taken now and then and copied back.
 TEST(TextTable, MatchesAnArrayOfStringsUnderRandomWrites) {
   constexpr std::size_t kN = 64;
   TextTable<kN> t;
+  TextTable<kN> copy;
   std::array<std::string, kN> ref;
   std::mt19937 rng(7);
   auto num = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -118,6 +120,46 @@ TEST(TextTable, MatchesAnArrayOfStringsUnderRandomWrites) {
     }
     ASSERT_EQ(t.liveChars(), live);
     ASSERT_LE(t.garbage(), std::max<std::size_t>(t.capacity(), 1024));
+    // A copy kept beside the table (copied again now and then, with or without garbage) and copied back.
+    if (num(0, 7) == 0) copy = t;
+    if (num(0, 50) == 0) {
+      t = copy;
+      ref = static_cast<std::array<std::string, kN>>(copy);
+    }
+  }
+}
+
+// A copy onto a table that holds the same cells is left out (model/change_stamp.h); every change to either side
+// makes the next copy a real one again.
+TEST(TextTable, CopiesAgainAfterEitherSideChanged) {
+  using Table = TextTable<6>;
+  using Texts = std::array<std::string, 6>;
+  const struct {
+    const char* change;
+    void (*apply)(Table&);
+  } changes[] = {
+      {"write", [](Table& t) { t[3] = "neu"; }},
+      {"append", [](Table& t) { t[0] += "x"; }},
+      {"empty", [](Table& t) { t[1].clear(); }},
+      {"fill", [](Table& t) { t.fill("f"); }},
+      {"swap", [](Table& t) { t.swap(0, 5); }},
+      {"move in", [](Table& t) { t = Table{"m"}; }},
+      {"move out", [](Table& t) { Table taken = std::move(t); }},
+      {"copy in", [](Table& t) {
+         static const Table other{"o", "p"};
+         t = other;
+       }},
+  };
+  const Table base{"a", "bb", "", "dddd", "e", "f"};
+  for (const auto& c : changes) {
+    for (bool changeSource : {true, false}) {
+      Table source = base;
+      Table copy = source;
+      copy = source;  // nothing to do
+      c.apply(changeSource ? source : copy);
+      copy = source;
+      EXPECT_EQ(static_cast<Texts>(copy), static_cast<Texts>(source)) << c.change << (changeSource ? " source" : " copy");
+    }
   }
 }
 

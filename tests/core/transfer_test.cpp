@@ -110,7 +110,12 @@ TEST(ConfigurationTransfer, SendsProjectTextThenDocumentAfterTheLoginAndShowsThe
   EXPECT_EQ(log[3].body, upload("descriptors", "Haus.XML", "text/xml", r.buffers.xmlText));
   EXPECT_EQ(r.buffers.xmlText.rfind("\xEF\xBB\xBF<?xml", 0), 0u);
   EXPECT_EQ(readFileBytes(r.store.file("setuprestore/Haus.zavnet")), text);
-  EXPECT_EQ(r.body, log[3].body);
+  // The uploads go out in pieces from where their texts are kept: neither the window's request body nor the
+  // request text holds a copy of the document.
+  EXPECT_EQ(r.body.find("----kelvarochunk"), std::string::npos);
+  EXPECT_TRUE(r.s.link.httpRequestText.starts_with("POST http://127.0.0.1:"));
+  EXPECT_TRUE(r.s.link.httpRequestText.ends_with("\r\n\r\n"));
+  EXPECT_EQ(r.s.link.httpRequestText.find("----kelvarochunk"), std::string::npos);
 
   EXPECT_TRUE(r.window.countdownModules.has_value());
   EXPECT_EQ(r.window.progress, 100);

@@ -1,5 +1,5 @@
 // The project file as a whole: the new project's file byte for byte, and a project with every table filled
-// through saving and opening.
+// through saving and opening, and texts that hold control characters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +8,10 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "projectfile/load_project.h"
+#include "projectfile/project_writer.h"
 #include "projectfile/save_project.h"
 #include "support/fake_ui.h"
+#include "support/large_installation.h"
 #include "support/random_model.h"
 #include "support/temp_dir.h"
 
@@ -65,32 +67,64 @@ TEST(WholeProjectFile, NewProjectFileIsTheReferenceFile) {
   EXPECT_TRUE(bytes == golden) << firstDifference(golden, bytes);
 }
 
-// Every table filled, every link cell set, texts at their longest: saving and opening gives the same model,
-// and saving that again gives the same bytes.
-TEST(WholeProjectFile, MaximalProjectSurvivesSaveAndOpen) {
-  auto src = test::MakeMaximalModel(20240611);
-  test::TempDir dir;
-  const std::string first = saveAs(*src, dir, "voll");
+// The maximal project (every table filled, every link cell set, texts at their longest) and the large
+// installation of the benchmarks: saving and opening gives the same model, and saving that again gives the
+// same bytes.
+TEST(WholeProjectFile, MaximalAndLargeProjectsSurviveSaveAndOpen) {
+  const std::pair<const char*, std::unique_ptr<Model> (*)()> projects[] = {
+      {"voll", [] { return test::MakeMaximalModel(20240611); }},
+      {"gross", &test::MakeLargeInstallation},
+  };
+  for (const auto& [name, make] : projects) {
+    SCOPED_TRACE(name);
+    auto src = make();
+    test::TempDir dir;
+    const std::string first = saveAs(*src, dir, name);
+
+    test::FakeServices fx;
+    auto back = makeModel();
+    NewProject(*back);
+    back->project.path = dir.file(std::string(name) + ".zavnet");
+    ASSERT_TRUE(LoadProject(*back, fx.services));
+    EXPECT_EQ(fx.log.text(), "");
+    EXPECT_TRUE(sameProjectGlobals(back->project, src->project));
+    EXPECT_TRUE(back->inputs == src->inputs);
+    EXPECT_TRUE(back->actuators == src->actuators);
+    EXPECT_TRUE(back->functions == src->functions);
+    for (EventSource s : kEventSources)
+      for (LinkTarget t : kLinkTargets) {
+        const auto a = src->actions.of(s).table(t).cells();
+        const auto b = back->actions.of(s).table(t).cells();
+        EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()))
+            << static_cast<int>(s) << "/" << static_cast<int>(t);
+      }
+
+    const std::string second = saveAs(*back, dir, "wieder");
+    EXPECT_TRUE(second == first) << firstDifference(first, second);
+    EXPECT_EQ(first.size(), second.size());
+  }
+}
+
+// Only CR and LF can cut a line or a value of the file: they are written as blanks, while every other byte of a
+// text (TAB and the other control characters included) is written and read back as typed.
+TEST(WholeProjectFile, TextsComeBackAsTypedExceptLineBreaks) {
+  auto m = makeModel();
+  NewProject(*m);
+  m->inputs.combinationArea[0] = "EG";
+  m->inputs.keyText[3] = "Licht\tK\xFC" "che\x01";
+  m->functions.timerName[5] = "\tTreppe\x1F";
+  m->actuators.upnpSlotFriendlyName[2] = "Wohn\tzimmer\x7F";
+  m->actuators.switchOutputText[7] = "Flur\r\nOst\n\t";
+  std::string text;
+  BuildSetupText(*m, text);
 
   test::FakeServices fx;
   auto back = makeModel();
   NewProject(*back);
-  back->project.path = dir.file("voll.zavnet");
-  ASSERT_TRUE(LoadProject(*back, fx.services));
-  EXPECT_EQ(fx.log.text(), "");
-  EXPECT_TRUE(sameProjectGlobals(back->project, src->project));
-  EXPECT_TRUE(back->inputs == src->inputs);
-  EXPECT_TRUE(back->actuators == src->actuators);
-  EXPECT_TRUE(back->functions == src->functions);
-  for (EventSource s : kEventSources)
-    for (LinkTarget t : kLinkTargets) {
-      const auto a = src->actions.of(s).table(t).cells();
-      const auto b = back->actions.of(s).table(t).cells();
-      EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()))
-          << static_cast<int>(s) << "/" << static_cast<int>(t);
-    }
-
-  const std::string second = saveAs(*back, dir, "wieder");
-  EXPECT_TRUE(second == first) << firstDifference(first, second);
-  EXPECT_EQ(first.size(), second.size());
+  ASSERT_TRUE(OpenProjectText(*back, fx.services, text + "\r\n"));
+  EXPECT_EQ(back->inputs.keyText[3], "Licht\tK\xFC" "che\x01");
+  EXPECT_EQ(back->functions.timerName[5], "\tTreppe\x1F");
+  EXPECT_EQ(back->actuators.upnpSlotFriendlyName[2], "Wohn\tzimmer\x7F");
+  EXPECT_EQ(back->actuators.switchOutputText[7], "Flur  Ost \t");
+  EXPECT_EQ(back->actuators.switchOutputText[8], "");
 }

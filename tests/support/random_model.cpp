@@ -5,12 +5,9 @@
 
 namespace zav::test {
 
-std::string RandomFill::text(bool commas) {
+std::string RandomFill::text() {
   std::string s(static_cast<std::size_t>(num(shortest_, longest_)), ' ');
-  for (char& c : s) {
-    c = static_cast<char>(num(32, 255));
-    if (!commas && c == ',') c = '.';
-  }
+  for (char& c : s) c = static_cast<char>(num(32, 255));
   payload_ += s.size();
   return s;
 }
@@ -259,14 +256,14 @@ void FillFunctions(Model& m, RandomFill& r) {
                         &f.thermostatValveTestInput, &f.thermostatValvePolarity, &f.thermostatValveFailState,
                         &f.thermostatValveDeblock, &f.thermostatAbsenceSetbackTimeout, &f.thermostatHeatUpTimeout})
       (*table)[t] = r.text();
-    // Decimal texts: a comma in them is repaired by the reader.
+    // Decimal numbers, as the thermostat window stores them (a text that is no number does not open).
     for (auto* table : {&f.thermostatHysteresis, &f.thermostatMeanWeight1, &f.thermostatAlarmLowerLimit,
                         &f.thermostatAlarmUpperLimit, &f.thermostatSetTemperatureHeating,
                         &f.thermostatSetTemperatureCooling, &f.thermostatNightSetbackTemperatureHeating,
                         &f.thermostatNightSetbackTemperatureCooling, &f.thermostatAbsenceSetbackTemperatureHeating,
                         &f.thermostatAbsenceSetbackTemperatureCooling, &f.thermostatSetRangeBottom,
                         &f.thermostatSetRangeTop, &f.thermostatSetbackRangeBottom, &f.thermostatSetbackRangeTop})
-      (*table)[t] = r.text(false);
+      (*table)[t] = r.counted(Dec(r.num(-99, 99)) + "." + Dec(r.num(0, 9)));
     for (int o = 0; o < kThermostatOutputs; ++o) {
       f.thermostatRegSwitchLink[2 * t][o] = r.i16(r.maximal() ? 1 : 0, 1);
       f.thermostatRegSwitchLink[2 * t + 1][o] = r.i16(r.maximal() ? 1 : 0, 1);

@@ -29,9 +29,8 @@ class RandomFill {
     payload_ += 4;
     return static_cast<std::int32_t>(rng_());
   }
-  // Characters 32..255 (no control characters, which the writer turns into blanks); `commas` false keeps
-  // "," out of texts that the reader repairs as decimal numbers.
-  std::string text(bool commas = true);
+  // Characters 32..255 (no control characters, which the writer turns into blanks).
+  std::string text();
   // A text that is not random (a number, a fixed word), counted as held by a table.
   std::string counted(std::string s) {
     payload_ += s.size();

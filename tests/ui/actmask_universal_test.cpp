@@ -101,6 +101,8 @@ TEST(Actmask_universal, RefusedTabsAndCancelQuestion) {
   r.run.fake.expectBox("Es sind keine Schaltaktoren DEZ");
   w.clickTab(kTabDez);
   EXPECT_EQ(w.editorTab(), kTabReg);
+  ASSERT_EQ(r.run.fake.shown.size(), 2u);
+  for (const MessageBoxRequest& box : r.run.fake.shown) EXPECT_EQ(box.icon, MsgIcon::Information);
 
   // Showing the dimmer view marks the editor as changed: Abbrechen asks, No keeps the window.
   w.clickTab(kTabDimmer);
@@ -137,6 +139,7 @@ TEST(Actmask_universal, DimmerLevelStoredAndThermostatConflictKeepsTheWindowOpen
   r.run.fake.expectBox(ansi("Die Verknüpfung mit einer Motorbaugruppe mit der neuen Technologie (G2) ist nicht "
                             "möglich. Verwenden Sie bitte einen virtuellen Kontakt"));
   w.clickRow(3);
+  EXPECT_EQ(r.run.fake.shown.back().icon, MsgIcon::Information);
   EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->currentItem()->text(0), "01");
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame4")->isHidden());
   EXPECT_EQ(child<QComboBox>(&w, "Combo1_4")->itemText(1), "Thermo");

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "actuators/markers.h"
 #include "actuators/markierung.h"
 #include "actuators/storentimer.h"
+#include "climate/up_down.h"
 #include "core/master_test_support.h"
 #include "live/live_frame.h"
 #include "model/model.h"
@@ -156,8 +156,8 @@ TEST(ActmaskInit, DimmerSliderQuickButtonsAndLimits) {
   for (std::size_t k = 4; k < 8; ++k) EXPECT_EQ(m.actuators.dimmerRestartState[k], 1);
   EXPECT_EQ(child<QLineEdit>(&w, "Intens_0")->text(), QStringLiteral("Wie vorher"));
 
-  auto* lower = child<QSpinBox>(&w, "UpDown_minWert_1");
-  auto* upper = child<QSpinBox>(&w, "UpDown_maxWert_1");
+  auto* lower = child<ui::UpDown>(&w, "UpDown_minWert_1");
+  auto* upper = child<ui::UpDown>(&w, "UpDown_maxWert_1");
   lower->setValue(30);
   upper->setValue(33);
   upper->setValue(32);
@@ -175,6 +175,47 @@ TEST(ActmaskInit, DimmerSliderQuickButtonsAndLimits) {
   EXPECT_EQ(child<QComboBox>(&w, "Combo4_0")->count(), 2);
 }
 
+// Where a control stands in its window.
+static QRect inWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+TEST(ActmaskInit, BarsStandOverTheirTabsRowsLineUpAndTheHintLiesOverTheEditor) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.actuators.switchModuleTechnology[5] = m.actuators.technologyList[5];
+  ui::Actmask_init w(r.run.ctx);
+  w.show();
+
+  // Each restart-state bar stands over the tab of its kind.
+  auto* tabs = child<QTabBar>(&w, "TabStrip1");
+  for (int i = 0; i < tabs->count(); ++i) {
+    QLabel* bar = child<QLabel>(&w, ui::IndexedName("Label10", tabs->tabData(i).toInt()).toLatin1().constData());
+    const QRect tab(tabs->mapTo(&w, tabs->tabRect(i).topLeft()), tabs->tabRect(i).size());
+    EXPECT_GE(bar->x(), tab.left()) << tabs->tabText(i).toStdString();
+    EXPECT_LE(bar->x() + bar->width(), tab.right() + 1) << tabs->tabText(i).toStdString();
+  }
+
+  // On the dimmer tab each channel's label and name stand level with its slider and its settings.
+  w.selectTabKind(ActuatorTabKind::RegDimmer);
+  for (int c = 0; c < 4; ++c) {
+    const int middle = inWindow(child(&w, ui::IndexedName("ausgangsbez_dimmer", c).toLatin1().constData())).center().y();
+    for (const char* name : {"Label2", "Slider1", "Intens", "Command1", "TextBox_minWert", "Combo3", "Command10"})
+      EXPECT_NEAR(inWindow(child(&w, ui::IndexedName(name, c).toLatin1().constData())).center().y(), middle, 1)
+          << name << " " << c;
+  }
+
+  // The hint of a dimmer technology change stays over the motor editor until "Weiter ...".
+  auto* combo2 = child<QComboBox>(&w, "Combo2");
+  combo2->setCurrentIndex(2);
+  emit combo2->activated(2);
+  w.selectTabKind(ActuatorTabKind::RegSwitch);
+  w.clickListEntry(QStringLiteral("05"));
+  w.openMotorEditor(false, 0);
+  QWidget* hint = child(&w, "Frame6");
+  QWidget* editor = child(&w, "Frame4");
+  ASSERT_TRUE(hint->isVisible() && editor->isVisible());
+  EXPECT_GT(w.children().indexOf(hint), w.children().indexOf(editor));
+}
+
 TEST(ActmaskInit, MotorEditorTimeEntryLocksAndStoring) {
   ActuatorRun r;
   Model& m = r.model();
@@ -190,12 +231,12 @@ TEST(ActmaskInit, MotorEditorTimeEntryLocksAndStoring) {
   EXPECT_FALSE(child<QTreeWidget>(&w, "ListView1")->isEnabled());
 
   w.openTimeEntry(0, Qt::LeftButton);
-  child<QSpinBox>(&w, "UpDown_Min")->setValue(10);
-  child<QSpinBox>(&w, "UpDown_ms")->setValue(10);
+  child<ui::UpDown>(&w, "UpDown_Min")->setValue(10);
+  child<ui::UpDown>(&w, "UpDown_ms")->setValue(10);
   r.run.fake.expectBox("Wert zu hoch, maximal 10 Minuten!");
   child<QPushButton>(&w, "Command23")->click();
   EXPECT_EQ(m.actuators.regMotorParameters.runTime[17], "02m00s.000");
-  child<QSpinBox>(&w, "UpDown_ms")->setValue(0);
+  child<ui::UpDown>(&w, "UpDown_ms")->setValue(0);
   child<QPushButton>(&w, "Command23")->click();
   EXPECT_EQ(m.actuators.regMotorParameters.runTime[17], "10m00s.000");  // stored at once
   r.run.fake.expectBox("Keine Funktion");
@@ -398,6 +439,13 @@ TEST(ActmaskInit, ATypedSourceTextSelectsNoOutput) {
   child<QPushButton>(&w, "Command18")->click();
   EXPECT_EQ(m.actuators.regMotorParameters.lockoutSource[16], "00");
   EXPECT_EQ(lockout->count(), 32 + 1);  // nothing was added to the list
+
+  // Nor does a text that differs from an entry in its letters only, once the list is left.
+  auto* cleaning = child<QComboBox>(&w, "Combo_Reinigung");
+  ASSERT_GE(cleaning->findText(QStringLiteral("o07-2: Wind")), 0);
+  typeAndLeave(cleaning, QStringLiteral("o07-2: wind"));
+  EXPECT_EQ(cleaning->currentIndex(), -1);
+  EXPECT_EQ(cleaning->currentText(), QStringLiteral("o07-2: wind"));
 }
 
 TEST(ActmaskInit, EveryWayOfClosingGivesThePictureViewerItsPage) {

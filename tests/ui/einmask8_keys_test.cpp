@@ -378,3 +378,28 @@ TEST(Einmask8Keys, TemperatureSensorButtonAndThermometerMark) {
   r.window->clickSlot(0);
   EXPECT_FALSE(r.kc().image14[0]->isVisibleTo(r.window.get()));
 }
+
+// A typed LED source or app feedback is taken only when it is an entry exactly, letter case included; a text
+// in other letters is refused and changes nothing.
+TEST(Einmask8Keys, TypedListEntriesCountLetterCase) {
+  KeysRun r(29, "12", 1, [](Model& m) { m.actuators.switchOutputText[26] = "Flur"; });
+  Model& m = r.m();
+  m.inputs.keyLedSource[2] = 641;
+  QComboBox* led = r.dv().comboLed[2];
+  r.run.fake.expectBox("Bitte Eingabe korrigieren.");
+  typeAndLeave(led, QStringLiteral("led dauernd aus"));
+  EXPECT_EQ(m.inputs.keyLedSource[2], 641);
+  typeAndLeave(led, QStringLiteral("LED dauernd aus"));
+  EXPECT_EQ(m.inputs.keyLedSource[2], 640);
+
+  r.keyMenu(5, r.dv().mnuEigenschaften);
+  r.kc().check7->click();
+  QComboBox* feedback = r.kc().combo1;
+  ASSERT_GE(feedback->findText(QStringLiteral("o03-2: Flur")), 0);
+  const std::string before = m.inputs.appKeyPropertyRecord[53][kAppFeedbackText];
+  r.run.fake.expectBox("Bitte Eingabe korrigieren.");
+  typeAndLeave(feedback, QStringLiteral("o03-2: flur"));
+  EXPECT_EQ(m.inputs.appKeyPropertyRecord[53][kAppFeedbackText], before);
+  typeAndLeave(feedback, QStringLiteral("o03-2: Flur"));
+  EXPECT_EQ(m.inputs.appKeyPropertyRecord[53][kAppFeedbackText], "o03-2: Flur");
+}

@@ -18,6 +18,7 @@
 #include "legacy/legacy_inputs.h"
 #include "legacy/pickers.h"
 #include "model/model.h"
+#include "platform/encoding.h"
 #include "shell_fixture.h"
 
 using namespace zav;
@@ -80,6 +81,7 @@ TEST(Einmask, GroupsMarksAndDeletion) {
   EXPECT_TRUE(el<QLabel>(&w, "E0", 2)->font().bold());
   run.fake.expectBox("Ausf\xFChren?", MsgResult::No);
   el<QPushButton>(&w, "Delete", 2)->click();
+  EXPECT_EQ(run.fake.shown.back().title, ansi("Warnung vor dem Löschen"));
   EXPECT_EQ(m.inputs.legacyInputText[50], "Bad");
   run.fake.expectBox("Ausf\xFChren?", MsgResult::Yes);
   el<QPushButton>(&w, "Delete", 2)->click();

@@ -113,6 +113,7 @@ TEST(InitFlash, SendsTheConfigurationWithCountdownSetsTheClockAndFetchesAndExpor
   bool closedEarly = true;
   closeCountdownWhenDone(&firstText, &closedEarly);
   clickButton(&w, "Command14");
+  EXPECT_TRUE(normalPointer());
   EXPECT_EQ(firstText, QStringLiteral("Neustart Master 3 Sekunden ..."));
   EXPECT_FALSE(closedEarly);
   const auto log = t.master.sim().requests();
@@ -136,6 +137,7 @@ TEST(InitFlash, SendsTheConfigurationWithCountdownSetsTheClockAndFetchesAndExpor
   EXPECT_EQ(t.run.ctx.clockTimeText, "07:30:00");
   t.run.fake.expectBox(ansi("Datum und Zeit wurden geändert"));
   clickButton(&w, "Command_uhrRichten");
+  EXPECT_TRUE(normalPointer());
   EXPECT_EQ(t.master.sim().requests().back().action, "setDateTime");
   EXPECT_NE(t.run.ctx.transfer.requestBody.find("<u:time format=\"hour:minute:second\">07:30:00</u:time>"),
             std::string::npos);
@@ -147,6 +149,7 @@ TEST(InitFlash, SendsTheConfigurationWithCountdownSetsTheClockAndFetchesAndExpor
   EXPECT_EQ(t.run.ctx.services().clipboard.text(), link);
   t.run.dialogs.saveAnswers.push_back(t.dir.file("Haus_RESTORED"));
   clickButton(&w, "Command17");
+  EXPECT_TRUE(normalPointer());
   EXPECT_EQ(readFileBytes(t.dir.file("Haus_RESTORED.zavnet")), t.run.ctx.model().project.setupFileText + "\r\n");
 
   // The export of the document sent.
@@ -166,6 +169,7 @@ TEST(InitFlash, AFailedUploadStartsNoCountdown) {
   w.show();
   t.run.fake.expectBox("Fehler: HTTP/1.1 500 Internal Server Error");
   clickButton(&w, "Command14");
+  EXPECT_TRUE(normalPointer());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(t.master.sim().requests().back().path, "/maintenance/setuprestore.html");
   EXPECT_NE(w.traceText().find("Setup-Datei zum Master senden ...\r\nFehler: HTTP/1.1 500 Internal Server Error\r\n"),
@@ -293,4 +297,57 @@ TEST(InitFlash, EnterAndEscInTheTextBoxesSendNothingAndKeepTheWindow) {
   }
   EXPECT_TRUE(t.master.sim().requests().empty());
   EXPECT_TRUE(t.run.ctx.transfer.requestBody.empty());
+}
+
+// Every way a transfer ends leaves the normal pointer, however often the work turned the busy pointer on: the
+// login cancelled, a silent master (with the clock and the copies after it), and the refusals before anything
+// is sent. (The transfer that is sent and the refused upload are above.)
+TEST(InitFlash, ThePointerIsNormalAfterEveryEndOfTheWork) {
+  struct Case {
+    const char* name;
+    mastersim::Fault fault;
+    std::function<void(TransferRun&)> prepare;
+    const char* box;  // the box of the end; null: a message about the missing answer
+  };
+  const Case cases[] = {
+      {"login cancelled", mastersim::Fault::None, [](TransferRun& t) { t.s.prompt.cancel = true; },
+       "Benutzername oder Passwort ist falsch"},
+      {"silent master", mastersim::Fault::Silent,
+       [](TransferRun& t) {
+         t.run.ctx.masterLink.limits.awaitMs = 50;
+         t.run.ctx.masterLink.limits.deadlineMs = 150;
+       },
+       nullptr},
+      {"no file yet", mastersim::Fault::None, [](TransferRun& t) { t.run.ctx.model().project.hasFile = 0; },
+       "bitte zuerst speichern"},
+      {"no weather station", mastersim::Fault::None,
+       [](TransferRun& t) {
+         t.run.ctx.model().functions.weatherStationType = 2;
+         t.run.ctx.model().functions.clockSyncMode = 1;
+       },
+       "keine Wetterstation definiert"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mastersim::Options o;
+    o.fault = c.fault;
+    TransferRun t(o);
+    c.prepare(t);
+    if (c.box)
+      t.run.fake.expectBox(c.box);
+    else
+      t.run.fake.allowAnyBox();
+    ui::Init_flash w(t.run.ctx);
+    w.show();
+    clickButton(&w, "Command14");
+    EXPECT_TRUE(normalPointer());
+    EXPECT_TRUE(child<QWidget>(&w, "Frame1")->isEnabled());
+    if (c.fault != mastersim::Fault::Silent) continue;
+    for (const char* button : {"Command_uhrRichten", "Command1", "Command17"}) {
+      const std::size_t boxes = t.run.fake.shown.size();
+      clickButton(&w, button);
+      EXPECT_GT(t.run.fake.shown.size(), boxes) << button;
+      EXPECT_TRUE(normalPointer()) << button;
+    }
+  }
 }

@@ -144,6 +144,7 @@ TEST(SwitchTestWindow, ReadsSwitchesBlinksAndRestoresOnClosing) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(r.sim().channelAttributes("masterOutModule", 7, 3), "outState=\"off\"");  // as read at opening
   EXPECT_NE(w.test().trace.find("perform=\"clear\""), std::string::npos);
+  EXPECT_TRUE(normalPointer());
 }
 
 TEST(SwitchTestWindow, PushButtonShowsItsOutputsAndClosesItselfOnAnUnknownModule) {
@@ -217,6 +218,7 @@ TEST(MotorTestWindow, DrivesMotorsRefreshesAndKeepsSlatButtonsOfDrivesWithoutSla
   EXPECT_TRUE(waitFor([&] { return r.requestCount() >= before + 2; }));
   periodic->click();
   EXPECT_TRUE(child<QPushButton>(&w, "Command3")->isEnabled());
+  EXPECT_TRUE(normalPointer());
 }
 
 TEST(MotorTestWindow, PushButtonShowsOnlyItsMotorOutput) {
@@ -268,6 +270,7 @@ TEST(InfofensterWindow, ReadsTheMasterTogglesTheInterfaceAndResets) {
   EXPECT_TRUE(child<QLineEdit>(&w, "Text2")->text().startsWith(QStringLiteral("ZAVnet-Master/1.6.2.1")));
   EXPECT_TRUE(child<QLineEdit>(&w, "Text3")->text().contains(QStringLiteral(" Uhr, ")));
   EXPECT_TRUE(child<QPushButton>(&w, "Command2")->isEnabled());
+  EXPECT_TRUE(normalPointer());
 
   r.run.fake.expectBox("Wollen Sie wirklich den KELVARO Master neu starten?", MsgResult::No);
   child<QPushButton>(&w, "Command3")->click();
@@ -287,6 +290,7 @@ TEST(InfofensterWindow, ReadsTheMasterTogglesTheInterfaceAndResets) {
   EXPECT_EQ(r.sim().resets(), 1);
   EXPECT_TRUE(r.run.ctx.model().login.userName.empty());
   EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text1")->toPlainText().endsWith(QStringLiteral("Neustart fertig")));
+  EXPECT_TRUE(normalPointer());
 }
 
 TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
@@ -313,6 +317,7 @@ TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
   const QString listing = child<QPlainTextEdit>(&w, "Text1")->toPlainText();
   EXPECT_TRUE(listing.contains(QStringLiteral("UPnP-Gerätenummer im Netzwerk: [1]")));
   EXPECT_TRUE(listing.contains(QStringLiteral("friendlyName        Kueche")));
+  EXPECT_TRUE(normalPointer());
 
   r.run.fake.expectBox("Das Textfeld");
   child<QPushButton>(&w, "Command5_0")->click();

@@ -3,14 +3,20 @@
 // deletion resets the module, and closing enforces the description rule and reports circular references.
 #include "logic/logic_fenster.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "climate/up_down.h"
 #include "model/model.h"
@@ -131,4 +137,80 @@ TEST(LogicFenster, DescriptionRuleAndDeletion) {
   w.contextCommand(1, 2);
   EXPECT_EQ(m.actions.logic.timer.get(19, 1), 2);
   run.fake.verifyAllShown();
+}
+
+namespace {
+
+// Presses and releases the left mouse button on the check box of entry `row`, as a click on it does.
+void clickCheckBox(QListWidget* list, int row) {
+  const QRect r = list->visualItemRect(list->item(row));
+  const QStyle* style = list->style();
+  const int x = r.left() + style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1 +
+                style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) / 2;
+  const QPointF at(x, r.center().y());
+  const QPointF global = list->viewport()->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &release);
+}
+
+}  // namespace
+
+// A click on the check box of another entry picks that entry, as a click on the entry does: its tick reaches
+// the model at "Schliessen" in each window whose list has check boxes.
+TEST(ModuleCheckLists, ATickOnAnotherEntryIsKept) {
+  struct Case {
+    const char* window;
+    std::function<TextRef(Model&)> description, active;
+  };
+  const Case cases[] = {
+      {"Logic_Fenster", [](Model& m) { return m.functions.logicDescription[5]; },
+       [](Model& m) { return m.functions.logicActive[5]; }},
+      {"Funktionsmodule", [](Model& m) { return m.functions.functionModuleDescription[5]; },
+       [](Model& m) { return m.functions.functionModuleActive[5]; }},
+      {"Wetterlogik", [](Model& m) { return m.functions.weatherDescription[5]; },
+       [](Model& m) { return m.functions.weatherEnabledText[5]; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    MemorySettingsStore store;
+    ProgramRun run(store);
+    Model& m = run.ctx.model();
+    c.description(m) = "Fenster";
+    int shownRow = -1;
+    Qt::CheckState tick = Qt::Unchecked;
+    whenModal([&](QWidget* w) {
+      auto* list = child<QListWidget>(w, "List1");
+      clickCheckBox(list, 5);
+      shownRow = list->currentRow();
+      tick = list->item(5)->checkState();
+      child<QPushButton>(w, "Command1")->click();
+    });
+    ASSERT_TRUE(run.ctx.openWindow(c.window, nullptr));
+    EXPECT_EQ(tick, Qt::Checked);
+    EXPECT_EQ(shownRow, 5);
+    EXPECT_EQ(std::string(c.active(m)), "1");
+  }
+}
+
+// The right mouse button on a wait or repeat time only names the other button; no edit menu follows.
+TEST(LogicFenster, RightButtonOnATimeShowsOnlyTheHint) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Logic_Fenster w(run.ctx);
+  w.show();
+  child<QListWidget>(&w, "List1")->item(0)->setCheckState(Qt::Checked);
+  auto* time = child<QLineEdit>(&w, "Text10_0");
+  ASSERT_TRUE(time->isEnabled());
+  const QPointF at(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, at, time->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+  run.fake.expectBox("Keine Funktion, bitte die andere Maustaste benutzen.");
+  QApplication::sendEvent(time, &press);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at.toPoint(), time->mapToGlobal(at.toPoint()));
+  QApplication::sendEvent(time, &menu);
+  QWidget* popup = QApplication::activePopupWidget();
+  EXPECT_EQ(popup, nullptr);
+  if (popup) popup->close();
 }

@@ -2,7 +2,9 @@
 // What the window tests of the shell share: a context whose message boxes and file dialogs are scripted, a
 // settings store that outlives one program run, and acting on the next modal window.
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -82,6 +84,21 @@ inline void pressKey(QWidget* w, int key) {
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
 }
+
+// Types `text` key by key into the editable list `box` and leaves the list, as the user does.
+inline void typeAndLeave(QComboBox* box, const QString& text) {
+  QLineEdit* edit = box->lineEdit();
+  edit->clear();
+  for (QChar c : text) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit, &key);
+  }
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(box, &out);
+}
+
+// The mouse pointer is the normal one: no busy pointer (or any other) is left over the program.
+inline bool normalPointer() { return QApplication::overrideCursor() == nullptr; }
 
 template <class T = QWidget>
 T* child(QWidget* parent, const char* name) {

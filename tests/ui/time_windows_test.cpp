@@ -812,6 +812,13 @@ TEST(UhrWindow, HiddenCommandsRowLabelsAndMarker) {
   EXPECT_FALSE(w.rowMarker()->isHidden());
   EXPECT_EQ(w.rowMarker()->y(), w.description(6)->y());
   EXPECT_EQ(w.rowMarker()->width(), w.rowMarker()->parentWidget()->width());
+
+  // After a page switch no row keeps the focus: the dummy button takes it, a button without room that shows
+  // nothing.
+  w.dayTabs()->setCurrentIndex(1);
+  auto* dummy = w.findChild<QPushButton*>("Button_Dummy");
+  EXPECT_TRUE(dummy->hasFocus());
+  EXPECT_TRUE(dummy->size().isEmpty());
 }
 
 TEST(UhrWindow, AClockNameShownByAPageSwitchCountsAsAnEdit) {
@@ -853,6 +860,14 @@ TEST(TimerTreppWindow, ValueBoxesFocusAndRowMarker) {
   focusIn(w.durationBox(50));
   EXPECT_EQ(w.nameBox(12)->styleSheet(), "background-color: #FFFF00");
   EXPECT_EQ(w.nameBox(4)->styleSheet(), "");
+
+  // A page switch leaves the focus on the dummy button, a button without room that shows nothing.
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+  w.findChild<QTabBar*>("TabStrip1")->setCurrentIndex(1);
+  auto* dummy = w.findChild<QPushButton*>("Button_Dummy");
+  EXPECT_TRUE(dummy->hasFocus());
+  EXPECT_TRUE(dummy->size().isEmpty());
 }
 
 TEST(SunInfoWindow, CalendarOpensFromTheDateAndClosesOnTheFrames) {

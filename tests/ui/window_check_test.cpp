@@ -87,11 +87,7 @@ const std::vector<Exception> kDeliberate = {
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
 // longer finds its fault, so that a mended window leaves the table at once.
 const std::vector<Exception> kNotYetMended = {
-    {"Actmask_universal", "Text1_0", Fault::Text, ""},
-    {"Actmask_universal", "Text1_5", Fault::Text, ""},
     {"Enocean_Definition", "Combo_Empfaenger", Fault::Text, ""},
-    {"Timer_trepp", "Button_Dummy", Fault::Text, ""},
-    {"Uhr", "Button_Dummy", Fault::Text, ""},
 };
 
 struct Finding {

@@ -7,16 +7,31 @@
 //     payload_bytes   the sum of its table sizes: every value filled, texts by their characters, numbers by
 //                     their width
 //     ratio           model_bytes / payload_bytes
-// Run the two steps as two processes, so that building the project does not count in the peak.
+//   model-memory generate <file> [percent]
+//                               opens the file, keeps the links of the first <percent> of every source's events
+//                               (all of them without), runs the complete generation of the configuration
+//                               document as the transfer does and reports:
+//     document_bytes  the size of the document
+//     lists_bytes     the size of the module lists it was joined from
+//     largest_list    the size of the largest of them
+//     before_kb       the resident memory with the project loaded, before the generation
+//     peak_kb         the peak resident memory during the generation
+//     extra_ratio     (peak_kb - before_kb) / the document's size: what the generation holds beside the model
+//     seconds         the wall time of the generation
+// Run the steps as separate processes, so that building the project does not count in the peak.
 #include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <new>
 #include <string>
 
+#include "descriptor/complete_generation.h"
+#include "descriptor/document.h"
 #include "model/model.h"
 #include "model/new_project.h"
 #include "projectfile/load_project.h"
@@ -26,7 +41,11 @@
 
 namespace {
 
-std::size_t liveHeap = 0;  // bytes of the heap blocks handed out by operator new and not yet freed
+// The bytes of the heap blocks handed out and not yet freed, whatever handed them out (operator new, calloc).
+std::size_t liveHeap() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
 
 long statusKb(const char* key) {
   std::ifstream in("/proc/self/status");
@@ -38,33 +57,64 @@ long statusKb(const char* key) {
 
 constexpr std::uint32_t kSeed = 20240611;
 
+// Sets the peak resident memory (VmHWM) back to the current one.
+void resetPeak() {
+  std::ofstream out("/proc/self/clear_refs");
+  out << "5";
+}
+
+// The project of the file, opened as the program does; nothing (after a notice) when it does not open.
+std::unique_ptr<zav::Model> openProject(const std::string& file, zav::test::QuietServices& s) {
+  auto m = zav::makeModel();
+  zav::NewProject(*m);
+  m->project.path = file;
+  if (zav::LoadProject(*m, s.services)) return m;
+  std::fprintf(stderr, "the file did not open\n");
+  return nullptr;
+}
+
+int generate(const std::string& file, double percent, zav::test::QuietServices& s) {
+  const auto m = openProject(file, s);
+  if (!m) return 1;
+  for (zav::EventSource source : zav::kEventSources) {
+    const int events = zav::EventCount(source);
+    zav::ClearActionEvents(*m, source, static_cast<int>(events * percent / 100.0), events - 1);
+  }
+  malloc_trim(0);
+  resetPeak();
+  const long beforeKb = statusKb("VmRSS:");
+  zav::DescriptorBuffers buffers;
+  zav::NullDescriptorTrace trace;
+  zav::RecordingProgress progress;
+  bool focused = false;
+  const auto start = std::chrono::steady_clock::now();
+  zav::GenerateControlDescriptor(*m, buffers, trace, progress, focused);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const long peakKb = statusKb("VmHWM:");
+  std::size_t lists = 0, largest = 0;
+  for (const std::string& l : buffers.lists) {
+    lists += l.size();
+    largest = std::max(largest, l.size());
+  }
+  const double document = static_cast<double>(buffers.xmlText.size());
+  std::printf("document_bytes %zu\nlists_bytes    %zu\nlargest_list   %zu\nbefore_kb      %ld\npeak_kb        %ld\n"
+              "extra_ratio    %.2f\nseconds        %.2f\n",
+              buffers.xmlText.size(), lists, largest, beforeKb, peakKb,
+              static_cast<double>(peakKb - beforeKb) * 1024.0 / document, took.count());
+  return 0;
+}
+
 }  // namespace
 
-// The replaced operator new takes its blocks from malloc, so free is the matching release.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr) throw std::bad_alloc();
-  liveHeap += malloc_usable_size(p);
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (p == nullptr) return;
-  liveHeap -= malloc_usable_size(p);
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "write") != 0 && std::strcmp(argv[1], "open") != 0)) {
-    std::fprintf(stderr, "usage: model-memory write|open <file>\n");
+  const bool generating = argc >= 3 && argc <= 4 && std::strcmp(argv[1], "generate") == 0;
+  if (!generating && (argc != 3 || (std::strcmp(argv[1], "write") != 0 && std::strcmp(argv[1], "open") != 0))) {
+    std::fprintf(stderr, "usage: model-memory write|open <file> | generate <file> [percent]\n");
     return 2;
   }
   const std::string file = argv[2];
   zav::test::QuietServices s;
+  if (generating) return generate(file, argc == 4 ? std::atof(argv[3]) : 100.0, s);
   if (std::strcmp(argv[1], "write") == 0) {
     auto m = zav::test::MakeMaximalModel(kSeed);
     m->project.path = file;
@@ -72,16 +122,11 @@ int main(int argc, char** argv) {
     return zav::SaveProject(*m, s.services) ? 0 : 1;
   }
 
-  const std::size_t heapBefore = liveHeap;
-  auto m = zav::makeModel();
-  zav::NewProject(*m);
-  m->project.path = file;
-  if (!zav::LoadProject(*m, s.services)) {
-    std::fprintf(stderr, "the file did not open\n");
-    return 1;
-  }
+  const std::size_t heapBefore = liveHeap();
+  const auto m = openProject(file, s);
+  if (!m) return 1;
   // What the opening left besides the model: the services' log and settings are a few bytes.
-  const std::size_t modelBytes = liveHeap - heapBefore;
+  const std::size_t modelBytes = liveHeap() - heapBefore;
   const long peakKb = statusKb("VmHWM:");
   std::size_t payload = 0;
   zav::test::MakeMaximalModel(kSeed, &payload);

@@ -28,6 +28,7 @@
 #include "actions/editor_widgets.h"
 #include "actions/live_dimmer.h"
 #include "app_context.h"
+#include "control_kit.h"
 #include "model/actuators.h"
 #include "model/conversions.h"
 #include "platform/encoding.h"
@@ -74,6 +75,8 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   auto* body = new QHBoxLayout;
   frame5_ = named(new QGroupBox, "Frame5");
   auto* listLayout = new QVBoxLayout(frame5_);
+  // The list is 105 twips narrower than its frame, so that its three columns fit beside the scroll bar.
+  listLayout->setContentsMargins(3, 6, 3, 6);
   list_ = named(new QTreeWidget, "ListView1");
   list_->setRootIsDecorated(false);
   list_->setColumnCount(3);
@@ -149,6 +152,8 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
     ctx_.openWindow("Fotos", this);
   });
   connect(command20_, &QPushButton::clicked, this, [this] { ctx_.openWindow("Hilfefenster", this); });
+  for (int view : {kSwitchView, kDimmerView, kMotorView, kDezView})
+    for (int row = 0; QLineEdit* box = markerBox(view, row); ++row) MakePressBox(box);
 
   load();
 }
@@ -239,6 +244,7 @@ void Actmask_universal::buildSwitchFrame() {
   auto* infoAll = named(new QPushButton("Info alle ..."), "Command30");
   g->addWidget(infoAll, 12, 1);
   connect(infoAll, &QPushButton::clicked, this, [this] { markAll(kSwitchView); });
+  PackRows(g, 13);
 }
 
 void Actmask_universal::buildDimmerFrame() {
@@ -371,6 +377,7 @@ void Actmask_universal::buildDimmerFrame() {
   auto* infoAll = named(new QPushButton("Info alle ..."), "Command33");
   g->addWidget(infoAll, 7, 3);
   connect(infoAll, &QPushButton::clicked, this, [this] { markAll(kDimmerView); });
+  PackRows(g, 8);
 }
 
 void Actmask_universal::buildSingleFrames() {
@@ -499,6 +506,7 @@ void Actmask_universal::buildAudioFrame() {
       menu->popup(QCursor::pos());
     });
   }
+  PackRows(g, 17);
 }
 
 void Actmask_universal::buildClockFrame() {
@@ -525,6 +533,8 @@ void Actmask_universal::buildClockFrame() {
       menu->popup(QCursor::pos());
     });
   }
+  PackRows(g, 4);
+  g->setColumnStretch(1, 1);
 }
 
 void Actmask_universal::buildMenus() {
@@ -675,7 +685,7 @@ void Actmask_universal::tabClicked(int position) {
   editorTab_ = tabStrip_->tabData(position).toInt();
   label4_->hide();
   if (EditorTabRefused(kind_, editorTab_)) {
-    ctx_.services().ui.message(ansi("Diese Funktionen sind hier nicht möglich"), MsgButtons::Ok, MsgIcon::None,
+    ctx_.services().ui.message(ansi("Diese Funktionen sind hier nicht möglich"), MsgButtons::Ok, MsgIcon::Information,
                                "Info");
     filling_ = true;
     editorTab_ = lastEditorTab_;
@@ -685,7 +695,7 @@ void Actmask_universal::tabClicked(int position) {
   }
   if (editorTab_ == kTabDez && !HasDezActuators(ctx_.model())) {
     ctx_.services().ui.message("Es sind keine Schaltaktoren DEZ (dezentral) vorhanden.", MsgButtons::Ok,
-                               MsgIcon::None, "Information");
+                               MsgIcon::Information, "Information");
     for (QGroupBox* f : {frame5_, frame1_, frame3_, frame4_, frame9_, frame10_, frame11_, frame2_, frame7_}) f->hide();
     const int back = EditorTabPosition(lastEditorTab_);
     if (back >= 0) tabStrip_->setCurrentIndex(back);
@@ -785,6 +795,9 @@ void Actmask_universal::fillModuleList() {
     return;
   }
   const ModuleListColumns layout = ModuleListLayout(tag);
+  // The list is 6255 twips wide beside the module views, 7455 beside the timer and function-module frames; the
+  // view takes the rest of the window.
+  frame5_->setFixedWidth((tag == kTabTimer || tag == kTabFunctionModule ? 7455 : 6255) / 15);
   frame5_->setTitle(qs(layout.frameCaption));
   list_->setHeaderLabels({qs(layout.headers[0]), qs(layout.headers[1]), qs(layout.headers[2])});
   for (int c = 0; c < 3; ++c) list_->setColumnWidth(c, layout.widths[u(c)] / 15);
@@ -917,7 +930,7 @@ void Actmask_universal::rowClicked(QTreeWidgetItem* item) {
             ansi("Die Verknüpfung mit einer Motorbaugruppe mit der neuen Technologie (G2) ist nicht möglich. "
                  "Verwenden Sie bitte einen virtuellen Kontakt und verknüpfen Sie diesen auf einen Eingang eines "
                  "Logikmoduls."),
-            MsgButtons::Ok, MsgIcon::None, "Information");
+            MsgButtons::Ok, MsgIcon::Information, "Information");
         session_->currentSwitchModule = remembered;
         if (QTreeWidgetItem* row = rowOf(remembered)) {
           list_->setCurrentItem(row);

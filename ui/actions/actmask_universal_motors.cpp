@@ -155,6 +155,7 @@ void Actmask_universal::buildMotorFrame(MotorFrame f) {
   auto* infoAll = named(new QPushButton("Info alle ..."), n.infoAll);
   g->addWidget(infoAll, 1 + 2 * rows, 6);
   connect(infoAll, &QPushButton::clicked, this, [this, view] { markAll(view); });
+  PackRows(g, 2 + 2 * rows);
 }
 
 void Actmask_universal::buildMotorMenus() {

@@ -3,6 +3,7 @@
 // and list filling without running the list's handlers.
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -46,6 +47,10 @@ inline void selectPosition(QComboBox* box, int position) {
   QSignalBlocker block(box);
   box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
 }
+
+// The rows of a view's grid stand right under their headings: the room left over goes below them, to the
+// first free row.
+inline void PackRows(QGridLayout* g, int firstFreeRow) { g->setRowStretch(firstFreeRow, 1); }
 
 template <class W>
 W* named(W* w, const QString& name) {

@@ -15,10 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "actuators/dez_actuator.h"
 #include "actuators/dimmer_settings.h"
@@ -26,8 +26,11 @@
 #include "actuators/markers.h"
 #include "actuators/switch_technology.h"
 #include "app_context.h"
+#include "control_kit.h"
+#include "climate/up_down.h"
 #include "live/live_frame.h"
 #include "model/conversions.h"
+#include "place.h"
 #include "shell/shell_pictures.h"
 #include "text.h"
 #include "widget_events.h"
@@ -63,7 +66,7 @@ QLineEdit* NameBox(QWidget* parent, const QString& name, const QString& tip) {
 // A read-only marker box that reports mouse presses.
 class MarkerBox : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  explicit MarkerBox(QWidget* parent = nullptr) : QLineEdit(parent) { MakePressBox(this); }
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers)> pressed;
 
  protected:
@@ -75,7 +78,7 @@ class MarkerBox : public QLineEdit {
 // A read-only time field that opens the time entry on a press.
 class TimeField : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  explicit TimeField(QWidget* parent = nullptr) : QLineEdit(parent) { MakePressBox(this); }
   std::function<void(Qt::MouseButton)> pressed;
 
  protected:
@@ -100,6 +103,21 @@ class CopyButton : public QPushButton {
     QPushButton::mouseReleaseEvent(e);
     if (released) released(QApplication::widgetAt(e->globalPosition().toPoint()));
   }
+};
+
+// The tab strip of the three actuator kinds: tabs of one width, 2040 twips apart, so that each restart-state
+// bar above the strip stands over its own tab.
+class KindTabs : public QTabBar {
+ public:
+  explicit KindTabs(QWidget* parent) : QTabBar(parent) { setExpanding(false); }
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize s = QTabBar::tabSizeHint(index);
+    s.setWidth(std::max(s.width(), px(2040)));
+    return s;
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };
 
 void FillCoded(QComboBox* c, const ActuatorsData& a, std::initializer_list<int> codes) {
@@ -140,7 +158,7 @@ Actmask_init::Actmask_init(AppContext& ctx, QWidget* parent) : Window(parent), c
 
   const std::string preset = ctx_.handOver.dezAddressPreset;
   auto closeItself = [&](const char* text) {
-    ctx_.services().ui.message(text, MsgButtons::Ok, MsgIcon::Information, "Info");
+    ctx_.services().ui.message(ansi(text), MsgButtons::Ok, MsgIcon::Information, "Info");
     m.project.picturePage = m.project.savedPicturePage;
     loaded_ = false;
   };
@@ -172,7 +190,7 @@ Actmask_init::Actmask_init(AppContext& ctx, QWidget* parent) : Window(parent), c
 void Actmask_init::buildWindow() {
   Model& m = model();
   resize(px(19890), px(10170));
-  tabs_ = new QTabBar(this);
+  tabs_ = new KindTabs(this);
   tabs_->setObjectName("TabStrip1");
   tabs_->setGeometry(px(120), px(360), px(8415), px(500));
   const std::pair<const char*, int> tabSpecs[] = {{"Schaltaktoren REG", 1}, {"Schaltaktoren DEZ", 3}, {"Dimmaktoren REG", 2}};
@@ -191,6 +209,8 @@ void Actmask_init::buildWindow() {
   frame5_->setObjectName("Frame5");
   frame5_->setGeometry(px(120), px(960), px(6255), px(8055));
   auto* f5 = new QVBoxLayout(frame5_);
+  // The list is 105 twips narrower than its frame, so that its three columns fit beside the scroll bar.
+  f5->setContentsMargins(3, 6, 3, 6);
   filter_ = new QCheckBox(QStringLiteral("Nur Baugruppen mit «Ein» und «Wie vorher» anzeigen"), frame5_);
   filter_->setObjectName("Check_verkn");
   list_ = new QTreeWidget(frame5_);
@@ -285,6 +305,10 @@ void Actmask_init::buildWindow() {
   buildDimmerView();
   buildDezView();
   buildMotorEditor();
+  // The frames that lie over each other stack, from the bottom: the views, the motor editor, the hint of the
+  // dimmer technology, the time entry.
+  for (QWidget* f : std::initializer_list<QWidget*>{frame1_, frame10_, frame3_, frame11_, frame4_, frame6_, frame13_})
+    f->raise();
 
   label4_ = new QLabel(this);
   label4_->setObjectName("Label4");
@@ -411,6 +435,8 @@ void Actmask_init::buildSwitchViews() {
   connect(command3_, &QPushButton::clicked, this, [this] { setSwitchRestart(1); });
   connect(command4_, &QPushButton::clicked, this, [this] { setSwitchRestart(2); });
   connect(info30, &QPushButton::clicked, this, [this] { infoAll(OutputRowKind::RegSwitch); });
+  // In every view the rows stand right under their headings; what room is left stays below them.
+  g1->setRowStretch(10, 1);
 
   frame10_ = new QGroupBox(this);
   frame10_->setObjectName("Frame10");
@@ -481,38 +507,50 @@ void Actmask_init::buildSwitchViews() {
   info32->setObjectName("Command32");
   g10->addWidget(info32, 5, 3);
   connect(info32, &QPushButton::clicked, this, [this] { infoAll(OutputRowKind::RegMotor); });
+  g10->setRowStretch(6, 1);
   frame1_->hide();
   frame10_->hide();
 }
 
 void Actmask_init::buildDimmerView() {
+  // The two panels lie over the channel rows' right part, at left 12600 and top 3000 of the window; each row of
+  // a panel stands level with its channel's label and name, one row every kRowPitch pixels.
+  constexpr int kPanelLeft = px(12600 - 6480), kPanelTop = px(3000 - 1920);
+  constexpr int kPanelWidth = px(13215) - kPanelLeft - 6, kPanelHeight = px(7095) - kPanelTop - 6;
+  constexpr int kHeadTop = 18, kRowPitch = 34;
+  // The middle of channel c's row, in the panels and in the frame.
+  auto rowMiddle = [](int c) { return kHeadTop + 35 + c * kRowPitch; };
+  auto frameMiddle = [rowMiddle](int c) { return kPanelTop + rowMiddle(c); };
+  auto head = [](QWidget* parent, const char* name, const QString& text, const QString& tip, int x, int y) {
+    auto* h = new QLabel(text, parent);
+    h->setObjectName(name);
+    h->setToolTip(tip);
+    h->move(x, y);
+    h->adjustSize();
+    return h;
+  };
+
   frame3_ = new QGroupBox(this);
   frame3_->setObjectName("Frame3");
   frame3_->setGeometry(px(6480), px(1920), px(13215), px(7095));
-  auto* g = new QGridLayout(frame3_);
-  auto* h9 = new QLabel(QStringLiteral("Ausgang"), frame3_);
-  h9->setObjectName("Text9");
-  h9->setToolTip(QStringLiteral("Adresse und Klemme"));
-  auto* h8 = new QLabel(QStringLiteral("Ausgangsbezeichnung"), frame3_);
-  h8->setObjectName("Text8");
-  h8->setToolTip(kSwitchTip);
-  g->addWidget(h9, 0, 0);
-  g->addWidget(h8, 0, 1);
+  head(frame3_, "Text9", QStringLiteral("Ausgang"), QStringLiteral("Adresse und Klemme"), 12, kPanelTop + kHeadTop);
+  head(frame3_, "Text8", QStringLiteral("Ausgangsbezeichnung"), kSwitchTip, 60, kPanelTop + kHeadTop);
   tabs2_ = new QTabBar(frame3_);
   tabs2_->setObjectName("TabStrip2");
+  tabs2_->setExpanding(false);
   tabs2_->addTab(QStringLiteral("Helligkeit"));
   tabs2_->addTab(QStringLiteral("Erweiterte Eigenschaften"));
-  g->addWidget(tabs2_, 0, 3);
+  tabs2_->setGeometry(kPanelLeft, kPanelTop - 26, kPanelWidth, 26);
   frame7_ = new QGroupBox(frame3_);
   frame7_->setObjectName("Frame7");
+  frame7_->setGeometry(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
   frame2_ = new QGroupBox(QStringLiteral("Im Moment nur von DALI-Broadcast unterstützt (ab Firmware 4.31)"), frame3_);
   frame2_->setObjectName("Frame2");
-  auto* g7 = new QGridLayout(frame7_);
-  auto* g2 = new QGridLayout(frame2_);
-  auto* h11 = new QLabel(QStringLiteral("Helligkeit bei Neustart in %"), frame7_);
-  h11->setObjectName("Text11");
-  h11->setToolTip(QStringLiteral("Helligkeit nach einem Neustart des Masters"));
-  g7->addWidget(h11, 0, 0);
+  frame2_->setGeometry(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+  head(frame7_, "Text11", QStringLiteral("Helligkeit bei Neustart in %"),
+       QStringLiteral("Helligkeit nach einem Neustart des Masters"), 10, kHeadTop);
+  // Settings columns: the left edge of each column's heading and first control.
+  const int kMinX = 10, kMaxX = 75, kModeX = 140, kCurveX = 236, kSpeedX = 322, kStandardX = 385;
   const char* heads2[][3] = {{"Text13", "Limit unten", "Untere Grenze, tiefer kann nicht gedimmt werden"},
                              {"Text14", "Limit oben", "Obere Grenze, höher kann nicht gedimmt werden"},
                              {"Text15", "Betriebsart", "Je nach Technologie eine feinere Unterteilung"},
@@ -520,39 +558,28 @@ void Actmask_init::buildDimmerView() {
                              {"Text17", "Dimmspeed",
                               "Geschwindigkeit der Helligkeitsänderung beim manuellen Dimmen über Tasten"},
                              {"Text18", "Standard", "Alle Werte zurücksetzen"}};
-  for (int i = 0; i < 6; ++i) {
-    auto* h = new QLabel(QString::fromUtf8(heads2[i][1]), frame2_);
-    h->setObjectName(heads2[i][0]);
-    h->setToolTip(QString::fromUtf8(heads2[i][2]));
-    g2->addWidget(h, 0, i * 2);
-  }
-  auto spin = [](QWidget* parent, const QString& name, int lo, int hi) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setRange(lo, hi);
-    s->setKeyboardTracking(false);
-    return s;
-  };
-  auto lockedBox = [](QWidget* parent, const QString& name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
+  const int headX[] = {kMinX, kMaxX, kModeX, kCurveX, kSpeedX, kStandardX};
+  for (int i = 0; i < 6; ++i)
+    head(frame2_, heads2[i][0], QString::fromUtf8(heads2[i][1]), QString::fromUtf8(heads2[i][2]), headX[i], kHeadTop);
+  // A value box that only shows its value, with the arrows that change it on its right.
+  auto valueBox = [](QWidget* parent, const QString& boxName, const QString& arrowsName, int lo, int hi, int x, int y,
+                     QLineEdit*& box, UpDown*& arrows) {
+    box = place(new QLineEdit, parent, boxName, x, y, 34, 22);
+    box->setReadOnly(true);
+    arrows = place(new UpDown, parent, arrowsName, x + 35, y, 16, 22);
+    arrows->setRange(lo, hi);
   };
   for (int c = 0; c < 4; ++c) {
     const auto i = static_cast<std::size_t>(c);
-    label2_[i] = new QLabel(frame3_);
-    label2_[i]->setObjectName(IndexedName("Label2", c));
+    const int y = frameMiddle(c) - 11, py = rowMiddle(c) - 11;
+    label2_[i] = place(new QLabel, frame3_, IndexedName("Label2", c), 12, y, 46, 22);
     dimNames_[i] = NameBox(frame3_, IndexedName("ausgangsbez_dimmer", c), kSwitchTip);
-    text41_[i] = new MarkerBox(frame3_);
-    text41_[i]->setObjectName(IndexedName("Text41", c));
+    dimNames_[i]->setGeometry(60, y, 170, 22);
+    text41_[i] = place(new MarkerBox, frame3_, IndexedName("Text41", c), 236, y, kPanelLeft - 8 - 236, 22);
     text41_[i]->setReadOnly(true);
     static_cast<MarkerBox*>(text41_[i])->pressed = [this, c](Qt::MouseButton b, Qt::KeyboardModifiers mods) {
       markerPressed(OutputRowKind::RegDimmer, c, b, mods);
     };
-    g->addWidget(label2_[i], c + 1, 0);
-    g->addWidget(dimNames_[i], c + 1, 1);
-    g->addWidget(text41_[i], c + 1, 2);
     connect(dimNames_[i], &QLineEdit::textChanged, this, [this, c] {
       model().actuators.dimmerOutputText[static_cast<std::size_t>(model().project.currentDimmerModule * 4 + c)] =
           fromQs(dimNames_[static_cast<std::size_t>(c)]->text());
@@ -563,23 +590,21 @@ void Actmask_init::buildDimmerView() {
     };
     OnFocus(dimNames_[i], focus);
 
-    slider1_[i] = new QSlider(Qt::Horizontal, frame7_);
-    slider1_[i]->setObjectName(IndexedName("Slider1", c));
+    slider1_[i] = place(new QSlider(Qt::Horizontal), frame7_, IndexedName("Slider1", c), 10, rowMiddle(c) - 13, 180, 26);
     slider1_[i]->setRange(0, 100);
     slider1_[i]->setSingleStep(1);
     slider1_[i]->setPageStep(5);
     slider1_[i]->setTickInterval(10);
     slider1_[i]->setTickPosition(QSlider::TicksBelow);
     slider1_[i]->setToolTip(QStringLiteral("Einstellung: Aus / Wunschhelligkeit bei Neustart"));
-    intens_[i] = lockedBox(frame7_, IndexedName("Intens", c));
+    // The level box is 615 twips wide, 1100 for "Wie vorher" (the slider rule sets the width).
+    intens_[i] = place(new QLineEdit, frame7_, IndexedName("Intens", c), 196, py, px(615), 22);
+    intens_[i]->setReadOnly(true);
     intens_[i]->setToolTip(QStringLiteral("Keine Eingabe möglich"));
-    auto* dots = new QPushButton(QStringLiteral("..."), frame7_);
-    dots->setObjectName(IndexedName("Command1", c));
+    auto* dots = place(new QPushButton(QStringLiteral("...")), frame7_, IndexedName("Command1", c),
+                       196 + px(1100) + 6, py, 30, 22);
     dots->setToolTip(QStringLiteral("Schnelles Bearbeiten: Rückstellung auf  'Aus'"));
     command1_[i] = dots;
-    g7->addWidget(slider1_[i], c + 1, 0);
-    g7->addWidget(intens_[i], c + 1, 1);
-    g7->addWidget(dots, c + 1, 2);
     OnFocus(slider1_[i], focus);
     connect(slider1_[i], &QSlider::valueChanged, this, [this, c] {
       if (suppress_ == 1) return;
@@ -591,28 +616,16 @@ void Actmask_init::buildDimmerView() {
       buildMenu(OutputRowKind::RegDimmer)->popup(QCursor::pos());
     });
 
-    minUp_[i] = spin(frame2_, IndexedName("UpDown_minWert", c), 2, 80);
-    maxUp_[i] = spin(frame2_, IndexedName("UpDown_maxWert", c), 20, 100);
-    speedUp_[i] = spin(frame2_, IndexedName("UpDown_dimSpeed", c), 1, 15);
-    minText_[i] = lockedBox(frame2_, IndexedName("TextBox_minWert", c));
-    maxText_[i] = lockedBox(frame2_, IndexedName("TextBox_maxWert", c));
-    speedText_[i] = lockedBox(frame2_, IndexedName("TextBox_dimSpeed", c));
-    combo3_[i] = new QComboBox(frame2_);
-    combo3_[i]->setObjectName(IndexedName("Combo3", c));
-    combo4_[i] = new QComboBox(frame2_);
-    combo4_[i]->setObjectName(IndexedName("Combo4", c));
-    auto* standard = new QPushButton(QStringLiteral("S"), frame2_);
-    standard->setObjectName(IndexedName("Command10", c));
+    valueBox(frame2_, IndexedName("TextBox_minWert", c), IndexedName("UpDown_minWert", c), 2, 80, kMinX, py,
+             minText_[i], minUp_[i]);
+    valueBox(frame2_, IndexedName("TextBox_maxWert", c), IndexedName("UpDown_maxWert", c), 20, 100, kMaxX, py,
+             maxText_[i], maxUp_[i]);
+    valueBox(frame2_, IndexedName("TextBox_dimSpeed", c), IndexedName("UpDown_dimSpeed", c), 1, 15, kSpeedX, py,
+             speedText_[i], speedUp_[i]);
+    combo3_[i] = place(new QComboBox, frame2_, IndexedName("Combo3", c), kModeX, py, 90, 22);
+    combo4_[i] = place(new QComboBox, frame2_, IndexedName("Combo4", c), kCurveX, py, 80, 22);
+    auto* standard = place(new QPushButton(QStringLiteral("S")), frame2_, IndexedName("Command10", c), kStandardX, py, 40, 22);
     standard->setToolTip(QStringLiteral("Alle Werte zurücksetzen"));
-    g2->addWidget(minText_[i], c + 1, 0);
-    g2->addWidget(minUp_[i], c + 1, 1);
-    g2->addWidget(maxText_[i], c + 1, 2);
-    g2->addWidget(maxUp_[i], c + 1, 3);
-    g2->addWidget(combo3_[i], c + 1, 4);
-    g2->addWidget(combo4_[i], c + 1, 6);
-    g2->addWidget(speedText_[i], c + 1, 8);
-    g2->addWidget(speedUp_[i], c + 1, 9);
-    g2->addWidget(standard, c + 1, 10);
     OnFocus(combo3_[i], focus);
     OnFocus(combo4_[i], focus);
     auto channel = [this, c] { return model().project.currentDimmerModule * 4 + c; };
@@ -622,7 +635,7 @@ void Actmask_init::buildDimmerView() {
     connect(combo4_[i], QOverload<int>::of(&QComboBox::activated), this, [this, channel](int index) {
       model().actuators.dimmerCurveSetting[static_cast<std::size_t>(channel())] = Dec(index);
     });
-    connect(minUp_[i], QOverload<int>::of(&QSpinBox::valueChanged), this, [this, c, channel, focus](int v) {
+    connect(minUp_[i], &UpDown::valueChanged, this, [this, c, channel, focus](int v) {
       if (suppress_ == 1) return;
       focus();
       const auto i2 = static_cast<std::size_t>(c);
@@ -635,7 +648,7 @@ void Actmask_init::buildDimmerView() {
       StoreLowerLimit(model(), channel(), v);
       dimmerSliderRule(c);
     });
-    connect(maxUp_[i], QOverload<int>::of(&QSpinBox::valueChanged), this, [this, c, channel, focus](int v) {
+    connect(maxUp_[i], &UpDown::valueChanged, this, [this, c, channel, focus](int v) {
       if (suppress_ == 1) return;
       focus();
       const auto i2 = static_cast<std::size_t>(c);
@@ -648,7 +661,7 @@ void Actmask_init::buildDimmerView() {
       StoreUpperLimit(model(), channel(), v);
       dimmerSliderRule(c);
     });
-    connect(speedUp_[i], QOverload<int>::of(&QSpinBox::valueChanged), this, [this, c, channel, focus](int v) {
+    connect(speedUp_[i], &UpDown::valueChanged, this, [this, c, channel, focus](int v) {
       if (suppress_ == 1) return;
       focus();
       speedText_[static_cast<std::size_t>(c)]->setText(QString::number(v));
@@ -660,25 +673,21 @@ void Actmask_init::buildDimmerView() {
       showRegDimmerModule();
     });
   }
-  auto* h2 = new QLabel(QStringLiteral("Schnelles Bearbeiten"), frame7_);
-  h2->setObjectName("Text2");
-  h2->setToolTip(QStringLiteral("Damit können rasch alle Ausgänge der Baugruppe geändert werden"));
-  g7->addWidget(h2, 0, 3);
+  const int kQuickX = 196 + px(1100) + 6 + 30 + 14;
+  head(frame7_, "Text2", QStringLiteral("Schnelles Bearbeiten"),
+       QStringLiteral("Damit können rasch alle Ausgänge der Baugruppe geändert werden"), kQuickX, kHeadTop);
   const std::pair<const char*, int> quick[] = {{"Ausschalten", 0}, {"Einschalten", 100}, {"Zustand wie vorher", 1}};
-  int row = 1;
+  int row = 0;
   for (const auto& [caption, v] : quick) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), frame7_);
-    b->setObjectName(IndexedName("Command", 6 + row).replace("_", ""));
-    g7->addWidget(b, row++, 3);
+    auto* b = place(new QPushButton(QString::fromUtf8(caption)), frame7_, IndexedName("Command", 7 + row).replace("_", ""),
+                    kQuickX, rowMiddle(row) - 12, kPanelWidth - 12 - kQuickX, 24);
+    ++row;
     const int value = v;
     connect(b, &QPushButton::clicked, this, [this, value] { dimmerQuick(value); });
   }
-  auto* info33 = new QPushButton(QStringLiteral("Info alle ..."), frame3_);
-  info33->setObjectName("Command33");
-  g->addWidget(info33, 5, 2);
+  auto* info33 = place(new QPushButton(QStringLiteral("Info alle ...")), frame3_, "Command33", 236, frameMiddle(4) - 12,
+                       kPanelLeft - 8 - 236, 24);
   connect(info33, &QPushButton::clicked, this, [this] { infoAll(OutputRowKind::RegDimmer); });
-  g->addWidget(frame7_, 1, 3, 5, 1);
-  g->addWidget(frame2_, 1, 3, 5, 1);
   frame2_->hide();
   connect(tabs2_, &QTabBar::currentChanged, this, [this](int index) {
     frame2_->setVisible(index == 1);
@@ -810,6 +819,7 @@ void Actmask_init::buildDezView() {
   info31->setObjectName("Command31");
   g->addWidget(info31, 3, 3);
   connect(info31, &QPushButton::clicked, this, [this] { infoAll(OutputRowKind::Dez); });
+  g->setRowStretch(4, 1);
   frame11_->hide();
   text38_ = new QPlainTextEdit(this);
   text38_->setObjectName("Text38");
@@ -823,19 +833,20 @@ void Actmask_init::buildMotorEditor() {
   frame4_ = new QGroupBox(this);
   frame4_->setObjectName("Frame4");
   frame4_->setGeometry(px(6480), px(1920), px(13215), px(7095));
-  auto* g = new QGridLayout(frame4_);
-  combo6_ = new QComboBox(frame4_);
-  combo6_->setObjectName("Combo6");
+  // The editor's rows, top to bottom, below the frame's caption: one every kPitch pixels; the labels and check
+  // boxes on the left, the fields and source lists in the column kFieldX, the rest to their right.
+  constexpr int kTop = 28, kPitch = 28, kLabelX = 12, kFieldX = 170, kTimeWidth = 100, kSourceWidth = 300;
+  constexpr int kRightX = kFieldX + kSourceWidth + 10, kLimitRowHeight = 40;
+  const int right = frame4_->width() - 12;
+  auto rowTop = [](int row) { return kTop + row * kPitch; };
+  combo6_ = place(new QComboBox, frame4_, "Combo6", kFieldX, rowTop(0), 200, 22);
   for (std::size_t i = 0; i < m.actuators.driveTypeList.size(); ++i)
     combo6_->addItem(qs(NamePart(m.actuators.driveTypeList[i])), static_cast<int>(i));
-  combo7_ = new QComboBox(frame4_);
-  combo7_->setObjectName("Combo7");
+  combo7_ = place(new QComboBox, frame4_, "Combo7", kRightX + 100, rowTop(0), 200, 22);
   combo7_->addItems({QStringLiteral("Kurz fährt, lang wippt"), QStringLiteral("[ Kurz wippt, lang fährt ]"),
                      QStringLiteral("Drücken = fahren")});
-  g->addWidget(new QLabel(QStringLiteral("Typ des Antriebs"), frame4_), 0, 0);
-  g->addWidget(combo6_, 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("Tastenfunktion"), frame4_), 0, 2);
-  g->addWidget(combo7_, 0, 3);
+  place(new QLabel(QStringLiteral("Typ des Antriebs")), frame4_, "", kLabelX, rowTop(0), kFieldX - kLabelX - 4, 22);
+  place(new QLabel(QStringLiteral("Tastenfunktion")), frame4_, "", kRightX, rowTop(0), 96, 22);
   const char* rows[] = {"Laufzeit gesamt [ms]", "Lamellenverstellzeit [ms]", "Anzahl Wippen [n]", "Wippzeit auf [ms]",
                         "Wippzeit ab [ms]", "Wipppause [ms]", "Umkehrpause [ms]", "Reaktionszeit Motor auf [ms]",
                         "Reaktionszeit Motor ab [ms]", "Tuchstraffung Markisen [ms]"};
@@ -846,20 +857,18 @@ void Actmask_init::buildMotorEditor() {
     text20_[static_cast<std::size_t>(i)] = f;
     f->pressed = [this, i](Qt::MouseButton b) { openTimeEntry(i, b); };
     if (i < 10) {
-      auto* label = new QLabel(QString::fromUtf8(rows[i]), frame4_);
-      g->addWidget(label, i + 1, 0);
-      g->addWidget(f, i + 1, 1);
+      auto* label = place(new QLabel(QString::fromUtf8(rows[i])), frame4_, "", kLabelX, rowTop(i + 1),
+                          kFieldX - kLabelX - 4, 22);
+      f->setGeometry(kFieldX, rowTop(i + 1), kTimeWidth, 22);
       if (i == 9) {
         label->hide();
         f->hide();
       }
     }
   }
-  upDown1_ = new QSpinBox(frame4_);
-  upDown1_->setObjectName("UpDown1_2");
+  upDown1_ = place(new UpDown, frame4_, "UpDown1_2", kFieldX + kTimeWidth + 1, rowTop(3), 16, 22);
   upDown1_->setRange(0, 16);
-  g->addWidget(upDown1_, 3, 2);
-  connect(upDown1_, QOverload<int>::of(&QSpinBox::valueChanged), this,
+  connect(upDown1_, &UpDown::valueChanged, this,
           [this](int v) { text20_[2]->setText(QString::number(v)); });
   const char* checks[] = {"Soft-Endposition oben", "Fahrwegbegrenzung", "Reinigungssperre", "Aussperrschutz", "Wettersperre"};
   const char* sources[] = {"Combo8", "Combo9", "Combo_Reinigung", "Combo_Aussperr", "Combo_Wetter"};
@@ -869,9 +878,7 @@ void Actmask_init::buildMotorEditor() {
     check3_[i]->setObjectName(IndexedName("Check3", r));
     sourceCombos_[i] = new QComboBox(frame4_);
     sourceCombos_[i]->setObjectName(sources[r]);
-    sourceCombos_[i]->setEditable(true);
-    // A typed text selects no entry and never becomes one.
-    sourceCombos_[i]->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedList(sourceCombos_[i]);  // a typed text selects no entry and never becomes one
     connect(sourceCombos_[i]->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString& typed) {
       QComboBox* c = sourceCombos_[i];
       if (c->currentIndex() < 0) return;
@@ -911,7 +918,8 @@ void Actmask_init::buildMotorEditor() {
     text49_[i]->setObjectName(IndexedName("Text49", k));
     text49_[i]->setReadOnly(true);
     text49_[i]->setToolTip(QStringLiteral("Keine Eingabe möglich"));
-    text49_[i]->setMaximumHeight(40);
+    text49_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text49_[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(slider3_[i], &QSlider::valueChanged, this, [this, k] { refreshSlider(k); });
     // The position picture: Shape5 (the travel), Shape1 and Shape2 in front, at one place.
     positionPicture_[i] = new QWidget(frame4_);
@@ -963,31 +971,40 @@ void Actmask_init::buildMotorEditor() {
     connect(send, &QAction::triggered, this, [this] { sendSliderPosition(false); });
     menu->popup(QCursor::pos());
   });
-  // Rows: travel limit, cleaning lock, weather lock, lock-out protection; the upper soft end is not offered.
-  g->addWidget(check3_[LowerLimit], 11, 0);
-  g->addWidget(sourceCombos_[LowerLimit], 11, 1);
-  g->addWidget(slider3_[1], 11, 2);
-  g->addWidget(positionPicture_[1], 11, 3);
-  g->addWidget(text49_[1], 11, 4);
-  g->addWidget(text20_[11], 11, 5);
-  g->addWidget(command17_, 11, 6);
-  g->addWidget(check3_[CleaningLock], 12, 0);
-  g->addWidget(sourceCombos_[CleaningLock], 12, 1);
-  g->addWidget(cleaningMode_, 12, 2);
-  g->addWidget(check3_[WeatherLock], 13, 0);
-  g->addWidget(sourceCombos_[WeatherLock], 13, 1);
-  g->addWidget(weatherMode_, 13, 2);
-  g->addWidget(check3_[Lockout], 14, 0);
-  g->addWidget(sourceCombos_[Lockout], 14, 1);
+  // Rows: travel limit, cleaning lock, weather lock, lock-out protection; the upper soft end is not offered, its
+  // controls lie hidden where the travel limit's are.
+  const int limitTop = rowTop(10), limitMiddle = limitTop + kLimitRowHeight / 2;
+  // The travel limit's time, like the time fields, and its two-line display: a percentage over a time.
+  const int timeWidth = text20_[11]->fontMetrics().horizontalAdvance(QStringLiteral("100m00s.000")) + 12;
+  const int displayHeight = 2 * text49_[1]->fontMetrics().lineSpacing() + 12;
+  for (int k = 0; k < 2; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const LockRow row = k == 0 ? SoftEnd : LowerLimit;
+    const int timeX = right - 30 - 6 - timeWidth, displayX = timeX - 6 - timeWidth, pictureX = displayX - 6 - px(165);
+    text20_[10 + i]->setGeometry(timeX, limitMiddle - 11, timeWidth, 22);
+    text49_[i]->setGeometry(displayX, limitMiddle - displayHeight / 2, timeWidth, displayHeight);
+    positionPicture_[i]->move(pictureX, limitMiddle - px(500) / 2);
+    slider3_[i]->setGeometry(kRightX, limitMiddle - 13, pictureX - 6 - kRightX, 26);
+    check3_[row]->setGeometry(kLabelX, limitMiddle - 11, kFieldX - kLabelX - 4, 22);
+    sourceCombos_[row]->setGeometry(kFieldX, limitMiddle - 11, kSourceWidth, 22);
+  }
+  command17_->setGeometry(right - 30, limitMiddle - 11, 30, 22);
+  const int lockTop = limitTop + kLimitRowHeight + 6;
+  const std::pair<LockRow, QComboBox*> locks[] = {
+      {CleaningLock, cleaningMode_}, {WeatherLock, weatherMode_}, {Lockout, nullptr}};
+  for (int n = 0; n < 3; ++n) {
+    const int y = lockTop + n * kPitch;
+    check3_[locks[n].first]->setGeometry(kLabelX, y, kFieldX - kLabelX - 4, 22);
+    sourceCombos_[locks[n].first]->setGeometry(kFieldX, y, kSourceWidth, 22);
+    if (locks[n].second != nullptr) locks[n].second->setGeometry(kRightX, y, right - kRightX, 22);
+  }
   for (QWidget* w : std::initializer_list<QWidget*>{check3_[SoftEnd], sourceCombos_[SoftEnd], slider3_[0], text49_[0],
                                                     text20_[10], positionPicture_[0]})
     w->setVisible(false), w->setProperty("notOffered", true);
-  auto* standard = new QPushButton(QStringLiteral("Standardwerte einsetzen"), frame4_);
-  standard->setObjectName("Command19");
-  auto* close = new QPushButton(QStringLiteral("Schliessen"), frame4_);
-  close->setObjectName("Command18");
-  g->addWidget(standard, 15, 0);
-  g->addWidget(close, 15, 3);
+  const int buttonTop = lockTop + 3 * kPitch + 4;
+  auto* standard = place(new QPushButton(QStringLiteral("Standardwerte einsetzen")), frame4_, "Command19", kLabelX,
+                         buttonTop, 180, 24);
+  auto* close = place(new QPushButton(QStringLiteral("Schliessen")), frame4_, "Command18", kRightX, buttonTop, 120, 24);
   connect(close, &QPushButton::clicked, this, [this] { closeMotorEditor(); });
   connect(standard, &QPushButton::clicked, this, [this] {
     if (ctx_.services().ui.message("Alle Parameter unwiderruflich auf Standardwerte " + ansi("zurücksetzen?"),
@@ -1017,39 +1034,35 @@ void Actmask_init::buildMotorEditor() {
   frame13_ = new QGroupBox(QStringLiteral("Zeiteingabe"), this);
   frame13_->setObjectName("Frame13");
   frame13_->resize(px(4000), px(1800));
-  auto* g13 = new QGridLayout(frame13_);
+  // Three columns of a caption over a value box with its arrows, and the three buttons below them.
+  const int columnWidth = (frame13_->width() - 20) / 3;
   const std::tuple<const char*, const char*, const char*, const char*, int, int> parts[] = {
       {"TextBox_Min", "UpDown_Min", "Minute", "Minuten wählen", 59, 1},
       {"TextBox_Sek", "UpDown_Sek", "Sekunde", "Sekunden wählen", 59, 1},
       {"TextBox_ms", "UpDown_ms", "1/1000", "1/10-Sekunden wählen", 990, 10}};
   int col = 0;
   for (const auto& [boxName, upName, label, tip, hi, step] : parts) {
-    auto* box = new QLineEdit(frame13_);
-    box->setObjectName(boxName);
+    const int x = 10 + col * columnWidth;
+    place(new QLabel(QString::fromUtf8(label)), frame13_, "", x, 22, columnWidth - 4, 16);
+    auto* box = place(new QLineEdit, frame13_, boxName, x, 40, columnWidth - 22, 22);
     box->setReadOnly(true);
     box->setToolTip(QString::fromUtf8(tip));
-    auto* up = new QSpinBox(frame13_);
-    up->setObjectName(upName);
+    auto* up = place(new UpDown, frame13_, upName, x + columnWidth - 21, 40, 16, 22);
     up->setRange(0, hi);
     up->setSingleStep(step);
-    connect(up, QOverload<int>::of(&QSpinBox::valueChanged), box, [box](int v) { box->setText(QString::number(v)); });
-    g13->addWidget(new QLabel(QString::fromUtf8(label), frame13_), 0, col);
-    g13->addWidget(box, 1, col);
-    g13->addWidget(up, 2, col);
+    connect(up, &UpDown::valueChanged, box, [box](int v) { box->setText(QString::number(v)); });
     ++col;
     if (col == 1) upMin_ = up, boxMin_ = box;
     else if (col == 2) upSek_ = up, boxSek_ = box;
     else upMs_ = up, boxMs_ = box;
   }
-  auto* zero = new QPushButton(QStringLiteral("Auf 0 setzen"), frame13_);
-  zero->setObjectName("Command21");
-  auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), frame13_);
-  cancel->setObjectName("Command22");
-  auto* ok = new QPushButton(QStringLiteral("OK"), frame13_);
-  ok->setObjectName("Command23");
-  g13->addWidget(zero, 3, 0);
-  g13->addWidget(cancel, 3, 1);
-  g13->addWidget(ok, 3, 2);
+  auto button = [this, columnWidth](const char* caption, const char* name, int column) {
+    return place(new QPushButton(QString::fromUtf8(caption)), frame13_, name, 10 + column * columnWidth, 76,
+                 columnWidth - 4, 24);
+  };
+  auto* zero = button("Auf 0 setzen", "Command21", 0);
+  auto* cancel = button("Abbrechen", "Command22", 1);
+  auto* ok = button("OK", "Command23", 2);
   connect(zero, &QPushButton::clicked, this, [this] {
     upMin_->setValue(0);
     upSek_->setValue(0);
@@ -1840,7 +1853,6 @@ void Actmask_init::openMotorEditor(bool dez, int row) {
   (dez ? text37_ : text22_)->setEnabled(false);
   showLockControls();
   frame4_->show();
-  frame4_->raise();
   setWindowTitle(QStringLiteral("Motorparameter"));
 }
 

@@ -21,7 +21,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
-class QSpinBox;
 class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,6 +28,7 @@ class QTreeWidgetItem;
 namespace zav::ui {
 
 class AppContext;
+class UpDown;
 
 class Actmask_init : public Window {
   Q_OBJECT
@@ -133,7 +133,7 @@ class Actmask_init : public Window {
   std::array<QLabel*, 4> label2_{};
   std::array<QLineEdit*, 4> dimNames_{}, text41_{}, intens_{}, minText_{}, maxText_{}, speedText_{};
   std::array<QSlider*, 4> slider1_{};
-  std::array<QSpinBox*, 4> minUp_{}, maxUp_{}, speedUp_{};
+  std::array<UpDown*, 4> minUp_{}, maxUp_{}, speedUp_{};
   std::array<QComboBox*, 4> combo3_{}, combo4_{};
   QTabBar* tabs2_ = nullptr;
   QCheckBox* check2_ = nullptr;
@@ -147,7 +147,7 @@ class Actmask_init : public Window {
 
   QComboBox *combo6_ = nullptr, *combo7_ = nullptr;
   std::array<QLineEdit*, 12> text20_{};
-  QSpinBox* upDown1_ = nullptr;
+  UpDown* upDown1_ = nullptr;
   std::array<QSlider*, 2> slider3_{};
   std::array<QPlainTextEdit*, 2> text49_{};
   std::array<QWidget*, 2> positionPicture_{};
@@ -160,7 +160,7 @@ class Actmask_init : public Window {
   std::array<QComboBox*, 5> sourceCombos_{};  // by LockRow
   QComboBox *cleaningMode_ = nullptr, *weatherMode_ = nullptr;
   QPushButton* command17_ = nullptr;
-  QSpinBox *upMin_ = nullptr, *upSek_ = nullptr, *upMs_ = nullptr;
+  UpDown *upMin_ = nullptr, *upSek_ = nullptr, *upMs_ = nullptr;
   QLineEdit *boxMin_ = nullptr, *boxSek_ = nullptr, *boxMs_ = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "climate/output_lists.h"
 #include "climate/thermostats.h"
 #include "climate/up_down.h"
+#include "control_kit.h"
 #include "live/live_frame.h"
 #include "logic/module_lists.h"
 #include "model/conversions.h"
@@ -175,8 +176,7 @@ void Thermologik::buildSettings() {
     const int y = 152 + k * 26;
     place(new QLabel(QString::fromUtf8(inputCaptions[k])), frame, IndexedName("Label4", k), 10, y, 150, 20);
     auto* box = place(new QComboBox, frame, QStringLiteral("Combo%1").arg(k + 3), 190, y, 210, 22);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedList(box);
     inputBoxes_[static_cast<std::size_t>(k)] = box;
     connect(box->lineEdit(), &QLineEdit::editingFinished, this,
             [this, box] { CheckTypedInput(box, inputs_, ctx_.services().ui); });

@@ -21,6 +21,7 @@
 #include "climate/up_down.h"
 #include "climate/weather_functions.h"
 #include "climate/weather_live.h"
+#include "control_kit.h"
 #include "live/live_frame.h"
 #include "logic/module_lists.h"
 #include "logic/time_entry.h"
@@ -108,6 +109,7 @@ Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : Window(parent), ctx
   bars_.stationType = ctx_.model().functions.weatherStationType;
 
   list_ = place(new QListWidget, this, named("List1"), 8, 8, 224, 635);
+  MakeCheckList(list_);
   buildFunctionFrame();
   buildConditionEditor();
   buildTimeEntry();
@@ -210,6 +212,7 @@ void Wetterlogik::buildFunctionFrame() {
       auto* t = place(new QLineEdit, frame, IndexedName("Text10", field), 266, 80 + j * 36, 100, 22);
       t->setReadOnly(true);
       t->installEventFilter(this);
+      MakePressBox(t);
       times_[static_cast<std::size_t>(field)] = t;
     }
   }
@@ -250,8 +253,7 @@ void Wetterlogik::buildFunctionFrame() {
   combo2_ = place(new QComboBox, gate, named("Combo2"), 300, firstMiddle - 11, 400, 22);
   combo4_ = place(new QComboBox, gate, named("Combo4"), 300, middle - 11, 400, 22);
   for (QComboBox* c : {combo2_, combo4_}) {
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedList(c);
     connect(c->lineEdit(), &QLineEdit::editingFinished, this,
             [this, c] { CheckTypedInput(c, gates_, ctx_.services().ui); });
   }

@@ -535,7 +535,7 @@ void Einmask::deleteInput(int row) {
            "den Timern selbst bleiben aber erhalten. Die LEDs werden auf "
            "'dauernd aus' gesetzt.\r\n\r\nAusführen?\r\n");
   if (ctx_.services().ui.message(text, MsgButtons::YesNoCancel,
-                                 MsgIcon::Critical, "Warnung vor dem Löschen",
+                                 MsgIcon::Critical, ansi("Warnung vor dem Löschen"),
                                  1) != MsgResult::Yes)
     return;
   etxt_[static_cast<std::size_t>(row)]->clear();
@@ -547,7 +547,7 @@ void Einmask::deleteMultiSender() {
   if (ctx_.services().ui.message(ansi("Mehrfachsender löschen? Alle Texte und "
                                       "Funktionen bleiben erhalten."),
                                  MsgButtons::YesNoCancel, MsgIcon::Critical,
-                                 "Warnung vor dem Löschen",
+                                 ansi("Warnung vor dem Löschen"),
                                  1) != MsgResult::Yes)
     return;
   if (!ms_.exists())

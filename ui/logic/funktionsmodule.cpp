@@ -14,6 +14,7 @@
 
 #include "app_context.h"
 #include "climate/up_down.h"
+#include "control_kit.h"
 #include "live/live_frame.h"
 #include "logic/module_lists.h"
 #include "logic/function_types.h"
@@ -39,6 +40,7 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : Window(pare
 
   place(new QLabel(QStringLiteral("Aktivierung und Auswahl:")), this, named("Label6"), 8, 8, 220, 20);
   list_ = place(new QListWidget, this, named("List1"), 8, 30, 220, 690);
+  MakeCheckList(list_);
   header_ = place(new QLabel, this, named("Label5"), 240, 8, 300, 24);
   activeLabel_ = place(new QLabel(QStringLiteral("---")), this, named("Label9"), 560, 8, 100, 24);
   place(new QLabel(QStringLiteral("Beschreibung:")), this, named("Label7"), 240, 40, 100, 22);
@@ -57,8 +59,7 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : Window(pare
     comboAndLongLabels_[static_cast<std::size_t>(k)] =
         place(new QLabel(QString::fromLatin1(comboLabels[k])), frame, indexed("Label17", k), 10, y, 70, 22);
     auto* combo = place(new QComboBox, frame, QStringLiteral("Combo%1").arg(k + 1), 80, y, 240, 22);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedList(combo);
     combos_[static_cast<std::size_t>(k)] = combo;
     connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, k] { validateInput(k); });
   }

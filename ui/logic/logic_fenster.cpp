@@ -14,6 +14,7 @@
 
 #include "app_context.h"
 #include "climate/up_down.h"
+#include "control_kit.h"
 #include "logic/circular_reference.h"
 #include "logic/module_lists.h"
 #include "logic/usage_caption.h"
@@ -43,6 +44,7 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : Window(parent),
 
   place(new QLabel(QStringLiteral("Aktivierung und Auswahl:")), this, "Label6", 8, 8, 220, 20);
   list_ = place(new QListWidget, this, "List1", 8, 30, 220, 560);
+  MakeCheckList(list_);
   header_ = place(new QLabel, this, "Label5", 240, 8, 300, 24);
   activeLabel_ = place(new QLabel(QStringLiteral("---")), this, "Label9", 560, 8, 100, 24);
   place(new QLabel(QStringLiteral("Beschreibung:")), this, "Label7", 240, 40, 100, 22);
@@ -56,8 +58,7 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : Window(parent),
     place(new QLabel(QString::fromLatin1(comboLabels[i])), this, "", 240, 102 + i * 28, 80, 22)->setObjectName(indexed("Label8", i));
     auto* combo = place(new QComboBox, this, "", 320, 102 + i * 28, 300, 22);
     combo->setObjectName(QStringLiteral("Combo%1").arg(i + 1));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedList(combo);
     combos_[static_cast<std::size_t>(i)] = combo;
     connect(options_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { inputCountChosen(i); });
     connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { validateInput(i); });
@@ -101,6 +102,7 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : Window(parent),
       t->setObjectName(indexed("Text10", field));
       t->setReadOnly(true);
       t->installEventFilter(this);
+      MakePressBox(t);
       times_[static_cast<std::size_t>(field)] = t;
     }
   }

@@ -1,7 +1,6 @@
 #include "logic/module_lists.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -22,8 +21,6 @@ void FillModuleCheckList(QListWidget* list, const TextStore& descriptions, const
 
 void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListEntry>& inputs) {
   for (QComboBox* c : combos) {
-    // A typed text must match an entry exactly, letter case included, also for the box's own matching.
-    if (c->completer()) c->completer()->setCaseSensitivity(Qt::CaseSensitive);
     c->clear();
     for (const ListEntry& e : inputs) c->addItem(qs(e.text), e.value);
     c->setCurrentIndex(-1);

@@ -28,7 +28,7 @@ class Progress_Form : public Window {
   // One tick of the timer.
   void tick();
   bool done() const { return done_; }
-  // Escape and the frame's close button do nothing while the master restarts.
+  // The frame's close button does nothing while the master restarts.
   void reject() override;
 
   QLabel* label1() const { return label1_; }

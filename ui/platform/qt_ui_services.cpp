@@ -73,7 +73,7 @@ MsgResult QtUiServices::messageBox(const MessageBoxRequest& r) {
   if (r.defaultButton >= 0 && static_cast<std::size_t>(r.defaultButton) < buttons.size())
     box.setDefaultButton(buttons[static_cast<std::size_t>(r.defaultButton)].first);
   // The busy cursor must not hide a question.
-  const bool busy = busyDepth_ > 0;
+  const bool busy = busy_;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
   if (busy) QApplication::restoreOverrideCursor();
@@ -88,14 +88,17 @@ MsgResult QtUiServices::messageBox(const MessageBoxRequest& r) {
 
 void QtUiServices::beep() { QApplication::beep(); }
 
+QtUiServices::~QtUiServices() {
+  if (qApp) setBusy(false);
+}
+
 void QtUiServices::setBusy(bool busy) {
-  if (busy) {
-    ++busyDepth_;
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else if (busyDepth_ > 0) {
-    --busyDepth_;
+  else
     QApplication::restoreOverrideCursor();
-  }
 }
 
 ProgressBar& QtUiServices::progress(ProgressTarget target) {

@@ -27,8 +27,10 @@ class QtProgressBar : public ProgressBar {
   bool visible_ = false;
 };
 
+// The busy pointer is a state, as the screen's pointer is: any number of "on" are ended by one "off".
 class QtUiServices : public UiServices {
  public:
+  ~QtUiServices() override;
   MsgResult messageBox(const MessageBoxRequest& request) override;
   void beep() override;
   void setBusy(bool busy) override;
@@ -44,7 +46,7 @@ class QtUiServices : public UiServices {
   QtProgressBar main_;
   QtProgressBar greeting_;
   QPointer<QWidget> fileWindow_;
-  int busyDepth_ = 0;
+  bool busy_ = false;
 };
 
 }  // namespace zav::ui

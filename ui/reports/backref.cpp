@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app_context.h"
+#include "control_kit.h"
 #include "reports/backref_lists.h"
 #include "shell/shell_pictures.h"
 #include "text.h"
@@ -44,9 +45,7 @@ std::string withCrLf(const std::string& text) {
 QComboBox* typedList(QWidget* parent, const char* name) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  list->setCompleter(nullptr);  // a typed text is taken only as it stands
+  MakeTypedList(list);
   list->setMaxVisibleItems(20);
   return list;
 }

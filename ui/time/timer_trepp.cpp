@@ -15,6 +15,7 @@
 
 #include "app_context.h"
 #include "climate/up_down.h"
+#include "control_kit.h"
 #include "model/conversions.h"
 #include "place.h"
 #include "shell/shell_widgets.h"
@@ -67,6 +68,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
   outer->addWidget(frame_);
   auto* grid = new QGridLayout(frame_);
   grid->setSpacing(2);
+  grid->setHorizontalSpacing(4);  // keeps the headings of neighbouring columns apart
   for (int c = 0; c < 11; ++c) {
     auto* h = new QLabel(kHeads[c], frame_);
     if (c >= 2 && c <= 8 && c % 2 == 0) h->setToolTip("Zeit in Stunden, Minuten und Sekunden des Ereignisses");
@@ -114,6 +116,9 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
         d->setObjectName(QString("Ttime_%1").arg(i));
         d->setReadOnly(true);
         d->setFocusPolicy(Qt::ClickFocus);
+        MakePressBox(d);
+        // As wide as the longest duration; the names take the room that is left.
+        d->setFixedWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("23h59m59s.9")) + 8);
         durations_[i] = d;
         d->installEventFilter(new MouseRelay(d, [this, i](QEvent::Type t, Qt::MouseButton btn) {
           if (t == QEvent::MouseButtonPress) ttimeMouseDown(i, btn == Qt::RightButton);
@@ -125,6 +130,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
     auto* rb = new QPushButton("...", frame_);
     rb->setObjectName(QString("Command5_%1").arg(r));
     rowButtons_[r] = rb;
+    rb->setFixedWidth(rb->fontMetrics().horizontalAdvance(QString::fromLatin1(kHeads[10])) + 8);
     connect(rb, &QPushButton::clicked, this, [this, r] { rowMenu(r); });
     grid->addWidget(rb, r + 1, 11);
   }
@@ -136,6 +142,9 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
   ok->setObjectName("OK");
   grid->addWidget(ok, 17, 10, 1, 2);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // The rows stand right under their headings; what room is left stays below them.
+  grid->setRowStretch(18, 1);
+  grid->setColumnStretch(1, 1);
 
   entry_ = new QGroupBox("Zeiteingabe", this);
   entry_->setObjectName("Zeiteingabe");
@@ -177,10 +186,8 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
   entry_->setParent(this);
   entry_->hide();
 
-  dummy_ = new QPushButton("Dummy", this);
-  dummy_->setObjectName("Button_Dummy");
-  dummy_->setFixedSize(1, 1);
-  outer->addWidget(dummy_);
+  // Takes the focus after a page switch so that no row keeps it; it has no room and shows nothing.
+  dummy_ = place(new QPushButton("Dummy"), this, "Button_Dummy", 0, 0, 0, 0);
 
   stepMenu_ = new QMenu(this);
   stepMenu_->setObjectName("KontextMenu");

@@ -73,7 +73,8 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     auto* h = new QLabel(heads[c].text, frame);
     h->setObjectName(heads[c].name);
     h->setToolTip(QString::fromUtf8(heads[c].tip));
-    grid->addWidget(h, 0, c + 1);
+    // The headings of the narrow button and box columns stand centred over them.
+    grid->addWidget(h, 0, c + 1, c >= 2 ? Qt::AlignHCenter : Qt::Alignment());
   }
   marker_ = new QLabel(frame);
   marker_->setObjectName("Label2");
@@ -104,7 +105,10 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     row.menu = new QPushButton("...", frame);
     row.menu->setObjectName(QString("Command40_%1").arg(r));
     const QWidget* ws[] = {row.label, row.description, row.time, row.zeit, row.funktion, row.check, row.menu};
-    for (int c = 0; c < 7; ++c) grid->addWidget(const_cast<QWidget*>(ws[c]), r + 1, c);
+    // The summary button holds up to five letters ("ODTFA").
+    row.funktion->setMinimumWidth(row.funktion->fontMetrics().horizontalAdvance(QStringLiteral("ODTFA")) + 16);
+    for (int c = 0; c < 7; ++c)
+      grid->addWidget(const_cast<QWidget*>(ws[c]), r + 1, c, c == 5 ? Qt::AlignHCenter : Qt::Alignment());
     connect(row.description, &QLineEdit::textChanged, this, [this] { sequencerReviewed_ = false; });
     OnFocus(row.description, [this, r] { selectRow(r); });
     OnFocus(row.zeit, [this, r] { selectRow(r); });
@@ -128,6 +132,12 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     });
   }
 
+  // The rows stand right under their headings; what room is left stays below them.
+  grid->setRowStretch(kClockPageRows + 1, 1);
+  // A description takes up to 50 characters, a switching time at most 19.
+  grid->setColumnStretch(1, 3);
+  grid->setColumnStretch(2, 2);
+
   auto* bottom = new QHBoxLayout;
   auto* pictures = new QPushButton(this);
   pictures->setObjectName("Command20");
@@ -147,10 +157,8 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   bottom->addStretch();
   bottom->addWidget(ok);
   outer->addLayout(bottom);
-  dummy_ = new QPushButton("Dummy", this);
-  dummy_->setObjectName("Button_Dummy");
-  dummy_->setFixedSize(1, 1);
-  outer->addWidget(dummy_);
+  // Takes the focus after a page switch so that no row keeps it; it has no room and shows nothing.
+  dummy_ = place(new QPushButton("Dummy"), this, "Button_Dummy", 0, 0, 0, 0);
   connect(pictures, &QPushButton::clicked, this, [this] {
     ctx_.model().project.picturePage = 0;
     ctx_.openWindow("Fotos", this);

@@ -204,6 +204,7 @@ QWidget* UhrAstro::buildSunFrame() {
     og->addWidget(b, i, 0);
   }
   og->addWidget(text(offset, 15), 1, 1, 2, 1);
+  og->setColumnStretch(2, 1);  // the offset box stands beside the two options it belongs to
   connect(option3, &QButtonGroup::idClicked, this, &UhrAstro::option3Click);
   v->addWidget(offset);
 

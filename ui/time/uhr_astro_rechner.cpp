@@ -28,6 +28,10 @@ QLineEdit* greyBox(QWidget* parent, const char* name) {
   e->setObjectName(name);
   e->setReadOnly(true);
   e->setStyleSheet("background-color: #E0E0E0");
+  // Wide enough for the longest it shows: a date, a time or "Winterzeit" / "Sommerzeit".
+  const QFontMetrics fm(e->font());
+  e->setMinimumWidth(std::max(fm.horizontalAdvance(QStringLiteral("00.00.0000")),
+                              fm.horizontalAdvance(QStringLiteral("Sommerzeit"))) + 16);
   return e;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/message_log.h"
 #include "projectfile/file_support.h"
 #include "projectfile/functions_field_order.h"
+#include "projectfile/number_texts.h"
 
 namespace zav::legacy {
 
@@ -32,18 +33,13 @@ void Lines::ledSource(std::int16_t& t) {
   else r_.toInt16(s, t, 0, kMaxLedFeedbackCode);
 }
 
-void scaleWind(TextRef text, float scale, SetupReader& r) {
-  if (auto scaled = ScaledWindThreshold(text, scale)) text = std::move(*scaled);
-  else r.fail();
-}
-
 void readWeatherFunction(Model& m, Lines& in, Index w) {
   FunctionsData& f = m.functions;
   for (auto mem : fields::kWeatherTexts) {
     std::string_view s;
     if (!in.raw(s)) continue;
-    (f.*mem)[w] = s;
-    if (mem == &FunctionsData::weatherWindUpper) scaleWind((f.*mem)[w], m.project.weatherSpeedScale, in.reader());
+    if (mem == &FunctionsData::weatherWindUpper) ReadWindThreshold(s, m.project.weatherSpeedScale, (f.*mem)[w], in.reader());
+    else (f.*mem)[w] = s;
   }
   for (auto mem : fields::kWeatherNumbers) in.int16((f.*mem)[w]);
 }
@@ -79,12 +75,16 @@ void readCombinationDetails(InputsData& in, Lines& l, SlotMisfit misfit) {
         }
         // The value that does not fit is left out with a notice naming its place; the other is kept (a bus
         // address stays when its count runs past the tables, a count stays beside an address that is none).
+        // An address needs a count beside it that fits: it keeps "0", which claims no key records, so that
+        // the project saves into a file that opens again.
         const bool addressFits = ParseWholeNumber(address, 0, kInputAddresses - 1).has_value();
         noteLeftOut(c, s, addressFits ? "Adressanzahl" : "Adresse", addressFits ? n : std::string_view(address));
-        if (addressFits)
+        if (addressFits) {
           in.slotAddress[slot] = std::move(address);
-        else
+          in.slotAddressCount[slot] = "0";
+        } else {
           in.slotAddressCount[slot].assign(n);
+        }
         continue;
       }
       in.slotAddress[slot] = std::move(address);

@@ -66,11 +66,8 @@ class Lines {
   SetupReader& r_;
 };
 
-// The wind threshold is scaled by the factor of the file version right after it is read; a text that is no
-// 16-bit number stays as read (and counts as passed over).
-void scaleWind(TextRef text, float scale, SetupReader& r);
-
-// The 29 lines of weather function w: 16 texts, then 13 numbers.
+// The 29 lines of weather function w: 16 texts, then 13 numbers. The wind threshold is scaled by the
+// factor of the file version; one that is no 16-bit number is passed over.
 void readWeatherFunction(Model& m, Lines& l, std::size_t w);
 
 // What the combination details do with a slot whose address and count do not fit the tables together: pass

@@ -65,7 +65,10 @@ void moveKeyLinksToWeather(ActionTables& a, int key, int weather) {
 }
 
 bool anyNonZero(std::span<const std::int16_t> cells) {
-  return std::any_of(cells.begin(), cells.end(), [](std::int16_t v) { return v != 0; });
+  // One pass without a branch per cell (these walks cover whole link tables).
+  int any = 0;
+  for (std::int16_t v : cells) any |= v;
+  return any != 0;
 }
 
 // A dimmer link of the event holds a value above 0 in plane 0, 1 or 2.
@@ -154,12 +157,12 @@ void RecomputeTimerStepFlags(Model& m, int steps) {
 
 void ConvertSetup5Links(Model& m) {
   ActionTables& a = m.actions;
+  const ActionTables& read = a;  // reading a row through the writable one would mark the table changed
   FunctionsData& f = m.functions;
   for (int e = 0; e < kInputEvents; ++e) {
-    std::uint8_t linked = 0;
-    for (int o = 0; o < S::kSwitchOutputs; ++o) {
-      const std::int16_t v = a.keys.regSwitch.get(e, o, 0);
-      if (v != 0) linked = 1;
+    std::uint8_t linked = anyNonZero(read.keys.regSwitch.row(e, 0)) ? 1 : 0;
+    for (int o = 0; o < S::kSwitchOutputs && linked == 1; ++o) {
+      const std::int16_t v = read.keys.regSwitch.get(e, o, 0);
       if (v >= 10 && v <= 17) {
         const int n = v - 10;
         a.keys.timer.set(e, n, 0, 1);
@@ -169,15 +172,16 @@ void ConvertSetup5Links(Model& m) {
       }
     }
     for (int p = 0; p < S::kDimmerPlanes; ++p)
-      if (anyNonZero(a.keys.dimmer.row(e, p))) linked = 1;
-    if (anyNonZero(a.keys.timer.row(e, 0))) linked = 1;
+      if (anyNonZero(read.keys.dimmer.row(e, p))) linked = 1;
+    if (anyNonZero(read.keys.timer.row(e, 0))) linked = 1;
     m.inputs.keyEventLinkedFlag[ix(e)] = linked;
   }
   for (int k = 0; k < kClockEntries; ++k)
-    f.clockEntryLinkedFlag[ix(k)] = anyNonZero(a.clocks.regSwitch.row(k, 0)) || anyNonZero(a.clocks.timer.row(k, 0)) ||
-                                            anyDimmerLevel(a.clocks.dimmer, k)
-                                        ? 1
-                                        : 0;
+    f.clockEntryLinkedFlag[ix(k)] =
+        anyNonZero(read.clocks.regSwitch.row(k, 0)) || anyNonZero(read.clocks.timer.row(k, 0)) ||
+                anyDimmerLevel(read.clocks.dimmer, k)
+            ? 1
+            : 0;
   RecomputeTimerStepFlags(m, kTimerSteps);
 
   for (int n = 0; n < kStaircaseTimers; ++n) {

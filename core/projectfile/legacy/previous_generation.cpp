@@ -11,6 +11,7 @@
 #include "projectfile/legacy/line_layout.h"
 #include "projectfile/load_project.h"
 #include "projectfile/notes_line.h"
+#include "projectfile/number_texts.h"
 #include "projectfile/reader_11.h"
 #include "projectfile/save_project.h"
 #include "projectfile/setup_reader.h"
@@ -25,7 +26,6 @@ using S = ActionTableSet;
 
 constexpr int kFirstVersionWithMotorLine26 = 10520;
 constexpr std::string_view kEmptyGeneralLine = "X";
-constexpr int kGeneralLines = 100;
 constexpr int kRegMotorSetsPerLine = 256;
 constexpr int kFunctionModuleEventsInFile = 5;  // functions 0..4 of each module; 5 and 6 are not carried
 constexpr std::int16_t kMaxLinkCell = INT16_MAX;
@@ -46,6 +46,7 @@ class Values {
   Values(SetupReader& r, std::string_view line) : r_(r) { splitListLine(line, l_); }
 
   bool raw(std::string_view& s) { return r_.value(l_, i_++, s); }
+  bool next(std::string_view& s) { return raw(s); }
   void skip() {
     std::string_view s;
     raw(s);
@@ -490,7 +491,7 @@ void readThermostats(FunctionsData& f, Lines& l) {
   Values v(l.reader(), line);
   for (Index t = 0; t < kThermostats; ++t) {
     if (v.text(f.thermostatSensorAddress[t]) && ThermostatInUse(f, static_cast<int>(t)))
-      for (auto mem : fields::kThermostat) v.text((f.*mem)[t]);
+      ReadThermostatSettings(f, t, v, l.reader());
     for (auto* input : {&f.thermostatHeatCoolInput, &f.thermostatNightInput, &f.thermostatAbsenceInput,
                         &f.thermostatComfortInput, &f.thermostatBoostInput, &f.thermostatWindowInput,
                         &f.thermostatValveTestInput})
@@ -518,8 +519,10 @@ void readLowerThresholds(Model& m, Lines& l) {
   Values v(l.reader(), line);
   for (Index w = 0; w < kWeatherFunctions; ++w) {
     for (auto mem : fields::kWeatherLower) {
-      if (v.text((f.*mem)[w]) && mem == &FunctionsData::weatherWindLower)
-        legacy::scaleWind((f.*mem)[w], m.project.weatherSpeedScale, l.reader());
+      std::string_view s;
+      if (!v.raw(s)) continue;
+      if (mem == &FunctionsData::weatherWindLower) ReadWindThreshold(s, m.project.weatherSpeedScale, (f.*mem)[w], l.reader());
+      else (f.*mem)[w] = s;
     }
     for (int k = 0; k < fields::kWeatherFillers; ++k) v.skip();
   }

@@ -13,6 +13,7 @@
 #include <QTabBar>
 
 #include "inputs/catalogue.h"
+#include "control_kit.h"
 #include "inputs/einmask8.h"
 #include "inputs/input_pictures.h"
 #include "shell/shell_widgets.h"
@@ -110,8 +111,7 @@ QGroupBox* Einmask8::buildDeviceView(QWidget* parent) {
   for (int k = 0; k < 8; ++k) {
     const auto i = static_cast<std::size_t>(k);
     auto* c = named(new FocusComboBox(f), indexed("Combo_LED", k));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedList(c);
     setTwipGeometry(c, 360, 1200, 4095, 315);
     c->setVisible(false);
     dv_.comboLed[i] = c;

@@ -14,6 +14,7 @@
 #include <QStandardItemModel>
 
 #include "inputs/einmask8.h"
+#include "control_kit.h"
 #include "inputs/keys/app_properties.h"
 #include "shell/shell_widgets.h"
 #include "text.h"
@@ -314,8 +315,7 @@ void Einmask8::buildAppPropertiesFrame() {
 
   kc_.check7 = check("Check7", "Rückmeldung", 240, 3360, 2400);
   kc_.combo1 = named(new FocusComboBox(f), QStringLiteral("Combo1"));
-  kc_.combo1->setEditable(true);
-  kc_.combo1->setInsertPolicy(QComboBox::NoInsert);
+  MakeTypedList(kc_.combo1);
   setTwipGeometry(kc_.combo1, 2700, 3340, 5000, 315);
   kc_.check1 = check("Check1", "Invertieren (nur Web-App)", 2700, 3720, 3600);
   kc_.check9 = check("Check9", "Als Szene zeigen", 240, 4080, 2400);

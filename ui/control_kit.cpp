@@ -1,0 +1,34 @@
+#include "control_kit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include "widget_events.h"
+
+namespace zav::ui {
+
+void MakeTypedList(QComboBox* box) {
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  // Qt's own matching of the typed text when Enter is pressed or the box is left (without regard to case when
+  // a completer was set).
+  QLineEdit* text = box->lineEdit();
+  QObject::disconnect(text, SIGNAL(editingFinished()), box, SLOT(_q_editingFinished()));
+  QObject::disconnect(text, SIGNAL(returnPressed()), box, SLOT(_q_returnPressed()));
+}
+
+void MakeCheckList(QListWidget* list) {
+  OnEvent(list->viewport(), QEvent::MouseButtonPress, [list](QEvent* e) {
+    const auto* press = static_cast<QMouseEvent*>(e);
+    if (press->button() != Qt::LeftButton || !list->isEnabled()) return;
+    QListWidgetItem* item = list->itemAt(press->position().toPoint());
+    if (item && item != list->currentItem() && (item->flags() & Qt::ItemIsEnabled)) list->setCurrentItem(item);
+  });
+}
+
+void MakePressBox(QWidget* box) { box->setContextMenuPolicy(Qt::PreventContextMenu); }
+
+}  // namespace zav::ui

@@ -1,0 +1,23 @@
+#pragma once
+// The conventions of single controls where Qt behaves otherwise than the controls the windows were designed
+// with, one routine a kind of control, so that every window gets them the same way.
+class QComboBox;
+class QListWidget;
+class QWidget;
+
+namespace zav::ui {
+
+// An editable list: typed text is compared with the entries exactly, letter case included, and only by the
+// window's own check; the list neither completes a typed text nor selects an entry for it. Call it before
+// connecting to the list's text box (it makes the box anew).
+void MakeTypedList(QComboBox* box);
+
+// A list with check boxes: a click on the check box of an entry acts as a click on that entry, which becomes
+// the list's current entry before its tick changes.
+void MakeCheckList(QListWidget* list);
+
+// A box that answers the mouse only (time and marker boxes that open an entry or show a hint on a press):
+// the right button shows no edit menu.
+void MakePressBox(QWidget* box);
+
+}  // namespace zav::ui
