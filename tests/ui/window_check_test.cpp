@@ -87,7 +87,6 @@ const std::vector<Exception> kDeliberate = {
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
 // longer finds its fault, so that a mended window leaves the table at once.
 const std::vector<Exception> kNotYetMended = {
-    {"Enocean_Definition", "Combo_Empfaenger", Fault::Text, ""},
 };
 
 struct Finding {
