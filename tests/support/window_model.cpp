@@ -61,8 +61,9 @@ void FillForWindows(Model& m) {
     in.combinationTreeKey[static_cast<std::size_t>(c)] =
         "a" + Dec(area) + "b" + Dec(room) + "c" + Dec(c % kCombinationsPerRoom + 1);
   }
-  // The first combination: its push-button at generation 3 names its built-in actuator; beside it a radio
-  // push-button heard by a receiver, as are a few other slots.
+  // The first combination: its four-key push-button with LEDs at generation 3 names its built-in actuator;
+  // beside it a radio push-button heard by a receiver, as are a few other slots.
+  in.slotDeviceType[0] = 14;
   in.slotButtonGeneration[0] = 3;
   in.slotDeviceType[1] = 84;
   for (int r = 0; r < kShownRadioReceivers; ++r) {

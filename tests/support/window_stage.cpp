@@ -167,13 +167,21 @@ std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name
 }
 
 std::vector<StagedState> StagedStates(const std::string& window) {
-  if (window == "Einmask8") return inputEditorStates();
+  std::vector<StagedState> states;
+  if (window == "Einmask8") states = inputEditorStates();
   if (window == "Enocean_Definition")
-    return {{"Sender-empfangen", [](QWidget& w) { return click(w, "Command10"); }},
-            {"Protokoll",
-             [](QWidget& w) { return click(w, "Command10") && click(w, "Command4") && clickPicture(w, "Image2"); }}};
-  if (window == "Einmask") return {{"Konvertier-Hilfe", [](QWidget& w) { return click(w, "Command2"); }}};
-  return {};
+    states = {{"Sender-empfangen", [](QWidget& w) { return click(w, "Command10"); }},
+              {"Protokoll",
+               [](QWidget& w) { return click(w, "Command10") && click(w, "Command4") && clickPicture(w, "Image2"); }}};
+  if (window == "Einmask") states = {{"Konvertier-Hilfe", [](QWidget& w) { return click(w, "Command2"); }}};
+  // Each state as the window shows it once the events its gestures set off have run.
+  for (StagedState& s : states)
+    s.enter = [gestures = std::move(s.enter)](QWidget& w) {
+      const bool reached = gestures(w);
+      QApplication::processEvents();
+      return reached;
+    };
+  return states;
 }
 
 }  // namespace zav::test
