@@ -65,6 +65,7 @@ void FillForWindows(Model& m) {
   // beside it a radio push-button heard by a receiver, as are a few other slots.
   in.slotDeviceType[0] = 14;
   in.slotButtonGeneration[0] = 3;
+  m.actuators.dezActuatorTechnology[0] = m.actuators.technologyList[41];  // "M/M", the widest name
   in.slotDeviceType[1] = 84;
   for (int r = 0; r < kShownRadioReceivers; ++r) {
     in.radioReceiverActive[static_cast<std::size_t>(r)] = r % 2 ? 0 : 1;

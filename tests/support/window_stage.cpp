@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "inputs/einmask8.h"
+#include "legacy/einmask.h"
 #include "shell/haupt.h"
 #include "support/window_model.h"
 
@@ -52,6 +53,14 @@ ui::Einmask8* inputEditor(QWidget& w, int position = 0) {
   editor->clickSlot(position);
   QApplication::processEvents();
   return editor;
+}
+
+// The legacy mask with the focus in the description box of `row`.
+bool focusLegacyRow(QWidget& w, int row) {
+  auto* mask = dynamic_cast<ui::Einmask*>(&w);
+  if (mask == nullptr) return false;
+  mask->focusRow(row);
+  return true;
 }
 
 std::vector<StagedState> inputEditorStates() {
@@ -173,7 +182,11 @@ std::vector<StagedState> StagedStates(const std::string& window) {
     states = {{"Sender-empfangen", [](QWidget& w) { return click(w, "Command10"); }},
               {"Protokoll",
                [](QWidget& w) { return click(w, "Command10") && click(w, "Command4") && clickPicture(w, "Image2"); }}};
-  if (window == "Einmask") states = {{"Konvertier-Hilfe", [](QWidget& w) { return click(w, "Command2"); }}};
+  if (window == "Einmask")
+    states = {{"Konvertier-Hilfe", [](QWidget& w) { return click(w, "Command2"); }},
+              // The key boxes and LED boxes of a row: the multi-sender's first address, a four-key push-button.
+              {"Mehrfachsender", [](QWidget& w) { return focusLegacyRow(w, 0); }},
+              {"Vierfachtaster", [](QWidget& w) { return focusLegacyRow(w, 6); }}};
   // Each state as the window shows it once the events its gestures set off have run.
   for (StagedState& s : states)
     s.enter = [gestures = std::move(s.enter)](QWidget& w) {
