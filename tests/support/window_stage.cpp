@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTabBar>
 
 #include "inputs/einmask8.h"
 #include "legacy/einmask.h"
@@ -63,6 +65,18 @@ bool focusLegacyRow(QWidget& w, int row) {
   return true;
 }
 
+// The input editor's device catalogue open at `page`, as a click on the page's tab shows it.
+bool catalogue(QWidget& w, int page) {
+  ui::Einmask8* e = inputEditor(w);
+  if (e == nullptr) return false;
+  e->openCatalogue();
+  auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+  if (tabs == nullptr || page >= tabs->count()) return false;
+  tabs->setCurrentIndex(page);
+  emit tabs->tabBarClicked(page);
+  return true;
+}
+
 std::vector<StagedState> inputEditorStates() {
   return {
       {"Kombination", [](QWidget& w) { return inputEditor(w) != nullptr; }},
@@ -98,13 +112,10 @@ std::vector<StagedState> inputEditorStates() {
          e->showDetailsByModifiers(Qt::ControlModifier | Qt::AltModifier);
          return true;
        }},
-      {"Katalog",
-       [](QWidget& w) {
-         ui::Einmask8* e = inputEditor(w);
-         if (e == nullptr) return false;
-         e->openCatalogue();
-         return true;
-       }},
+      {"Katalog", [](QWidget& w) { return catalogue(w, 0); }},
+      {"Katalog-Air", [](QWidget& w) { return catalogue(w, 1); }},
+      {"Katalog-Diverses", [](QWidget& w) { return catalogue(w, 2); }},
+      {"Katalog-frueher", [](QWidget& w) { return catalogue(w, 3); }},
       {"Kombination-aendern", [](QWidget& w) { return inputEditor(w) != nullptr && click(w, "Command6"); }},
   };
 }
@@ -182,6 +193,15 @@ std::vector<StagedState> StagedStates(const std::string& window) {
     states = {{"Sender-empfangen", [](QWidget& w) { return click(w, "Command10"); }},
               {"Protokoll",
                [](QWidget& w) { return click(w, "Command10") && click(w, "Command4") && clickPicture(w, "Image2"); }}};
+  if (window == "Setup_RGB") states = {{"Farben-ersetzen", [](QWidget& w) { return click(w, "Command2"); }}};
+  if (window == "Setup_Enocean")
+    states = {{"Hinweis", [](QWidget& w) {
+                 // A changed location stored by OK shows the hint.
+                 auto* place = w.findChild<QLineEdit*>(QStringLiteral("RC_Ort_Text_1"));
+                 if (place == nullptr) return false;
+                 place->setText(place->text() + QStringLiteral(" Ost"));
+                 return click(w, "Schliessen");
+               }}};
   if (window == "Einmask")
     states = {{"Konvertier-Hilfe", [](QWidget& w) { return click(w, "Command2"); }},
               // The key boxes and LED boxes of a row: the multi-sender's first address, a four-key push-button.
