@@ -62,11 +62,13 @@ void FillForWindows(Model& m) {
         "a" + Dec(area) + "b" + Dec(room) + "c" + Dec(c % kCombinationsPerRoom + 1);
   }
   // The first combination: its four-key push-button with LEDs at generation 3 names its built-in actuator;
-  // beside it a radio push-button heard by a receiver, as are a few other slots.
+  // beside it a radio push-button heard by a receiver (as are a few other slots) and a radio motion detector.
+  in.combinationLayout[0] = 15;  // sixteen slots, under the longest layout name
   in.slotDeviceType[0] = 14;
   in.slotButtonGeneration[0] = 3;
   m.actuators.dezActuatorTechnology[0] = m.actuators.technologyList[41];  // "M/M", the widest name
   in.slotDeviceType[1] = 84;
+  in.slotDeviceType[2] = 89;
   for (int r = 0; r < kShownRadioReceivers; ++r) {
     in.radioReceiverActive[static_cast<std::size_t>(r)] = r % 2 ? 0 : 1;
     in.radioReceiverLocation[static_cast<std::size_t>(r)] =

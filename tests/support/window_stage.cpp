@@ -81,6 +81,7 @@ std::vector<StagedState> inputEditorStates() {
   return {
       {"Kombination", [](QWidget& w) { return inputEditor(w) != nullptr; }},
       {"Funk", [](QWidget& w) { return inputEditor(w, 1) != nullptr; }},
+      {"Bewegungsmelder", [](QWidget& w) { return inputEditor(w, 2) != nullptr; }},
       {"Tasten-LED",
        [](QWidget& w) {
          ui::Einmask8* e = inputEditor(w);
