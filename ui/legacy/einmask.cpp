@@ -246,7 +246,8 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
 
   help_ = new QGroupBox(QStringLiteral("Konvertier-Hilfe"), this);
   help_->setObjectName(QStringLiteral("Frame6"));
-  help_->setGeometry(px(4320), px(1920), px(7815 + 2 * kWider), px(4000));
+  // It covers the picture down to the remotes' foot.
+  help_->setGeometry(px(4320), px(1920), px(7815 + 2 * kWider), px(4080));
   auto *helpText = new QLabel(
       QStringLiteral("@za   für ZAVin-0800h\n@pr    für Philips Pronto\n@me   "
                      "für Mehrfachsender Feller\n@di     für "
@@ -257,7 +258,8 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
                      "(erste Adresse). Nur so kann anschliessend der Konverter "
                      "die richtigen Bilder zuordnen."),
       help_);
-  helpText->setGeometry(px(120), px(300), px(7500), px(3000));
+  helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  helpText->setGeometry(px(240), px(480), px(7500), px(2880));
   auto *hideHelp = new QPushButton(QStringLiteral("Schliessen"), help_);
   hideHelp->setObjectName(QStringLiteral("Command3"));
   hideHelp->setGeometry(px(6000 + 2 * kWider), px(3500), px(1600), px(360));
