@@ -100,6 +100,7 @@ std::vector<StagedState> inputEditorStates() {
        [](QWidget& w) {
          ui::Einmask8* e = inputEditor(w);
          if (e == nullptr) return false;
+         // The key's menu, opened by the right click, closes as its entry "Eigenschaften" is chosen.
          e->releaseKeyButton(0, Qt::RightButton);
          e->deviceView().mnuEigenschaften->trigger();
          e->deviceView().mnuCommand7->hide();
