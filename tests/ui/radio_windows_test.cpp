@@ -243,6 +243,7 @@ TEST(EnoceanDefinition, AssignsATypedIdToTheFirstReceiverAndShowsItsSenders) {
   auto* combo = child<QComboBox>(&w, "Combo_Empfaenger");
   EXPECT_EQ(combo->currentIndex(), 0);
   EXPECT_EQ(combo->itemText(0), QStringLiteral("Air 0: Flur - AKTIVIERT"));
+  EXPECT_EQ(child<QLineEdit>(&w, "RC_Ort_Text_0")->toolTip(), combo->itemText(0));
   EXPECT_EQ(combo->itemText(5), QStringLiteral("Air 5:  - NICHT AKTIVIERT"));
   EXPECT_EQ(child<QLineEdit>(&w, "RC_Ort_Text_0")->text(), QStringLiteral("Air 0: Flur - AKTIVIERT"));
   EXPECT_EQ(child<QPlainTextEdit>(&w, "Text1")->toPlainText(),

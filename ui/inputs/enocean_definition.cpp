@@ -74,6 +74,8 @@ Enocean_Definition::Enocean_Definition(AppContext& ctx, QWidget* parent) : Windo
   for (int n = 0; n < kShownRadioReceivers; ++n) {
     const QString caption = qs(RadioReceiverCaption(m, n));
     rcOrtText_[static_cast<std::size_t>(n)]->setText(caption);
+    // The receive rows show the start of a long line; the whole line shows under the mouse.
+    rcOrtText_[static_cast<std::size_t>(n)]->setToolTip(caption);
     comboEmpfaenger_->addItem(caption);
   }
   st_ = OpenRadioSender(m, m.project.currentCombination * kSlotsPerCombination + m.project.currentChannel);
