@@ -65,6 +65,18 @@ bool focusLegacyRow(QWidget& w, int row) {
   return true;
 }
 
+// The app properties of the first key, chosen from the key's menu.
+bool appProperties(QWidget& w) {
+  ui::Einmask8* e = inputEditor(w);
+  if (e == nullptr) return false;
+  // The key's menu, opened by the right click, closes as its entry "Eigenschaften" is chosen.
+  e->releaseKeyButton(0, Qt::RightButton);
+  e->deviceView().mnuEigenschaften->trigger();
+  e->deviceView().mnuCommand7->hide();
+  QApplication::processEvents();
+  return true;
+}
+
 // The input editor's device catalogue open at `page`, as a click on the page's tab shows it.
 bool catalogue(QWidget& w, int page) {
   ui::Einmask8* e = inputEditor(w);
@@ -96,17 +108,8 @@ std::vector<StagedState> inputEditorStates() {
          e->releaseLedButton(0, Qt::RightButton);
          return click(w, "Button_on");
        }},
-      {"App-Eigenschaften",
-       [](QWidget& w) {
-         ui::Einmask8* e = inputEditor(w);
-         if (e == nullptr) return false;
-         // The key's menu, opened by the right click, closes as its entry "Eigenschaften" is chosen.
-         e->releaseKeyButton(0, Qt::RightButton);
-         e->deviceView().mnuEigenschaften->trigger();
-         e->deviceView().mnuCommand7->hide();
-         QApplication::processEvents();
-         return true;
-       }},
+      {"App-Eigenschaften", [](QWidget& w) { return appProperties(w); }},
+      {"App-Warnung", [](QWidget& w) { return appProperties(w) && click(w, "Command25"); }},
       {"Details",
        [](QWidget& w) {
          ui::Einmask8* e = inputEditor(w);

@@ -26,6 +26,10 @@ namespace zav::ui {
 
 class FocusComboBox;
 
+// The top of the app properties' warning frame, in twips: just below the captions of the frame's first row,
+// which its own caption would otherwise cover in the program's font.
+inline constexpr int kWarningTop = 540;
+
 // A picture that reports a click and the mouse moving over it (the icons Image5 of the app properties).
 class IconLabel : public QLabel {
   Q_OBJECT

@@ -352,7 +352,7 @@ void Einmask8::buildAppPropertiesFrame() {
   }
 
   kc_.frame13 = named(new QGroupBox(QStringLiteral("Warnung"), f), QStringLiteral("Frame13"));
-  setTwipGeometry(kc_.frame13, 240, 480, 6000, 2400);
+  setTwipGeometry(kc_.frame13, 240, kWarningTop, 6000, 2400);
   kc_.frame13->setAutoFillBackground(true);
   caption(kc_.frame13,
           QStringLiteral("Erzeugt für alle Eingänge passende Icons und Rückmeldungen. Alle früheren Eingaben werden "
