@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "climate/up_down.h"
 #include "core/input_test_support.h"
 #include "core/master_test_support.h"
 #include "inputs/einmask8.h"

@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStandardItemModel>
 
+#include "climate/up_down.h"
 #include "inputs/einmask8.h"
 #include "control_kit.h"
 #include "inputs/keys/app_properties.h"
@@ -40,11 +40,11 @@ QLineEdit* numberBox(QWidget* parent, const QString& name, int left, int top, in
 }
 
 // An up-down control: only the spin box's arrows show.
-QSpinBox* upDown(QWidget* parent, const QString& name, int left, int top, int low, int high, int step) {
-  auto* s = named(new QSpinBox(parent), name);
+// Arrows beside a number box, which alone shows the value.
+UpDown* upDown(QWidget* parent, const QString& name, int left, int top, int low, int high, int step) {
+  auto* s = named(new UpDown(parent), name);
   s->setRange(low, high);
   s->setSingleStep(step);
-  s->setKeyboardTracking(false);
   setTwipGeometry(s, left, top, 300, 285);
   return s;
 }
@@ -259,11 +259,11 @@ void Einmask8::buildLedLookPanel() {
   connect(kc_.buttonOff, &QPushButton::clicked, this, [this] { buttonColourClick(LedState::Off); });
   connect(kc_.command29, &QPushButton::clicked, this, &Einmask8::command29Click);
   connect(kc_.command34, &QPushButton::clicked, this, &Einmask8::command34Click);
-  connect(kc_.upDown1, &QSpinBox::valueChanged, this, &Einmask8::upDown1Change);
-  connect(kc_.upDown2, &QSpinBox::valueChanged, this, &Einmask8::upDown2Change);
-  connect(kc_.upDownRed, &QSpinBox::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Red); });
-  connect(kc_.upDownGreen, &QSpinBox::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Green); });
-  connect(kc_.upDownBlue, &QSpinBox::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Blue); });
+  connect(kc_.upDown1, &UpDown::valueChanged, this, &Einmask8::upDown1Change);
+  connect(kc_.upDown2, &UpDown::valueChanged, this, &Einmask8::upDown2Change);
+  connect(kc_.upDownRed, &UpDown::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Red); });
+  connect(kc_.upDownGreen, &UpDown::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Green); });
+  connect(kc_.upDownBlue, &UpDown::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Blue); });
 }
 
 void Einmask8::buildAppPropertiesFrame() {
