@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -48,6 +49,21 @@ void Window::setDefaultButton(QPushButton* button) {
 }
 
 void Window::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+void Window::setCloseButton(QAbstractButton* button) { closeButton_ = button; }
+
+void Window::closeEvent(QCloseEvent* e) {
+  if (!closeButton_ || !isVisible()) {
+    QDialog::closeEvent(e);
+    return;
+  }
+  const QPointer<Window> self(this);
+  if (closeButton_->isVisible() && closeButton_->isEnabled()) closeButton_->click();
+  if (self && isVisible())
+    e->ignore();
+  else
+    e->accept();
+}
 
 void Window::setVisible(bool visible) {
   if (visible) clearAutomaticDefaults();

@@ -214,3 +214,25 @@ TEST(LogicFenster, RightButtonOnATimeShowsOnlyTheHint) {
   EXPECT_EQ(popup, nullptr);
   if (popup) popup->close();
 }
+
+TEST(LogicFenster, TheCloseBoxClosesAsSchliessenDoes) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model& m = run.ctx.model();
+  ui::Logic_Fenster w(run.ctx);
+  w.show();
+  w.pick(3);
+  child<QListWidget>(&w, "List1")->item(3)->setCheckState(Qt::Checked);
+  // While the time entry is open "Schliessen" cannot be clicked, and the close box does nothing either.
+  w.openTimeEntry(0, Qt::LeftButton);
+  EXPECT_FALSE(w.close());
+  w.timeEntryCancel();
+  // An active module without a description keeps the window open.
+  run.fake.expectBox("Logikmodul L03: Das Feld");
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+  // The description typed last is stored, not dropped.
+  child<QLineEdit>(&w, "Text1")->setText(QStringLiteral("Licht"));
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(m.functions.logicDescription[3], "Licht");
+}
