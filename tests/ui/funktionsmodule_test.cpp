@@ -89,19 +89,3 @@ TEST(FunktionsmoduleWindow, LayoutHandOverDeletionAndClose) {
   EXPECT_EQ(f.functionModuleDescription[12], "Licht");
   run.fake.verifyAllShown();
 }
-
-TEST(FunktionsmoduleWindow, TheCloseBoxClosesAsSchliessenDoes) {
-  MemorySettingsStore store;
-  ProgramRun run(store);
-  Model& m = run.ctx.model();
-  ui::Funktionsmodule w(run.ctx);
-  w.show();
-  w.pick(12);
-  child<QListWidget>(&w, "List1")->item(12)->setCheckState(Qt::Checked);
-  run.fake.expectBox("Funktionsmodul F12: Das Feld");
-  EXPECT_FALSE(w.close());
-  EXPECT_TRUE(w.isVisible());
-  child<QLineEdit>(&w, "Text1")->setText(QStringLiteral("Szenen"));
-  EXPECT_TRUE(w.close());
-  EXPECT_EQ(m.functions.functionModuleDescription[12], "Szenen");
-}

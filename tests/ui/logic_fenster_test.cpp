@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "climate/up_down.h"
+#include "logic/funktionsmodule.h"
 #include "model/model.h"
 #include "shell_fixture.h"
 
@@ -215,24 +217,41 @@ TEST(LogicFenster, RightButtonOnATimeShowsOnlyTheHint) {
   if (popup) popup->close();
 }
 
-TEST(LogicFenster, TheCloseBoxClosesAsSchliessenDoes) {
-  MemorySettingsStore store;
-  ProgramRun run(store);
-  Model& m = run.ctx.model();
-  ui::Logic_Fenster w(run.ctx);
-  w.show();
-  w.pick(3);
-  child<QListWidget>(&w, "List1")->item(3)->setCheckState(Qt::Checked);
-  // While the time entry is open "Schliessen" cannot be clicked, and the close box does nothing either.
-  w.openTimeEntry(0, Qt::LeftButton);
-  EXPECT_FALSE(w.close());
-  w.timeEntryCancel();
-  // An active module without a description keeps the window open.
-  run.fake.expectBox("Logikmodul L03: Das Feld");
-  EXPECT_FALSE(w.close());
-  EXPECT_TRUE(w.isVisible());
-  // The description typed last is stored, not dropped.
-  child<QLineEdit>(&w, "Text1")->setText(QStringLiteral("Licht"));
-  EXPECT_TRUE(w.close());
-  EXPECT_EQ(m.functions.logicDescription[3], "Licht");
+// The close box closes as "Schliessen" does: an active module without a description keeps the window open,
+// and the description typed last is stored, not dropped. While the time entry is open "Schliessen" cannot be
+// clicked, and the close box does nothing either.
+TEST(ModuleWindows, TheCloseBoxClosesAsSchliessenDoes) {
+  struct Case {
+    const char* window;
+    std::function<std::unique_ptr<QDialog>(ui::AppContext&)> open;
+    const char* refusal;
+    std::function<TextRef(Model&)> description;
+  };
+  const Case cases[] = {
+      {"Logic_Fenster", [](ui::AppContext& c) { return std::make_unique<ui::Logic_Fenster>(c); },
+       "Logikmodul L03: Das Feld", [](Model& m) { return m.functions.logicDescription[3]; }},
+      {"Funktionsmodule", [](ui::AppContext& c) { return std::make_unique<ui::Funktionsmodule>(c); },
+       "Funktionsmodul F03: Das Feld", [](Model& m) { return m.functions.functionModuleDescription[3]; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    MemorySettingsStore store;
+    ProgramRun run(store);
+    Model& m = run.ctx.model();
+    std::unique_ptr<QDialog> w = c.open(run.ctx);
+    w->show();
+    clickCheckBox(child<QListWidget>(w.get(), "List1"), 3);
+    if (auto* logic = qobject_cast<ui::Logic_Fenster*>(w.get())) {
+      logic->openTimeEntry(0, Qt::LeftButton);
+      EXPECT_FALSE(w->close());
+      logic->timeEntryCancel();
+    }
+    run.fake.expectBox(c.refusal);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    child<QLineEdit>(w.get(), "Text1")->setText(QStringLiteral("Licht"));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(std::string(c.description(m)), "Licht");
+    run.fake.verifyAllShown();
+  }
 }
