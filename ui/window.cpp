@@ -50,15 +50,22 @@ void Window::setDefaultButton(QPushButton* button) {
 
 void Window::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
-void Window::setCloseButton(QAbstractButton* button) { closeButton_ = button; }
+void Window::setCloseButton(QAbstractButton* button) {
+  if (!button) return setCloseSteps(nullptr);
+  setCloseSteps([b = QPointer<QAbstractButton>(button)] {
+    if (b && b->isVisible() && b->isEnabled()) b->click();
+  });
+}
+
+void Window::setCloseSteps(std::function<void()> steps) { closeSteps_ = std::move(steps); }
 
 void Window::closeEvent(QCloseEvent* e) {
-  if (!closeButton_ || !isVisible()) {
+  if (!closeSteps_ || !isVisible()) {
     QDialog::closeEvent(e);
     return;
   }
   const QPointer<Window> self(this);
-  if (closeButton_->isVisible() && closeButton_->isEnabled()) closeButton_->click();
+  closeSteps_();
   if (self && isVisible())
     e->ignore();
   else
