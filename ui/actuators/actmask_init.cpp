@@ -330,6 +330,8 @@ void Actmask_init::buildWindow() {
   close_->setObjectName("Command5");
   close_->move(px(18600), px(9240));
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  // While the motor editor is open (it stores at its own "Schliessen") the close box does nothing.
+  setCloseButton(close_);
   auto* frame8 = new QGroupBox(this);
   frame8->setObjectName("Frame8");
   frame8->setGeometry(px(16560), px(120), px(3210), px(900));
