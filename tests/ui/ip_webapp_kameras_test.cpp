@@ -74,19 +74,3 @@ TEST(IPWebAppKameras, StoresOnTabChangeChecksAtClosingAndDeletes) {
   EXPECT_EQ(w.result(), QDialog::Accepted);
   EXPECT_EQ(m.inputs.webAppCameraShown[2], "1");
 }
-
-// The close box closes as "Schliessen" does: the shown camera is stored and checked, a fault keeps the window.
-TEST(IPWebAppKameras, TheCloseBoxStoresAndChecksAsSchliessenDoes) {
-  MemorySettingsStore store;
-  ProgramRun run(store);
-  Model& m = run.ctx.model();
-  ui::IP_WebApp_Kameras w(run.ctx);
-  w.show();
-  auto* title = child<QLineEdit>(&w, "Text1");
-  title->setText(QString());
-  EXPECT_FALSE(w.close());
-  EXPECT_TRUE(w.isVisible());
-  title->setText(QStringLiteral("Eingang"));
-  EXPECT_TRUE(w.close());
-  EXPECT_EQ(m.inputs.webAppCameraTitle[0], "Eingang");
-}

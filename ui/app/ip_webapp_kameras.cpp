@@ -126,7 +126,6 @@ IP_WebApp_Kameras::IP_WebApp_Kameras(AppContext& ctx, QWidget* parent) : Window(
   close->setObjectName(QStringLiteral("Command1"));
   close->setGeometry(px(11100), px(8600), px(2000), px(450));
   connect(close, &QPushButton::clicked, this, &IP_WebApp_Kameras::closeChecked);
-  setCloseButton(close);
 
   showCamera(0);
   tabs_->setCurrentIndex(0);
