@@ -50,22 +50,15 @@ void Window::setDefaultButton(QPushButton* button) {
 
 void Window::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
-void Window::setCloseButton(QAbstractButton* button) {
-  if (!button) return setCloseSteps(nullptr);
-  setCloseSteps([b = QPointer<QAbstractButton>(button)] {
-    if (b && b->isVisible() && b->isEnabled()) b->click();
-  });
-}
-
-void Window::setCloseSteps(std::function<void()> steps) { closeSteps_ = std::move(steps); }
+void Window::setCloseButton(QAbstractButton* button) { closeButton_ = button; }
 
 void Window::closeEvent(QCloseEvent* e) {
-  if (!closeSteps_ || !isVisible()) {
+  if (!closeButton_ || !isVisible()) {
     QDialog::closeEvent(e);
     return;
   }
   const QPointer<Window> self(this);
-  closeSteps_();
+  if (closeButton_->isVisible() && closeButton_->isEnabled()) closeButton_->click();
   if (self && isVisible())
     e->ignore();
   else

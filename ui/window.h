@@ -6,15 +6,13 @@
 // - Esc does nothing, it does not close the window past its own closing steps;
 // - a window that has a default button (Enter clicks it from anywhere in the window) or a cancel button
 //   (Esc clicks it) names it;
-// - a window whose closing steps store or check what the user typed names them (or the button that runs
-//   them): the window's close box then runs them, so that closing by the frame drops nothing and keeps the
-//   window open where they refuse; while the named button cannot be clicked (hidden or disabled) the close
-//   box does nothing. Esc still does nothing.
+// - a window whose closing button stores or checks what the user typed names it as its close button: the
+//   window's close box then clicks it, so that closing by the frame drops nothing and keeps the window open
+//   where that button refuses; while it cannot be clicked (hidden or disabled) the close box does nothing.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
-#include <functional>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -36,8 +34,7 @@ class Window : public QDialog {
   QAbstractButton* cancelButton() const { return cancelButton_; }
   // The button that the window's close box clicks (a null pointer: the close box closes the window).
   void setCloseButton(QAbstractButton* button);
-  // The steps that the window's close box runs; the window closes only where they close it.
-  void setCloseSteps(std::function<void()> steps);
+  QAbstractButton* closeButton() const { return closeButton_; }
 
   void setVisible(bool visible) override;
 
@@ -51,7 +48,7 @@ class Window : public QDialog {
 
   QPointer<QPushButton> defaultButton_;
   QPointer<QAbstractButton> cancelButton_;
-  std::function<void()> closeSteps_;
+  QPointer<QAbstractButton> closeButton_;
   QObject* enterOnButton_ = nullptr;  // clicks a push button that has the focus on Enter
 };
 

@@ -507,7 +507,7 @@ TEST(ThermologikWindow, MainMenuOpensItWithTheTree) {
     treeShown = child<QGroupBox>(w, "Frame5")->isVisible();
     auto* tree = child<QTreeWidget>(w, "TreeView2");
     for (int i = 0; i < tree->topLevelItemCount(); ++i) nodes << tree->topLevelItem(i)->text(0);
-    w->close();
+    w->close();  // the close box stores nothing
   });
   action->trigger();
   EXPECT_EQ(caption, QStringLiteral("Thermostatenmodul TH000, Adresse i???"));
@@ -515,21 +515,6 @@ TEST(ThermologikWindow, MainMenuOpensItWithTheTree) {
   EXPECT_EQ(nodes, QStringList{QStringLiteral("TH0: Bad")});
   EXPECT_EQ(r.model().project.modified, 1);
   EXPECT_EQ(r.run.ctx.handOver.thermostatOpenMode, 1);
-}
-
-// Opened with the tree, the close box stores the thermostat shown as "Schliessen" does; opened for a slot,
-// where the closing buttons also use or delete the thermostat, it leaves without storing.
-TEST(ThermologikWindow, TheCloseBoxStoresOnlyWhereSchliessenIsShown) {
-  for (const int mode : {1, 0}) {
-    SCOPED_TRACE(mode);
-    ThermoRun r(2, mode);
-    r.f().thermostatHysteresis[2] = "0.4";
-    ui::Thermologik w(r.run.ctx);
-    w.show();
-    spin(&w, "UpDown10")->stepUp();
-    EXPECT_TRUE(w.close());
-    EXPECT_EQ(r.f().thermostatHysteresis[2], mode == 1 ? "0.5" : "0.4");
-  }
 }
 
 TEST(ThermologikWindow, SaveRunsBeforeAnotherThermostatIsShown) {

@@ -349,9 +349,6 @@ void Thermologik::buildDirectChoice() {
     save();
     accept();
   });
-  // Opened with the tree, the close box stores as "Schliessen" does. Without it the window's closing buttons
-  // also use or delete the thermostat, and the close box leaves it without them.
-  if (mode_ == 1) setCloseButton(close);
 }
 
 // ---- Showing and storing ----
