@@ -8,7 +8,9 @@
 //   (Esc clicks it) names it;
 // - a window whose closing button stores or checks what the user typed names it as its close button: the
 //   window's close box then clicks it, so that closing by the frame drops nothing and keeps the window open
-//   where that button refuses; while it cannot be clicked (hidden or disabled) the close box does nothing.
+//   where that button refuses; while it cannot be clicked (hidden or disabled) the close box does nothing;
+// - Tab and Shift+Tab pass over controls that lie out of sight (in a panel parked outside the window until
+//   it is needed), so that no key reaches a control the user cannot see.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
@@ -41,6 +43,7 @@ class Window : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Turns Qt's automatic default buttons off on every push button of the window.
