@@ -517,6 +517,28 @@ TEST(ThermologikWindow, MainMenuOpensItWithTheTree) {
   EXPECT_EQ(r.run.ctx.handOver.thermostatOpenMode, 1);
 }
 
+// The arrow keys in the tree pick a thermostat as a click does: the one shown is stored first, and the window
+// shows the thermostat that the tree marks, so that no edit lands in another thermostat than the marked one.
+TEST(ThermologikWindow, ArrowKeysInTheTreePickAsAClickDoes) {
+  ThermoRun r;
+  r.f().thermostatEnabled[3] = "1";
+  r.f().thermostatHysteresis[0] = "0.4";
+  ui::Thermologik w(r.run.ctx);
+  w.show();
+  auto* tree = child<QTreeWidget>(&w, "TreeView2");
+  spin(&w, "UpDown10")->stepUp();
+  tree->setFocus();
+  pressKey(tree, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(w.currentThermostat(), 1);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Thermostatenmodul TH001, Adresse i???"));
+  EXPECT_EQ(r.f().thermostatHysteresis[0], "0.5");
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
+  box(&w, "Text2")->setText(QStringLiteral("Bad"));
+  EXPECT_EQ(r.f().thermostatName[1], "Bad");
+  EXPECT_EQ(r.f().thermostatName[0], "");
+}
+
 TEST(ThermologikWindow, SaveRunsBeforeAnotherThermostatIsShown) {
   ThermoRun r;
   auto& f = r.f();
