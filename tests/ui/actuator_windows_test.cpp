@@ -419,6 +419,20 @@ TEST(ActmaskInit, TravelLimitPictureAndDirectionCaption) {
   EXPECT_FALSE(caption->isVisibleTo(&w));
 }
 
+// An arrow key in the module list picks the module it marks, as a click does.
+TEST(ActmaskInit, ArrowKeysInTheModuleListPickAsAClickDoes) {
+  ActuatorRun r;
+  ui::Actmask_init w(r.run.ctx);
+  w.show();
+  w.clickListEntry(QStringLiteral("02"));
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  list->setFocus();
+  pressKey(list, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(list->currentItem()->text(0), "03");
+  EXPECT_EQ(r.model().project.currentSwitchModule, 3);
+}
+
 // The close box does not drop the motor editor's edits: while it is open the window stays.
 TEST(ActmaskInit, TheCloseBoxWaitsForTheMotorEditor) {
   ActuatorRun r;

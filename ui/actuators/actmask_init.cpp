@@ -226,6 +226,9 @@ void Actmask_init::buildWindow() {
     if (formReady_ == 1) focusList();
   });
   connect(list_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { clickListEntry(item->text(0)); });
+  OnKeyboardPick(list_, [this](const QModelIndex& entry) {
+    if (QTreeWidgetItem* item = list_->topLevelItem(entry.row())) clickListEntry(item->text(0));
+  });
   connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
     list_->setSortingEnabled(false);
     list_->sortItems(column, Qt::AscendingOrder);

@@ -335,17 +335,7 @@ void Thermologik::buildDirectChoice() {
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(tree_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { nodeClicked(tree_->indexOfTopLevelItem(item)); });
-  // A node reached by the keyboard is picked as a click picks it, once the key has moved the selection: the
-  // window never shows one thermostat while the tree marks another.
-  OnEvent(tree_, QEvent::KeyPress, [this](QEvent*) {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          const int index = tree_->indexOfTopLevelItem(tree_->currentItem());
-          if (index >= 0 && index != current_) nodeClicked(index);
-        },
-        Qt::QueuedConnection);
-  });
+  OnKeyboardPick(tree_, [this](const QModelIndex& node) { nodeClicked(node.row()); });
   auto* up = place(new ClickLabel, frame5_, named("Image10"), 8, 570, 36, 36);
   up->setPixmap(moveArrow(true));
   up->setToolTip(QStringLiteral("Thermostat eine Nummer Richtung TH0 verschieben"));
