@@ -16,6 +16,13 @@ constexpr std::uint32_t kCompactFrom = 1024;
 #ifdef ZAV_TEXT_TABLE_CHECKS
 // Up to this room, every write moves the buffer (see the lifetime rule in the header).
 constexpr std::uint32_t kMoveOnEveryWriteUpTo = 16384;
+// Every write, or every n-th (SetTextTableMoves).
+unsigned moveEvery = 1;
+unsigned writesToMove = 0;
+bool moveOnThisWrite() {
+  if (writesToMove == 0) writesToMove = moveEvery;
+  return --writesToMove == 0;
+}
 #endif
 
 std::uint32_t checkedLength(std::size_t n) {
@@ -24,6 +31,13 @@ std::uint32_t checkedLength(std::size_t n) {
 }
 
 }  // namespace
+
+#ifdef ZAV_TEXT_TABLE_CHECKS
+void SetTextTableMoves(unsigned everyNth, unsigned phase) {
+  moveEvery = std::max(everyNth, 1u);
+  writesToMove = phase % moveEvery + 1;
+}
+#endif
 
 void PrintTo(const TextView& v, std::ostream* os) { *os << '"' << static_cast<std::string_view>(v) << '"'; }
 
@@ -129,7 +143,7 @@ void TextStore::set(std::size_t i, std::string_view text) {
   // the buffer's size rather than a walk over all cells). The old buffer lives until the write is done, as
   // `text` may view it.
   std::unique_ptr<char[]> old;
-  if (capacity_ > 0 && capacity_ <= kMoveOnEveryWriteUpTo) {
+  if (capacity_ > 0 && capacity_ <= kMoveOnEveryWriteUpTo && moveOnThisWrite()) {
     old = std::exchange(chars_, std::make_unique_for_overwrite<char[]>(capacity_));
     std::memcpy(chars_.get(), old.get(), used_);
   }
