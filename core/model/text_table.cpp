@@ -175,11 +175,14 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
   checkedLength(newLive);
   // Room to grow: half the live text, but no more than the cells after the written one would take at the
   // average length so far. The readers fill a table in index order, so a full table ends close to its size.
+  // While that many are still ahead, the room is at least an eighth of a character per cell: a move walks
+  // every cell, and a large table filled from empty would otherwise move for every few short texts.
   std::size_t texts = cell < count_ && !text.empty() ? 1 : 0;
   for (std::size_t j = 0; j < count_; ++j) texts += j != cell && cells_[j].length > 0 ? 1 : 0;
   const std::size_t later = cell < count_ ? count_ - 1 - cell : 0;
   const std::size_t ahead = texts > 0 ? newLive / texts * later : 0;
-  const std::size_t grow = std::max(std::min(newLive / 2, ahead), std::min<std::size_t>(newLive / 16, 256));
+  const std::size_t grow = std::max({std::min(newLive / 2, ahead), std::min<std::size_t>(newLive / 16, 256),
+                                     std::min(count_ / 8, ahead)});
   const std::size_t room = std::min(newLive + grow, kMaxChars);
   std::unique_ptr<char[]> fresh;
   if (room > 0) fresh = std::make_unique_for_overwrite<char[]>(room);

@@ -23,6 +23,12 @@ bool SetupReader::fail() {
   return false;
 }
 
+void SetupReader::failMany(int n) {
+  if (n <= 0) return;
+  fail();
+  skipped_ += n - 1;
+}
+
 bool SetupReader::line(std::string_view& out) {
   if (!lines_.next(out)) {
     ended_ = true;
