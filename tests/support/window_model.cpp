@@ -15,6 +15,7 @@ namespace zav::test {
 namespace {
 
 constexpr int kAreas = 4, kRoomsPerArea = 8, kCombinationsPerRoom = 8;
+static_assert(kAreas * kRoomsPerArea * kCombinationsPerRoom == kCombinations, "every combination has its room");
 
 // Names as planners write them (Windows-1252), the longest of each kind first.
 std::string pick(std::initializer_list<const char*> names, int i) {
