@@ -30,10 +30,12 @@ using namespace zav;
 
 namespace {
 
+// The time of the openings is held to its bound in the optimised build only: under the sanitizers (and the
+// parallel test run of a small machine) a wall-clock bound says nothing about the reader.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowdown = 10;  // the sanitizer build runs unoptimised
+constexpr bool kTimed = false;
 #else
-constexpr double kSlowdown = 1;
+constexpr bool kTimed = true;
 #endif
 
 // A project with something in every domain: a few combinations with devices, keys and radio data, named
@@ -265,7 +267,8 @@ class Sweep {
   // Every opening together must stay within a second per megabyte (plus a little for the reset of the
   // model and the header, which even an empty file costs).
   void expectInTime() const {
-    const double allowed = kSlowdown * (bytes_ / 1e6 + 0.02 * openings_);
+    if (!kTimed) return;
+    const double allowed = bytes_ / 1e6 + 0.02 * openings_;
     EXPECT_LT(seconds_, allowed) << g_.name << ": " << openings_ << " openings of " << bytes_ << " bytes";
   }
 
