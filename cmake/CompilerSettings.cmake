@@ -45,6 +45,16 @@ function(zav_target target)
   target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
 
+# The core libraries that the tests drive hardest. In the sanitizer build they are compiled with -O1 (the
+# sanitizers' own advice): unoptimised, the calls of the standard library's smallest helpers made the sweeps over
+# whole project files ten times slower than the sanitizers themselves; every check stays in.
+function(zav_library target)
+  zav_target(${target})
+  if(ZAV_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
 # A test program's own sources are compiled without optimisation in every configuration: optimising thousands of
 # assertion macros took half of their build and gains nothing at run time, where the libraries under test (with
 # their configuration's flags) do the work. Unoptimised, they are also easier to step through.
