@@ -3,6 +3,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "inputs/editor_session.h"
@@ -17,6 +18,7 @@
 #include "projectfile/load_project.h"
 #include "projectfile/project_writer.h"
 #include "support/quiet_services.h"
+#include "support/reopen_property.h"
 
 namespace zav::fuzz {
 
@@ -79,14 +81,20 @@ struct MemorySession {
   }
 };
 
-// The share of fuzzed inputs that get the whole-model checks: one in kWholeModelShare, by a hash of the bytes.
-constexpr std::uint32_t kWholeModelShare = 128;
-
-bool wholeModelChecks(std::string_view bytes, Depth depth) {
-  if (depth == Depth::Replay) return true;
+std::uint32_t hashOf(std::string_view bytes) {
   std::uint32_t h = 2166136261u;  // FNV-1a
   for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
-  return h % kWholeModelShare == 0;
+  return h;
+}
+
+// The share of fuzzed inputs that get the whole-model checks: one in kWholeModelShare, chosen by the bytes.
+constexpr std::uint32_t kWholeModelShare = 256;
+// The share of text writes on which a checked build moves the table's buffer while fuzzing, starting at a
+// place chosen by the bytes (model/text_table.h).
+constexpr unsigned kTextMoveShare = 16;
+
+bool wholeModelChecks(std::uint32_t hash, Depth depth) {
+  return depth == Depth::Replay || hash % kWholeModelShare == 0;
 }
 
 // The model as the program holds it after the new-project reset and the choice of a file, made once.
@@ -103,12 +111,22 @@ const Model& pristineModel() {
 }
 
 void openProject(Model& m, std::string_view bytes, Depth depth) {
+  const std::uint32_t hash = hashOf(bytes);
+#ifdef ZAV_TEXT_TABLE_CHECKS
+  SetTextTableMoves(depth == Depth::Replay ? 1 : kTextMoveShare, hash);
+#endif
   QuietServices s;
   if (!OpenProjectText(m, s.services, std::string(bytes))) return;
+  const bool whole = wholeModelChecks(hash, depth);
+  if (whole) {
+    // Whatever an opening accepted saves to a file that opens again without a message and saves the same.
+    static test::ReopenCheck reopen;
+    if (const std::string problem = reopen.problem(m); !problem.empty())
+      throw std::logic_error("an opened project does not open again after saving: " + problem);
+  }
   // The old per-address inputs of older files come into the tree by the input editor's import.
   ImportLegacyInputs(m, s.ui);
-  if (!wholeModelChecks(bytes, depth)) return;
-  // Whatever an opening accepted must be writable again.
+  if (!whole) return;
   std::string text;
   BuildSetupText(m, text);
 }

@@ -7,14 +7,16 @@
 
 namespace zav::fuzz {
 
-// How much work an input gets. The fuzzer runs the checks that cost a whole model (writing an opened project
-// again) on a fixed share of its inputs, chosen by their bytes so that a failing input fails again; the tests
-// that replay the corpus and the regressions run every check on every input.
+// How much work an input gets. The fuzzer runs the checks that cost a whole model (an opened project saved,
+// opened again and saved once more: support/reopen_property.h) on a fixed share of its inputs, chosen by their
+// bytes so that a failing input fails again, and the checked builds' moving of text buffers on a share of the
+// writes; the tests that replay the corpus and the regressions run every check on every input.
 enum class Depth { Fuzzing, Replay };
 
 // Opens the bytes as a project file from memory (the opening chooses the reader by the header, as for a file
 // on disk), then imports the old per-address inputs into the tree as the input editor offers to. A project
-// that opened is written again.
+// that opened must save to a file that opens again without a message and saves the same (std::logic_error
+// otherwise), and is written again after the import.
 void OpenProjectInput(std::string_view bytes, Depth depth);
 
 // The bytes are the master's reply to every request of a few live commands and of the version check.

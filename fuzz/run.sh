@@ -5,24 +5,29 @@
 # and belongs, once the fault is mended, in fuzz/regressions/<target>/, which the ordinary tests replay.
 #   fuzz/run.sh            every target for its own time (the table at the end, as CI runs it)
 #   fuzz/run.sh <seconds>  every target for the seconds given
+#   fuzz/run.sh --runs     every target for its own number of inputs from a fixed random seed, one after the
+#                          other: the rates of the targets compared in the same run (docs/PERFORMANCE.md)
 # Each target reports the inputs it ran, their rate, the coverage reached and its peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds_for_all="${1:-}"
+seconds_for_all="" by_runs=""
+if [ "${1:-}" = "--runs" ]; then by_runs=1; else seconds_for_all="${1:-}"; fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p build/fuzz/artifacts
-run() {  # target program seconds dictionary extra-options...
-  local target="$1" program="$2" seconds="${seconds_for_all:-$3}" dict="$4"
-  shift 4
+run() {  # target program seconds runs dictionary extra-options...
+  local target="$1" program="$2" seconds="${seconds_for_all:-$3}" runs="$4" dict="$5"
+  shift 5
+  local bound=(-max_total_time="$seconds")
+  if [ -n "$by_runs" ]; then bound=(-runs="$runs" -seed=1); fi
   mkdir -p "$work/$target"
   cp fuzz/corpus/"$target"/* "$work/$target"/
   for f in fuzz/regressions/"$target"/*; do [ -f "$f" ] && cp "$f" "$work/$target"/; done
-  echo "== fuzzing $target for ${seconds}s"
+  echo "== fuzzing $target (${bound[*]})"
   local status=0
-  build/fuzz/fuzz/"$program"_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=3 -dict="$dict" \
+  build/fuzz/fuzz/"$program"_fuzz "${bound[@]}" -rss_limit_mb=2048 -timeout=3 -dict="$dict" \
     -artifact_prefix=build/fuzz/artifacts/"$target"- -print_final_stats=1 "$@" "$work/$target" \
     >"$work/$target.log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
@@ -36,10 +41,12 @@ run() {  # target program seconds dictionary extra-options...
 # The project file: one target per file generation, all through the one opening. An input is at most
 # max_len bytes (longer seeds are cut there, as files that end early): the compact seeds reach every
 # section of the current format within it, the positional layouts of older files their first blocks.
-#   target           program           seconds  dictionary                    options
-run open_current     open_project      30       fuzz/dict/open_current.dict   -max_len=8192
-run open_previous    open_project      30       fuzz/dict/open_previous.dict  -max_len=65536
-run open_older       open_project      20       fuzz/dict/open_older.dict     -max_len=16384
-run open_legacy      open_project      20       fuzz/dict/open_legacy.dict    -max_len=16384
-run master_reply     master_reply      15       fuzz/dict/master.dict
-run digest_challenge digest_challenge  15       fuzz/dict/master.dict
+# The master's replies are short and reach their coverage within seconds; the project files get the rest of
+# the 145 s. (runs: the inputs of the rate measurement, about 20 s each.)
+#   target           program           seconds  runs    dictionary                    options
+run open_current     open_project      35       8000    fuzz/dict/open_current.dict   -max_len=8192
+run open_previous    open_project      30       1500    fuzz/dict/open_previous.dict  -max_len=65536
+run open_older       open_project      25       4000    fuzz/dict/open_older.dict     -max_len=16384
+run open_legacy      open_project      25       4000    fuzz/dict/open_legacy.dict    -max_len=16384
+run master_reply     master_reply      15       60000   fuzz/dict/master.dict
+run digest_challenge digest_challenge  15       60000   fuzz/dict/master.dict

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -34,6 +35,15 @@ class EnterOnButton : public QObject {
   }
 };
 
+// A control lies in sight when some of it lies within the window and within each of its panels.
+bool inSight(const QWidget* w, const QWidget* window) {
+  const QRect own(w->mapTo(window, QPoint(0, 0)), w->size());
+  if (!window->rect().intersects(own)) return false;
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (!QRect(p->mapTo(window, QPoint(0, 0)), p->size()).intersects(own)) return false;
+  return true;
+}
+
 }  // namespace
 
 Window::Window(QWidget* parent) : QDialog(parent) {}
@@ -48,6 +58,37 @@ void Window::setDefaultButton(QPushButton* button) {
 }
 
 void Window::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+void Window::setCloseButton(QAbstractButton* button) { closeButton_ = button; }
+
+void Window::closeEvent(QCloseEvent* e) {
+  if (!closeButton_ || !isVisible()) {
+    QDialog::closeEvent(e);
+    return;
+  }
+  const QPointer<Window> self(this);
+  if (closeButton_->isVisible() && closeButton_->isEnabled()) closeButton_->click();
+  if (self && isVisible())
+    e->ignore();
+  else
+    e->accept();
+}
+
+// Walks the focus chain itself, so that no control out of sight takes the focus even for a moment (its focus
+// handlers would run).
+bool Window::focusNextPrevChild(bool next) {
+  QWidget* start = focusWidget() ? focusWidget() : this;
+  for (QWidget* w = start;;) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == start) break;
+    if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
+        w->isVisibleTo(this) && w->isEnabled() && inSight(w, this)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return QDialog::focusNextPrevChild(next);
+}
 
 void Window::setVisible(bool visible) {
   if (visible) clearAutomaticDefaults();

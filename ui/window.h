@@ -5,12 +5,18 @@
 //   Enter on a button that has the focus clicks that button;
 // - Esc does nothing, it does not close the window past its own closing steps;
 // - a window that has a default button (Enter clicks it from anywhere in the window) or a cancel button
-//   (Esc clicks it) names it.
+//   (Esc clicks it) names it;
+// - a window whose closing button stores or checks what the user typed names it as its close button: the
+//   window's close box then clicks it, so that closing by the frame drops nothing and keeps the window open
+//   where that button refuses; while it cannot be clicked (hidden or disabled) the close box does nothing;
+// - Tab and Shift+Tab pass over controls that lie out of sight (in a panel parked outside the window until
+//   it is needed), so that no key reaches a control the user cannot see.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 
+class QCloseEvent;
 class QKeyEvent;
 
 namespace zav::ui {
@@ -28,11 +34,16 @@ class Window : public QDialog {
   // clicked; a hidden button in a shown panel is (a button that only serves the key).
   void setCancelButton(QAbstractButton* button);
   QAbstractButton* cancelButton() const { return cancelButton_; }
+  // The button that the window's close box clicks (a null pointer: the close box closes the window).
+  void setCloseButton(QAbstractButton* button);
+  QAbstractButton* closeButton() const { return closeButton_; }
 
   void setVisible(bool visible) override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Turns Qt's automatic default buttons off on every push button of the window.
@@ -40,6 +51,7 @@ class Window : public QDialog {
 
   QPointer<QPushButton> defaultButton_;
   QPointer<QAbstractButton> cancelButton_;
+  QPointer<QAbstractButton> closeButton_;
   QObject* enterOnButton_ = nullptr;  // clicks a push button that has the focus on Enter
 };
 

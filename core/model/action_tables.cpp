@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "model/model.h"
@@ -47,18 +48,39 @@ LinkTable::LinkTable(const LinkTable& other)
       targets_(other.targets_),
       planes_(other.planes_),
       size_(other.size_),
-      untouched_(other.untouched_),
-      stamp_(other.stamp_) {
+      untouched_(other.untouched_) {
+  sameAs(other.stamp_);
   if (other.cells_ == nullptr) return;
   cells_.reset(zeroedCells(size_));
-  if (!untouched_) std::copy_n(other.cells_.get(), size_, cells_.get());
+  if (!untouched_) std::memcpy(cells_.get(), other.cells_.get(), size_ * sizeof(std::int16_t));
 }
 
 LinkTable& LinkTable::operator=(const LinkTable& other) {
-  if (this != &other && stamp_ != other.stamp_) {  // the same stamp: the same cells already
+  if (this == &other || stamp_ == other.stamp_) return *this;  // the same stamp: the same cells already
+  if (cells_ == nullptr || other.cells_ == nullptr || size_ != other.size_ || events_ != other.events_) {
     LinkTable copy(other);
     swap(copy);
+    return *this;
   }
+  // A table of the same size keeps its block. When it took its cells from `other` and only it changed since,
+  // the events it wrote are all that differ.
+  int first = 0, last = events_ - 1;
+  if (origin_ == other.stamp_) {
+    first = written_.first;
+    last = written_.last;
+  }
+  if (first <= last && !(untouched_ && other.untouched_)) {
+    const std::size_t from = offset(first, 0, 0), n = offset(last + 1, 0, 0) - from;
+    if (other.untouched_) {
+      std::memset(cells_.get() + from, 0, n * sizeof(std::int16_t));
+    } else {
+      std::memcpy(cells_.get() + from, other.cells_.get() + from, n * sizeof(std::int16_t));
+    }
+  }
+  targets_ = other.targets_;
+  planes_ = other.planes_;
+  untouched_ = other.untouched_;  // after a filling with zeros every cell is 0 again
+  sameAs(other.stamp_);
   return *this;
 }
 
@@ -70,11 +92,13 @@ void LinkTable::swap(LinkTable& other) noexcept {
   std::swap(cells_, other.cells_);
   std::swap(untouched_, other.untouched_);
   std::swap(stamp_, other.stamp_);
+  std::swap(origin_, other.origin_);
+  std::swap(written_, other.written_);
 }
 
 std::span<std::int16_t> LinkTable::row(int event, int plane) {
   if (!contains(event, 0, plane)) return {};
-  return {writable() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
+  return {writable(event, event) + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
 }
 
 std::span<const std::int16_t> LinkTable::row(int event, int plane) const {
@@ -84,8 +108,7 @@ std::span<const std::int16_t> LinkTable::row(int event, int plane) const {
 
 void LinkTable::clear() {
   if (untouched_) return;
-  std::fill_n(cells_.get(), size_, std::int16_t{0});
-  stamp_ = NewChangeStamp();
+  std::memset(writable(0, events_ - 1), 0, size_ * sizeof(std::int16_t));
 }
 
 void LinkTable::clearEvents(int first, int last) {
@@ -93,16 +116,16 @@ void LinkTable::clearEvents(int first, int last) {
   last = std::min(last, events_ - 1);
   if (first > last || untouched_) return;
   // The events of a range are one contiguous block.
-  std::fill(cells_.get() + offset(first, 0, 0), cells_.get() + offset(last + 1, 0, 0), std::int16_t{0});
-  stamp_ = NewChangeStamp();
+  const std::size_t from = offset(first, 0, 0), n = offset(last + 1, 0, 0) - from;
+  std::memset(writable(first, last) + from, 0, n * sizeof(std::int16_t));
 }
 
 bool LinkTable::copyEvent(int from, int to) {
   if (!contains(from, 0, 0) || !contains(to, 0, 0)) return false;
   if (from == to || untouched_) return true;
   const std::size_t n = static_cast<std::size_t>(targets_) * static_cast<std::size_t>(planes_);
-  std::copy_n(cells_.get() + offset(from, 0, 0), n, cells_.get() + offset(to, 0, 0));
-  stamp_ = NewChangeStamp();
+  std::int16_t* cells = writable(to, to);
+  std::memcpy(cells + offset(to, 0, 0), cells + offset(from, 0, 0), n * sizeof(std::int16_t));
   return true;
 }
 

@@ -36,9 +36,11 @@
 // it has no cells, reads 0 and refuses every write.
 //
 // Every cell holds 0..32767; 0 in every plane means the event does nothing to that target.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -104,8 +106,9 @@ std::optional<EventSource> EventSourceFromKind(std::string_view kind);
 // no memory.
 //
 // Copying a table onto one that holds the same cells already (the same change stamp, model/change_stamp.h)
-// copies nothing. A span of the writable row() is therefore for writing at once: a write through a span held
-// across a copy of the table would not be seen by the stamp.
+// copies nothing, and copying it back onto a copy of itself that was written to since copies only the events
+// written (a model restored from a kept copy costs what was changed). A span of the writable row() is therefore
+// for writing at once: a write through a span held across a copy of the table would not be seen.
 class LinkTable {
  public:
   LinkTable() = default;  // an absent table
@@ -136,7 +139,7 @@ class LinkTable {
   }
   bool set(int event, int target, int plane, std::int16_t value) {
     if (!contains(event, target, plane)) return false;
-    writable()[offset(event, target, plane)] = value;
+    writable(event, event)[offset(event, target, plane)] = value;
     return true;
   }
 
@@ -162,11 +165,19 @@ class LinkTable {
                static_cast<std::size_t>(targets_) +
            static_cast<std::size_t>(target);
   }
-  // The cells for writing; from here on the table counts as touched (also for a span handed out).
-  std::int16_t* writable() {
+  // The cells for writing events first..last; from here on the table counts as touched (also for a span handed
+  // out).
+  std::int16_t* writable(int first, int last) {
     untouched_ = false;
     stamp_ = NewChangeStamp();
+    written_.first = std::min(written_.first, first);
+    written_.last = std::max(written_.last, last);
     return cells_.get();
+  }
+  // The table now holds the cells of the table with the stamp `stamp`.
+  void sameAs(std::uint64_t stamp) {
+    stamp_ = origin_ = stamp;
+    written_ = {};
   }
   void swap(LinkTable& other) noexcept;
 
@@ -177,6 +188,13 @@ class LinkTable {
   std::unique_ptr<std::int16_t[], FreeCells> cells_;
   bool untouched_ = true;
   std::uint64_t stamp_ = NewChangeStamp();
+  // The stamp the table had when it last took all its cells from a table (or was made), and the events
+  // written since: the table differs from the cells of that stamp in these events at most.
+  std::uint64_t origin_ = stamp_;
+  struct {
+    int first = std::numeric_limits<int>::max();
+    int last = -1;
+  } written_;
 };
 
 // The tables of one event source (see the table at the top of this file).

@@ -16,6 +16,13 @@ constexpr std::uint32_t kCompactFrom = 1024;
 #ifdef ZAV_TEXT_TABLE_CHECKS
 // Up to this room, every write moves the buffer (see the lifetime rule in the header).
 constexpr std::uint32_t kMoveOnEveryWriteUpTo = 16384;
+// Every write, or every n-th (SetTextTableMoves).
+unsigned moveEvery = 1;
+unsigned writesToMove = 0;
+bool moveOnThisWrite() {
+  if (writesToMove == 0) writesToMove = moveEvery;
+  return --writesToMove == 0;
+}
 #endif
 
 std::uint32_t checkedLength(std::size_t n) {
@@ -24,6 +31,13 @@ std::uint32_t checkedLength(std::size_t n) {
 }
 
 }  // namespace
+
+#ifdef ZAV_TEXT_TABLE_CHECKS
+void SetTextTableMoves(unsigned everyNth, unsigned phase) {
+  moveEvery = std::max(everyNth, 1u);
+  writesToMove = phase % moveEvery + 1;
+}
+#endif
 
 void PrintTo(const TextView& v, std::ostream* os) { *os << '"' << static_cast<std::string_view>(v) << '"'; }
 
@@ -129,7 +143,7 @@ void TextStore::set(std::size_t i, std::string_view text) {
   // the buffer's size rather than a walk over all cells). The old buffer lives until the write is done, as
   // `text` may view it.
   std::unique_ptr<char[]> old;
-  if (capacity_ > 0 && capacity_ <= kMoveOnEveryWriteUpTo) {
+  if (capacity_ > 0 && capacity_ <= kMoveOnEveryWriteUpTo && moveOnThisWrite()) {
     old = std::exchange(chars_, std::make_unique_for_overwrite<char[]>(capacity_));
     std::memcpy(chars_.get(), old.get(), used_);
   }
@@ -161,11 +175,14 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
   checkedLength(newLive);
   // Room to grow: half the live text, but no more than the cells after the written one would take at the
   // average length so far. The readers fill a table in index order, so a full table ends close to its size.
+  // While that many are still ahead, the room is at least an eighth of a character per cell: a move walks
+  // every cell, and a large table filled from empty would otherwise move for every few short texts.
   std::size_t texts = cell < count_ && !text.empty() ? 1 : 0;
   for (std::size_t j = 0; j < count_; ++j) texts += j != cell && cells_[j].length > 0 ? 1 : 0;
   const std::size_t later = cell < count_ ? count_ - 1 - cell : 0;
   const std::size_t ahead = texts > 0 ? newLive / texts * later : 0;
-  const std::size_t grow = std::max(std::min(newLive / 2, ahead), std::min<std::size_t>(newLive / 16, 256));
+  const std::size_t grow = std::max({std::min(newLive / 2, ahead), std::min<std::size_t>(newLive / 16, 256),
+                                     std::min(count_ / 8, ahead)});
   const std::size_t room = std::min(newLive + grow, kMaxChars);
   std::unique_ptr<char[]> fresh;
   if (room > 0) fresh = std::make_unique_for_overwrite<char[]>(room);

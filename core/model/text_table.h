@@ -43,6 +43,13 @@
 
 namespace zav {
 
+#ifdef ZAV_TEXT_TABLE_CHECKS
+// The checked builds move a small table's buffer on every write. The fuzz targets, which repeat the same writes
+// a million times, move it on every n-th write (counted over all tables, starting the count at `phase`): a view
+// held across a write is still caught, only not by every input that holds one.
+void SetTextTableMoves(unsigned everyNth, unsigned phase);
+#endif
+
 // A read-only view of a text cell; see the lifetime rule above.
 class TextView : public std::string_view {
  public:

@@ -1,5 +1,7 @@
 #include "projectfile/setup_reader.h"
 
+#include <algorithm>
+
 #include "model/conversions.h"
 #include "platform/ui_services.h"
 
@@ -7,6 +9,7 @@ namespace zav {
 
 void splitListLine(std::string_view line, ListLine& out) {
   out.values.clear();
+  out.values.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\r')));
   std::size_t start = 0;
   for (;;) {
     const std::size_t cr = line.find('\r', start);
@@ -21,6 +24,12 @@ bool SetupReader::fail() {
   if (skipped_ == 0) firstFailing_ = heading_;
   ++skipped_;
   return false;
+}
+
+void SetupReader::failMany(int n) {
+  if (n <= 0) return;
+  fail();
+  skipped_ += n - 1;
 }
 
 bool SetupReader::line(std::string_view& out) {

@@ -45,6 +45,8 @@ class SetupReader {
 
   // Reports a failing statement: throws in stopping mode, counts it and returns false in skipping mode.
   bool fail();
+  // Reports `n` failing statements at once, as n calls of fail() would.
+  void failMany(int n);
 
   // The next line; false (after fail()) when the file has ended.
   bool line(std::string_view& out);

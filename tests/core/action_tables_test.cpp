@@ -86,8 +86,9 @@ TEST(ActionTables, ClearAndCopyEventColumns) {
   EXPECT_FALSE(logic.copyEvent(5, 64));
 }
 
-// A copy onto a table that holds the same cells is left out (model/change_stamp.h); every way of writing to
-// either side makes the next copy a real one again.
+// A copy onto a table that holds the same cells is left out (model/change_stamp.h), and a copy back onto a
+// table written since copies the events written; every way of writing to either side makes the next copy
+// give the same cells again, from a filled table and from an untouched one.
 TEST(ActionTables, LinkTableCopiesAgainAfterEitherSideChanged) {
   const struct {
     const char* change;
@@ -98,20 +99,31 @@ TEST(ActionTables, LinkTableCopiesAgainAfterEitherSideChanged) {
       {"clear", [](LinkTable& t) { t.clear(); }},
       {"clearEvents", [](LinkTable& t) { t.clearEvents(1, 2); }},
       {"copyEvent", [](LinkTable& t) { t.copyEvent(0, 3); }},
+      {"first and last event", [](LinkTable& t) {
+         t.set(0, 0, 0, 5);
+         t.row(3, 1)[5] = 6;
+       }},
       {"move out", [](LinkTable& t) { LinkTable taken = std::move(t); }},
       {"move in", [](LinkTable& t) { t = LinkTable(4, 6, 2); }},
   };
-  LinkTable base(4, 6, 2);
-  for (int e = 0; e < 4; ++e) base.set(e, e + 1, e % 2, static_cast<std::int16_t>(e + 1));
-  for (const auto& c : changes) {
-    for (bool changeSource : {true, false}) {
-      LinkTable source = base;
-      LinkTable copy = source;
-      copy = source;  // nothing to do
-      c.apply(changeSource ? source : copy);
-      copy = source;
-      EXPECT_EQ(copy.events(), source.events());
-      EXPECT_TRUE(std::ranges::equal(copy.cells(), source.cells())) << c.change << (changeSource ? " source" : " copy");
+  LinkTable filled(4, 6, 2);
+  for (int e = 0; e < 4; ++e) filled.set(e, e + 1, e % 2, static_cast<std::int16_t>(e + 1));
+  for (const LinkTable* base : std::initializer_list<const LinkTable*>{&filled, nullptr}) {
+    for (const auto& c : changes) {
+      for (bool changeSource : {true, false}) {
+        LinkTable source = base != nullptr ? *base : LinkTable(4, 6, 2);
+        LinkTable copy = source;
+        copy = source;  // nothing to do
+        c.apply(changeSource ? source : copy);
+        copy = source;
+        EXPECT_EQ(copy.events(), source.events());
+        EXPECT_TRUE(std::ranges::equal(copy.cells(), source.cells()))
+            << c.change << (changeSource ? " source" : " copy") << (base != nullptr ? "" : ", untouched");
+        // Written again after the copy, and copied back once more.
+        copy.set(1, 2, 1, 8);
+        copy = source;
+        EXPECT_TRUE(std::ranges::equal(copy.cells(), source.cells())) << c.change << " again";
+      }
     }
   }
 }

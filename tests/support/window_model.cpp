@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/conversions.h"
+#include "inputs/radio/radio_receivers.h"
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "support/full_model.h"
@@ -14,6 +15,7 @@ namespace zav::test {
 namespace {
 
 constexpr int kAreas = 4, kRoomsPerArea = 8, kCombinationsPerRoom = 8;
+static_assert(kAreas * kRoomsPerArea * kCombinationsPerRoom == kCombinations, "every combination has its room");
 
 // Names as planners write them (Windows-1252), the longest of each kind first.
 std::string pick(std::initializer_list<const char*> names, int i) {
@@ -60,6 +62,30 @@ void FillForWindows(Model& m) {
     in.combinationTreeKey[static_cast<std::size_t>(c)] =
         "a" + Dec(area) + "b" + Dec(room) + "c" + Dec(c % kCombinationsPerRoom + 1);
   }
+  // The first combination: its four-key push-button with LEDs at generation 3 names its built-in actuator;
+  // beside it a radio push-button heard by a receiver (as are a few other slots) and a radio motion detector.
+  in.combinationLayout[0] = 15;  // sixteen slots, under the longest layout name
+  in.slotDeviceType[0] = 14;
+  in.slotButtonGeneration[0] = 3;
+  m.actuators.dezActuatorTechnology[0] = m.actuators.technologyList[41];  // "M/M", the widest name
+  in.slotDeviceType[1] = 84;
+  in.slotDeviceType[2] = 89;
+  for (int r = 0; r < kShownRadioReceivers; ++r) {
+    in.radioReceiverActive[static_cast<std::size_t>(r)] = r % 2 ? 0 : 1;
+    in.radioReceiverLocation[static_cast<std::size_t>(r)] =
+        pick({"Technikraum Untergeschoss Nord", "Korridor Obergeschoss", "Garage"}, r);
+  }
+  for (int s = 1; s < kSlots; s += 97) {
+    const auto si = static_cast<std::size_t>(s);
+    in.slotRadioId[si] = "01A7" + std::string(4 - Dec(s).size(), '0') + Dec(s);
+    in.slotRadioKey[si] = ansi("Schlüssel ") + Dec(s);
+    in.slotRadioReceiver[si] = 3;
+  }
+  // The legacy inputs: descriptions and key texts, and the infrared multi-sender at the first six addresses.
+  for (int a = 0; a < kInputAddresses; ++a)
+    in.legacyInputText[static_cast<std::size_t>(a)] = plannerText("Raum", a * kCombinationsPerRoom);
+  for (int e = 0; e < kInputEvents; ++e) in.legacyKeyText[static_cast<std::size_t>(e)] = plannerText("Taste", e);
+  for (int k = 0; k < 6; ++k) in.inputButtonType[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(70 + k);
   m.project.notes = ansi("Verteilung im Keller, Master in Feld 2.\r\nÄnderungen mit dem Bauherrn abgestimmt.");
 
   FunctionsData& f = m.functions;

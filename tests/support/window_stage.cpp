@@ -1,7 +1,15 @@
 #include "support/window_stage.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
 
+#include "inputs/einmask8.h"
+#include "legacy/einmask.h"
 #include "shell/haupt.h"
 #include "support/window_model.h"
 
@@ -14,6 +22,109 @@ mastersim::Options stageOptions() {
   o.quiet = true;
   return o;
 }
+
+// The gestures of the later states. Each returns false when the window lacks the control it works on.
+bool click(QWidget& w, const char* button) {
+  auto* b = w.findChild<QAbstractButton*>(QLatin1String(button));
+  if (b == nullptr) return false;
+  b->click();
+  QApplication::processEvents();
+  return true;
+}
+
+// A press and release of the left mouse button in the middle of a control that is no button (a picture).
+bool clickPicture(QWidget& w, const char* picture) {
+  auto* p = w.findChild<QWidget*>(QLatin1String(picture));
+  if (p == nullptr) return false;
+  const QPointF at(p->width() / 2.0, p->height() / 2.0);
+  const QPointF global = p->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, global, Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p, &e);
+  }
+  QApplication::processEvents();
+  return true;
+}
+
+// The input editor with the first combination chosen and the push-button at its first position shown.
+ui::Einmask8* inputEditor(QWidget& w, int position = 0) {
+  auto* editor = dynamic_cast<ui::Einmask8*>(&w);
+  if (editor == nullptr || !editor->treeHasNode(QStringLiteral("a1b1c1"))) return nullptr;
+  editor->clickTreeNode(QStringLiteral("a1b1c1"));
+  editor->clickSlot(position);
+  QApplication::processEvents();
+  return editor;
+}
+
+// The legacy mask with the focus in the description box of `row`.
+bool focusLegacyRow(QWidget& w, int row) {
+  auto* mask = dynamic_cast<ui::Einmask*>(&w);
+  if (mask == nullptr) return false;
+  mask->focusRow(row);
+  return true;
+}
+
+// The app properties of the first key, chosen from the key's menu.
+bool appProperties(QWidget& w) {
+  ui::Einmask8* e = inputEditor(w);
+  if (e == nullptr) return false;
+  // The key's menu, opened by the right click, closes as its entry "Eigenschaften" is chosen.
+  e->releaseKeyButton(0, Qt::RightButton);
+  e->deviceView().mnuEigenschaften->trigger();
+  e->deviceView().mnuCommand7->hide();
+  QApplication::processEvents();
+  return true;
+}
+
+// The input editor's device catalogue open at `page`, as a click on the page's tab shows it.
+bool catalogue(QWidget& w, int page) {
+  ui::Einmask8* e = inputEditor(w);
+  if (e == nullptr) return false;
+  e->openCatalogue();
+  auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+  if (tabs == nullptr || page >= tabs->count()) return false;
+  tabs->setCurrentIndex(page);
+  emit tabs->tabBarClicked(page);
+  return true;
+}
+
+std::vector<StagedState> inputEditorStates() {
+  return {
+      {"Kombination", [](QWidget& w) { return inputEditor(w) != nullptr; }},
+      {"Funk", [](QWidget& w) { return inputEditor(w, 1) != nullptr; }},
+      {"Bewegungsmelder", [](QWidget& w) { return inputEditor(w, 2) != nullptr; }},
+      {"Tasten-LED",
+       [](QWidget& w) {
+         ui::Einmask8* e = inputEditor(w);
+         if (e == nullptr) return false;
+         e->releaseLedButton(0, Qt::RightButton);
+         return true;
+       }},
+      {"Farben",
+       [](QWidget& w) {
+         ui::Einmask8* e = inputEditor(w);
+         if (e == nullptr) return false;
+         e->releaseLedButton(0, Qt::RightButton);
+         return click(w, "Button_on");
+       }},
+      {"App-Eigenschaften", [](QWidget& w) { return appProperties(w); }},
+      {"App-Warnung", [](QWidget& w) { return appProperties(w) && click(w, "Command25"); }},
+      {"Details",
+       [](QWidget& w) {
+         ui::Einmask8* e = inputEditor(w);
+         if (e == nullptr) return false;
+         e->showDetailsByModifiers(Qt::ControlModifier | Qt::AltModifier);
+         return true;
+       }},
+      {"Katalog", [](QWidget& w) { return catalogue(w, 0); }},
+      {"Katalog-Air", [](QWidget& w) { return catalogue(w, 1); }},
+      {"Katalog-Diverses", [](QWidget& w) { return catalogue(w, 2); }},
+      {"Katalog-frueher", [](QWidget& w) { return catalogue(w, 3); }},
+      {"Kombination-aendern", [](QWidget& w) { return inputEditor(w) != nullptr && click(w, "Command6"); }},
+  };
+}
+
 }  // namespace
 
 void StageLogin::askLogin(MasterLoginState& login, const MasterLink&) {
@@ -78,6 +189,37 @@ std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name
   window->show();
   QApplication::processEvents();
   return window;
+}
+
+std::vector<StagedState> StagedStates(const std::string& window) {
+  std::vector<StagedState> states;
+  if (window == "Einmask8") states = inputEditorStates();
+  if (window == "Enocean_Definition")
+    states = {{"Sender-empfangen", [](QWidget& w) { return click(w, "Command10"); }},
+              {"Protokoll",
+               [](QWidget& w) { return click(w, "Command10") && click(w, "Command4") && clickPicture(w, "Image2"); }}};
+  if (window == "Setup_RGB") states = {{"Farben-ersetzen", [](QWidget& w) { return click(w, "Command2"); }}};
+  if (window == "Setup_Enocean")
+    states = {{"Hinweis", [](QWidget& w) {
+                 // A changed location stored by OK shows the hint.
+                 auto* place = w.findChild<QLineEdit*>(QStringLiteral("RC_Ort_Text_1"));
+                 if (place == nullptr) return false;
+                 place->setText(place->text() + QStringLiteral(" Ost"));
+                 return click(w, "Schliessen");
+               }}};
+  if (window == "Einmask")
+    states = {{"Konvertier-Hilfe", [](QWidget& w) { return click(w, "Command2"); }},
+              // The key boxes and LED boxes of a row: the multi-sender's first address, a four-key push-button.
+              {"Mehrfachsender", [](QWidget& w) { return focusLegacyRow(w, 0); }},
+              {"Vierfachtaster", [](QWidget& w) { return focusLegacyRow(w, 6); }}};
+  // Each state as the window shows it once the events its gestures set off have run.
+  for (StagedState& s : states)
+    s.enter = [gestures = std::move(s.enter)](QWidget& w) {
+      const bool reached = gestures(w);
+      QApplication::processEvents();
+      return reached;
+    };
+  return states;
 }
 
 }  // namespace zav::test

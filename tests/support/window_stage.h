@@ -3,6 +3,7 @@
 // FillForWindows, against master-sim on 127.0.0.1, with the hand-over values each window needs, shown
 // offscreen at the window's opening size. No test framework here: tools/window-shot uses it too.
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -48,5 +49,17 @@ std::vector<std::string> StagedWindowNames(ui::AppContext& ctx);
 // Builds the named window, shows it at its opening size and lets its first events run; nothing when the
 // window does not open.
 std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name);
+
+// A later state of a window, looked at besides its opening state: what it shows (a short name, fit for a file
+// name) and the user's gestures that bring the freshly opened window there; they return false when the window
+// lacks a control they work on.
+struct StagedState {
+  std::string name;
+  std::function<bool(QWidget& window)> enter;
+};
+
+// The later states of the named window worth looking at: the panels and frames its buttons and menus show.
+// None for most windows.
+std::vector<StagedState> StagedStates(const std::string& window);
 
 }  // namespace zav::test

@@ -89,6 +89,23 @@ TEST(Actmask_universal, SwitchOutputEditedAndStoredOnOk) {
   EXPECT_EQ(r.model().actuators.switchOutputText[3 * 8 + 5], "Store Nord");
 }
 
+// An arrow key in the module list picks the module it marks, as a click does.
+TEST(Actmask_universal, ArrowKeysInTheModuleListPickAsAClickDoes) {
+  EditorRun r("tasten", 9);
+  r.model().actions.keys.regSwitch.set(9, 3 * 8 + 2, 0, 2);
+  ui::Actmask_universal w(r.run.ctx);
+  w.show();
+  child<QCheckBox>(&w, "Check_verkn")->click();
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  ASSERT_GT(list->topLevelItemCount(), 4);
+  ASSERT_EQ(list->currentItem()->text(0), "03");
+  list->setFocus();
+  pressKey(list, Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(list->currentItem()->text(0), "04");
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->title().startsWith("Baugruppe o04"));
+}
+
 TEST(Actmask_universal, RefusedTabsAndCancelQuestion) {
   EditorRun r("timer", 12);
   ui::Actmask_universal w(r.run.ctx);

@@ -419,6 +419,40 @@ TEST(ActmaskInit, TravelLimitPictureAndDirectionCaption) {
   EXPECT_FALSE(caption->isVisibleTo(&w));
 }
 
+// An arrow key in the module list picks the module it marks, as a click does.
+TEST(ActmaskInit, ArrowKeysInTheModuleListPickAsAClickDoes) {
+  ActuatorRun r;
+  ui::Actmask_init w(r.run.ctx);
+  w.show();
+  w.clickListEntry(QStringLiteral("02"));
+  auto* list = child<QTreeWidget>(&w, "ListView1");
+  list->setFocus();
+  pressKey(list, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(list->currentItem()->text(0), "03");
+  EXPECT_EQ(r.model().project.currentSwitchModule, 3);
+}
+
+// The close box does not drop the motor editor's edits: while it is open the window stays.
+TEST(ActmaskInit, TheCloseBoxWaitsForTheMotorEditor) {
+  ActuatorRun r;
+  Model& m = r.model();
+  m.actuators.switchModuleTechnology[2] = m.actuators.technologyList[5];
+  m.actuators.switchOutputText[58] = "Wind";  // o07-2
+  ui::Actmask_init w(r.run.ctx);
+  w.show();
+  w.clickListEntry(QStringLiteral("02"));
+  w.openMotorEditor(false, 0);
+  child<QCheckBox>(&w, "Check3_3")->setChecked(true);
+  auto* lockout = child<QComboBox>(&w, "Combo_Aussperr");
+  lockout->setCurrentIndex(lockout->findData(58));
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+  child<QPushButton>(&w, "Command18")->click();
+  EXPECT_EQ(m.actuators.regMotorParameters.lockoutSource[16], "158");
+  EXPECT_TRUE(w.close());
+}
+
 TEST(ActmaskInit, ATypedSourceTextSelectsNoOutput) {
   ActuatorRun r;
   Model& m = r.model();

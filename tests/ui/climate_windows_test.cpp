@@ -281,6 +281,33 @@ TEST(WetterlogikWindow, ActiveFlagAndTheDescriptionRuleAtClosing) {
   EXPECT_EQ(f.weatherDescription[2], "Regen");
 }
 
+TEST(WetterlogikWindow, TheCloseBoxClosesAsSchliessenDoes) {
+  ClimateRun r;
+  auto& f = r.run.ctx.model().functions;
+  f.weatherEnabledText[2] = "1";
+  ui::Wetterlogik w(r.run.ctx);
+  w.show();
+  functionList(&w)->setCurrentRow(5);
+  // While the time entry or the condition editor is open the close box does nothing, as "Schliessen" cannot
+  // be clicked.
+  w.openTimeEntry(0, Qt::LeftButton);
+  child<ui::UpDown>(&w, "UpDown_Min")->setValue(30);
+  EXPECT_FALSE(w.close());
+  child<QPushButton>(&w, "Command23")->click();
+  child<QPushButton>(&w, "Command2")->click();
+  EXPECT_FALSE(w.close());
+  child<QPushButton>(&w, "Command4")->click();
+  // The options of the shown function are stored; an enabled function without a description keeps it open.
+  child<QRadioButton>(&w, "Option1_1")->click();
+  r.run.fake.expectBox("Wetterfunktion W02: Das Feld");
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(f.weatherWaitTime1[5], "00.30.00");
+  EXPECT_EQ(f.weatherGateOption[5], 1);
+  child<QLineEdit>(&w, "Text3")->setText(QStringLiteral("Regen"));
+  EXPECT_TRUE(w.close());
+}
+
 TEST(WetterlogikWindow, OutcomesHandOverToTheActionEditorAndShareTheLinkClipboard) {
   ClimateRun r;
   Model& m = r.run.ctx.model();
@@ -488,6 +515,28 @@ TEST(ThermologikWindow, MainMenuOpensItWithTheTree) {
   EXPECT_EQ(nodes, QStringList{QStringLiteral("TH0: Bad")});
   EXPECT_EQ(r.model().project.modified, 1);
   EXPECT_EQ(r.run.ctx.handOver.thermostatOpenMode, 1);
+}
+
+// The arrow keys in the tree pick a thermostat as a click does: the one shown is stored first, and the window
+// shows the thermostat that the tree marks, so that no edit lands in another thermostat than the marked one.
+TEST(ThermologikWindow, ArrowKeysInTheTreePickAsAClickDoes) {
+  ThermoRun r;
+  r.f().thermostatEnabled[3] = "1";
+  r.f().thermostatHysteresis[0] = "0.4";
+  ui::Thermologik w(r.run.ctx);
+  w.show();
+  auto* tree = child<QTreeWidget>(&w, "TreeView2");
+  spin(&w, "UpDown10")->stepUp();
+  tree->setFocus();
+  pressKey(tree, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(w.currentThermostat(), 1);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Thermostatenmodul TH001, Adresse i???"));
+  EXPECT_EQ(r.f().thermostatHysteresis[0], "0.5");
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
+  box(&w, "Text2")->setText(QStringLiteral("Bad"));
+  EXPECT_EQ(r.f().thermostatName[1], "Bad");
+  EXPECT_EQ(r.f().thermostatName[0], "");
 }
 
 TEST(ThermologikWindow, SaveRunsBeforeAnotherThermostatIsShown) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "climate/up_down.h"
 #include "core/input_test_support.h"
 #include "core/master_test_support.h"
 #include "inputs/einmask8.h"
@@ -182,6 +183,8 @@ TEST(Einmask8Keys, LedLookEditsReachTheModelAtOnce) {
   EXPECT_FALSE(r.kc().frame19->isVisibleTo(r.window.get()));
   EXPECT_EQ(m.inputs.keyColourNumberOn[10], 7);
   EXPECT_EQ(m.inputs.keyColourValueOn[10], m.inputs.ledPresetColour[7]);
+  // "RGB" stays readable on the deep blue.
+  EXPECT_EQ(r.kc().buttonOn->palette().color(QPalette::ButtonText), QColor(Qt::white));
   r.kc().buttonOn->click();
   r.kc().upDownRed->setValue(40);
   EXPECT_EQ(m.inputs.keyRgbTextOn[10], "40&0&0&");

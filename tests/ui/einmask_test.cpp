@@ -4,6 +4,7 @@
 #include "legacy/einmask.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "legacy/button_pictures.h"
 #include "legacy/legacy_inputs.h"
 #include "legacy/pickers.h"
 #include "model/model.h"
@@ -270,6 +272,28 @@ TEST(Einmask, MultiSenderPictureShowsTheCurrentAddressAndMovesToAnother) {
   EXPECT_EQ(opened, 0);
   mouseOver(picture, {750 / 15.0, 870 / 15.0}, QEvent::MouseButtonRelease);
   EXPECT_EQ(opened, 1);
+}
+
+// At the mask's size every text on a picture is readable and lies within its key: the multi-sender names
+// its 23 keys (letters, OFF and the rockers 1 to 8) as the other pictures do, not in letters a third smaller.
+TEST(Einmask, PictureTextsAreReadableAndFitTheirKeys) {
+  for (int picture = 0; picture <= 50; ++picture) {
+    SCOPED_TRACE(picture);
+    for (const ui::PictureLabel &l : ui::PictureLabels(picture)) {
+      EXPECT_GE(l.letters / 15.0, ui::kSmallestLabelPixels) << l.text.toStdString();
+      QFont f = QApplication::font();
+      f.setPixelSize(static_cast<int>(l.letters));
+      f.setBold(true);
+      const QRectF ink = QFontMetricsF(f).tightBoundingRect(l.text);
+      EXPECT_LE(ink.width(), l.room.width()) << l.text.toStdString();
+      EXPECT_LE(ink.height(), l.room.height()) << l.text.toStdString();
+    }
+  }
+  QStringList names;
+  for (const ui::PictureLabel &l : ui::PictureLabels(7))
+    names << l.text;
+  EXPECT_EQ(names.join(QLatin1Char(' ')),
+            QStringLiteral("A B C OFF 1 2 3 4 5 6 7 8 D E F"));
 }
 
 TEST(Einmask, HeadingsAndTypeButtonsExplainThemselves) {

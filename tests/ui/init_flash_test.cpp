@@ -351,3 +351,17 @@ TEST(InitFlash, ThePointerIsNormalAfterEveryEndOfTheWork) {
     }
   }
 }
+
+// Tab never reaches the debug buttons while their frame lies below the window's edge: Space there would run
+// a generator the user cannot see.
+TEST(InitFlash, TabPassesOverTheHiddenDebugFrame) {
+  TransferRun t;
+  ui::Init_flash w(t.run.ctx);
+  w.show();
+  QWidget* debug = child<QWidget>(&w, "Frame2");
+  child<QWidget>(&w, "Command2")->setFocus();
+  for (int i = 0; i < 60; ++i) {
+    pressKey(w.focusWidget(), Qt::Key_Tab);
+    ASSERT_FALSE(debug->isAncestorOf(w.focusWidget())) << w.focusWidget()->objectName().toStdString();
+  }
+}

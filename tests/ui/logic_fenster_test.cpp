@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "climate/up_down.h"
+#include "logic/funktionsmodule.h"
 #include "model/model.h"
 #include "shell_fixture.h"
 
@@ -213,4 +215,43 @@ TEST(LogicFenster, RightButtonOnATimeShowsOnlyTheHint) {
   QWidget* popup = QApplication::activePopupWidget();
   EXPECT_EQ(popup, nullptr);
   if (popup) popup->close();
+}
+
+// The close box closes as "Schliessen" does: an active module without a description keeps the window open,
+// and the description typed last is stored, not dropped. While the time entry is open "Schliessen" cannot be
+// clicked, and the close box does nothing either.
+TEST(ModuleWindows, TheCloseBoxClosesAsSchliessenDoes) {
+  struct Case {
+    const char* window;
+    std::function<std::unique_ptr<QDialog>(ui::AppContext&)> open;
+    const char* refusal;
+    std::function<TextRef(Model&)> description;
+  };
+  const Case cases[] = {
+      {"Logic_Fenster", [](ui::AppContext& c) { return std::make_unique<ui::Logic_Fenster>(c); },
+       "Logikmodul L03: Das Feld", [](Model& m) { return m.functions.logicDescription[3]; }},
+      {"Funktionsmodule", [](ui::AppContext& c) { return std::make_unique<ui::Funktionsmodule>(c); },
+       "Funktionsmodul F03: Das Feld", [](Model& m) { return m.functions.functionModuleDescription[3]; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    MemorySettingsStore store;
+    ProgramRun run(store);
+    Model& m = run.ctx.model();
+    std::unique_ptr<QDialog> w = c.open(run.ctx);
+    w->show();
+    clickCheckBox(child<QListWidget>(w.get(), "List1"), 3);
+    if (auto* logic = qobject_cast<ui::Logic_Fenster*>(w.get())) {
+      logic->openTimeEntry(0, Qt::LeftButton);
+      EXPECT_FALSE(w->close());
+      logic->timeEntryCancel();
+    }
+    run.fake.expectBox(c.refusal);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    child<QLineEdit>(w.get(), "Text1")->setText(QStringLiteral("Licht"));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(std::string(c.description(m)), "Licht");
+    run.fake.verifyAllShown();
+  }
 }

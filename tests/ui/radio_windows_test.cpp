@@ -12,9 +12,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include "climate/up_down.h"
 #include "core/master_test_support.h"
 #include "inputs/einmask8.h"
 #include "inputs/enocean_definition.h"
@@ -238,10 +238,12 @@ TEST(EnoceanDefinition, AssignsATypedIdToTheFirstReceiverAndShowsItsSenders) {
   ui::Enocean_Definition w(r.run.ctx);
   w.show();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Definition und Zuordnung für KELVARO Air"));
-  EXPECT_EQ(w.width(), ui::px(4470));
+  // Opened narrow: the receive part lies beyond the right edge.
+  EXPECT_LE(w.width(), child<QGroupBox>(&w, "Frame2")->x());
   auto* combo = child<QComboBox>(&w, "Combo_Empfaenger");
   EXPECT_EQ(combo->currentIndex(), 0);
   EXPECT_EQ(combo->itemText(0), QStringLiteral("Air 0: Flur - AKTIVIERT"));
+  EXPECT_EQ(child<QLineEdit>(&w, "RC_Ort_Text_0")->toolTip(), combo->itemText(0));
   EXPECT_EQ(combo->itemText(5), QStringLiteral("Air 5:  - NICHT AKTIVIERT"));
   EXPECT_EQ(child<QLineEdit>(&w, "RC_Ort_Text_0")->text(), QStringLiteral("Air 0: Flur - AKTIVIERT"));
   EXPECT_EQ(child<QPlainTextEdit>(&w, "Text1")->toPlainText(),
@@ -297,7 +299,8 @@ TEST(EnoceanDefinition, ReceivePartHintAndLog) {
   w.show();
   auto* hint = child<QGroupBox>(&w, "Frame4");
   child<QPushButton>(&w, "Command10")->click();
-  EXPECT_EQ(w.width(), ui::px(15855));
+  const QGroupBox* receive = child<QGroupBox>(&w, "Frame2");
+  EXPECT_GT(w.width(), receive->geometry().right());
   EXPECT_TRUE(hint->isVisible());
   child<QCheckBox>(&w, "Check1")->click();
   EXPECT_EQ(r.m().inputs.radioHintHidden, 1);
@@ -305,9 +308,9 @@ TEST(EnoceanDefinition, ReceivePartHintAndLog) {
   EXPECT_FALSE(hint->isVisible());
   child<QPushButton>(&w, "Command10")->click();
   EXPECT_FALSE(hint->isVisible());  // stays hidden until a new project or a stored receiver setup
-  child<QSpinBox>(&w, "UpDown1")->setValue(60);
+  child<ui::UpDown>(&w, "UpDown1")->setValue(60);
   EXPECT_EQ(child<QLineEdit>(&w, "Text8")->text(), QStringLiteral("60"));
-  child<QSpinBox>(&w, "UpDown1")->setValue(61);
+  child<ui::UpDown>(&w, "UpDown1")->setValue(61);
   EXPECT_EQ(child<QLineEdit>(&w, "Text8")->text(), QStringLiteral("60"));
 }
 
@@ -368,7 +371,7 @@ TEST(EnoceanLearning, ASilentReceiveCountsItsSecondsAndCanBeCancelled) {
   ui::Enocean_Definition w(r.run.ctx);
   w.setSecondMs(kHour);
   w.show();
-  child<QSpinBox>(&w, "UpDown1")->setValue(4);
+  child<ui::UpDown>(&w, "UpDown1")->setValue(4);
   child<QPushButton>(&w, "Command5")->click();
   auto* seconds = child<QLabel>(&w, "Label9");
   EXPECT_EQ(child<QProgressBar>(&w, "ProgressBar2")->maximum(), 4);

@@ -1,5 +1,6 @@
 // The shell's tool windows: help, module pictures, touch-panel reference, special functions and options.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,13 @@ TEST(ToolWindows, PictureViewerOpensOnTheCallersPage) {
     // Row 7 shows page 8 although it stands between the rows of pages 2 and 3.
     emit list->itemClicked(list->item(6));
     EXPECT_EQ(w.shownPage(), 8);
+    // An arrow key shows the picture of the row it marks, as a click does.
+    w.show();
+    list->setFocus();
+    pressKey(list, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(w.shownPage(), list->item(3)->data(Qt::UserRole).toInt());
   }
   {
     page = -1;

@@ -58,7 +58,8 @@ const char* faultName(Fault f) {
   return "";
 }
 
-// A fault the check passes over: in `window`, at `control` ("*": every control of the window).
+// A fault the check passes over: in `window` (in every state, or in one: "Window (State)"), at `control` ("*":
+// every control of the window).
 struct Exception {
   const char* window;
   const char* control;
@@ -78,6 +79,8 @@ const std::vector<Exception> kDeliberate = {
     {"Password", "Command1", Fault::Outside, "the helper button lies below the bottom edge"},
     {"Password", "*", Fault::Enter, "the login window names its default button: Enter in a box sends the login"},
     {"Password", "*", Fault::Esc, "the login window names its cancel button: Esc cancels the login"},
+    {"Einmask8 (App-Warnung)", "*", Fault::Esc,
+     "while the warning of the app properties shows, Esc presses its \"Abbrechen\", as the input editor names it"},
     {"Setup_Uhr_2", "*", Fault::Esc, "the sequencer window names its cancel button: Esc closes the calendar or cancels as Abbrechen"},
     {"IP_Kameras", "Frame2", Fault::Outside,
      "the network frame shows only once its button has grown the window to its full height"},
@@ -87,7 +90,6 @@ const std::vector<Exception> kDeliberate = {
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
 // longer finds its fault, so that a mended window leaves the table at once.
 const std::vector<Exception> kNotYetMended = {
-    {"Einmask8", "Frame17", Fault::Text, ""},
 };
 
 struct Finding {
@@ -415,8 +417,10 @@ std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun&
   return out;
 }
 
-bool matches(const Exception& e, const Finding& f) {
-  return f.window == e.window && f.fault == e.fault && (std::string(e.control) == "*" || f.control == e.control);
+// `shown`: the window with the state it is looked at in.
+bool matches(const Exception& e, const Finding& f, const std::string& shown) {
+  return (f.window == e.window || shown == e.window) && f.fault == e.fault &&
+         (std::string(e.control) == "*" || f.control == e.control);
 }
 
 }  // namespace
@@ -433,25 +437,33 @@ TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterAndEscWithoutActing)
     names = StagedWindowNames(run.ctx);
   }
   std::set<const Exception*> used;
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
+  // Each window freshly opened, as it opens and in each later state its staging brings it to.
+  const auto check = [&](const std::string& name, const StagedState* state) {
+    const std::string shown = state ? name + " (" + state->name + ")" : name;
+    SCOPED_TRACE(shown);
     WindowRun run(master);
     std::unique_ptr<QWidget> w = OpenStaged(run.ctx, name);
     ASSERT_NE(w, nullptr) << name << " does not open on the filled project";
     w->activateWindow();
     QApplication::processEvents();
+    ASSERT_TRUE(state == nullptr || state->enter(*w)) << shown << " is not reached";
+    QApplication::processEvents();
     for (const Finding& f : checkWindow(name, w.get(), run, master)) {
       const Exception* excused = nullptr;
       for (const auto* table : {&kDeliberate, &kNotYetMended})
         for (const Exception& e : *table)
-          if (matches(e, f)) excused = &e;
+          if (matches(e, f, shown)) excused = &e;
       if (excused != nullptr) {
         used.insert(excused);
         continue;
       }
-      ADD_FAILURE() << f.window << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
+      ADD_FAILURE() << shown << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
     }
     w->hide();
+  };
+  for (const std::string& name : names) {
+    check(name, nullptr);
+    for (const StagedState& state : StagedStates(name)) check(name, &state);
   }
   for (const auto* table : {&kDeliberate, &kNotYetMended})
     for (const Exception& e : *table)

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "shell_fixture.h"
 
 using namespace zav;
@@ -88,4 +90,50 @@ TEST(WindowKeys, EnterAndEscClickNothingUnlessTheWindowNamesAButton) {
   EXPECT_EQ(k.clicks["InPanel"], 1);
   EXPECT_EQ(k.clicks["Second"], 9);
   EXPECT_EQ(k.rejects, 0);
+}
+
+// The close box clicks the button the window names for it, and only while it can be clicked; Esc still does
+// nothing, and the window closes only where the button closes it.
+TEST(WindowKeys, TheCloseBoxClicksTheNamedCloseButton) {
+  KeyWindow k;
+  k.w.show();
+  k.w.setCloseButton(k.buttons[0]);
+  EXPECT_FALSE(k.w.close());  // the button refuses: it does not close the window
+  EXPECT_EQ(k.clicks["First"], 1);
+  pressKey(k.boxes[0], Qt::Key_Escape);
+  EXPECT_EQ(k.clicks["First"], 1);
+  k.buttons[0]->setEnabled(false);
+  EXPECT_FALSE(k.w.close());
+  EXPECT_EQ(k.clicks["First"], 1);
+  k.buttons[0]->setEnabled(true);
+  QObject::connect(k.buttons[0], &QPushButton::clicked, &k.w, &QDialog::accept);
+  EXPECT_TRUE(k.w.close());
+  EXPECT_EQ(k.w.result(), QDialog::Accepted);
+  EXPECT_EQ(k.rejects, 0);
+}
+
+// Tab passes over the controls of a panel parked outside the window's visible part, and reaches them once the
+// panel is moved into view.
+TEST(WindowKeys, TabPassesOverControlsOutOfSight) {
+  KeyWindow k;
+  k.w.resize(300, 200);
+  k.panel->setGeometry(0, 400, 100, 60);
+  k.buttons[2]->move(10, 20);
+  k.w.show();
+  const auto reached = [&k] {
+    std::set<QWidget*> stops;
+    k.buttons[0]->setFocus();
+    for (int i = 0; i < 20; ++i) {
+      pressKey(k.w.focusWidget(), Qt::Key_Tab);
+      stops.insert(k.w.focusWidget());
+    }
+    return stops;
+  };
+  std::set<QWidget*> stops = reached();
+  EXPECT_EQ(stops.count(k.buttons[2]), 0u);
+  EXPECT_EQ(stops.count(k.buttons[1]), 1u);
+  EXPECT_EQ(stops.count(k.boxes[0]), 1u);
+  k.panel->move(150, 100);
+  stops = reached();
+  EXPECT_EQ(stops.count(k.buttons[2]), 1u);
 }

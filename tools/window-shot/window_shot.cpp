@@ -1,7 +1,7 @@
 // window-shot <folder>: draws every window of the program, as the window check opens it (a project filled to
-// its fullest, master-sim on 127.0.0.1, the window's opening size), into <folder>/<window name>.png, and the
-// device view of the input editor for a few device types into <folder>/geraet_<code>.png. Run it with
-// QT_QPA_PLATFORM=offscreen.
+// its fullest, master-sim on 127.0.0.1, the window's opening size), into <folder>/<window name>.png, each later
+// state the check looks at into <folder>/<window name>-<state>.png, and the device view of the input editor for
+// a few device types into <folder>/geraet_<code>.png. Run it with QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
 #include <QGroupBox>
 #include <cstdio>
@@ -77,17 +77,22 @@ int main(int argc, char** argv) {
     names = zav::test::StagedWindowNames(probe);
   }
   int failed = 0;
-  for (const std::string& name : names) {
-    // A program run of its own for each window, as the window check opens them.
+  // A program run of its own for each window and each of its later states, as the window check opens them.
+  const auto shoot = [&](const std::string& name, const zav::test::StagedState* state) {
     zav::ui::AppContext ctx(std::make_unique<zav::MemorySettingsStore>(), std::make_unique<QuietQtUi>());
     zav::test::StageLogin login;
     zav::test::StageProgram(ctx, master, login);
     std::unique_ptr<QWidget> window = zav::test::OpenStaged(ctx, name);
-    const QString file = folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name));
-    if (!window || !window->grab().save(file)) {
-      std::fprintf(stderr, "%s: no picture\n", name.c_str());
+    const std::string shown = state ? name + "-" + state->name : name;
+    const QString file = folder + QStringLiteral("/%1.png").arg(QString::fromStdString(shown));
+    if (!window || (state && !state->enter(*window)) || !window->grab().save(file)) {
+      std::fprintf(stderr, "%s: no picture\n", shown.c_str());
       ++failed;
     }
+  };
+  for (const std::string& name : names) {
+    shoot(name, nullptr);
+    for (const zav::test::StagedState& state : zav::test::StagedStates(name)) shoot(name, &state);
   }
   zav::ui::AppContext ctx(std::make_unique<zav::MemorySettingsStore>(), std::make_unique<QuietQtUi>());
   if (!shootDeviceViews(ctx, folder)) ++failed;

@@ -34,6 +34,7 @@
 #include "platform/encoding.h"
 #include "shell/shell_pictures.h"
 #include "text.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 
@@ -141,6 +142,9 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
     if (session_->ready) list_->setFocus();
   });
   connect(list_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { rowClicked(item); });
+  OnKeyboardPick(list_, [this](const QModelIndex& entry) {
+    if (QTreeWidgetItem* item = list_->topLevelItem(entry.row())) rowClicked(item);
+  });
   connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortModuleList(column); });
   connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
   for (QWidget* w : std::initializer_list<QWidget*>{ok, tabStrip_}) w->installEventFilter(this);

@@ -226,6 +226,9 @@ void Actmask_init::buildWindow() {
     if (formReady_ == 1) focusList();
   });
   connect(list_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { clickListEntry(item->text(0)); });
+  OnKeyboardPick(list_, [this](const QModelIndex& entry) {
+    if (QTreeWidgetItem* item = list_->topLevelItem(entry.row())) clickListEntry(item->text(0));
+  });
   connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
     list_->setSortingEnabled(false);
     list_->sortItems(column, Qt::AscendingOrder);
@@ -330,6 +333,8 @@ void Actmask_init::buildWindow() {
   close_->setObjectName("Command5");
   close_->move(px(18600), px(9240));
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  // While the motor editor is open (it stores at its own "Schliessen") the close box does nothing.
+  setCloseButton(close_);
   auto* frame8 = new QGroupBox(this);
   frame8->setObjectName("Frame8");
   frame8->setGeometry(px(16560), px(120), px(3210), px(900));

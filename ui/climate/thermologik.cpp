@@ -29,6 +29,7 @@
 #include "place.h"
 #include "shell/shell_widgets.h"
 #include "text.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 
@@ -334,6 +335,7 @@ void Thermologik::buildDirectChoice() {
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(tree_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { nodeClicked(tree_->indexOfTopLevelItem(item)); });
+  OnKeyboardPick(tree_, [this](const QModelIndex& node) { nodeClicked(node.row()); });
   auto* up = place(new ClickLabel, frame5_, named("Image10"), 8, 570, 36, 36);
   up->setPixmap(moveArrow(true));
   up->setToolTip(QStringLiteral("Thermostat eine Nummer Richtung TH0 verschieben"));

@@ -277,6 +277,7 @@ void Wetterlogik::buildFunctionFrame() {
   connect(command12_, &QPushButton::clicked, this, [this] { deleteFunction(); });
   command1_ = place(new QPushButton(QStringLiteral("Schliessen")), frame2_, named("Command1"), 820, 596, 100, 30);
   connect(command1_, &QPushButton::clicked, this, [this] { closeClicked(); });
+  setCloseButton(command1_);
 }
 
 void Wetterlogik::buildConditionEditor() {

@@ -9,10 +9,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTimer>
 
 #include "app_context.h"
+#include "climate/up_down.h"
 #include "live/live_frame.h"
 #include "model/model.h"
 #include "text.h"
@@ -21,8 +21,13 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kNarrowWidth = 4470, kNarrowHeight = 7590;
-constexpr int kWideWidth = 15855, kLogWidth = 15840, kLogHeight = 14505;
+// The assignment part is wider than designed, so that a receiver's line with a long location fits its list in
+// the program's font; the receive part and the log move along. Narrow, the window ends where the receive part
+// begins, so that no edge of it shows.
+constexpr int kWider = 1200;
+constexpr int kAssignWidth = 3700 + kWider, kReceiveLeft = 4440 + kWider;
+constexpr int kNarrowWidth = kReceiveLeft, kNarrowHeight = 7590;
+constexpr int kWideWidth = 15855 + kWider, kLogWidth = 15840 + kWider, kLogHeight = 14505;
 constexpr int kRowTop = 720, kRowStep = 480;
 const char* const kNone = "---";
 
@@ -69,6 +74,8 @@ Enocean_Definition::Enocean_Definition(AppContext& ctx, QWidget* parent) : Windo
   for (int n = 0; n < kShownRadioReceivers; ++n) {
     const QString caption = qs(RadioReceiverCaption(m, n));
     rcOrtText_[static_cast<std::size_t>(n)]->setText(caption);
+    // The receive rows show the start of a long line; the whole line shows under the mouse.
+    rcOrtText_[static_cast<std::size_t>(n)]->setToolTip(caption);
     comboEmpfaenger_->addItem(caption);
   }
   st_ = OpenRadioSender(m, m.project.currentCombination * kSlotsPerCombination + m.project.currentChannel);
@@ -105,22 +112,22 @@ Enocean_Definition::~Enocean_Definition() {
 void Enocean_Definition::buildAssignmentPart() {
   frame1_ = new QGroupBox(QStringLiteral("Sender einem Funkempfänger zuordnen"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
-  frame1_->setGeometry(px(120), px(120), px(4215), px(6600));
-  label(frame1_, QStringLiteral("ID des Senders"), 240, 300, 3700);
+  frame1_->setGeometry(px(120), px(120), px(4215 + kWider), px(6600));
+  label(frame1_, QStringLiteral("ID des Senders"), 240, 300, kAssignWidth);
   idText_ = new QLineEdit(frame1_);
   idText_->setObjectName(QStringLiteral("ID_Text"));
-  idText_->setGeometry(px(240), px(600), px(3700), px(315));
-  label(frame1_, QStringLiteral("Schlüssel des Senders"), 240, 1020, 3700);
+  idText_->setGeometry(px(240), px(600), px(kAssignWidth), px(315));
+  label(frame1_, QStringLiteral("Schlüssel des Senders"), 240, 1020, kAssignWidth);
   keyText_ = new QLineEdit(frame1_);
   keyText_->setObjectName(QStringLiteral("Key_Text"));
-  keyText_->setGeometry(px(240), px(1320), px(3700), px(315));
-  label(frame1_, QStringLiteral("Sender diesem Funkempfänger zuordnen"), 240, 1740, 3700);
+  keyText_->setGeometry(px(240), px(1320), px(kAssignWidth), px(315));
+  label(frame1_, QStringLiteral("Sender diesem Funkempfänger zuordnen"), 240, 1740, kAssignWidth);
   comboEmpfaenger_ = new QComboBox(frame1_);
   comboEmpfaenger_->setObjectName(QStringLiteral("Combo_Empfaenger"));
-  comboEmpfaenger_->setGeometry(px(240), px(2040), px(3700), px(315));
+  comboEmpfaenger_->setGeometry(px(240), px(2040), px(kAssignWidth), px(315));
   text1_ = MakeTextBox(frame1_, "Text1");
   greyBox(text1_);
-  text1_->setGeometry(px(240), px(2460), px(3700), px(3360));
+  text1_->setGeometry(px(240), px(2460), px(kAssignWidth), px(3360));
   command10_ = button(frame1_, "Command10", QStringLiteral("Sender empfangen ..."), 240, 5940, 2400);
   command1_ = button(this, "Command1", QStringLiteral("&OK"), 120, 6900, 1335);
   command2_ = button(this, "Command2", QStringLiteral(" &Abbrechen"), 1560, 6900, 1335);
@@ -133,7 +140,7 @@ void Enocean_Definition::buildAssignmentPart() {
 void Enocean_Definition::buildReceivePart() {
   frame2_ = new QGroupBox(QStringLiteral("ID empfangen"), this);
   frame2_->setObjectName(QStringLiteral("Frame2"));
-  frame2_->setGeometry(px(4440), px(120), px(11160), px(7200));
+  frame2_->setGeometry(px(kReceiveLeft), px(120), px(11160), px(7200));
   const std::pair<const char*, int> headings[] = {{"Empfänger", 240},
                                                   {"ID des Senders", 3480},
                                                   {"Empfangsqualität", 4920},
@@ -174,12 +181,13 @@ void Enocean_Definition::buildReceivePart() {
   text8_->setObjectName(QStringLiteral("Text8"));
   text8_->setReadOnly(true);
   text8_->setGeometry(px(2520), px(controlsTop), px(600), px(315));
-  upDown1_ = new QSpinBox(frame2_);
+  // The arrows beside the box, which alone shows the value.
+  upDown1_ = new UpDown(frame2_);
   upDown1_->setObjectName(QStringLiteral("UpDown1"));
   upDown1_->setRange(kMinReceiveSeconds, kMaxReceiveSeconds);
   upDown1_->setSingleStep(1);
-  upDown1_->setGeometry(px(3120), px(controlsTop), px(900), px(315));
-  connect(upDown1_, &QSpinBox::valueChanged, this, [this](int v) { text8_->setText(QString::number(v)); });
+  upDown1_->setGeometry(px(3120), px(controlsTop), px(255), px(315));
+  connect(upDown1_, &UpDown::valueChanged, this, [this](int v) { text8_->setText(QString::number(v)); });
   upDown1_->setValue(kDefaultReceiveSeconds);
   text8_->setText(QString::number(kDefaultReceiveSeconds));
   command5_ = button(frame2_, "Command5", QStringLiteral("Empfang starten"), 4320, controlsTop - 60, 2160);
@@ -221,9 +229,9 @@ void Enocean_Definition::buildReceivePart() {
 
   image2_ = new LogoPicture(this);
   image2_->setObjectName(QStringLiteral("Image2"));
-  image2_->setGeometry(px(14280), px(6780), px(1335), px(600));
+  image2_->setGeometry(px(14280 + kWider), px(6780), px(1335), px(600));
   text7_ = MakeTextBox(this, "Text7");
-  text7_->setGeometry(px(120), px(7560), px(15480), px(6120));
+  text7_->setGeometry(px(120), px(7560), px(15480 + kWider), px(6120));
   command3_ = button(this, "Command3", QStringLiteral("Clear"), 120, 13800, 1335);
 
   connect(command5_, &QPushButton::clicked, this, [this] { command5Click(); });

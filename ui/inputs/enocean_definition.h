@@ -20,13 +20,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QSpinBox;
 class QTimer;
 
 namespace zav::ui {
 
 class AppContext;
 class LogoPicture;
+class UpDown;
 
 class Enocean_Definition : public Window {
   Q_OBJECT
@@ -81,7 +81,7 @@ class Enocean_Definition : public Window {
   std::array<QLabel*, kShownRadioReceivers> label3_{}, label4_{}, label5_{};
   std::array<QProgressBar*, kShownRadioReceivers> progressBar1_{};
   std::array<QPushButton*, kShownRadioReceivers> command8_{};
-  QSpinBox* upDown1_;
+  UpDown* upDown1_;
   QProgressBar* progressBar2_;
   QLabel* label9_;
   QCheckBox* check1_;

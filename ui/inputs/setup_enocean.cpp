@@ -2,14 +2,15 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include "app_context.h"
 #include "live/live_frame.h"
 #include "model/model.h"
+#include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -54,13 +55,15 @@ Setup_Enocean::Setup_Enocean(AppContext& ctx, QWidget* parent) : Window(parent),
   command1->setGeometry(px(4560), px(4320), px(1560), px(435));
   auto* command20 = new QPushButton(this);
   command20->setObjectName(QStringLiteral("Command20"));
-  command20->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  // The help button shows the program's help sign.
+  command20->setIcon(QIcon(drawHelpSign(22)));
+  command20->setIconSize(QSize(22, 22));
   command20->setGeometry(px(240), px(4320), px(435), px(435));
 
-  // The hint after stored changes lies over the rows.
+  // The hint after stored changes lies over the rows, down below the last one.
   hint_ = new QGroupBox(QStringLiteral("Wichtig!"), this);
   hint_->setObjectName(QStringLiteral("Frame1"));
-  hint_->setGeometry(px(120), px(120), px(6240), px(3840));
+  hint_->setGeometry(px(120), px(120), px(6240), px(3960));
   auto* hintText = new QLabel(QStringLiteral("Nach Änderungen die Konfiguration\nzum Master senden, sonst funktioniert\n"
                                              "der Empfang der Air-Baugruppen nicht."),
                               hint_);

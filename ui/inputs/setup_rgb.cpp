@@ -2,13 +2,14 @@
 
 #include <QColorDialog>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "app_context.h"
 #include "live/live_frame.h"
 #include "model/model.h"
+#include "shell/shell_pictures.h"
 #include "shell/shell_widgets.h"
 #include "text.h"
 
@@ -82,7 +83,9 @@ Setup_RGB::Setup_RGB(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ct
 
   command20_ = new QPushButton(this);
   command20_->setObjectName(QStringLiteral("Command20"));
-  command20_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  // The help button shows the program's help sign.
+  command20_->setIcon(QIcon(drawHelpSign(22)));
+  command20_->setIconSize(QSize(22, 22));
   command20_->setGeometry(px(8280), px(7320), px(435), px(435));
   schliessen_ = new QPushButton(QStringLiteral("&Schliessen"), this);
   schliessen_->setObjectName(QStringLiteral("Schliessen"));

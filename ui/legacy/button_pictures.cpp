@@ -1,6 +1,7 @@
 #include "legacy/button_pictures.h"
 
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -47,11 +48,9 @@ int CompanionOf(int picture) {
   }
 }
 
-QString KeyLabel(int picture, int key, int zone) {
+QString KeyLabel(int picture, int key) {
   static const char* const kBeo28[] = {"8", "9", "LIGHT", "MENU"};
   static const char* const kArrows[] = {"\u25B2", "\u25BC", "\u25C0", "\u25B6"};
-  static const char* const kTop[] = {"A", "B", "C", "OFF"};
-  static const char* const kBottom[] = {"D", "E", "F", ""};
   const auto k = static_cast<std::size_t>(key);
   switch (picture) {
     case 6: return QString::number(key + 1);
@@ -59,11 +58,6 @@ QString KeyLabel(int picture, int key, int zone) {
     case 27: return QString::number(key + 4);
     case 28: return QString::fromLatin1(kBeo28[k]);
     case 29: return QString::fromUtf8(kArrows[k]);
-    case 7:
-      if (zone == 70) return QString::fromLatin1(kTop[k]);
-      if (zone == 75) return QString::fromLatin1(kBottom[k]);
-      // The rockers: keys 0 and 1 the first of the zone's two rockers, keys 2 and 3 the second.
-      return QString::number((zone - 71) * 2 + key / 2 + 1) + QString::fromUtf8(key % 2 == 0 ? "\u25B2" : "\u25BC");
     default: return {};
   }
 }
@@ -77,14 +71,61 @@ QPen Ink(const QColor& c = kInk) {
 
 QRectF RectOf(const KeyRegion& r) { return QRectF(r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1); }
 
-void Label(QPainter& p, const QRectF& r, const QString& text, const QColor& colour, int height) {
-  if (text.isEmpty()) return;
+// A key of the multi-sender as drawn: a key with a letter name, or a rocker of two keys (up and down) with its
+// number between its arrows.
+struct SenderKey {
+  QRectF shape;
+  QString name;
+  bool rocker = false;
+};
+
+// The room a rocker keeps at either end for its arrow.
+constexpr double kArrowRoom = 75;
+
+std::vector<SenderKey> SenderKeys() {
+  static const char* const kTop[] = {"A", "B", "C", "OFF"};
+  static const char* const kBottom[] = {"D", "E", "F", ""};
+  std::vector<SenderKey> out;
+  const std::vector<KeyRegion> regions = PictureKeyRegions(7);
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    const KeyRegion& r = regions[i];
+    const auto k = static_cast<std::size_t>(r.key);
+    if (r.zone == 70 || r.zone == 75) {
+      SenderKey key{RectOf(r).adjusted(15, 15, -15, -15), QString::fromLatin1((r.zone == 70 ? kTop : kBottom)[k])};
+      // OFF, alone at the top right, is wider than where a click hits it, so that its name fits.
+      if (key.name.size() > 1) key.shape.adjust(-110, 0, 110, 0);
+      out.push_back(key);
+    } else if (r.key % 2 == 0 && i + 1 < regions.size()) {
+      // Keys 0 and 1 of a zone are the up and down of its first rocker, keys 2 and 3 of its second.
+      out.push_back({RectOf(r).united(RectOf(regions[i + 1])).adjusted(15, 15, -15, -15),
+                     QString::number((r.zone - 71) * 2 + r.key / 2 + 1), true});
+    }
+  }
+  return out;
+}
+
+void Label(QPainter& p, const PictureLabel& l, double scale) {
+  if (l.text.isEmpty() || l.letters * scale / 15.0 < kSmallestLabelPixels) return;
   QFont f = p.font();
-  f.setPixelSize(height);
+  f.setPixelSize(static_cast<int>(l.letters));
   f.setBold(true);
   p.setFont(f);
-  p.setPen(colour);
-  p.drawText(r, Qt::AlignCenter, text);
+  p.setPen(l.colour);
+  p.drawText(l.room, Qt::AlignCenter, l.text);
+}
+
+void MultiSenderKeys(QPainter& p) {
+  for (const SenderKey& k : SenderKeys()) {
+    p.setPen(Ink(kRemoteKey));
+    p.setBrush(kKey);
+    p.drawRoundedRect(k.shape, 40, 40);
+    if (!k.rocker) continue;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    const double x = k.shape.center().x(), top = k.shape.top() + 20, bottom = k.shape.bottom() - 20;
+    p.drawPolygon(QPolygonF({QPointF(x, top), QPointF(x + 40, top + 45), QPointF(x - 40, top + 45)}));
+    p.drawPolygon(QPolygonF({QPointF(x, bottom), QPointF(x + 40, bottom - 45), QPointF(x - 40, bottom - 45)}));
+  }
 }
 
 void Body(QPainter& p, Family family, const QRectF& whole) {
@@ -132,7 +173,6 @@ void InputModuleTerminals(QPainter& p, const QRectF& whole) {
       p.drawEllipse(at, 66, 66);
       p.drawLine(at + QPointF(-45, 0), at + QPointF(45, 0));
     }
-    Label(p, QRectF(c.x() - 120, c.y() + 70, 240, 160), QString::number(r.key + 1), kInk, 120);
   }
   p.setPen(Ink());
   for (int i = 0; i < 4; ++i) {
@@ -140,7 +180,6 @@ void InputModuleTerminals(QPainter& p, const QRectF& whole) {
     p.setBrush(kOtherKey);
     p.drawEllipse(at, 70, 70);
   }
-  Label(p, QRectF(0, whole.height() - 650, whole.width(), 200), QStringLiteral("BUS"), kInk, 130);
 }
 
 }  // namespace
@@ -151,12 +190,14 @@ QPixmap ButtonPicture(int picture, double scale, int zone) {
   const double f = scale / 15.0;
   QPixmap pm(std::max(1, static_cast<int>(std::lround(size.width * f))),
              std::max(1, static_cast<int>(std::lround(size.height * f))));
-  pm.fill(Qt::white);
+  const Family family = FamilyOf(picture);
+  // A remote's rounded body stands on the window's own background, a plate on white.
+  const bool handHeld = family == Family::Beo4 || family == Family::HandRemote || family == Family::MultiSender;
+  pm.fill(handHeld ? Qt::transparent : Qt::white);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(f, f);
   const QRectF whole(0, 0, size.width, size.height);
-  const Family family = FamilyOf(picture);
   Body(p, family, whole);
 
   if (family == Family::MultiSender) {
@@ -174,18 +215,17 @@ QPixmap ButtonPicture(int picture, double scale, int zone) {
   }
 
   const ButtonLayout* layout = family == Family::MultiSender ? nullptr : ButtonLayoutOf(picture);
-  const bool remote = family == Family::Beo4 || family == Family::HandRemote || family == Family::MultiSender;
+  const bool remote = family == Family::Beo4 || family == Family::HandRemote;
   static const QColor kColourKeys[] = {QColor(210, 40, 40), QColor(40, 160, 60), QColor(230, 200, 40),
                                        QColor(40, 90, 200)};
-  if (family != Family::InputModule) {
+  if (family == Family::MultiSender) MultiSenderKeys(p);
+  if (family != Family::InputModule && family != Family::MultiSender) {
     for (const KeyRegion& r : PictureKeyRegions(picture)) {
       const QRectF key = RectOf(r).adjusted(30, 30, -30, -30);
       p.setPen(Ink(remote ? kKey : kInk));
       p.setBrush(picture == 30 ? kColourKeys[r.key] : remote ? kRemoteKey : kKey);
       if (family == Family::HandRemote) p.drawEllipse(key);
       else p.drawRoundedRect(key, 40, 40);
-      Label(p, key, KeyLabel(picture, r.key, r.zone), remote ? Qt::white : kInk,
-            family == Family::MultiSender ? 80 : 150);
       if (layout && layout->ledBoxes[static_cast<std::size_t>(r.key)].shown()) {
         p.setPen(Ink());
         p.setBrush(kLed);
@@ -193,9 +233,37 @@ QPixmap ButtonPicture(int picture, double scale, int zone) {
       }
     }
   }
-  if (picture >= 16 && picture <= 21)
-    Label(p, QRectF(whole.width() - 700, whole.height() - 330, 600, 220), QStringLiteral("90°"), kInk, 150);
+  for (const PictureLabel& l : PictureLabels(picture)) Label(p, l, scale);
   return pm;
+}
+
+std::vector<PictureLabel> PictureLabels(int picture) {
+  std::vector<PictureLabel> out;
+  const TwipSize size = PictureSize(picture);
+  if (size.width <= 0 || size.height <= 0) return out;
+  const Family family = FamilyOf(picture);
+  if (family == Family::MultiSender) {
+    for (const SenderKey& k : SenderKeys())
+      out.push_back({k.rocker ? k.shape.adjusted(0, kArrowRoom, 0, -kArrowRoom) : k.shape, k.name, 150, kInk});
+    return out;
+  }
+  if (family == Family::InputModule) {
+    for (const KeyRegion& r : PictureKeyRegions(8)) {
+      const QPointF c = RectOf(r).center();
+      out.push_back({QRectF(c.x() - 120, c.y() + 70, 240, 170), QString::number(r.key + 1), 140, kInk});
+    }
+    out.push_back({QRectF(0, size.height - 650, size.width, 200), QStringLiteral("BUS"), 140, kInk});
+    return out;
+  }
+  const bool remote = family == Family::Beo4 || family == Family::HandRemote;
+  for (const KeyRegion& r : PictureKeyRegions(picture))
+    if (QString text = KeyLabel(picture, r.key); !text.isEmpty())
+      // A word ("LIGHT", "MENU") in slightly smaller letters, so that it fits its key.
+      out.push_back({RectOf(r).adjusted(30, 30, -30, -30), text, text.size() > 2 ? 135.0 : 150.0,
+                     remote ? Qt::white : kInk});
+  if (picture >= 16 && picture <= 21)
+    out.push_back({QRectF(size.width - 700, size.height - 330, 600, 220), QStringLiteral("90°"), 150, kInk});
+  return out;
 }
 
 }  // namespace zav::ui

@@ -131,6 +131,7 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : Window(pare
   auto* del = place(new QPushButton(QStringLiteral("Aktuelles Funktionsmodul löschen")), this, named("Command12"),
                     240, 725, 220, 28);
   auto* close = place(new QPushButton(QStringLiteral("Schliessen")), this, named("Command1"), 780, 725, 100, 28);
+  setCloseButton(close);
   auto* help = place(new QPushButton, this, named("Command20"), 740, 725, 32, 28);
   help->setIcon(QIcon(drawHelpSign(22)));
   help->setIconSize(QSize(22, 22));

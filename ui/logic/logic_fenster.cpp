@@ -148,6 +148,7 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : Window(parent),
   delete_ = place(new QPushButton(QStringLiteral("Aktuelle Logikfunktion löschen")), this, "Command12", 240, 600, 200, 28);
   check_ = place(new QPushButton(QStringLiteral("Auf Zirkelbezug prüfen")), this, "Command3", 450, 600, 180, 28);
   close_ = place(new QPushButton(QStringLiteral("Schliessen")), this, "Command1", 780, 600, 100, 28);
+  setCloseButton(close_);
   auto* help = place(new QPushButton, this, "Command20", 740, 600, 32, 28);
   help->setIcon(QIcon(drawHelpSign(22)));
   help->setIconSize(QSize(22, 22));

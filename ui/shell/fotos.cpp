@@ -13,6 +13,7 @@
 #include "shell/module_pictures.h"
 #include "shell/shell_pictures.h"
 #include "text.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 
@@ -95,6 +96,7 @@ Fotos::Fotos(AppContext& ctx, QWidget* parent) : Window(parent) {
   }
   connect(list1_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toInt()); });
+  OnKeyboardPick(list1_, [this](const QModelIndex& row) { showPage(row.data(Qt::UserRole).toInt()); });
 }
 
 void Fotos::showPage(int page) { view_->setCurrentIndex(page >= 0 && page < kPicturePages ? page : kPicturePages); }

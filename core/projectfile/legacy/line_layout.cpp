@@ -56,6 +56,7 @@ void readCombinationDetails(InputsData& in, Lines& l, SlotMisfit misfit) {
   };
   for (int c = 0; c < kCombinations; ++c) {
     if (!used(in, c)) continue;
+    if (l.passOverAfterEnd(3 + 3 * kSlotsPerCombination + 2 * kKeysPerCombination)) continue;
     l.int16(in.combinationUsed[ix(c)]);
     l.text(in.combinationRoom[ix(c)]);
     l.int16(in.combinationLayout[ix(c)], 0, kNoFrameLayout);
@@ -151,6 +152,7 @@ void readKeyLedInversion(InputsData& in, Lines& l) {
 void readLedBrightnessAndBlinking(InputsData& in, Lines& l) {
   for (int c = 0; c < kCombinations; ++c) {
     if (!used(in, c)) continue;
+    if (l.passOverAfterEnd(4 * kKeysPerCombination + 2 * kSlotsPerCombination)) continue;
     for (int k = 0; k < kKeysPerCombination; ++k) {
       l.int16(in.keyLedBrightnessOn[keyOf(c, k)]);
       l.int16(in.keyLedBrightnessOff[keyOf(c, k)]);
@@ -165,6 +167,7 @@ void readLedBrightnessAndBlinking(InputsData& in, Lines& l) {
 }
 
 void readClockAstroSettings(FunctionsData& f, Lines& l) {
+  if (l.passOverAfterEnd(9 * kClockEntries)) return;
   for (Index e = 0; e < kClockEntries; ++e) {
     l.int16(f.clockAstroMode[e]);
     l.int16(f.clockOffsetKind[e]);

@@ -30,6 +30,13 @@ class Lines {
   }
 
   bool raw(std::string_view& s) { return r_.line(s); }
+  // Once the file has ended every statement fails: true, with `n` statements passed over at once as each
+  // would be, so that a long layout after the end of a short file is not walked statement by statement.
+  bool passOverAfterEnd(int n) {
+    if (!r_.ended()) return false;
+    r_.failMany(n);
+    return true;
+  }
   void skip(int n) { r_.skipLines(n); }
   void text(std::string& t) { r_.text(t); }
   void text(TextRef t) { r_.text(t); }

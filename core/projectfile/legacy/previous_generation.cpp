@@ -132,6 +132,7 @@ void readClockBlocks(FunctionsData& f, Lines& l) {
 void readSwitchPlane0(Model& m, EventSource source, Lines& l) {
   LinkTable& t = m.actions.of(source).regSwitch;
   forLinkedEvents(m, source, [&](int e) {
+    if (l.passOverAfterEnd(S::kSwitchOutputs)) return;
     for (int o = 0; o < S::kSwitchOutputs; ++o) l.cell(t, e, o, 0);
   });
   l.steps(10);
@@ -140,6 +141,7 @@ void readSwitchPlane0(Model& m, EventSource source, Lines& l) {
 void readDimmerRows(Model& m, EventSource source, Lines& l) {
   LinkTable& t = m.actions.of(source).dimmer;
   forLinkedEvents(m, source, [&](int e) {
+    if (l.passOverAfterEnd(S::kDimmerChannels * S::kDimmerPlanes)) return;
     for (int ch = 0; ch < S::kDimmerChannels; ++ch)
       for (int p = 0; p < S::kDimmerPlanes; ++p) l.cell(t, e, ch, p);
   });
@@ -149,6 +151,7 @@ void readDimmerRows(Model& m, EventSource source, Lines& l) {
 void readTimerRows(Model& m, EventSource source, Lines& l) {
   LinkTable& t = m.actions.of(source).timer;
   forLinkedEvents(m, source, [&](int e) {
+    if (l.passOverAfterEnd(S::kTimers)) return;
     for (int k = 0; k < S::kTimers; ++k) l.cell(t, e, k);
   });
 }

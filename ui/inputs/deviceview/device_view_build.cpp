@@ -163,9 +163,10 @@ QGroupBox* Einmask8::buildDeviceView(QWidget* parent) {
   setTwipGeometry(dv_.command36, 5280, 5160, 4095, 495);
   dv_.command36->setVisible(false);
 
-  // The LED properties panel: the key settings lay it out beside the LED row it edits.
+  // The LED properties panel: the key settings lay it out beside the LED row it edits. It is wide enough for
+  // the captions of its frames in the program's font.
   dv_.frame16 = named(new QGroupBox(f), QStringLiteral("Frame16"));
-  setTwipGeometry(dv_.frame16, 1200, 0, 4095, 4695);
+  setTwipGeometry(dv_.frame16, 1200, 0, 4215, 4695);
   dv_.frame16->setVisible(false);
   for (int k = 0; k < 8; ++k) {
     const auto i = static_cast<std::size_t>(k);

@@ -39,6 +39,11 @@ QColor boxColour(const QWidget* w) { return w->palette().color(QPalette::Base); 
 void setButtonColour(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(QPalette::Button, c);
+  // The caption stays readable: light on a dark colour (a black or deep blue LED colour), dark otherwise; a
+  // disabled button keeps its grey caption.
+  for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    p.setColor(g, QPalette::ButtonText,
+               qGray(c.rgb()) < 128 ? QColor(Qt::white) : QApplication::palette().color(g, QPalette::ButtonText));
   w->setPalette(p);
 }
 

@@ -264,7 +264,7 @@ void Einmask8::command24Click() {
 }
 
 void Einmask8::command25Click() {
-  moveTwips(kc_.frame13, 240, 480);
+  moveTwips(kc_.frame13, 240, kWarningTop);
   kc_.frame13->raise();
   kc_.frame13->setVisible(true);
   updateCancelButtons();

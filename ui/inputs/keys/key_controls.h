@@ -19,12 +19,16 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QStandardItemModel;
 
 namespace zav::ui {
 
 class FocusComboBox;
+class UpDown;
+
+// The top of the app properties' warning frame, in twips: just below the captions of the frame's first row,
+// which its own caption would otherwise cover in the program's font.
+inline constexpr int kWarningTop = 540;
 
 // A picture that reports a click and the mouse moving over it (the icons Image5 of the app properties).
 class IconLabel : public QLabel {
@@ -56,8 +60,8 @@ struct KeyControls {
   QLineEdit* tbIntensBoff = nullptr;
   QLineEdit* tbBlinkOnTime = nullptr;
   QLineEdit* tbBlinkOffTime = nullptr;
-  QSpinBox* upDown1 = nullptr;  // blink on-time 20..250 ms
-  QSpinBox* upDown2 = nullptr;  // blink off-time
+  UpDown* upDown1 = nullptr;  // blink on-time 20..250 ms
+  UpDown* upDown2 = nullptr;  // blink off-time
   QPushButton* buttonOn = nullptr;   // "RGB": the on colour
   QPushButton* buttonOff = nullptr;  // "RGB": the off colour
   QPushButton* command34 = nullptr;  // "&Schliessen"
@@ -65,9 +69,9 @@ struct KeyControls {
   QGroupBox* frame19 = nullptr;
   std::array<IconLabel*, 12> frameLedColor{};  // the twelve swatches
   QFrame* frame20 = nullptr;                   // the marker behind the chosen swatch
-  QSpinBox* upDownRed = nullptr;
-  QSpinBox* upDownGreen = nullptr;
-  QSpinBox* upDownBlue = nullptr;
+  UpDown* upDownRed = nullptr;
+  UpDown* upDownGreen = nullptr;
+  UpDown* upDownBlue = nullptr;
   QLineEdit* text32 = nullptr;
   QLineEdit* text33 = nullptr;
   QLineEdit* text34 = nullptr;

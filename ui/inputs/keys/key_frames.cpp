@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStandardItemModel>
 
+#include "climate/up_down.h"
 #include "inputs/einmask8.h"
 #include "control_kit.h"
 #include "inputs/keys/app_properties.h"
@@ -40,11 +40,11 @@ QLineEdit* numberBox(QWidget* parent, const QString& name, int left, int top, in
 }
 
 // An up-down control: only the spin box's arrows show.
-QSpinBox* upDown(QWidget* parent, const QString& name, int left, int top, int low, int high, int step) {
-  auto* s = named(new QSpinBox(parent), name);
+// Arrows beside a number box, which alone shows the value.
+UpDown* upDown(QWidget* parent, const QString& name, int left, int top, int low, int high, int step) {
+  auto* s = named(new UpDown(parent), name);
   s->setRange(low, high);
   s->setSingleStep(step);
-  s->setKeyboardTracking(false);
   setTwipGeometry(s, left, top, 300, 285);
   return s;
 }
@@ -208,9 +208,9 @@ void Einmask8::buildLedLookPanel() {
   f16->installEventFilter(this);
   kc_.frame17 = named(new QGroupBox(QStringLiteral("KELVARO In-Baugruppen ab Version 7.67 (QK ab 1.04)"), f16),
                       QStringLiteral("Frame17"));
-  setTwipGeometry(kc_.frame17, 60, 240, 3975, 600);
+  setTwipGeometry(kc_.frame17, 60, 240, 4095, 600);
   kc_.frame18 = named(new QGroupBox(QStringLiteral("KELVARO Taster ab Version 8.00"), f16), QStringLiteral("Frame18"));
-  setTwipGeometry(kc_.frame18, 60, 900, 3975, 3255);
+  setTwipGeometry(kc_.frame18, 60, 900, 4095, 3255);
   kc_.frame17->lower();
   kc_.frame18->lower();
   caption(f16, QStringLiteral("LED-Helligkeit / Blinken, wenn Ausgang EIN ist"), 180, 1140, 3700);
@@ -259,11 +259,11 @@ void Einmask8::buildLedLookPanel() {
   connect(kc_.buttonOff, &QPushButton::clicked, this, [this] { buttonColourClick(LedState::Off); });
   connect(kc_.command29, &QPushButton::clicked, this, &Einmask8::command29Click);
   connect(kc_.command34, &QPushButton::clicked, this, &Einmask8::command34Click);
-  connect(kc_.upDown1, &QSpinBox::valueChanged, this, &Einmask8::upDown1Change);
-  connect(kc_.upDown2, &QSpinBox::valueChanged, this, &Einmask8::upDown2Change);
-  connect(kc_.upDownRed, &QSpinBox::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Red); });
-  connect(kc_.upDownGreen, &QSpinBox::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Green); });
-  connect(kc_.upDownBlue, &QSpinBox::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Blue); });
+  connect(kc_.upDown1, &UpDown::valueChanged, this, &Einmask8::upDown1Change);
+  connect(kc_.upDown2, &UpDown::valueChanged, this, &Einmask8::upDown2Change);
+  connect(kc_.upDownRed, &UpDown::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Red); });
+  connect(kc_.upDownGreen, &UpDown::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Green); });
+  connect(kc_.upDownBlue, &UpDown::valueChanged, this, [this] { upDownRgbChange(RgbChannel::Blue); });
 }
 
 void Einmask8::buildAppPropertiesFrame() {
@@ -352,7 +352,7 @@ void Einmask8::buildAppPropertiesFrame() {
   }
 
   kc_.frame13 = named(new QGroupBox(QStringLiteral("Warnung"), f), QStringLiteral("Frame13"));
-  setTwipGeometry(kc_.frame13, 240, 480, 6000, 2400);
+  setTwipGeometry(kc_.frame13, 240, kWarningTop, 6000, 2400);
   kc_.frame13->setAutoFillBackground(true);
   caption(kc_.frame13,
           QStringLiteral("Erzeugt für alle Eingänge passende Icons und Rückmeldungen. Alle früheren Eingaben werden "

@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 
 #include "app_context.h"
+#include "climate/up_down.h"
 #include "inputs/deviceview/device_view.h"
 #include "inputs/einmask8.h"
 #include "live/live_request.h"
@@ -129,7 +129,10 @@ void Einmask8::mnuEigenschaften_TastenLEDClick() {
   QGroupBox* panel = dv_.frame16;
   panel->setTitle(QStringLiteral("Eigenschaften der Tasten-LED"));
   const QWidget* button = dv_.bInvert[static_cast<std::size_t>(k)];
-  const int left = std::clamp(leftTwips(button) - 3800, 0, std::max(0, widthTwips(dv_.frame1) - widthTwips(panel)));
+  // Beside the row, its right edge on the row's button just short of the LED bars, which show what the
+  // sliders set: 3800 twips left of the button at the panel's first width of 4095, further left as it is wider.
+  const int left = std::clamp(leftTwips(button) + 295 - widthTwips(panel), 0,
+                              std::max(0, widthTwips(dv_.frame1) - widthTwips(panel)));
   moveTwips(panel, left, std::max(0, topTwips(dv_.image2) - 500));
   dv_.buttonTempsensor->setEnabled(false);
   combo5_->setEnabled(false);
@@ -196,7 +199,7 @@ void Einmask8::buttonColourClick(LedState state) {
   }
   const std::string_view rgbText = on ? std::string_view(m.inputs.keyRgbTextOn[r]) : std::string_view(m.inputs.keyRgbTextOff[r]);
   rgbAdjusting_ = true;
-  const std::pair<QSpinBox*, QLineEdit*> channels[] = {
+  const std::pair<UpDown*, QLineEdit*> channels[] = {
       {kc_.upDownRed, kc_.text32}, {kc_.upDownGreen, kc_.text33}, {kc_.upDownBlue, kc_.text34}};
   const RgbChannel names[] = {RgbChannel::Red, RgbChannel::Green, RgbChannel::Blue};
   for (std::size_t c = 0; c < 3; ++c) {
@@ -241,7 +244,7 @@ void Einmask8::upDownRgbChange(RgbChannel channel) {
   if (record < 0) return;
   const auto r = static_cast<std::size_t>(record);
   const bool on = colourTarget_ == LedState::On;
-  QSpinBox* spin = channel == RgbChannel::Red ? kc_.upDownRed : channel == RgbChannel::Green ? kc_.upDownGreen : kc_.upDownBlue;
+  UpDown* spin = channel == RgbChannel::Red ? kc_.upDownRed : channel == RgbChannel::Green ? kc_.upDownGreen : kc_.upDownBlue;
   QLineEdit* box = channel == RgbChannel::Red ? kc_.text32 : channel == RgbChannel::Green ? kc_.text33 : kc_.text34;
   const std::int32_t colour = on ? m.inputs.keyColourValueOn[r] : m.inputs.keyColourValueOff[r];
   const RgbCorrection limited = LimitRgbCorrection(channel, ColourComponent(colour, channel), spin->value());
@@ -272,7 +275,7 @@ bool Einmask8::keyEventFilter(QObject* watched, QEvent* e) {
   const auto* me = dynamic_cast<QMouseEvent*>(e);
   if (!me) return false;
   // A double click on a fine correction sets it back to 0.
-  const std::pair<QObject*, QSpinBox*> corrections[] = {
+  const std::pair<QObject*, UpDown*> corrections[] = {
       {kc_.text32, kc_.upDownRed}, {kc_.text33, kc_.upDownGreen}, {kc_.text34, kc_.upDownBlue}};
   for (const auto& [box, spin] : corrections) {
     if (watched == box && e->type() == QEvent::MouseButtonDblClick) {
