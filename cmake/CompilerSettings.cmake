@@ -17,7 +17,8 @@ endif()
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 if(ZAV_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables only (-g1): the reports name file and line, and the build takes a fifth less.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
   add_link_options(-fsanitize=address,undefined)
   # Text tables move their buffer on every write, so that a view held across a write is caught.
   add_compile_definitions(ZAV_TEXT_TABLE_CHECKS)
@@ -26,7 +27,7 @@ endif()
 # The fuzz build: every library with the fuzzer's coverage and the sanitizers; fuzz/ links the fuzzer itself.
 if(ZAV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
+                      -fno-sanitize-recover=undefined -g1)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(ZAV_TEXT_TABLE_CHECKS)
   # Code that gives the fuzzer no guidance is compiled without coverage feedback (fuzz/coverage_ignorelist.txt).
@@ -42,4 +43,22 @@ endif()
 # Adds the warning-free settings to a target; kept as a function so tools and tests share it.
 function(zav_target target)
   target_compile_features(${target} PUBLIC cxx_std_20)
+endfunction()
+
+# The core libraries that the tests drive hardest. In the sanitizer build they are compiled with -O1 (the
+# sanitizers' own advice): unoptimised, the calls of the standard library's smallest helpers made the sweeps over
+# whole project files ten times slower than the sanitizers themselves; every check stays in.
+function(zav_library target)
+  zav_target(${target})
+  if(ZAV_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
+# A test program's own sources are compiled without optimisation in every configuration: optimising thousands of
+# assertion macros took half of their build and gains nothing at run time, where the libraries under test (with
+# their configuration's flags) do the work. Unoptimised, they are also easier to step through.
+function(zav_test_program target)
+  zav_target(${target})
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
