@@ -170,6 +170,9 @@ TEST(MasterFaults, EveryFaultEndsInTheCommunicationErrorWithinTheDeadline) {
     o.trickleMs = 20;
     SimRunner master(o);
     SimSession s(master.port());
+    // Short bounds of their own: the silent master ends the wait, the slow one the deadline.
+    s.link.limits.awaitMs = 300;
+    s.link.limits.deadlineMs = 1500;
     s.fakes.ui.expectBox(c.message);
     const auto start = std::chrono::steady_clock::now();
     MasterRequest(s.session, "/control", BuildEmptyActionSoap("getDateTime"), "soap", "getDateTime");

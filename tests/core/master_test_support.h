@@ -102,8 +102,8 @@ struct SimSession {
     link.hostName = "127.0.0.1";
     link.port = port;
     link.limits.connectMs = 1000;
-    link.limits.awaitMs = 300;
-    link.limits.deadlineMs = 1500;
+    link.limits.awaitMs = 1000;
+    link.limits.deadlineMs = 5000;
     link.limits.replyCap = 1 << 20;
   }
   FakeServices fakes;

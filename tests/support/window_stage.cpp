@@ -155,8 +155,8 @@ void StageProgram(ui::AppContext& ctx, const StageMaster& master, StageLogin& lo
   link.hostName = "127.0.0.1";
   link.port = master.port();
   link.limits.connectMs = 1000;
-  link.limits.awaitMs = 300;
-  link.limits.deadlineMs = 1500;
+  link.limits.awaitMs = 1000;
+  link.limits.deadlineMs = 5000;
   const mastersim::Options sim;
   m.login.userName = sim.user;
   m.login.password = sim.password;

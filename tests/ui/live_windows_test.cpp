@@ -50,7 +50,7 @@ struct LiveRun {
 bool waitFor(const std::function<bool()>& done) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
 }
 

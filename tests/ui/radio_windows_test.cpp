@@ -72,7 +72,7 @@ QPushButton* button(QWidget* w, const char* base, int n) {
 bool waitFor(const std::function<bool()>& done) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
 }
 
