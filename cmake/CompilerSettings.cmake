@@ -16,6 +16,10 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# The optimised build with line tables only (-g1): enough for a backtrace and a profile, and a build that takes
+# a fifth less than with full debug information.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+
 if(ZAV_SANITIZE)
   # Line tables only (-g1): the reports name file and line, and the build takes a fifth less.
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
