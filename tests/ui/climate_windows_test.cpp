@@ -26,6 +26,7 @@
 #include "climate/wetterlogik.h"
 #include "shell/haupt.h"
 #include "core/master_test_support.h"
+#include "ui/wait_for.h"
 #include "live/live_frame.h"
 #include "model/model.h"
 #include "platform/encoding.h"
@@ -56,13 +57,6 @@ bool showsWhole(QLineEdit* e) {
   opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
   const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
   return QFontMetrics(e->font()).horizontalAdvance(e->text()) + 1 <= room.width() - 4;
-}
-
-bool waitFor(const std::function<bool()>& done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/master_test_support.h"
+#include "ui/wait_for.h"
 #include "live/infofenster.h"
 #include "live/live_frame.h"
 #include "live/motor_test_window.h"
@@ -45,14 +46,6 @@ struct LiveRun {
   MemorySettingsStore store;
   ProgramRun run;
 };
-
-// Lets events run until done() or a second has passed.
-bool waitFor(const std::function<bool()>& done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
 
 int colourOf(QWidget* w) { return w->property("colourValue").toInt(); }
 

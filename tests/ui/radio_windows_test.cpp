@@ -16,6 +16,7 @@
 
 #include "climate/up_down.h"
 #include "core/master_test_support.h"
+#include "ui/wait_for.h"
 #include "inputs/einmask8.h"
 #include "inputs/enocean_definition.h"
 #include "inputs/setup_enocean.h"
@@ -67,13 +68,6 @@ QLabel* label(QWidget* w, const char* base, int n) {
 }
 QPushButton* button(QWidget* w, const char* base, int n) {
   return child<QPushButton>(w, ui::IndexedName(base, n).toUtf8().constData());
-}
-
-bool waitFor(const std::function<bool()>& done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
 }
 
 }  // namespace
