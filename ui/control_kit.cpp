@@ -1,5 +1,7 @@
 #include "control_kit.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,14 @@ void MakeCheckList(QListWidget* list) {
     QListWidgetItem* item = list->itemAt(press->position().toPoint());
     if (item && item != list->currentItem() && (item->flags() & Qt::ItemIsEnabled)) list->setCurrentItem(item);
   });
+}
+
+void ShowLimitedText(QLineEdit* box, const QString& text, int typingLimit) {
+  const int whole = static_cast<int>(text.size());
+  // Widened before the text changes, so that the text shown so far is never cut on the way.
+  box->setMaxLength(std::max(box->maxLength(), whole));
+  box->setText(text);
+  box->setMaxLength(std::max(typingLimit, whole));
 }
 
 void MakePressBox(QWidget* box) { box->setContextMenuPolicy(Qt::PreventContextMenu); }

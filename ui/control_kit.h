@@ -2,7 +2,9 @@
 // The conventions of single controls where Qt behaves otherwise than the controls the windows were designed
 // with, one routine a kind of control, so that every window gets them the same way.
 class QComboBox;
+class QLineEdit;
 class QListWidget;
+class QString;
 class QWidget;
 
 namespace zav::ui {
@@ -15,6 +17,13 @@ void MakeTypedList(QComboBox* box);
 // A list with check boxes: a click on the check box of an entry acts as a click on that entry, which becomes
 // the list's current entry before its tick changes.
 void MakeCheckList(QListWidget* list);
+
+// Shows `text` in a text box whose typing is limited to `typingLimit` characters: the limit holds for what the
+// user types, never for a text the window puts into the box, which is shown (and read back) whole, however
+// long it is.
+void ShowLimitedText(QLineEdit* box, const QString& text, int typingLimit);
+// The typing limit of a text box that has none of its own.
+constexpr int kUnlimitedTyping = 32767;
 
 // A box that answers the mouse only (time and marker boxes that open an entry or show a hint on a press):
 // the right button shows no edit menu.

@@ -47,7 +47,47 @@ struct TimeRun {
   ProgramRun run{store};
 };
 
+// Types `text` key by key into the text box `box`, as the keyboard does (umlauts included).
+void typeInto(QWidget* box, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &key);
+  }
+}
+
 }  // namespace
+
+// A description takes 50 typed characters, but a longer text of the project is neither cut by showing it nor
+// by storing it back: opening, browsing and closing the clock editor or the timer manager changes no text.
+TEST(UhrWindow, TextsOfTheProjectStayWholeWhileTypingStopsAtFifty) {
+  TimeRun r;
+  FunctionsData& f = r.model().functions;
+  const std::string longText = ansi("Gartenbeleuchtung Süd, Wegleuchten und Brunnenpumpe über Zeitschaltung");
+  ASSERT_GT(longText.size(), 50u);
+  f.clockEntryText[0] = longText;
+  f.clockEntryText[113] = longText + " S3";
+  const std::string longName(40000, 'N');
+  f.clockName[2] = longName;
+  f.timerName[17] = longName;
+  {
+    ui::Uhr w(r.run.ctx);
+    w.show();
+    EXPECT_EQ(ui::fromQs(w.description(0)->text()), longText);
+    typeInto(w.description(2), QString::fromUtf8("Küche ") + QString(60, QChar('x')));
+    EXPECT_EQ(w.description(2)->text().size(), 50);
+    w.clockTabs()->setCurrentIndex(2);
+    EXPECT_EQ(ui::fromQs(w.description(1)->text()), longText + " S3");
+    w.clockTabs()->setCurrentIndex(0);
+    w.close();  // the close box stores like "&Schliessen"
+  }
+  EXPECT_EQ(f.clockEntryText[0], longText);
+  EXPECT_EQ(f.clockEntryText[113], longText + " S3");
+  EXPECT_EQ(f.clockEntryText[2], ansi("Küche ") + std::string(44, 'x'));
+  EXPECT_EQ(f.clockName[2], longName);
+  ui::TimerTrepp timers(r.run.ctx);
+  timers.showPage(1);
+  EXPECT_EQ(f.timerName[17], longName);
+}
 
 TEST(UhrWindow, WorkingCopiesReachTheModelOnlyOnClose) {
   TimeRun r;

@@ -1,5 +1,7 @@
 #include "time/timer_trepp.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
@@ -225,7 +227,7 @@ void TimerTrepp::showPage(int page) {
   }
   frame_->setTitle(kTabs[page]);
   const FunctionsData& f = ctx_.model().functions;
-  for (int r = 0; r < 16; ++r) names_[r]->setText(qs(f.timerName[page * 16 + r]));
+  for (int r = 0; r < 16; ++r) ShowLimitedText(names_[r], qs(f.timerName[page * 16 + r]), kUnlimitedTyping);
   for (int i = 0; i < 64; ++i) durations_[i]->setText(qs(DurationDisplayText(f.timerDuration[page * 64 + i])));
   for (int r = 0; r < 16; ++r) labels_[r]->setText(QString::fromStdString("T" + PadTwoDigits(page * 16 + r)));
   clearMarks();
@@ -329,9 +331,12 @@ void TimerTrepp::ttimeMouseDown(int i, bool rightButton) {
   }
   highlightRow(i / 4);
   entryBox_ = i;
+  // Below the box and a little to its left, but always whole within the window: beside the last durations of
+  // a row and below the last rows it moves in as far as it needs to.
   const QPoint at = durations_[i]->mapTo(this, QPoint(0, 0));
   entry_->adjustSize();
-  entry_->move(std::max(0, at.x() - 67), at.y() + 33);
+  entry_->move(std::clamp(at.x() - 67, 0, std::max(0, width() - entry_->width())),
+               std::clamp(at.y() + 33, 0, std::max(0, height() - entry_->height())));
   entry_->show();
   entry_->raise();
   frame_->setEnabled(false);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "control_kit.h"
 #include "model/conversions.h"
 #include "model/model.h"
 #include "place.h"
@@ -26,6 +27,7 @@
 namespace zav::ui {
 namespace {
 
+constexpr int kDescriptionTyping = 50;
 const char* const kDays[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
 
 void setBold(QWidget* w, bool on) {
@@ -87,7 +89,6 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     row.label->setAutoFillBackground(true);
     row.description = new QLineEdit(frame);
     row.description->setObjectName(QString("Schaltzweck_txt_%1").arg(r));
-    row.description->setMaxLength(50);
     row.description->setToolTip(QString::fromUtf8(heads[0].tip));
     row.time = new QLineEdit(frame);
     row.time->setObjectName(QString("Schaltzeit_txt_%1").arg(r));
@@ -230,7 +231,7 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   mnuPasteDay_->setEnabled(false);
   loadRows();
   for (int k = 0; k < 4; ++k) workName_[k] = f.clockName[k];
-  text1_->setText(qs(workName_[0]));
+  ShowLimitedText(text1_, qs(workName_[0]), kUnlimitedTyping);
   connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
     sequencerReviewed_ = false;
     workName_[tabStrip2_->currentIndex()] = fromQs(t);
@@ -250,8 +251,9 @@ ClockRowFields Uhr::rowFields(int r) const {
 }
 
 void Uhr::setRowFields(int r, const ClockRowFields& f) {
-  rows_[r].description->setText(qs(f.description));
-  rows_[r].time->setText(qs(f.time));
+  // A description takes 50 typed characters; a longer one from the project stays whole.
+  ShowLimitedText(rows_[r].description, qs(f.description), kDescriptionTyping);
+  ShowLimitedText(rows_[r].time, qs(f.time), kUnlimitedTyping);
   const int v = ClockFlagValue(f.active);
   rows_[r].check->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
   enableRow(r);
@@ -297,7 +299,7 @@ void Uhr::selectRow(int r) {
 
 void Uhr::switchClockPage() {
   const int clock = tabStrip2_->currentIndex();
-  text1_->setText(qs(workName_[clock]));
+  ShowLimitedText(text1_, qs(workName_[clock]), kUnlimitedTyping);
   tabStrip1_->setVisible(clock < 2);
   const int newPair = clock % 2;
   const int newDay = clock < 2 ? tabStrip1_->currentIndex() : 7;
@@ -354,7 +356,7 @@ void Uhr::zeitsetzClick(int r) {
   h.title = fromQs(rows_[r].description->text());
   ctx_.handOver.astroTimeText = fromQs(rows_[r].time->text());
   ctx_.openWindow("Uhr_Astro", this);
-  rows_[r].time->setText(qs(ctx_.handOver.astroTimeText));
+  ShowLimitedText(rows_[r].time, qs(ctx_.handOver.astroTimeText), kUnlimitedTyping);
   showAllSummaries();
 }
 
