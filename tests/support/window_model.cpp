@@ -93,15 +93,21 @@ void FillForWindows(Model& m) {
     f.clockName[k] = ansi(k % 2 ? "Wochenende Storen" : "Werktage Beleuchtung außen");
   for (int e = 0; e < kClockEntries; ++e) {
     f.clockEntryText[e] = plannerText("Ausgang", e);
-    f.clockEntryTimeText[e] = e % 3 == 0 ? "23.59.59 mit Zufall" : e % 3 == 1 ? "Untergang" : "06.30.00";
+    // The three kinds of switching time, each with the astro mode it comes from; the sunset entries use every
+    // part of the astro dialog.
+    f.clockEntryTimeText[e] = e % 3 == 0 ? "23.59.59 mit Zufall" : e % 3 == 1 ? "Untergang + Zufall" : "06.30.00";
+    f.clockAstroMode[e] = static_cast<std::int16_t>(e % 3 == 0 ? 1 : e % 3 == 1 ? 5 : 0);
+    f.clockOffsetKind[e] = static_cast<std::int16_t>(e % 3 == 1 ? 2 : 0);
     f.clockEntryActive[e] = e % 5 ? "1" : "0";
     f.clockOffsetText[e] = "01.30.00";
-    f.clockEarlyLimitText[e] = "05.45.00";
+    f.clockEarlyLimitText[e] = "16.45.00";
     f.clockLateLimitText[e] = "22.15.00";
     f.clockRandomEarlierText[e] = "00.15.00";
     f.clockRandomLaterText[e] = "00.15.00";
   }
   for (int n = 0; n < kSequencerDateLines; ++n) f.sequencerDateText[n] = "24.12." + Dec(2024 + n % 3);
+  // Clocks in the modes that show all their lists and boxes.
+  f.sequencerClockMode = {4, 3, 2, 4};
   for (int t = 0; t < kTimers; ++t) f.timerName[t] = "Treppenhaus Licht Etage " + Dec(t + 1);
   for (int d = 0; d < kTimerDurations; ++d) f.timerDuration[d] = "23h59m59s.9";
   for (int l = 0; l < kLogicModules; ++l) {

@@ -164,7 +164,10 @@ void StageProgram(ui::AppContext& ctx, const StageMaster& master, StageLogin& lo
   ctx.clockDateText = "31.12.2025";
   ctx.handOver.currentThermostat = 0;
   ctx.handOver.restartModules = 120;
-  ctx.handOver.astroTimeText = "Untergang";
+  // The astro dialog on a sunset entry with a random shift, which shows all its frames.
+  ctx.handOver.actionEditor.currentClockEntry = 1;
+  ctx.handOver.actionEditor.title = m.functions.clockEntryText[1];
+  ctx.handOver.astroTimeText = m.functions.clockEntryTimeText[1];
   ctx.live.blinkMs = ctx.live.refreshMs = ctx.live.selfCloseMs = 3600 * 1000;
 }
 
@@ -212,6 +215,13 @@ std::vector<StagedState> StagedStates(const std::string& window) {
               // The key boxes and LED boxes of a row: the multi-sender's first address, a four-key push-button.
               {"Mehrfachsender", [](QWidget& w) { return focusLegacyRow(w, 0); }},
               {"Vierfachtaster", [](QWidget& w) { return focusLegacyRow(w, 6); }}};
+  // The duration entry, opened by a press on a duration box: the first one and the last one of the page.
+  if (window == "Timer_trepp")
+    states = {{"Zeiteingabe", [](QWidget& w) { return clickPicture(w, "Ttime_0"); }},
+              {"Zeiteingabe-Zeit4", [](QWidget& w) { return clickPicture(w, "Ttime_63"); }}};
+  // The month calendar, opened by a click on a date field or by its button.
+  if (window == "Setup_Uhr_2") states = {{"Kalender", [](QWidget& w) { return clickPicture(w, "Text_dat_0"); }}};
+  if (window == "Uhr_Astro_Rechner") states = {{"Kalender", [](QWidget& w) { return click(w, "Command5"); }}};
   // Each state as the window shows it once the events its gestures set off have run.
   for (StagedState& s : states)
     s.enter = [gestures = std::move(s.enter)](QWidget& w) {
