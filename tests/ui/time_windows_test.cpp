@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "model/model.h"
@@ -274,6 +275,41 @@ TEST(TimerTreppWindow, PagesDurationsAndDeletion) {
   w.deleteTimer();
   EXPECT_EQ(m.functions.timerName[35], "");
   EXPECT_EQ(w.nameBox(3)->text(), "");
+}
+
+// The keyboard reaches what the mouse does: Tab goes from a name to the step buttons, which open the action
+// editor; the arrow keys in a value box of the duration entry and of the manual clock selection step its
+// spinner.
+TEST(TimerTreppWindow, KeyboardReachesTheStepsAndStepsTheSpinners) {
+  TimeRun r;
+  int step = -1;
+  r.run.ctx.registerWindow("Actmask_universal",
+                           [&](ui::AppContext& c, QWidget*) { step = c.handOver.actionEditor.currentTimerStep; });
+  ui::TimerTrepp w(r.run.ctx);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.nameBox(1)->setFocus();
+  QTest::keyClick(w.nameBox(1), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.stepButton(5));
+  QTest::keyClick(w.stepButton(5), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(step, 6);
+
+  w.ttimeMouseDown(5, false);
+  for (int k = 0; k < 3; ++k) QTest::keyClick(w.valueBox(1), Qt::Key_Up);
+  QTest::keyClick(w.valueBox(3), Qt::Key_Down);  // stays at its least
+  QTest::keyClick(w.valueBox(3), Qt::Key_Up);
+  EXPECT_EQ(w.valueBox(1)->text(), "3");
+  auto* ok = w.findChild<QPushButton*>("Command1");
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Return);
+  EXPECT_EQ(r.model().functions.timerDuration[5], "00h03m00s.1");
+
+  ui::SetupUhr2 s(r.run.ctx, nullptr, QDate(2025, 6, 10));
+  EXPECT_TRUE(s.msaField(0)->focusPolicy() & Qt::TabFocus);
+  QTest::keyClick(s.msaField(0), Qt::Key_Up);
+  EXPECT_EQ(s.msaField(0)->text(), "0");
+  EXPECT_TRUE(s.windowChanged());
 }
 
 TEST(TimerTreppWindow, StepClipboardAndEditorTitle) {

@@ -1,7 +1,10 @@
 #include "climate/up_down.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
+
+#include "widget_events.h"
 
 namespace zav::ui {
 
@@ -29,6 +32,14 @@ void UpDown::setRange(int lo, int hi) {
   min_ = lo;
   max_ = std::max(lo, hi);
   setValue(value_);
+}
+
+void UpDown::setBuddy(QWidget* box) {
+  OnEvent(box, QEvent::KeyPress, [this](QEvent* e) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Up) stepUp();
+    if (key == Qt::Key_Down) stepDown();
+  });
 }
 
 void UpDown::resizeEvent(QResizeEvent*) {

@@ -22,6 +22,8 @@ class UpDown : public QWidget {
   void setSingleStep(int step) { step_ = step; }
   void stepUp() { setValue(value_ + step_); }
   void stepDown() { setValue(value_ - step_); }
+  // The box that shows the value: the arrow keys up and down in it step the value, as the arrows do.
+  void setBuddy(QWidget* box);
 
  signals:
   void valueChanged(int value);

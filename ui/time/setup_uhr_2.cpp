@@ -288,7 +288,6 @@ QWidget* SetupUhr2::buildMsaFrame() {
     row.field = new QLineEdit(frame);
     row.field->setObjectName(rows[n].field);
     row.field->setReadOnly(true);
-    row.field->setFocusPolicy(Qt::NoFocus);
     row.field->setFixedWidth(50);
     row.field->setStyleSheet(kGrey);
     row.field->setToolTip(u8(rows[n].tip));
@@ -297,6 +296,7 @@ QWidget* SetupUhr2::buildMsaFrame() {
     row.spinner->setRange(-1, rows[n].top);
     row.spinner->setFixedSize(18, 24);
     row.spinner->setToolTip(u8(rows[n].tip));
+    row.spinner->setBuddy(row.field);
     connect(row.spinner, &UpDown::valueChanged, this, [this, n](int v) { spinnerChange(n, v); });
     g->addWidget(l, n, 0);
     g->addWidget(row.field, n, 1);

@@ -105,7 +105,6 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
       const int b = r * 5 + k;
       auto* s = new QPushButton(frame_);
       s->setObjectName(QString("Tevent_%1").arg(b));
-      s->setFocusPolicy(Qt::NoFocus);
       steps_[b] = s;
       s->installEventFilter(new MouseRelay(s, [this, b](QEvent::Type t, Qt::MouseButton btn) {
         if (t == QEvent::MouseButtonRelease) teventMouseUp(b, btn == Qt::RightButton);
@@ -171,6 +170,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
     spins_[k]->setRange(0, maxima[k]);
     spins_[k]->setFixedSize(18, 22);
     eg->addWidget(spins_[k], 1, 2 * k + 1);
+    spins_[k]->setBuddy(box);
     connect(spins_[k], &UpDown::valueChanged, box, [box](int v) { box->setText(QString::number(v)); });
   }
   auto* zero = new QPushButton("Auf 0 setzen", entry_);
