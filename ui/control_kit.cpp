@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCursor>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "widget_events.h"
@@ -37,6 +39,12 @@ void ShowLimitedText(QLineEdit* box, const QString& text, int typingLimit) {
   box->setMaxLength(std::max(box->maxLength(), whole));
   box->setText(text);
   box->setMaxLength(std::max(typingLimit, whole));
+}
+
+void PopUpFor(QMenu* menu, const QWidget* button) {
+  const QPoint pointer = QCursor::pos();
+  const bool onButton = button->rect().contains(button->mapFromGlobal(pointer));
+  menu->popup(onButton ? pointer : button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void MakePressBox(QWidget* box) { box->setContextMenuPolicy(Qt::PreventContextMenu); }

@@ -4,6 +4,7 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QString;
 class QWidget;
 
@@ -24,6 +25,10 @@ void MakeCheckList(QListWidget* list);
 void ShowLimitedText(QLineEdit* box, const QString& text, int typingLimit);
 // The typing limit of a text box that has none of its own.
 constexpr int kUnlimitedTyping = 32767;
+
+// Pops `menu` up for the button `button` that was clicked: at the mouse pointer when the pointer is on the
+// button (a click), else just below the button (Space or Enter on it), never at a pointer far away.
+void PopUpFor(QMenu* menu, const QWidget* button);
 
 // A box that answers the mouse only (time and marker boxes that open an entry or show a hint on a press):
 // the right button shows no edit menu.

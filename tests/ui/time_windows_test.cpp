@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -983,4 +984,31 @@ TEST(TimeWindows, EnterInARowTextClicksNothing) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_TRUE(timers.isVisible());
   EXPECT_EQ(opened, 0);
+}
+
+// A row menu opened from the keyboard (Space on the row's "..." button) shows just below that button, not at a
+// mouse pointer somewhere else on the screen.
+TEST(TimeWindows, ARowMenuOpenedByTheKeyboardShowsBelowItsButton) {
+  TimeRun r;
+  ui::Uhr clock(r.run.ctx);
+  ui::TimerTrepp timers(r.run.ctx);
+  struct Case {
+    QWidget* window;
+    const char* button;
+    const char* menu;
+  };
+  for (const Case& c : {Case{&clock, "Command40_3", "mnuCommand40"}, Case{&timers, "Command5_3", "mnuCommand5"}}) {
+    SCOPED_TRACE(c.menu);
+    c.window->move(0, 0);
+    c.window->show();
+    QApplication::setActiveWindow(c.window);
+    QCursor::setPos(5, 590);
+    auto* button = child<QPushButton>(c.window, c.button);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    auto* menu = child<QMenu>(c.window, c.menu);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->y(), button->mapToGlobal(QPoint(0, button->height())).y());
+    menu->close();
+  }
 }

@@ -371,7 +371,7 @@ void TimerTrepp::rowMenu(int r, bool popup) {
   highlightRow(r);
   menuTimer_ = page_ * 16 + r;
   menuRow_ = r;
-  if (popup) rowMenu_->popup(QCursor::pos());
+  if (popup) PopUpFor(rowMenu_, rowButtons_[r]);
 }
 
 void TimerTrepp::eventSearch() {

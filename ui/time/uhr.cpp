@@ -129,7 +129,7 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     connect(row.zeit, &QPushButton::clicked, this, [this, r] { zeitsetzClick(r); });
     connect(row.menu, &QPushButton::clicked, this, [this, r] {
       selectedRow_ = r;
-      rowMenu_->popup(QCursor::pos());
+      PopUpFor(rowMenu_, rows_[r].menu);
     });
   }
 
