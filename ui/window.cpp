@@ -35,13 +35,32 @@ class EnterOnButton : public QObject {
   }
 };
 
-// A control lies in sight when some of it lies within the window and within each of its panels.
+QRect inWindow(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+// True when a shown panel that paints its ground lies over the whole of `own`, the place of `w` (a frame that a
+// window shows over the controls beneath it, as a hint over the rows it explains).
+bool coveredByPanel(const QWidget* w, const QRect& own, const QWidget* window) {
+  for (const QWidget* branch = w; branch != window; branch = branch->parentWidget()) {
+    const QObjectList& siblings = branch->parentWidget()->children();
+    // Siblings later in the list are painted over it.
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(branch)) + 1; i < siblings.size(); ++i) {
+      const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+      if (over != nullptr && !over->isWindow() && over->isVisible() && over->autoFillBackground() &&
+          inWindow(over, window).contains(own))
+        return true;
+    }
+  }
+  return false;
+}
+
+// A control lies in sight when some of it lies within the window and within each of its panels, and no panel
+// shown over it hides it.
 bool inSight(const QWidget* w, const QWidget* window) {
-  const QRect own(w->mapTo(window, QPoint(0, 0)), w->size());
+  const QRect own = inWindow(w, window);
   if (!window->rect().intersects(own)) return false;
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-    if (!QRect(p->mapTo(window, QPoint(0, 0)), p->size()).intersects(own)) return false;
-  return true;
+    if (!inWindow(p, window).intersects(own)) return false;
+  return !coveredByPanel(w, own, window);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 //   window's close box then clicks it, so that closing by the frame drops nothing and keeps the window open
 //   where that button refuses; while it cannot be clicked (hidden or disabled) the close box does nothing;
 // - Tab and Shift+Tab pass over controls that lie out of sight (in a panel parked outside the window until
-//   it is needed), so that no key reaches a control the user cannot see.
+//   it is needed, or under a panel shown over them), so that no key reaches a control the user cannot see.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>

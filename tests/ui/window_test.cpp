@@ -113,7 +113,7 @@ TEST(WindowKeys, TheCloseBoxClicksTheNamedCloseButton) {
 }
 
 // Tab passes over the controls of a panel parked outside the window's visible part, and reaches them once the
-// panel is moved into view.
+// panel is moved into view; it passes over a control that a panel shown over it hides.
 TEST(WindowKeys, TabPassesOverControlsOutOfSight) {
   KeyWindow k;
   k.w.resize(300, 200);
@@ -136,4 +136,17 @@ TEST(WindowKeys, TabPassesOverControlsOutOfSight) {
   k.panel->move(150, 100);
   stops = reached();
   EXPECT_EQ(stops.count(k.buttons[2]), 1u);
+
+  // A panel shown over the text box hides it from Tab until the panel goes.
+  k.boxes[0]->setGeometry(10, 100, 80, 20);
+  auto* cover = new QGroupBox(&k.w);
+  cover->setAutoFillBackground(true);
+  cover->setGeometry(0, 90, 120, 40);
+  cover->show();
+  stops = reached();
+  EXPECT_EQ(stops.count(k.boxes[0]), 0u);
+  EXPECT_EQ(stops.count(k.buttons[2]), 1u);
+  cover->hide();
+  stops = reached();
+  EXPECT_EQ(stops.count(k.boxes[0]), 1u);
 }

@@ -1,5 +1,6 @@
 #include "climate/up_down.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -29,6 +30,18 @@ void UpDown::setRange(int lo, int hi) {
   min_ = lo;
   max_ = std::max(lo, hi);
   setValue(value_);
+}
+
+void UpDown::takeArrowKeysOf(QWidget* box) { box->installEventFilter(this); }
+
+bool UpDown::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress || !isEnabled()) return QWidget::eventFilter(watched, e);
+  const auto* key = static_cast<QKeyEvent*>(e);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (key->key() == Qt::Key_Up) stepUp();
+  else if (key->key() == Qt::Key_Down) stepDown();
+  else return false;
+  return true;
 }
 
 void UpDown::resizeEvent(QResizeEvent*) {

@@ -22,6 +22,9 @@ class UpDown : public QWidget {
   void setSingleStep(int step) { step_ = step; }
   void stepUp() { setValue(value_ + step_); }
   void stepDown() { setValue(value_ - step_); }
+  // The Up and Down arrow keys in `box`, the box beside it that shows the value, step the value, so that the
+  // keyboard sets it too.
+  void takeArrowKeysOf(QWidget* box);
 
  signals:
   void valueChanged(int value);
@@ -30,6 +33,7 @@ class UpDown : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   QToolButton* up_;
