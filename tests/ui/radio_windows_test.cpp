@@ -221,13 +221,14 @@ TEST(SetupEnocean, StoresChangesShowsTheHintAndAsksBeforeCancelling) {
   m.inputs.radioHintHidden = 1;
   ui::Setup_Enocean w(r.run.ctx);
   w.show();
+  QApplication::setActiveWindow(&w);
   child<QCheckBox>(&w, "Check1_2")->click();
+  child<QLineEdit>(&w, "RC_Ort_Text_2")->setFocus();  // OK by its key, Alt+O, from a location box
   child<QPushButton>(&w, "Schliessen")->click();
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->isVisible());
-  // The hint covers the rows: the keyboard reaches only what shows.
-  QApplication::setActiveWindow(&w);
-  child<QPushButton>(&w, "Command4")->setFocus();
+  // The hint covers the rows: the keyboard reaches only what shows, from the hint's button on.
+  EXPECT_EQ(w.focusWidget(), child<QPushButton>(&w, "Command4"));
   EXPECT_EQ(tabChain(w), (std::vector<std::string>{"Schliessen", "Command1", "Command20"}));
   EXPECT_EQ(m.inputs.radioReceiverActive[2], 1);
   EXPECT_EQ(m.project.modified, 1);
@@ -506,6 +507,30 @@ class ReenteringLogin : public LoginPrompt {
   }
   ui::Enocean_Definition* window = nullptr;
 };
+
+// Started by the keyboard, a receive hands the focus to "Empfang abbrechen" and back at its end, so that the
+// next key ends it and no key reaches the boxes of the assignment part meanwhile.
+TEST(EnoceanLearning, TheKeyThatStartsAReceiveCanEndIt) {
+  SimRun r;
+  r.m().inputs.radioReceiverActive[1] = 1;
+  ui::Enocean_Definition w(r.run.ctx);
+  w.setSecondMs(kHour);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  child<QPushButton>(&w, "Command10")->click();
+  child<QPushButton>(&w, "Command4")->click();
+  auto* start = child<QPushButton>(&w, "Command5");
+  auto* cancel = child<QPushButton>(&w, "Command9");
+  start->setFocus();
+  pressKey(start, Qt::Key_Space);
+  ASSERT_TRUE(w.receiving());
+  EXPECT_EQ(w.focusWidget(), cancel);
+  pressKey(w.focusWidget(), Qt::Key_Space);
+  w.timer1Timer();
+  EXPECT_FALSE(w.receiving());
+  EXPECT_EQ(w.focusWidget(), start);
+  EXPECT_EQ(child<QLineEdit>(&w, "ID_Text")->text(), QString());
+}
 
 TEST(EnoceanLearning, ATickWhileARequestWaitsIsDropped) {
   SimRun r;

@@ -321,11 +321,17 @@ bool Enocean_Definition::request(const std::function<void(MasterSession&)>& send
 }
 
 void Enocean_Definition::setReceiveButtons(bool idle) {
-  command5_->setEnabled(idle);
+  // The focus passes between "Empfang starten" and "Empfang abbrechen", so that the key that started a receive
+  // can end it and no key meanwhile reaches a box of the assignment part.
+  QPushButton* from = idle ? command9_ : command5_;
+  QPushButton* to = idle ? command5_ : command9_;
+  const bool handOver = from->hasFocus();
+  to->setEnabled(true);
+  if (handOver) to->setFocus(Qt::OtherFocusReason);
+  from->setEnabled(false);
   command1_->setEnabled(idle && st_.has_value());
   command2_->setEnabled(idle);
   command10_->setEnabled(idle && st_.has_value());
-  command9_->setEnabled(!idle);
 }
 
 void Enocean_Definition::command5Click() {
