@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace zav::ui {
 
@@ -23,13 +24,21 @@ bool canClick(const QAbstractButton* b) {
   return b != nullptr && b->isEnabled() && b->parentWidget() != nullptr && b->parentWidget()->isVisible();
 }
 
-// Enter on a push button that has the focus clicks that button, as Space does.
-class EnterOnButton : public QObject {
+// The keys of a push button: Enter on the button that has the focus clicks it, as Space does; the button's own
+// key (Alt and its underlined letter) moves the focus to it before it clicks, as a click of the mouse does, so
+// that the box left behind ends its edit first (its steps on losing the focus run).
+class ButtonKeys : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e))) return false;
     auto* b = static_cast<QPushButton*>(watched);
+    if (e->type() == QEvent::Shortcut) {
+      if (!static_cast<QShortcutEvent*>(e)->isAmbiguous() && b->isVisible() && b->isEnabled() &&
+          b->focusPolicy() != Qt::NoFocus)
+        b->setFocus(Qt::ShortcutFocusReason);
+      return false;
+    }
+    if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e))) return false;
     if (b->isVisible() && b->isEnabled()) b->click();
     return true;
   }
@@ -115,12 +124,12 @@ void Window::setVisible(bool visible) {
 }
 
 void Window::clearAutomaticDefaults() {
-  if (!enterOnButton_) enterOnButton_ = new EnterOnButton(this);
+  if (!buttonKeys_) buttonKeys_ = new ButtonKeys(this);
   for (QPushButton* b : findChildren<QPushButton*>()) {
     if (b->window() != this) continue;  // a window of its own inside this one keeps its buttons
     b->setAutoDefault(false);
     if (b != defaultButton_) b->setDefault(false);
-    b->installEventFilter(enterOnButton_);
+    b->installEventFilter(buttonKeys_);
   }
 }
 

@@ -3,6 +3,8 @@
 // windows the program was designed on, where Qt's dialogs behave otherwise:
 // - no button is a default button by itself: Enter in a text box, a list or a check box clicks nothing;
 //   Enter on a button that has the focus clicks that button;
+// - a button's own key (Alt and its underlined letter) moves the focus to it before it clicks, as the mouse
+//   does, so that the box the user leaves ends its edit first;
 // - Esc does nothing, it does not close the window past its own closing steps;
 // - a window that has a default button (Enter clicks it from anywhere in the window) or a cancel button
 //   (Esc clicks it) names it;
@@ -52,7 +54,7 @@ class Window : public QDialog {
   QPointer<QPushButton> defaultButton_;
   QPointer<QAbstractButton> cancelButton_;
   QPointer<QAbstractButton> closeButton_;
-  QObject* enterOnButton_ = nullptr;  // clicks a push button that has the focus on Enter
+  QObject* buttonKeys_ = nullptr;  // Enter on a push button that has the focus, a push button's own key
 };
 
 }  // namespace zav::ui

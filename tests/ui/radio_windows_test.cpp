@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "climate/up_down.h"
@@ -276,6 +277,22 @@ TEST(EnoceanDefinition, AssignsATypedIdToTheFirstReceiverAndShowsItsSenders) {
   EXPECT_EQ(m.inputs.slotRadioId[35], "1A2B3C4D");
   EXPECT_EQ(m.inputs.slotRadioKey[35], ansi("Küche"));
   EXPECT_EQ(m.inputs.slotRadioReceiver[35], 0);
+}
+
+// An ID typed in small letters and stored by the OK's key, straight from the box, is stored in capitals: the
+// box ends its edit before OK checks it.
+TEST(EnoceanDefinition, AnIdTypedSmallAndStoredByKeyIsStoredInCapitals) {
+  WindowRun r;
+  r.m().inputs.slotAddress[0] = "7";
+  ui::Enocean_Definition w(r.run.ctx);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  auto* id = child<QLineEdit>(&w, "ID_Text");
+  id->setFocus();
+  QTest::keyClicks(id, QStringLiteral("1a2b3c4d"));
+  QTest::keyClick(id, Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(waitFor([&] { return !w.isVisible(); }));
+  EXPECT_EQ(r.m().inputs.slotRadioId[0], "1A2B3C4D");
 }
 
 TEST(EnoceanDefinition, RefusalsKeepTheWindowOpenAndAFullReceiverEmptiesTheBoxes) {

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "shell_fixture.h"
+#include "ui/wait_for.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -149,4 +151,24 @@ TEST(WindowKeys, TabPassesOverControlsOutOfSight) {
   cover->hide();
   stops = reached();
   EXPECT_EQ(stops.count(k.boxes[0]), 1u);
+}
+
+// A button's own key moves the focus to it before it clicks, as the mouse does: the box left behind ends its
+// edit first.
+TEST(WindowKeys, AButtonsOwnKeyTakesTheFocusBeforeItClicks) {
+  ui::Window w;
+  auto* box = new QLineEdit(&w);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), &w);
+  ok->move(0, 40);
+  int clicks = 0, clicksWhenLeft = -1;
+  QObject::connect(box, &QLineEdit::editingFinished, [&] { clicksWhenLeft = clicks; });
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+  w.show();
+  QApplication::setActiveWindow(&w);
+  box->setFocus();
+  QTest::keyClicks(box, QStringLiteral("x"));
+  QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(waitFor([&] { return clicks == 1; }));
+  EXPECT_EQ(clicksWhenLeft, 0);
+  EXPECT_EQ(w.focusWidget(), ok);
 }
