@@ -378,7 +378,7 @@ TEST(EnoceanDefinition, EveryReceiverLineShowsWholeWithTheLongestLocation) {
 }
 
 // Tab goes through the assignment part, then through the receive part once it shows, top to bottom, and passes
-// over what the receiver hint covers; the arrow keys in the duration's box set the duration.
+// over what the receiver hint covers; the arrow keys choose the receiver and set the duration.
 TEST(EnoceanDefinition, TheKeyboardReachesWhatShowsInOrder) {
   WindowRun r;
   ui::Enocean_Definition w(r.run.ctx);
@@ -397,6 +397,13 @@ TEST(EnoceanDefinition, TheKeyboardReachesWhatShowsInOrder) {
   Names receive = assignment;
   receive.insert(receive.end(), {"Text8", "Command5"});
   EXPECT_EQ(tabChain(w), receive);
+
+  // The arrow keys in the receiver list choose the receiver as a click does, with its senders.
+  auto* combo = child<QComboBox>(&w, "Combo_Empfaenger");
+  combo->setFocus();
+  pressKey(combo, Qt::Key_Down);
+  EXPECT_EQ(w.session()->working.receiver, 1);
+  EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text1")->toPlainText().contains(QStringLiteral("Air 1: ")));
 
   auto* seconds = child<QLineEdit>(&w, "Text8");
   seconds->setFocus();
