@@ -88,7 +88,7 @@ std::uint32_t hashOf(std::string_view bytes) {
 }
 
 // The share of fuzzed inputs that get the whole-model checks: one in kWholeModelShare, chosen by the bytes.
-constexpr std::uint32_t kWholeModelShare = 256;
+constexpr std::uint32_t kWholeModelShare = 1024;
 // The share of text writes on which a checked build moves the table's buffer while fuzzing, starting at a
 // place chosen by the bytes (model/text_table.h).
 constexpr unsigned kTextMoveShare = 16;

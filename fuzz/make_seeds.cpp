@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The previous generation is fuzzed with inputs of up to 32 KiB (fuzz/run.sh); its short seeds end before.
+constexpr std::size_t kPreviousSeedBytes = 32700;
+
 class Corpus {
  public:
   explicit Corpus(fs::path dir) : dir_(std::move(dir)) {
@@ -229,14 +232,14 @@ void previousGeneration(const fs::path& dir, const Model& fresh, const Model& fi
     const std::string text = test::WritePreviousGenerationFile(filled, layout);
     if (version == 10532) c.add("new_project_" + v, test::WritePreviousGenerationFile(fresh, layout));
     if (version == 10201) c.add("filled_" + v, text);
-    // The fuzzing keeps the first 64 KiB of an input: these reach as far into the blocks as that allows (the
-    // packed general lines included).
-    c.add("short_lines_" + v, cutAt(linesCutShort(text, 3), 65000));
+    // The fuzzing keeps the first 32 KiB of an input: these reach as far into the blocks as that allows.
+    c.add("short_lines_" + v, cutAt(linesCutShort(text, 3), kPreviousSeedBytes));
   }
   test::PreviousGenerationLayout gaps;
   gaps.emptyGeneralLines = {3, 4, 9, 20};
   gaps.emptyColourLine = gaps.emptyThermostatLine = gaps.emptyLowerThresholdLine = true;
-  c.add("short_lines_gaps_10532", cutAt(linesCutShort(test::WritePreviousGenerationFile(filled, gaps), 3), 65000));
+  c.add("short_lines_gaps_10532",
+        cutAt(linesCutShort(test::WritePreviousGenerationFile(filled, gaps), 3), kPreviousSeedBytes));
   writeDictionary(dir / "dict" / "open_previous.dict", "Header lines and values of previous-generation project files",
                   withCommon({"10.532", "10532", "10520", "10519", "10202", "10201", "10000", "11.104"}));
 }

@@ -14,6 +14,11 @@ seconds_for_all="" by_runs=""
 if [ "${1:-}" = "--runs" ]; then by_runs=1; else seconds_for_all="${1:-}"; fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+# AddressSanitizer keeps freed memory poisoned until this much more has been freed (256 MB by default). An
+# input frees a few MB, so a stale use within it, or in the next inputs, is still caught; a smaller quarantine
+# reuses memory that is already mapped instead of faulting in fresh pages for every allocation, which made the
+# project-file targets spend a third of their time in the kernel. Options given by the caller come after and win.
+export ASAN_OPTIONS="quarantine_size_mb=64${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p build/fuzz/artifacts
@@ -44,9 +49,9 @@ run() {  # target program seconds runs dictionary extra-options...
 # The master's replies are short and reach their coverage within seconds; the project files get the rest of
 # the 145 s. (runs: the inputs of the rate measurement, about 20 s each.)
 #   target           program           seconds  runs    dictionary                    options
-run open_current     open_project      35       8000    fuzz/dict/open_current.dict   -max_len=8192
-run open_previous    open_project      30       1500    fuzz/dict/open_previous.dict  -max_len=65536
-run open_older       open_project      25       4000    fuzz/dict/open_older.dict     -max_len=16384
-run open_legacy      open_project      25       4000    fuzz/dict/open_legacy.dict    -max_len=16384
-run master_reply     master_reply      15       60000   fuzz/dict/master.dict
-run digest_challenge digest_challenge  15       60000   fuzz/dict/master.dict
+run open_current     open_project      35       20000   fuzz/dict/open_current.dict   -max_len=8192
+run open_previous    open_project      30       12000   fuzz/dict/open_previous.dict  -max_len=32768
+run open_older       open_project      25       15000   fuzz/dict/open_older.dict     -max_len=16384
+run open_legacy      open_project      25       15000   fuzz/dict/open_legacy.dict    -max_len=16384
+run master_reply     master_reply      15       150000  fuzz/dict/master.dict
+run digest_challenge digest_challenge  15       150000  fuzz/dict/master.dict

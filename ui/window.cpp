@@ -89,7 +89,16 @@ void Window::setCancelButton(QAbstractButton* button) { cancelButton_ = button; 
 
 void Window::setCloseButton(QAbstractButton* button) { closeButton_ = button; }
 
+void Window::done(int result) {
+  if (exchangeRunning()) return;
+  QDialog::done(result);
+}
+
 void Window::closeEvent(QCloseEvent* e) {
+  if (exchangeRunning()) {
+    e->ignore();
+    return;
+  }
   if (!closeButton_ || !isVisible()) {
     QDialog::closeEvent(e);
     return;

@@ -1,5 +1,6 @@
 #include "model/inputs.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "model/action_tables.h"
@@ -200,22 +201,20 @@ void RebuildAddressTables(Model& m) {
 
 void AssignCombinationTreeKeys(Model& m) {
   InputsData& in = m.inputs;
-  std::vector<std::string> areas;
-  for (const std::string area : in.combinationArea) {
-    if (area.empty()) continue;
-    bool seen = false;
-    for (const std::string& d : areas) seen = seen || d == area;
-    if (!seen) areas.push_back(area);
+  // Area k (from 0, in the order the areas first appear among the named combinations) becomes node a<k+1>;
+  // its combinations up to the first one without an area become its rooms c1, c2, ... in index order.
+  std::unordered_map<std::string, std::size_t> areaNumber;
+  for (std::size_t c = 0; c < kCombinations; ++c) {
+    const TextView area = in.combinationArea[c];
+    if (!area.empty()) areaNumber.try_emplace(area.str(), areaNumber.size());
   }
-  for (std::size_t k = 0; k < areas.size(); ++k) {
-    int r = 1;
-    for (std::size_t c = 0; c < kCombinations && !in.combinationArea[c].empty(); ++c) {
-      if (in.combinationArea[c] != areas[k]) continue;
-      in.combinationName[c] = in.combinationRoom[c];
-      in.combinationRoom[c] = "Raum " + Dec(static_cast<std::int64_t>(k));
-      in.combinationTreeKey[c] = "a" + Dec(static_cast<std::int64_t>(k + 1)) + "b1c" + Dec(r);
-      ++r;
-    }
+  std::vector<int> rooms(areaNumber.size(), 0);
+  for (std::size_t c = 0; c < kCombinations && !in.combinationArea[c].empty(); ++c) {
+    const std::size_t k = areaNumber.find(in.combinationArea[c].str())->second;
+    const int r = ++rooms[k];
+    in.combinationName[c] = in.combinationRoom[c];
+    in.combinationRoom[c] = "Raum " + Dec(static_cast<std::int64_t>(k));
+    in.combinationTreeKey[c] = "a" + Dec(static_cast<std::int64_t>(k + 1)) + "b1c" + Dec(r);
   }
 }
 

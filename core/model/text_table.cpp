@@ -85,15 +85,20 @@ void TextStore::copyFrom(const TextStore& other) {
     cells_ = std::make_unique<Cell[]>(other.count_);
     count_ = other.count_;
   }
-  // A buffer that fits the copy without much room to spare is kept (the checks keep moving a small one).
+  // A buffer that fits the copy without much room to spare is kept (the checks keep moving a small one). A
+  // fresh one gets as much room, at most a character per cell: a table copied back from a kept copy (a model
+  // set back) is mostly written again soon, and would otherwise move on its first longer text.
   std::unique_ptr<char[]> chars;
   const std::uint32_t need = other.live_;
-  bool keep = need > 0 && need <= capacity_ && capacity_ - need <= need / 2 + 256;
+  const std::uint32_t spare = need / 2 + 256;
+  bool keep = need > 0 && need <= capacity_ && capacity_ - need <= spare;
 #ifdef ZAV_TEXT_TABLE_CHECKS
   keep = keep && capacity_ > kMoveOnEveryWriteUpTo;
 #endif
+  const std::uint32_t room =
+      need == 0 ? 0 : checkedLength(std::size_t{need} + std::min<std::size_t>(spare, count_));
   if (keep) chars = std::move(chars_);
-  else if (need > 0) chars = std::make_unique_for_overwrite<char[]>(need);
+  else if (need > 0) chars = std::make_unique_for_overwrite<char[]>(room);
   if (other.used_ == other.live_) {
     // No garbage: the cells and the characters are copied as they stand, each in one block.
     if (other.live_ > 0) std::memcpy(chars.get(), other.chars_.get(), other.live_);
@@ -111,7 +116,7 @@ void TextStore::copyFrom(const TextStore& other) {
       at += c.length;
     }
   }
-  if (!keep) capacity_ = need;
+  if (!keep) capacity_ = room;
   chars_ = std::move(chars);
   used_ = live_ = need;
   stamp_ = other.stamp_;
@@ -173,21 +178,26 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
   const std::size_t keep = live_ - (cell < count_ ? cells_[cell].length : 0);
   const std::size_t newLive = keep + (cell < count_ ? text.size() : 0);
   checkedLength(newLive);
-  // Room to grow: half the live text, but no more than the cells after the written one would take at the
-  // average length so far. The readers fill a table in index order, so a full table ends close to its size.
-  // While that many are still ahead, the room is at least an eighth of a character per cell: a move walks
-  // every cell, and a large table filled from empty would otherwise move for every few short texts.
+  // Room to grow: as much as the live text, but no more than the cells after the written one would take at
+  // the average length so far. The readers fill a table in index order, so a full table ends close to its
+  // size. While that many are still ahead, the room is at least a character per cell: a move walks every
+  // cell, and a large table filled from empty (a project opened, a model set back from a kept copy) would
+  // otherwise move for every few short texts.
+  // No other cell holds a character (the first text written into an empty table): nothing to walk.
+  const bool othersEmpty = keep == 0;
   std::size_t texts = cell < count_ && !text.empty() ? 1 : 0;
-  for (std::size_t j = 0; j < count_; ++j) texts += j != cell && cells_[j].length > 0 ? 1 : 0;
+  if (!othersEmpty)
+    for (std::size_t j = 0; j < count_; ++j) texts += j != cell && cells_[j].length > 0 ? 1 : 0;
   const std::size_t later = cell < count_ ? count_ - 1 - cell : 0;
   const std::size_t ahead = texts > 0 ? newLive / texts * later : 0;
-  const std::size_t grow = std::max({std::min(newLive / 2, ahead), std::min<std::size_t>(newLive / 16, 256),
-                                     std::min(count_ / 8, ahead)});
+  const std::size_t grow =
+      std::max({std::min(newLive, ahead), std::min<std::size_t>(newLive / 16, 256), std::min(count_, ahead)});
   const std::size_t room = std::min(newLive + grow, kMaxChars);
   std::unique_ptr<char[]> fresh;
   if (room > 0) fresh = std::make_unique_for_overwrite<char[]>(room);
   std::uint32_t at = 0;
-  for (std::size_t j = 0; j < count_; ++j) {
+  if (othersEmpty) std::fill_n(cells_.get(), count_, Cell{});  // every offset within the new buffer
+  for (std::size_t j = 0; j < count_ && !othersEmpty; ++j) {
     Cell& c = cells_[j];
     if (j == cell || c.length == 0) {
       c.offset = 0;

@@ -15,14 +15,26 @@
 namespace zav {
 
 bool LineReader::next(std::string_view& line) {
-  if (pos_ >= text_.size()) return false;
-  const std::size_t end = text_.find("\r\n", pos_);
-  if (end == std::string::npos) {
-    line = std::string_view(text_).substr(pos_);
-    pos_ = text_.size();
+  const std::size_t size = text_.size();
+  if (pos_ >= size) return false;
+  // The next CR that an LF follows: a search for CR (memchr) and a look at the byte after it.
+  const char* const base = text_.data();
+  const char* from = base + pos_;
+  const char* const end = base + size;
+  const char* cr = nullptr;
+  while (from < end) {
+    cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
+    if (cr == nullptr || (cr + 1 < end && cr[1] == '\n')) break;
+    from = cr + 1;
+    cr = nullptr;
+  }
+  if (cr == nullptr) {
+    line = std::string_view(base + pos_, size - pos_);
+    pos_ = size;
   } else {
-    line = std::string_view(text_).substr(pos_, end - pos_);
-    pos_ = end + 2;
+    const auto at = static_cast<std::size_t>(cr - base);
+    line = std::string_view(base + pos_, at - pos_);
+    pos_ = at + 2;
   }
   ++lineNo_;
   return true;

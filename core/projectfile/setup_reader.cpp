@@ -19,7 +19,7 @@ void splitListLine(std::string_view line, ListLine& out) {
   }
 }
 
-bool SetupReader::fail() {
+bool SetupReader::firstFailure() {
   if (mode_ == ReadMode::Stopping) throw ProjectReadError(heading_);
   if (skipped_ == 0) firstFailing_ = heading_;
   ++skipped_;
@@ -33,7 +33,7 @@ void SetupReader::failMany(int n) {
 }
 
 bool SetupReader::line(std::string_view& out) {
-  if (!lines_.next(out)) {
+  if (ended_ || !lines_.next(out)) {
     ended_ = true;
     return fail();
   }
@@ -89,38 +89,6 @@ bool SetupReader::list(ListLine& out) {
   if (!line(s)) return false;
   splitListLine(s, out);
   return true;
-}
-
-bool SetupReader::value(const ListLine& l, std::size_t i, std::string_view& out) {
-  if (i >= l.values.size()) return fail();
-  out = l.values[i];
-  return true;
-}
-
-bool SetupReader::listText(const ListLine& l, std::size_t i, std::string& target) {
-  std::string_view s;
-  if (!value(l, i, s)) return false;
-  target.assign(s);
-  return true;
-}
-
-bool SetupReader::listText(const ListLine& l, std::size_t i, TextRef target) {
-  std::string_view s;
-  if (!value(l, i, s)) return false;
-  target = s;
-  return true;
-}
-
-bool SetupReader::listInt16(const ListLine& l, std::size_t i, std::int16_t& target, std::int64_t lo,
-                            std::int64_t hi) {
-  std::string_view s;
-  return value(l, i, s) && toInt16(s, target, lo, hi);
-}
-
-bool SetupReader::listInt32(const ListLine& l, std::size_t i, std::int32_t& target, std::int64_t lo,
-                            std::int64_t hi) {
-  std::string_view s;
-  return value(l, i, s) && toInt32(s, target, lo, hi);
 }
 
 bool SetupReader::toInt16(std::string_view v, std::int16_t& target, std::int64_t lo, std::int64_t hi) {

@@ -44,7 +44,13 @@ class SetupReader {
   void setMode(ReadMode m) { mode_ = m; }
 
   // Reports a failing statement: throws in stopping mode, counts it and returns false in skipping mode.
-  bool fail();
+  bool fail() {
+    if (mode_ == ReadMode::Skipping && skipped_ > 0) {  // the common case, kept short: one more passed over
+      ++skipped_;
+      return false;
+    }
+    return firstFailure();
+  }
   // Reports `n` failing statements at once, as n calls of fail() would.
   void failMany(int n);
 
@@ -68,13 +74,30 @@ class SetupReader {
   // A value list line; false (after fail()) when the file has ended.
   bool list(ListLine& out);
   // Value i of a list line; a missing value is a failing statement.
-  bool value(const ListLine& l, std::size_t i, std::string_view& out);
-  bool listText(const ListLine& l, std::size_t i, std::string& target);
-  bool listText(const ListLine& l, std::size_t i, TextRef target);
+  bool value(const ListLine& l, std::size_t i, std::string_view& out) {
+    if (i >= l.values.size()) return fail();
+    out = l.values[i];
+    return true;
+  }
+  // (A value past the end of a short line fails here at once: the readers walk long records after it.)
+  bool listText(const ListLine& l, std::size_t i, std::string& target) {
+    if (i >= l.values.size()) return fail();
+    target.assign(l.values[i]);
+    return true;
+  }
+  bool listText(const ListLine& l, std::size_t i, TextRef target) {
+    if (i >= l.values.size()) return fail();
+    target = l.values[i];
+    return true;
+  }
   bool listInt16(const ListLine& l, std::size_t i, std::int16_t& target, std::int64_t lo = INT16_MIN,
-                 std::int64_t hi = INT16_MAX);
+                 std::int64_t hi = INT16_MAX) {
+    return i < l.values.size() ? toInt16(l.values[i], target, lo, hi) : fail();
+  }
   bool listInt32(const ListLine& l, std::size_t i, std::int32_t& target, std::int64_t lo = INT32_MIN,
-                 std::int64_t hi = INT32_MAX);
+                 std::int64_t hi = INT32_MAX) {
+    return i < l.values.size() ? toInt32(l.values[i], target, lo, hi) : fail();
+  }
 
   // Conversion of a value already read, range-checked.
   bool toInt16(std::string_view v, std::int16_t& target, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX);
@@ -93,8 +116,18 @@ class SetupReader {
   int skipped() const { return skipped_; }
   const std::string& firstFailingHeading() const { return firstFailing_; }
   bool ended() const { return ended_; }
+  // Once the file has ended (skipping mode), a statement that would read a line counts as passed over here,
+  // as line() would count it, without the call: true then. False while lines remain.
+  bool passOverEnded() {
+    if (!ended_) return false;
+    fail();
+    return true;
+  }
 
  private:
+  // fail() in stopping mode, or for the first failure in skipping mode.
+  bool firstFailure();
+
   LineReader& lines_;
   ReadMode mode_;
   int version_;

@@ -74,6 +74,8 @@ TEST(LineReader, LineRule) {
   EXPECT_EQ(allLines("x\r\n\r\n"), (V{"x", ""}));           // the empty last line of a project file
   EXPECT_EQ(allLines("a\nb\r\n"), (V{"a\nb"}));             // a lone LF too
   EXPECT_EQ(allLines("\r\n\r\n\r\n"), (V{"", "", ""}));
+  EXPECT_EQ(allLines("a\r"), (V{"a\r"}));                  // a CR at the very end
+  EXPECT_EQ(allLines("\r\r\nb\r\r"), (V{"\r", "b\r\r"}));
 }
 
 TEST(LineReader, ReadingPastTheEndFails) {

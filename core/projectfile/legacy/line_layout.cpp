@@ -20,7 +20,7 @@ void Lines::block(int n) { r_.setHeading("Block " + Dec(n)); }
 
 void Lines::cell(LinkTable& table, int event, int target, int plane) {
   std::string_view s;
-  if (!r_.line(s)) return;
+  if (!raw(s)) return;
   std::int16_t v = 0;
   if (!s.empty() && !r_.toInt16(s, v, 0, kMaxLinkCell)) return;
   table.set(event, target, plane, v);
@@ -28,7 +28,7 @@ void Lines::cell(LinkTable& table, int event, int target, int plane) {
 
 void Lines::ledSource(std::int16_t& t) {
   std::string_view s;
-  if (!r_.line(s)) return;
+  if (!raw(s)) return;
   if (s.empty()) t = kLedAlwaysOff;
   else r_.toInt16(s, t, 0, kMaxLedFeedbackCode);
 }
@@ -99,8 +99,9 @@ void readCombinationDetails(InputsData& in, Lines& l, SlotMisfit misfit) {
 }
 
 void readRadioBlocks(InputsData& in, Lines& l) {
+  constexpr int kLinesPerSlot = 8;
   for (int c = 0; c < kCombinations; ++c) {
-    if (!used(in, c)) continue;
+    if (!used(in, c) || l.passOverAfterEnd(kLinesPerSlot * kSlotsPerCombination)) continue;
     for (int s = 0; s < kSlotsPerCombination; ++s) {
       const Index slot = slotOf(c, s);
       l.text(in.slotRadioId[slot]);
@@ -144,9 +145,10 @@ void readAppParameters(InputsData& in, Lines& l) {
 }
 
 void readKeyLedInversion(InputsData& in, Lines& l) {
-  for (int c = 0; c < kCombinations; ++c)
-    if (used(in, c))
-      for (int k = 0; k < kKeysPerCombination; ++k) l.int16(in.keyLedInverse[keyOf(c, k)]);
+  for (int c = 0; c < kCombinations; ++c) {
+    if (!used(in, c) || l.passOverAfterEnd(kKeysPerCombination)) continue;
+    for (int k = 0; k < kKeysPerCombination; ++k) l.int16(in.keyLedInverse[keyOf(c, k)]);
+  }
 }
 
 void readLedBrightnessAndBlinking(InputsData& in, Lines& l) {

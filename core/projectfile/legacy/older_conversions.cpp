@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "model/conversions.h"
 #include "model/model.h"
@@ -49,30 +51,32 @@ void migrateSequencerLine(Model& m, int line) {
 // Moves the links of key event `key` onto weather event `weather`: plane 0 of the switch links, all planes
 // of the dimmer links and the timer links; the key's cells become 0.
 void moveKeyLinksToWeather(ActionTables& a, int key, int weather) {
-  for (int o = 0; o < S::kSwitchOutputs; ++o) {
-    a.weather.regSwitch.set(weather, o, 0, a.keys.regSwitch.get(key, o, 0));
-    a.keys.regSwitch.set(key, o, 0, 0);
-  }
-  for (int d = 0; d < S::kDimmerChannels; ++d)
-    for (int p = 0; p < S::kDimmerPlanes; ++p) {
-      a.weather.dimmer.set(weather, d, p, a.keys.dimmer.get(key, d, p));
-      a.keys.dimmer.set(key, d, p, 0);
-    }
-  for (int t = 0; t < S::kTimers; ++t) {
-    a.weather.timer.set(weather, t, 0, a.keys.timer.get(key, t));
-    a.keys.timer.set(key, t, 0, 0);
-  }
+  // The first `count` cells of one plane, row by row: a cell outside a table reads 0 and is not written.
+  const auto moveRow = [&](LinkTable& keys, LinkTable& to, int plane, int count) {
+    const auto n = static_cast<std::size_t>(count);
+    const std::span<const std::int16_t> from = std::as_const(keys).row(key, plane);
+    const std::span<std::int16_t> target = to.row(weather, plane);
+    for (std::size_t i = 0; i < n && i < target.size(); ++i) target[i] = i < from.size() ? from[i] : 0;
+    const std::span<std::int16_t> cleared = keys.row(key, plane);
+    std::fill_n(cleared.begin(), std::min(n, cleared.size()), std::int16_t{0});
+  };
+  moveRow(a.keys.regSwitch, a.weather.regSwitch, 0, S::kSwitchOutputs);
+  for (int p = 0; p < S::kDimmerPlanes; ++p) moveRow(a.keys.dimmer, a.weather.dimmer, p, S::kDimmerChannels);
+  moveRow(a.keys.timer, a.weather.timer, 0, S::kTimers);
 }
 
-bool anyNonZero(std::span<const std::int16_t> cells) {
+// Whether a cell of one event and plane is not 0. A table never written holds only 0s.
+bool anyNonZero(const LinkTable& table, int event, int plane) {
+  if (table.untouched()) return false;
   // One pass without a branch per cell (these walks cover whole link tables).
   int any = 0;
-  for (std::int16_t v : cells) any |= v;
+  for (std::int16_t v : table.row(event, plane)) any |= v;
   return any != 0;
 }
 
 // A dimmer link of the event holds a value above 0 in plane 0, 1 or 2.
 bool anyDimmerLevel(const LinkTable& dimmer, int event) {
+  if (dimmer.untouched()) return false;
   for (int p = 0; p < 3; ++p) {
     const auto cells = dimmer.row(event, p);
     if (std::any_of(cells.begin(), cells.end(), [](std::int16_t v) { return v > 0; })) return true;
@@ -152,7 +156,7 @@ void RecomputeTimerStepFlags(Model& m, int steps) {
   const ActionTableSet& t = m.actions.timers;
   for (int step = 0; step < std::min(steps, kTimerSteps); ++step)
     m.functions.timerStepLinkedFlag[ix(step)] =
-        anyNonZero(t.regSwitch.row(step, 0)) || anyDimmerLevel(t.dimmer, step) ? 1 : 0;
+        anyNonZero(t.regSwitch, step, 0) || anyDimmerLevel(t.dimmer, step) ? 1 : 0;
 }
 
 void ConvertSetup5Links(Model& m) {
@@ -160,7 +164,7 @@ void ConvertSetup5Links(Model& m) {
   const ActionTables& read = a;  // reading a row through the writable one would mark the table changed
   FunctionsData& f = m.functions;
   for (int e = 0; e < kInputEvents; ++e) {
-    std::uint8_t linked = anyNonZero(read.keys.regSwitch.row(e, 0)) ? 1 : 0;
+    std::uint8_t linked = anyNonZero(read.keys.regSwitch, e, 0) ? 1 : 0;
     for (int o = 0; o < S::kSwitchOutputs && linked == 1; ++o) {
       const std::int16_t v = read.keys.regSwitch.get(e, o, 0);
       if (v >= 10 && v <= 17) {
@@ -172,13 +176,13 @@ void ConvertSetup5Links(Model& m) {
       }
     }
     for (int p = 0; p < S::kDimmerPlanes; ++p)
-      if (anyNonZero(read.keys.dimmer.row(e, p))) linked = 1;
-    if (anyNonZero(read.keys.timer.row(e, 0))) linked = 1;
+      if (anyNonZero(read.keys.dimmer, e, p)) linked = 1;
+    if (anyNonZero(read.keys.timer, e, 0)) linked = 1;
     m.inputs.keyEventLinkedFlag[ix(e)] = linked;
   }
   for (int k = 0; k < kClockEntries; ++k)
     f.clockEntryLinkedFlag[ix(k)] =
-        anyNonZero(read.clocks.regSwitch.row(k, 0)) || anyNonZero(read.clocks.timer.row(k, 0)) ||
+        anyNonZero(read.clocks.regSwitch, k, 0) || anyNonZero(read.clocks.timer, k, 0) ||
                 anyDimmerLevel(read.clocks.dimmer, k)
             ? 1
             : 0;

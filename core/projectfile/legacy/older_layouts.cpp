@@ -79,20 +79,25 @@ void forFlagged(const auto& flags, int count, F&& body) {
 }
 
 void readDimmerCells(Lines& l, LinkTable& t, int e, int channels) {
+  if (l.passOverAfterEnd(channels * S::kDimmerPlanes)) return;
   for (int d = 0; d < channels; ++d)
     for (int p = 0; p < S::kDimmerPlanes; ++p) l.cell(t, e, d, p);
 }
 
 // A switch row of one event: 512 lines, by the code table or as numbers (clock numbers folded).
 void readSwitchRow(Lines& l, LinkTable& t, int e, OldSwitchCodes codes, CodeTable table, bool clock) {
-  for (int o = 0; o < S::kSwitchOutputs; ++o) {
-    if (codes == OldSwitchCodes::Version6) {
-      codeCell(l, t, e, o, table);
-    } else {
-      l.cell(t, e, o, 0);
-      if (clock) t.set(e, o, 0, FoldOldClockCode(t.get(e, o, 0)));
+  if (!l.passOverAfterEnd(S::kSwitchOutputs)) {
+    for (int o = 0; o < S::kSwitchOutputs; ++o) {
+      if (codes == OldSwitchCodes::Version6) codeCell(l, t, e, o, table);
+      else l.cell(t, e, o, 0);
     }
   }
+  // Clock numbers are folded in every cell of the row, read or not (a table never written holds only 0s,
+  // which stay 0).
+  if (codes == OldSwitchCodes::Version6 || !clock || t.untouched()) return;
+  const auto row = t.row(e, 0);
+  for (std::size_t o = 0; o < row.size() && o < static_cast<std::size_t>(S::kSwitchOutputs); ++o)
+    row[o] = FoldOldClockCode(row[o]);
 }
 
 // The layout shared by versions 6 to 9.20, from the input descriptions to the blind timing.
@@ -150,11 +155,13 @@ void readLinkLayout(Model& m, Lines& l, const Shape& shape) {
   l.steps(10);
   head(l, "Tasten: Timer");
   forFlagged(keyFlags, kInputEvents, [&](int e) {
+    if (l.passOverAfterEnd(kOldTimers)) return;
     for (int t = 0; t < kOldTimers; ++t) l.cell(links.keys.timer, e, t);
   });
   l.steps(10);
   head(l, "Schaltuhr: Timer");
   forFlagged(clockFlags, kClockEntries, [&](int e) {
+    if (l.passOverAfterEnd(kOldTimers)) return;
     for (int t = 0; t < kOldTimers; ++t) l.cell(links.clocks.timer, e, t);
   });
   l.steps(10);
@@ -321,8 +328,10 @@ void ReadSetup5Layout(Model& m, SetupReader& r) {
   for (auto& t : f.clockEntryTimeText) l.text(t);
   for (int i = 0; i < kLegacySequenceLines; ++i) l.text(f.sequencerDateText[ix(i)]);
   head(l, "Tasten: Schaltausgänge");
-  for (int e = 0; e < kEvents; ++e)
+  for (int e = 0; e < kEvents; ++e) {
+    if (l.passOverAfterEnd(kOutputs)) continue;
     for (int o = 0; o < kOutputs; ++o) codeCell(l, links.keys.regSwitch, e, o, kKeyCodes5);
+  }
   head(l, "Tasten: Dimmer");
   for (int e = 0; e < kEvents; ++e) readDimmerCells(l, links.keys.dimmer, e, kChannels);
   head(l, "Ausgänge");
@@ -352,8 +361,10 @@ void ReadSetup5Layout(Model& m, SetupReader& r) {
   for (int c = 0; c < kChannels; ++c) l.int16Or0(a.dimmerOperatingMode[ix(c)]);
   for (int i = 0; i < kAddresses; ++i) l.int16Or0(in.inputThermoFlag[ix(i)]);
   head(l, "Schaltuhr: Schaltausgänge");
-  for (int k = 0; k < kClockEntries; ++k)
+  for (int k = 0; k < kClockEntries; ++k) {
+    if (l.passOverAfterEnd(kOutputs)) continue;
     for (int o = 0; o < kOutputs; ++o) codeCell(l, links.clocks.regSwitch, k, o, kClockCodes);
+  }
   head(l, "Schaltuhr: Dimmer");
   for (int k = 0; k < kClockEntries; ++k) readDimmerCells(l, links.clocks.dimmer, k, kChannels);
   head(l, "Sequenzer");

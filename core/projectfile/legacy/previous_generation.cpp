@@ -1,5 +1,6 @@
 #include "projectfile/legacy/previous_generation.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -60,6 +61,14 @@ class Values {
   void cell(LinkTable& table, int event, int target, int plane = 0) {
     std::int16_t v = 0;
     if (int16(v, 0, kMaxLinkCell)) table.set(event, target, plane, v);
+  }
+  // Once the line has no value left every statement fails: true, with `n` statements passed over at once as
+  // each would be, so that the rows after the end of a short line are not walked cell by cell.
+  bool passOverAfterEnd(int n) {
+    if (i_ < l_.size()) return false;
+    r_.failMany(n);
+    i_ += static_cast<std::size_t>(n);
+    return true;
   }
 
  private:
@@ -271,7 +280,9 @@ bool isMotorG2Technology(std::string_view tech) {
 // Planes 1 and 2 of the eight outputs of every Motor-G2 module, for each event of the source.
 void readMotorPlanes(Model& m, EventSource source, const std::array<bool, 64>& g2, Values& v) {
   LinkTable& t = m.actions.of(source).regSwitch;
+  const int g2Cells = 2 * S::kSwitchWidth * static_cast<int>(std::count(g2.begin(), g2.end(), true));
   forLinkedEvents(m, source, [&](int e) {
+    if (v.passOverAfterEnd(g2Cells)) return;
     for (int mod = 0; mod < 64; ++mod) {
       if (!g2[ix(mod)]) continue;
       for (int c = 0; c < S::kSwitchWidth; ++c) {
@@ -320,18 +331,26 @@ void readMotorSet(MotorParameterTables& t, Index n, Values& v) {
 void readFiveLinkTables(Model& m, EventSource source, Values& v) {
   ActionTableSet& set = m.actions.of(source);
   const int events = set.events;
-  for (int e = 0; e < events; ++e)
+  for (int e = 0; e < events; ++e) {
+    if (v.passOverAfterEnd(S::kSwitchOutputs)) continue;
     for (int o = 0; o < S::kSwitchOutputs; ++o) v.cell(set.regSwitch, e, o, 0);
-  for (int e = 0; e < events; ++e)
+  }
+  for (int e = 0; e < events; ++e) {
+    if (v.passOverAfterEnd(S::kDimmerChannels * S::kDimmerPlanes)) continue;
     for (int ch = 0; ch < S::kDimmerChannels; ++ch)
       for (int p = 0; p < S::kDimmerPlanes; ++p) v.cell(set.dimmer, e, ch, p);
-  for (int e = 0; e < events; ++e)
+  }
+  for (int e = 0; e < events; ++e) {
+    if (v.passOverAfterEnd(S::kTimers)) continue;
     for (int t = 0; t < S::kTimers; ++t) v.cell(set.timer, e, t);
-  for (int e = 0; e < events; ++e)
+  }
+  for (int e = 0; e < events; ++e) {
+    if (v.passOverAfterEnd(2 * S::kAudioDevices)) continue;
     for (int d = 0; d < S::kAudioDevices; ++d) {
       v.cell(set.audio, e, d);
       v.cell(set.audioVolume, e, d);
     }
+  }
 }
 
 template <typename F>
@@ -343,17 +362,21 @@ void forFunctionModuleEvents(F&& body) {
 void readFunctionModuleLinks(Model& m, Values& v) {
   ActionTableSet& set = m.actions.functionModules;
   forFunctionModuleEvents([&](int e) {
+    if (v.passOverAfterEnd(S::kSwitchOutputs * S::kSwitchPlanes)) return;
     for (int o = 0; o < S::kSwitchOutputs; ++o)
       for (int p = 0; p < S::kSwitchPlanes; ++p) v.cell(set.regSwitch, e, o, p);
   });
   forFunctionModuleEvents([&](int e) {
+    if (v.passOverAfterEnd(S::kDimmerChannels * S::kDimmerPlanes)) return;
     for (int ch = 0; ch < S::kDimmerChannels; ++ch)
       for (int p = 0; p < S::kDimmerPlanes; ++p) v.cell(set.dimmer, e, ch, p);
   });
   forFunctionModuleEvents([&](int e) {
+    if (v.passOverAfterEnd(S::kTimers)) return;
     for (int t = 0; t < S::kTimers; ++t) v.cell(set.timer, e, t);
   });
   forFunctionModuleEvents([&](int e) {
+    if (v.passOverAfterEnd(2 * S::kAudioDevices)) return;
     for (int d = 0; d < S::kAudioDevices; ++d) {
       v.cell(set.audio, e, d);
       v.cell(set.audioVolume, e, d);
@@ -366,6 +389,7 @@ void readLinksToFunctionModules(Model& m, Values& v) {
                              EventSource::Weather, EventSource::Logic}) {
     LinkTable& t = m.actions.of(source).functionModule;
     forLinkedEvents(m, source, [&](int e) {
+      if (v.passOverAfterEnd(S::kFunctionModules)) return;
       for (int f = 0; f < S::kFunctionModules; ++f) v.cell(t, e, f);
     });
   }
@@ -536,8 +560,10 @@ void readClockSelectionLinks(Model& m, Lines& l) {
   l.block(59);
   if (listLine(l, line) && !line.empty()) {
     Values v(l.reader(), line);
-    for (int e = 0; e < kInputEvents; ++e)
+    for (int e = 0; e < kInputEvents; ++e) {
+      if (v.passOverAfterEnd(S::kClocks)) continue;
       for (int c = 0; c < S::kClocks; ++c) v.cell(m.actions.keys.clockSelection, e, c);
+    }
   }
   l.block(60);
   if (listLine(l, line) && !line.empty()) {
@@ -550,10 +576,13 @@ void readClockSelectionLinks(Model& m, Lines& l) {
     Values v(l.reader(), line);
     for (EventSource source : {EventSource::Weather, EventSource::Logic, EventSource::Timers}) {
       LinkTable& t = m.actions.of(source).clockSelection;
-      for (int e = 0; e < t.events(); ++e)
+      for (int e = 0; e < t.events(); ++e) {
+        if (v.passOverAfterEnd(S::kClocks)) continue;
         for (int c = 0; c < S::kClocks; ++c) v.cell(t, e, c);
+      }
     }
     forFunctionModuleEvents([&](int e) {
+      if (v.passOverAfterEnd(S::kClocks)) return;
       for (int c = 0; c < S::kClocks; ++c) v.cell(m.actions.functionModules.clockSelection, e, c);
     });
   }
@@ -593,6 +622,7 @@ void readAudioLinks(Model& m, Lines& l) {
   for (EventSource source : {EventSource::Keys, EventSource::Timers, EventSource::Clocks, EventSource::Weather}) {
     ActionTableSet& set = m.actions.of(source);
     forLinkedEvents(m, source, [&](int e) {
+      if (l.passOverAfterEnd(2 * S::kAudioDevices)) return;
       for (int d = 0; d < S::kAudioDevices; ++d) {
         l.cell(set.audio, e, d);
         l.cell(set.audioVolume, e, d);
