@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace zav::ui {
 
@@ -23,25 +24,52 @@ bool canClick(const QAbstractButton* b) {
   return b != nullptr && b->isEnabled() && b->parentWidget() != nullptr && b->parentWidget()->isVisible();
 }
 
-// Enter on a push button that has the focus clicks that button, as Space does.
-class EnterOnButton : public QObject {
+// The keys of a push button: Enter on the button that has the focus clicks it, as Space does; the button's own
+// key (Alt and its underlined letter) moves the focus to it before it clicks, as a click of the mouse does, so
+// that the box left behind ends its edit first (its steps on losing the focus run).
+class ButtonKeys : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e))) return false;
     auto* b = static_cast<QPushButton*>(watched);
+    if (e->type() == QEvent::Shortcut) {
+      if (!static_cast<QShortcutEvent*>(e)->isAmbiguous() && b->isVisible() && b->isEnabled() &&
+          b->focusPolicy() != Qt::NoFocus)
+        b->setFocus(Qt::ShortcutFocusReason);
+      return false;
+    }
+    if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e))) return false;
     if (b->isVisible() && b->isEnabled()) b->click();
     return true;
   }
 };
 
-// A control lies in sight when some of it lies within the window and within each of its panels.
+QRect inWindow(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+// True when a shown panel that paints its ground lies over the whole of `own`, the place of `w` (a frame that a
+// window shows over the controls beneath it, as a hint over the rows it explains).
+bool coveredByPanel(const QWidget* w, const QRect& own, const QWidget* window) {
+  for (const QWidget* branch = w; branch != window; branch = branch->parentWidget()) {
+    const QObjectList& siblings = branch->parentWidget()->children();
+    // Siblings later in the list are painted over it.
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(branch)) + 1; i < siblings.size(); ++i) {
+      const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+      if (over != nullptr && !over->isWindow() && over->isVisible() && over->autoFillBackground() &&
+          inWindow(over, window).contains(own))
+        return true;
+    }
+  }
+  return false;
+}
+
+// A control lies in sight when some of it lies within the window and within each of its panels, and no panel
+// shown over it hides it.
 bool inSight(const QWidget* w, const QWidget* window) {
-  const QRect own(w->mapTo(window, QPoint(0, 0)), w->size());
+  const QRect own = inWindow(w, window);
   if (!window->rect().intersects(own)) return false;
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-    if (!QRect(p->mapTo(window, QPoint(0, 0)), p->size()).intersects(own)) return false;
-  return true;
+    if (!inWindow(p, window).intersects(own)) return false;
+  return !coveredByPanel(w, own, window);
 }
 
 }  // namespace
@@ -61,7 +89,16 @@ void Window::setCancelButton(QAbstractButton* button) { cancelButton_ = button; 
 
 void Window::setCloseButton(QAbstractButton* button) { closeButton_ = button; }
 
+void Window::done(int result) {
+  if (exchangeRunning()) return;
+  QDialog::done(result);
+}
+
 void Window::closeEvent(QCloseEvent* e) {
+  if (exchangeRunning()) {
+    e->ignore();
+    return;
+  }
   if (!closeButton_ || !isVisible()) {
     QDialog::closeEvent(e);
     return;
@@ -96,12 +133,12 @@ void Window::setVisible(bool visible) {
 }
 
 void Window::clearAutomaticDefaults() {
-  if (!enterOnButton_) enterOnButton_ = new EnterOnButton(this);
+  if (!buttonKeys_) buttonKeys_ = new ButtonKeys(this);
   for (QPushButton* b : findChildren<QPushButton*>()) {
     if (b->window() != this) continue;  // a window of its own inside this one keeps its buttons
     b->setAutoDefault(false);
     if (b != defaultButton_) b->setDefault(false);
-    b->installEventFilter(enterOnButton_);
+    b->installEventFilter(buttonKeys_);
   }
 }
 

@@ -3,6 +3,8 @@
 // windows the program was designed on, where Qt's dialogs behave otherwise:
 // - no button is a default button by itself: Enter in a text box, a list or a check box clicks nothing;
 //   Enter on a button that has the focus clicks that button;
+// - a button's own key (Alt and its underlined letter) moves the focus to it before it clicks, as the mouse
+//   does, so that the box the user leaves ends its edit first;
 // - Esc does nothing, it does not close the window past its own closing steps;
 // - a window that has a default button (Enter clicks it from anywhere in the window) or a cancel button
 //   (Esc clicks it) names it;
@@ -10,7 +12,11 @@
 //   window's close box then clicks it, so that closing by the frame drops nothing and keeps the window open
 //   where that button refuses; while it cannot be clicked (hidden or disabled) the close box does nothing;
 // - Tab and Shift+Tab pass over controls that lie out of sight (in a panel parked outside the window until
-//   it is needed), so that no key reaches a control the user cannot see.
+//   it is needed, or under a panel shown over them), so that no key reaches a control the user cannot see;
+// - a window that talks to the master holds itself open while its exchange runs (`ExchangeHold`): the
+//   exchange lets window events run while it waits, and a close that came then would leave its answers,
+//   messages and later steps to a window the user no longer sees. The close box, Alt+F4, Esc and the
+//   closing buttons do nothing meanwhile; once the exchange has ended the window closes as before.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
@@ -39,8 +45,24 @@ class Window : public QDialog {
   QAbstractButton* closeButton() const { return closeButton_; }
 
   void setVisible(bool visible) override;
+  // Closes the window unless an exchange holds it open (then nothing happens).
+  void done(int result) override;
 
  protected:
+  // Holds the window open for as long as it lives (one for each exchange; they may nest).
+  class ExchangeHold {
+   public:
+    explicit ExchangeHold(Window& w) : w_(w) { ++w_.exchangeHolds_; }
+    ~ExchangeHold() { --w_.exchangeHolds_; }
+    ExchangeHold(const ExchangeHold&) = delete;
+    ExchangeHold& operator=(const ExchangeHold&) = delete;
+
+   private:
+    Window& w_;
+  };
+  // An exchange of the window with the master is running.
+  bool exchangeRunning() const { return exchangeHolds_ > 0; }
+
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool focusNextPrevChild(bool next) override;
@@ -52,7 +74,8 @@ class Window : public QDialog {
   QPointer<QPushButton> defaultButton_;
   QPointer<QAbstractButton> cancelButton_;
   QPointer<QAbstractButton> closeButton_;
-  QObject* enterOnButton_ = nullptr;  // clicks a push button that has the focus on Enter
+  QObject* buttonKeys_ = nullptr;  // Enter on a push button that has the focus, a push button's own key
+  int exchangeHolds_ = 0;
 };
 
 }  // namespace zav::ui

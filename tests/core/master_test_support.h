@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "master/master_link.h"
 #include "master/posix_tcp_client.h"
@@ -66,6 +68,17 @@ class ScriptedTcp : public TcpClient {
   std::deque<std::string> pieces;
   std::string sent;
   int connects = 0, closes = 0;
+};
+
+// The program's own client, which runs a hook once while a request waits for its reply: the request has been
+// sent and the master has not answered yet. (The hook runs before the first wait that comes after it is set.)
+class AwaitHookTcp : public PosixTcpClient {
+ public:
+  int await(int handle, int timeoutMs) override {
+    if (whileWaiting) std::exchange(whileWaiting, nullptr)();
+    return PosixTcpClient::await(handle, timeoutMs);
+  }
+  std::function<void()> whileWaiting;
 };
 
 // master-sim serving on its own thread for the life of the object.

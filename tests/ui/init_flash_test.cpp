@@ -177,6 +177,54 @@ TEST(InitFlash, AFailedUploadStartsNoCountdown) {
   EXPECT_TRUE(child<QWidget>(&w, "Frame1")->isEnabled());
 }
 
+// Closing the window while the master has not answered yet does nothing: the transfer goes on to its end in
+// sight, countdown included, and the clock request shows its answer; afterwards the window closes as it does
+// when nothing waits. The closing sends nothing.
+TEST(InitFlash, StaysOpenWhileTheMasterHasNotAnswered) {
+  TransferRun t;
+  AwaitHookTcp tcp;
+  t.run.ctx.setTcpClient(tcp);
+  ui::Init_flash w(t.run.ctx);
+  w.countdownTickMs = 5;
+  w.show();
+  EXPECT_TRUE(w.close());  // nothing waits
+  EXPECT_FALSE(w.isVisible());
+  w.show();
+
+  int tries = 0;
+  bool keptOpen = true;
+  std::function<void()> tryClosing = [&] {
+    ++tries;
+    keptOpen = staysOpenOnClosing(w) && keptOpen;
+    tcp.whileWaiting = tryClosing;  // at every wait of the exchange
+  };
+  tcp.whileWaiting = tryClosing;
+  QString firstText;
+  bool closedEarly = true;
+  closeCountdownWhenDone(&firstText, &closedEarly);
+  clickButton(&w, "Command14");
+  EXPECT_GE(tries, 4);
+  EXPECT_TRUE(keptOpen);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(firstText, QStringLiteral("Neustart Master 3 Sekunden ..."));
+  EXPECT_EQ(t.master.sim().requests().size(), 4u);
+  const std::string trace = w.traceText();
+  EXPECT_EQ(trace.substr(trace.size() - 6), "\r\nOK\r\n");
+
+  tries = 0;
+  t.run.fake.expectBox(ansi("Datum und Zeit wurden geändert"));
+  clickButton(&w, "Command_uhrRichten");
+  tcp.whileWaiting = nullptr;
+  EXPECT_GE(tries, 1);
+  EXPECT_TRUE(keptOpen);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(t.master.sim().requests().size(), 5u);
+
+  EXPECT_TRUE(w.close());
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(normalPointer());
+}
+
 TEST(InitFlash, ClockPanelChecksTheTimeAndFollowsTheSynchronisation) {
   MemorySettingsStore store;
   ProgramRun run(store);

@@ -346,3 +346,45 @@ TEST(UpnpWindow, ListsFoundDevicesAndLinksOneIntoASlot) {
   EXPECT_EQ(child<QLineEdit>(&w, "Text7")->text(), QStringLiteral("3"));
   EXPECT_EQ(m.project.modified, 1);
 }
+
+
+// Closing the information or the audio-device window while the master has not answered yet does nothing: the
+// answer is shown in the window, and afterwards it closes as it does when nothing waits. The closing sends
+// nothing.
+TEST(LiveWindows, StayOpenWhileTheMasterHasNotAnswered) {
+  const struct {
+    const char* window;
+    const char* button;
+    std::size_t requests;  // of the master, the first refusal of the login included
+    const char* box;
+    const char* shown;
+  } cases[] = {
+      {"Infofenster", "Command5", 3, "Text2", "ZAVnet-Master/1.6.2.1"},  // the file list, then the date
+      {"Infofenster", "Command1", 2, "Text1", "<u:deviceStateList>"},
+      {"UPnP_Fenster", "Command3", 2, "Text1", "friendlyName        Kueche"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.button);
+    LiveRun r;
+    AwaitHookTcp tcp;
+    r.run.ctx.setTcpClient(tcp);
+    const std::unique_ptr<QDialog> w = r.run.ctx.makeWindow(c.window, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    EXPECT_TRUE(w->close());  // nothing waits
+    w->show();
+    bool keptOpen = false;
+    tcp.whileWaiting = [&] { keptOpen = staysOpenOnClosing(*w); };
+    child<QPushButton>(w.get(), c.button)->click();
+    EXPECT_TRUE(keptOpen);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(r.requestCount(), c.requests);
+    QWidget* box = child<QWidget>(w.get(), c.box);
+    const QString text = qobject_cast<QLineEdit*>(box) ? static_cast<QLineEdit*>(box)->text()
+                                                       : static_cast<QPlainTextEdit*>(box)->toPlainText();
+    EXPECT_TRUE(text.contains(QLatin1String(c.shown))) << text.toStdString();
+    EXPECT_TRUE(normalPointer());
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(w->isVisible());
+  }
+}

@@ -12,12 +12,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "climate/up_down.h"
 #include "core/master_test_support.h"
+#include "ui/text_fits.h"
 #include "ui/wait_for.h"
 #include "inputs/einmask8.h"
+#include "inputs/radio/radio_receivers.h"
 #include "inputs/enocean_definition.h"
 #include "inputs/setup_enocean.h"
 #include "inputs/setup_rgb.h"
@@ -26,6 +29,7 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "shell/haupt.h"
+#include "text.h"
 #include "shell_fixture.h"
 
 using namespace zav;
@@ -68,6 +72,18 @@ QLabel* label(QWidget* w, const char* base, int n) {
 }
 QPushButton* button(QWidget* w, const char* base, int n) {
   return child<QPushButton>(w, ui::IndexedName(base, n).toUtf8().constData());
+}
+
+// The controls that Tab walks through from the one that has the focus, by name, once round.
+std::vector<std::string> tabChain(QWidget& w) {
+  std::vector<std::string> names;
+  QWidget* first = w.focusWidget();
+  for (int i = 0; i < 40; ++i) {
+    pressKey(w.focusWidget(), Qt::Key_Tab);
+    if (w.focusWidget() == first) break;
+    names.push_back(w.focusWidget()->objectName().toStdString());
+  }
+  return names;
 }
 
 }  // namespace
@@ -206,10 +222,15 @@ TEST(SetupEnocean, StoresChangesShowsTheHintAndAsksBeforeCancelling) {
   m.inputs.radioHintHidden = 1;
   ui::Setup_Enocean w(r.run.ctx);
   w.show();
+  QApplication::setActiveWindow(&w);
   child<QCheckBox>(&w, "Check1_2")->click();
+  child<QLineEdit>(&w, "RC_Ort_Text_2")->setFocus();  // OK by its key, Alt+O, from a location box
   child<QPushButton>(&w, "Schliessen")->click();
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->isVisible());
+  // The hint covers the rows: the keyboard reaches only what shows, from the hint's button on.
+  EXPECT_EQ(w.focusWidget(), child<QPushButton>(&w, "Command4"));
+  EXPECT_EQ(tabChain(w), (std::vector<std::string>{"Schliessen", "Command1", "Command20"}));
   EXPECT_EQ(m.inputs.radioReceiverActive[2], 1);
   EXPECT_EQ(m.project.modified, 1);
   EXPECT_EQ(m.inputs.radioHintHidden, 0);
@@ -234,12 +255,12 @@ TEST(EnoceanDefinition, AssignsATypedIdToTheFirstReceiverAndShowsItsSenders) {
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Definition und Zuordnung für KELVARO Air"));
   // Opened narrow: the receive part lies beyond the right edge.
   EXPECT_LE(w.width(), child<QGroupBox>(&w, "Frame2")->x());
+  EXPECT_LE(w.height(), child<QPlainTextEdit>(&w, "Text7")->y());  // nor does the log below
   auto* combo = child<QComboBox>(&w, "Combo_Empfaenger");
   EXPECT_EQ(combo->currentIndex(), 0);
   EXPECT_EQ(combo->itemText(0), QStringLiteral("Air 0: Flur - AKTIVIERT"));
-  EXPECT_EQ(child<QLineEdit>(&w, "RC_Ort_Text_0")->toolTip(), combo->itemText(0));
   EXPECT_EQ(combo->itemText(5), QStringLiteral("Air 5:  - NICHT AKTIVIERT"));
-  EXPECT_EQ(child<QLineEdit>(&w, "RC_Ort_Text_0")->text(), QStringLiteral("Air 0: Flur - AKTIVIERT"));
+  EXPECT_EQ(child<QLabel>(&w, "RC_Ort_Text_0")->text(), QStringLiteral("Air 0: Flur - AKTIVIERT"));
   EXPECT_EQ(child<QPlainTextEdit>(&w, "Text1")->toPlainText(),
             QStringLiteral("Sender-IDs, die diesem Empfänger bereits zugewiesen sind:\n\nAir 0: Flur - AKTIVIERT\n"
                            "1: 00000009  Tor\n"));
@@ -256,6 +277,22 @@ TEST(EnoceanDefinition, AssignsATypedIdToTheFirstReceiverAndShowsItsSenders) {
   EXPECT_EQ(m.inputs.slotRadioId[35], "1A2B3C4D");
   EXPECT_EQ(m.inputs.slotRadioKey[35], ansi("Küche"));
   EXPECT_EQ(m.inputs.slotRadioReceiver[35], 0);
+}
+
+// An ID typed in small letters and stored by the OK's key, straight from the box, is stored in capitals: the
+// box ends its edit before OK checks it.
+TEST(EnoceanDefinition, AnIdTypedSmallAndStoredByKeyIsStoredInCapitals) {
+  WindowRun r;
+  r.m().inputs.slotAddress[0] = "7";
+  ui::Enocean_Definition w(r.run.ctx);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  auto* id = child<QLineEdit>(&w, "ID_Text");
+  id->setFocus();
+  QTest::keyClicks(id, QStringLiteral("1a2b3c4d"));
+  QTest::keyClick(id, Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(waitFor([&] { return !w.isVisible(); }));
+  EXPECT_EQ(r.m().inputs.slotRadioId[0], "1A2B3C4D");
 }
 
 TEST(EnoceanDefinition, RefusalsKeepTheWindowOpenAndAFullReceiverEmptiesTheBoxes) {
@@ -285,6 +322,96 @@ TEST(EnoceanDefinition, RefusalsKeepTheWindowOpenAndAFullReceiverEmptiesTheBoxes
   EXPECT_EQ(id->text(), QString());
   EXPECT_EQ(child<QLineEdit>(&w, "Key_Text")->text(), QString());
   EXPECT_EQ(m.inputs.slotRadioId[0], "");
+}
+
+namespace {
+
+// The longest location of planners' words (umlauts and capitals among them) that the receiver window's box
+// shows whole.
+std::string LongestShownLocation(ui::AppContext& ctx) {
+  ui::Setup_Enocean setup(ctx);
+  setup.show();
+  auto* box = child<QLineEdit>(&setup, "RC_Ort_Text_0");
+  const QString words = QStringLiteral("Technikraum Untergeschoss Nord WÄRMEPUMPE Süd Verteilerschrank Feld 12 "
+                                       "über der Tür zum Heizungsraum links");
+  QString longest;
+  for (qsizetype n = 1; n <= words.size(); ++n) {
+    box->setText(words.left(n));
+    std::string detail;
+    if (!ShowsWhole(box, detail)) break;
+    if (!words.left(n).endsWith(QLatin1Char(' '))) longest = words.left(n);
+  }
+  return ui::fromQs(longest);
+}
+
+}  // namespace
+
+// Each receiver's line, whatever its location and state, shows whole in the receiver list and in its receive
+// row, exactly as built, for every location the receiver window shows whole.
+TEST(EnoceanDefinition, EveryReceiverLineShowsWholeWithTheLongestLocation) {
+  WindowRun r;
+  Model& m = r.m();
+  const std::string longest = LongestShownLocation(r.run.ctx);
+  ASSERT_GT(longest.size(), 40u);
+  for (std::size_t n = 0; n < kShownRadioReceivers; ++n) {
+    m.inputs.radioReceiverLocation[n] = longest;
+    m.inputs.radioReceiverActive[n] = n % 2 ? 0 : 1;
+  }
+  ui::Enocean_Definition w(r.run.ctx);
+  w.show();
+  auto* combo = child<QComboBox>(&w, "Combo_Empfaenger");
+  child<QPushButton>(&w, "Command10")->click();
+  child<QPushButton>(&w, "Command4")->click();  // the hint gives way to the rows
+  for (int n = 0; n < kShownRadioReceivers; ++n) {
+    SCOPED_TRACE(n);
+    const QString line = ui::qs(RadioReceiverCaption(m, n));
+    std::string detail;
+    combo->setCurrentIndex(n);
+    EXPECT_EQ(combo->currentText(), line);
+    EXPECT_TRUE(ShowsWhole(combo, detail)) << detail;
+    auto* row = w.findChild<QWidget*>(ui::IndexedName("RC_Ort_Text", n));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->property("text").toString(), line);
+    EXPECT_TRUE(ShowsWhole(row, detail)) << detail;
+    EXPECT_TRUE(w.rect().contains(QRect(row->mapTo(&w, QPoint(0, 0)), row->size())));
+  }
+}
+
+// Tab goes through the assignment part, then through the receive part once it shows, top to bottom, and passes
+// over what the receiver hint covers; the arrow keys choose the receiver and set the duration.
+TEST(EnoceanDefinition, TheKeyboardReachesWhatShowsInOrder) {
+  WindowRun r;
+  ui::Enocean_Definition w(r.run.ctx);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  auto* id = child<QLineEdit>(&w, "ID_Text");
+  id->setFocus();
+  using Names = std::vector<std::string>;
+  const Names assignment = {"Key_Text", "Combo_Empfaenger", "Text1", "Command10", "Command1", "Command2"};
+  EXPECT_EQ(tabChain(w), assignment);
+  child<QPushButton>(&w, "Command10")->click();
+  Names withHint = assignment;
+  withHint.insert(withHint.end(), {"Check1", "Command4"});
+  EXPECT_EQ(tabChain(w), withHint);
+  child<QPushButton>(&w, "Command4")->click();
+  Names receive = assignment;
+  receive.insert(receive.end(), {"Text8", "Command5"});
+  EXPECT_EQ(tabChain(w), receive);
+
+  // The arrow keys in the receiver list choose the receiver as a click does, with its senders.
+  auto* combo = child<QComboBox>(&w, "Combo_Empfaenger");
+  combo->setFocus();
+  pressKey(combo, Qt::Key_Down);
+  EXPECT_EQ(w.session()->working.receiver, 1);
+  EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text1")->toPlainText().contains(QStringLiteral("Air 1: ")));
+
+  auto* seconds = child<QLineEdit>(&w, "Text8");
+  seconds->setFocus();
+  pressKey(seconds, Qt::Key_Up);
+  EXPECT_EQ(seconds->text(), QStringLiteral("9"));
+  for (int i = 0; i < 3; ++i) pressKey(seconds, Qt::Key_Down);
+  EXPECT_EQ(seconds->text(), QStringLiteral("6"));
+  EXPECT_EQ(child<ui::UpDown>(&w, "UpDown1")->value(), 6);
 }
 
 TEST(EnoceanDefinition, ReceivePartHintAndLog) {
@@ -404,6 +531,30 @@ class ReenteringLogin : public LoginPrompt {
   }
   ui::Enocean_Definition* window = nullptr;
 };
+
+// Started by the keyboard, a receive hands the focus to "Empfang abbrechen" and back at its end, so that the
+// next key ends it and no key reaches the boxes of the assignment part meanwhile.
+TEST(EnoceanLearning, TheKeyThatStartsAReceiveCanEndIt) {
+  SimRun r;
+  r.m().inputs.radioReceiverActive[1] = 1;
+  ui::Enocean_Definition w(r.run.ctx);
+  w.setSecondMs(kHour);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  child<QPushButton>(&w, "Command10")->click();
+  child<QPushButton>(&w, "Command4")->click();
+  auto* start = child<QPushButton>(&w, "Command5");
+  auto* cancel = child<QPushButton>(&w, "Command9");
+  start->setFocus();
+  pressKey(start, Qt::Key_Space);
+  ASSERT_TRUE(w.receiving());
+  EXPECT_EQ(w.focusWidget(), cancel);
+  pressKey(w.focusWidget(), Qt::Key_Space);
+  w.timer1Timer();
+  EXPECT_FALSE(w.receiving());
+  EXPECT_EQ(w.focusWidget(), start);
+  EXPECT_EQ(child<QLineEdit>(&w, "ID_Text")->text(), QString());
+}
 
 TEST(EnoceanLearning, ATickWhileARequestWaitsIsDropped) {
   SimRun r;

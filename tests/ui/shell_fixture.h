@@ -3,6 +3,7 @@
 // settings store that outlives one program run, and acting on the next modal window.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -83,6 +84,19 @@ inline void pressKey(QWidget* w, int key) {
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+}
+
+// Tries every way of closing a window from outside its work: the close box and Alt+F4 (a close event), Esc,
+// and a closing button (accept) or a reject from elsewhere. True when the window is still open after all.
+inline bool staysOpenOnClosing(QDialog& w) {
+  w.close();
+  if (!w.isVisible()) return false;
+  pressKey(&w, Qt::Key_Escape);
+  if (!w.isVisible()) return false;
+  w.reject();
+  if (!w.isVisible()) return false;
+  w.accept();
+  return w.isVisible();
 }
 
 // Types `text` key by key into the editable list `box` and leaves the list, as the user does.

@@ -36,6 +36,7 @@
 #include "support/fake_platform.h"
 #include "support/fake_ui.h"
 #include "support/window_stage.h"
+#include "ui/text_fits.h"
 #include "shell_fixture.h"
 
 using namespace zav;
@@ -150,85 +151,6 @@ QString shownText(const QWidget* w) {
 std::string nameOf(const QWidget* w) {
   if (!w->objectName().isEmpty()) return w->objectName().toStdString();
   return std::string(w->metaObject()->className()) + " \"" + shownText(w).left(30).toStdString() + "\"";
-}
-
-// ---- Texts that fit ----
-
-// The room a caption takes: false and the detail when it does not fit.
-bool fits(const QFontMetrics& fm, const QRect& room, int flags, const QString& text, std::string& detail) {
-  const QRect need = fm.boundingRect(room, ui::CaptionFlags(fm, room, flags, text), text);
-  if (need.width() <= room.width() && need.height() <= room.height()) return true;
-  detail = "\"" + text.toStdString() + "\" needs " + std::to_string(need.width()) + "x" +
-           std::to_string(need.height()) + " px, has " + std::to_string(room.width()) + "x" +
-           std::to_string(room.height());
-  return false;
-}
-
-bool textFits(QWidget* w, std::string& detail) {
-  const QFontMetrics fm(w->font());
-  if (auto* l = qobject_cast<QLabel*>(w)) {
-    if (l->text().isEmpty() || l->textFormat() == Qt::RichText ||
-        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
-      return true;
-    const int m = l->margin();
-    const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
-    int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-    if (l->buddy() != nullptr) flags |= Qt::TextShowMnemonic;
-    return fits(fm, room, flags, l->text(), detail);
-  }
-  if (auto* b = qobject_cast<QPushButton*>(w)) {
-    if (b->text().isEmpty()) return true;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
-    if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
-    QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-    if (!b->icon().isNull()) room.setLeft(room.left() + b->iconSize().width() + 4);
-    return fits(fm, room, Qt::AlignCenter | Qt::TextShowMnemonic, b->text(), detail);
-  }
-  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-    auto* b = static_cast<QAbstractButton*>(w);
-    if (b->text().isEmpty()) return true;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
-    const QRect room =
-        b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
-    return fits(fm, room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, b->text(), detail);
-  }
-  if (auto* g = qobject_cast<QGroupBox*>(w)) {
-    if (g->title().isEmpty()) return true;
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.text = g->title();
-    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-    const QRect room = label.intersected(g->rect());
-    // Blanks at the end of a caption (a site left empty) take no room that could be cut.
-    QString title = g->title();
-    while (title.endsWith(QLatin1Char(' '))) title.chop(1);
-    return fits(fm, room, Qt::AlignLeft | Qt::TextShowMnemonic, title, detail);
-  }
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    // A text box scrolls a long text; shown without the focus, it shows the text's start.
-    if (e->hasFocus() || e->cursorPosition() == 0 || e->echoMode() != QLineEdit::Normal) return true;
-    if (fm.horizontalAdvance(e->text()) <= e->contentsRect().width() - 4) return true;
-    detail = "\"" + e->text().toStdString() + "\" shows its end, not its start";
-    return false;
-  }
-  if (auto* c = qobject_cast<QComboBox*>(w)) {
-    if (c->isEditable() || c->currentText().isEmpty()) return true;
-    QStyleOptionComboBox opt;
-    opt.initFrom(c);
-    opt.editable = false;
-    const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
-    return fits(fm, room, Qt::AlignLeft | Qt::AlignVCenter, c->currentText(), detail);
-  }
-  return true;
 }
 
 // ---- Panels that paint their background ----
@@ -381,7 +303,7 @@ std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun&
     // A control without room shows nothing (a window's hidden helper button).
     if (internal(c) || c->width() <= 0 || c->height() <= 0) continue;
     std::string detail;
-    if (!textFits(c, detail)) out.push_back({name, nameOf(c), Fault::Text, detail});
+    if (!TextFits(c, detail)) out.push_back({name, nameOf(c), Fault::Text, detail});
     QWidget* parent = c->parentWidget();
     // A control shown later counts where it lies in a parent of fixed size; a parent in a layout grows with
     // what it shows.

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "shell_fixture.h"
+#include "ui/wait_for.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -113,7 +115,7 @@ TEST(WindowKeys, TheCloseBoxClicksTheNamedCloseButton) {
 }
 
 // Tab passes over the controls of a panel parked outside the window's visible part, and reaches them once the
-// panel is moved into view.
+// panel is moved into view; it passes over a control that a panel shown over it hides.
 TEST(WindowKeys, TabPassesOverControlsOutOfSight) {
   KeyWindow k;
   k.w.resize(300, 200);
@@ -136,4 +138,37 @@ TEST(WindowKeys, TabPassesOverControlsOutOfSight) {
   k.panel->move(150, 100);
   stops = reached();
   EXPECT_EQ(stops.count(k.buttons[2]), 1u);
+
+  // A panel shown over the text box hides it from Tab until the panel goes.
+  k.boxes[0]->setGeometry(10, 100, 80, 20);
+  auto* cover = new QGroupBox(&k.w);
+  cover->setAutoFillBackground(true);
+  cover->setGeometry(0, 90, 120, 40);
+  cover->show();
+  stops = reached();
+  EXPECT_EQ(stops.count(k.boxes[0]), 0u);
+  EXPECT_EQ(stops.count(k.buttons[2]), 1u);
+  cover->hide();
+  stops = reached();
+  EXPECT_EQ(stops.count(k.boxes[0]), 1u);
+}
+
+// A button's own key moves the focus to it before it clicks, as the mouse does: the box left behind ends its
+// edit first.
+TEST(WindowKeys, AButtonsOwnKeyTakesTheFocusBeforeItClicks) {
+  ui::Window w;
+  auto* box = new QLineEdit(&w);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), &w);
+  ok->move(0, 40);
+  int clicks = 0, clicksWhenLeft = -1;
+  QObject::connect(box, &QLineEdit::editingFinished, [&] { clicksWhenLeft = clicks; });
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+  w.show();
+  QApplication::setActiveWindow(&w);
+  box->setFocus();
+  QTest::keyClicks(box, QStringLiteral("x"));
+  QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(waitFor([&] { return clicks == 1; }));
+  EXPECT_EQ(clicksWhenLeft, 0);
+  EXPECT_EQ(w.focusWidget(), ok);
 }

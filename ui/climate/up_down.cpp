@@ -4,8 +4,6 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "widget_events.h"
-
 namespace zav::ui {
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
@@ -34,12 +32,16 @@ void UpDown::setRange(int lo, int hi) {
   setValue(value_);
 }
 
-void UpDown::setBuddy(QWidget* box) {
-  OnEvent(box, QEvent::KeyPress, [this](QEvent* e) {
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key == Qt::Key_Up) stepUp();
-    if (key == Qt::Key_Down) stepDown();
-  });
+void UpDown::takeArrowKeysOf(QWidget* box) { box->installEventFilter(this); }
+
+bool UpDown::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress || !isEnabled()) return QWidget::eventFilter(watched, e);
+  const auto* key = static_cast<QKeyEvent*>(e);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (key->key() == Qt::Key_Up) stepUp();
+  else if (key->key() == Qt::Key_Down) stepDown();
+  else return false;
+  return true;
 }
 
 void UpDown::resizeEvent(QResizeEvent*) {

@@ -22,8 +22,9 @@ class UpDown : public QWidget {
   void setSingleStep(int step) { step_ = step; }
   void stepUp() { setValue(value_ + step_); }
   void stepDown() { setValue(value_ - step_); }
-  // The box that shows the value: the arrow keys up and down in it step the value, as the arrows do.
-  void setBuddy(QWidget* box);
+  // The Up and Down arrow keys in `box`, the box beside it that shows the value, step the value, so that the
+  // keyboard sets it too.
+  void takeArrowKeysOf(QWidget* box);
 
  signals:
   void valueChanged(int value);
@@ -32,6 +33,7 @@ class UpDown : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   QToolButton* up_;

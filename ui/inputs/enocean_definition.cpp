@@ -21,21 +21,29 @@ namespace zav::ui {
 
 namespace {
 
-// The assignment part is wider than designed, so that a receiver's line with a long location fits its list in
-// the program's font; the receive part and the log move along. Narrow, the window ends where the receive part
-// begins, so that no edge of it shows.
-constexpr int kWider = 1200;
+// Both parts show a receiver's whole line "Air n: <location> - AKTIVIERT" in the program's font for every
+// location that the receiver window shows whole in its box: the assignment part is wider than designed, so
+// that its list holds the line, and each receive row shows the line in a cell as wide as that box, wrapped onto
+// a second line where needed. The receive part and the log move along with the assignment part. Narrow, the
+// window ends where the receive part begins, so that no edge of it shows.
+constexpr int kWider = 2700;
 constexpr int kAssignWidth = 3700 + kWider, kReceiveLeft = 4440 + kWider;
 constexpr int kNarrowWidth = kReceiveLeft, kNarrowHeight = 7590;
 constexpr int kWideWidth = 15855 + kWider, kLogWidth = 15840 + kWider, kLogHeight = 14505;
-constexpr int kRowTop = 720, kRowStep = 480;
+constexpr int kRowTop = 720, kRowStep = 540, kRowHeight = 480;
+// The columns of the receive rows: the receiver, the heard ID, the quality as text and bar, "Version und
+// Daten", "Übernehmen".
+constexpr int kPlaceLeft = 240, kPlaceWidth = 4080, kIdLeft = 4440, kQualityLeft = 5760, kBarLeft = 6240,
+              kVersionLeft = 7560, kTakeLeft = 9180;
 const char* const kNone = "---";
 
 QString shown(const std::string& text) { return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+// The grey of a box that only shows (a text box's ground and a label's).
 void greyBox(QWidget* w) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+  p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
   w->setPalette(p);
 }
 
@@ -74,8 +82,6 @@ Enocean_Definition::Enocean_Definition(AppContext& ctx, QWidget* parent) : Windo
   for (int n = 0; n < kShownRadioReceivers; ++n) {
     const QString caption = qs(RadioReceiverCaption(m, n));
     rcOrtText_[static_cast<std::size_t>(n)]->setText(caption);
-    // The receive rows show the start of a long line; the whole line shows under the mouse.
-    rcOrtText_[static_cast<std::size_t>(n)]->setToolTip(caption);
     comboEmpfaenger_->addItem(caption);
   }
   st_ = OpenRadioSender(m, m.project.currentCombination * kSlotsPerCombination + m.project.currentChannel);
@@ -141,36 +147,42 @@ void Enocean_Definition::buildReceivePart() {
   frame2_ = new QGroupBox(QStringLiteral("ID empfangen"), this);
   frame2_->setObjectName(QStringLiteral("Frame2"));
   frame2_->setGeometry(px(kReceiveLeft), px(120), px(11160), px(7200));
-  const std::pair<const char*, int> headings[] = {{"Empfänger", 240},
-                                                  {"ID des Senders", 3480},
-                                                  {"Empfangsqualität", 4920},
-                                                  {"Version und Daten", 7200},
-                                                  {"ID mit Click übernehmen", 9120}};
-  for (const auto& [text, left] : headings) label(frame2_, QString::fromUtf8(text), left, 360, 2000);
+  const std::pair<const char*, int> headings[] = {{"Empfänger", kPlaceLeft},
+                                                  {"ID des Senders", kIdLeft},
+                                                  {"Empfangsqualität", kQualityLeft},
+                                                  {"Version und Daten", kVersionLeft},
+                                                  {"ID mit Click übernehmen", kTakeLeft}};
+  for (const auto& [text, left] : headings) label(frame2_, QString::fromUtf8(text), left, 360, 1900);
   for (int n = 0; n < kShownRadioReceivers; ++n) {
     const auto k = static_cast<std::size_t>(n);
     const int top = kRowTop + n * kRowStep;
-    auto* place = new QLineEdit(frame2_);
+    const int middle = top + (kRowHeight - 285) / 2;  // a one-line control centred on the receiver's cell
+    // The receiver's line in a grey box that wraps it at its blanks.
+    auto* place = new QLabel(frame2_);
     place->setObjectName(IndexedName("RC_Ort_Text", n));
-    place->setReadOnly(true);
+    place->setTextFormat(Qt::PlainText);
+    place->setWordWrap(true);
+    place->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    place->setMargin(1);
+    place->setAutoFillBackground(true);
     greyBox(place);
-    place->setGeometry(px(240), px(top), px(3120), px(315));
+    place->setGeometry(px(kPlaceLeft), px(top), px(kPlaceWidth), px(kRowHeight));
     rcOrtText_[k] = place;
-    label3_[k] = label(frame2_, kNone, 3480, top, 1320);
+    label3_[k] = label(frame2_, kNone, kIdLeft, middle, 1200);
     label3_[k]->setObjectName(IndexedName("Label3", n));
-    label4_[k] = label(frame2_, kNone, 4920, top, 480);
+    label4_[k] = label(frame2_, kNone, kQualityLeft, middle, 420);
     label4_[k]->setObjectName(IndexedName("Label4", n));
     progressBar1_[k] = new QProgressBar(frame2_);
     progressBar1_[k]->setObjectName(IndexedName("ProgressBar1", n));
     progressBar1_[k]->setRange(0, 100);
     progressBar1_[k]->setValue(0);
     progressBar1_[k]->setTextVisible(false);
-    progressBar1_[k]->setGeometry(px(5460), px(top + 30), px(1560), px(240));
-    label5_[k] = label(frame2_, kNone, 7200, top, 1800);
+    progressBar1_[k]->setGeometry(px(kBarLeft), px(middle + 30), px(1200), px(240));
+    label5_[k] = label(frame2_, kNone, kVersionLeft, middle, 1500);
     label5_[k]->setObjectName(IndexedName("Label5", n));
     command8_[k] = new QPushButton(QStringLiteral("Übernehmen"), frame2_);
     command8_[k]->setObjectName(IndexedName("Command8", n));
-    command8_[k]->setGeometry(px(9120), px(top - 30), px(1560), px(375));
+    command8_[k]->setGeometry(px(kTakeLeft), px(top + (kRowHeight - 375) / 2), px(1560), px(375));
     command8_[k]->setEnabled(false);
     connect(command8_[k], &QPushButton::clicked, this, [this, n] { command8Click(n); });
   }
@@ -187,6 +199,7 @@ void Enocean_Definition::buildReceivePart() {
   upDown1_->setRange(kMinReceiveSeconds, kMaxReceiveSeconds);
   upDown1_->setSingleStep(1);
   upDown1_->setGeometry(px(3120), px(controlsTop), px(255), px(315));
+  upDown1_->takeArrowKeysOf(text8_);
   connect(upDown1_, &UpDown::valueChanged, this, [this](int v) { text8_->setText(QString::number(v)); });
   upDown1_->setValue(kDefaultReceiveSeconds);
   text8_->setText(QString::number(kDefaultReceiveSeconds));
@@ -196,7 +209,7 @@ void Enocean_Definition::buildReceivePart() {
 
   progressFrame_ = new QGroupBox(frame2_);
   progressFrame_->setObjectName(QStringLiteral("Frame3"));
-  progressFrame_->setGeometry(px(240), px(controlsTop + 480), px(10680), px(960));
+  progressFrame_->setGeometry(px(240), px(controlsTop + 420), px(10680), px(840));
   label(progressFrame_, QStringLiteral("Bitte den Sender auslösen"), 240, 240, 3000);
   progressBar2_ = new QProgressBar(progressFrame_);
   progressBar2_->setObjectName(QStringLiteral("ProgressBar2"));
@@ -230,8 +243,9 @@ void Enocean_Definition::buildReceivePart() {
   image2_ = new LogoPicture(this);
   image2_->setObjectName(QStringLiteral("Image2"));
   image2_->setGeometry(px(14280 + kWider), px(6780), px(1335), px(600));
+  // The log begins below the narrow window's bottom edge, so that no edge of it shows there.
   text7_ = MakeTextBox(this, "Text7");
-  text7_->setGeometry(px(120), px(7560), px(15480 + kWider), px(6120));
+  text7_->setGeometry(px(120), px(kNarrowHeight + 30), px(15480 + kWider), px(6120));
   command3_ = button(this, "Command3", QStringLiteral("Clear"), 120, 13800, 1335);
 
   connect(command5_, &QPushButton::clicked, this, [this] { command5Click(); });
@@ -307,11 +321,17 @@ bool Enocean_Definition::request(const std::function<void(MasterSession&)>& send
 }
 
 void Enocean_Definition::setReceiveButtons(bool idle) {
-  command5_->setEnabled(idle);
+  // The focus passes between "Empfang starten" and "Empfang abbrechen", so that the key that started a receive
+  // can end it and no key meanwhile reaches a box of the assignment part.
+  QPushButton* from = idle ? command9_ : command5_;
+  QPushButton* to = idle ? command5_ : command9_;
+  const bool handOver = from->hasFocus();
+  to->setEnabled(true);
+  if (handOver) to->setFocus(Qt::OtherFocusReason);
+  from->setEnabled(false);
   command1_->setEnabled(idle && st_.has_value());
   command2_->setEnabled(idle);
   command10_->setEnabled(idle && st_.has_value());
-  command9_->setEnabled(!idle);
 }
 
 void Enocean_Definition::command5Click() {

@@ -77,8 +77,7 @@ class Enocean_Definition : public Window {
   QComboBox* comboEmpfaenger_;
   QPlainTextEdit *text1_, *text7_;
   QPushButton *command1_, *command2_, *command10_, *command5_, *command9_, *command3_, *command4_;
-  std::array<QLineEdit*, kShownRadioReceivers> rcOrtText_{};
-  std::array<QLabel*, kShownRadioReceivers> label3_{}, label4_{}, label5_{};
+  std::array<QLabel*, kShownRadioReceivers> rcOrtText_{}, label3_{}, label4_{}, label5_{};
   std::array<QProgressBar*, kShownRadioReceivers> progressBar1_{};
   std::array<QPushButton*, kShownRadioReceivers> command8_{};
   UpDown* upDown1_;

@@ -106,6 +106,8 @@ void Setup_Enocean::ok() {
   }
   hint_->show();
   hint_->raise();
+  // The hint's button takes the focus from the rows it covers.
+  hint_->findChild<QPushButton*>(QStringLiteral("Command4"))->setFocus(Qt::OtherFocusReason);
 }
 
 void Setup_Enocean::reject() {

@@ -21,7 +21,7 @@ class Setup_Enocean : public Window {
   explicit Setup_Enocean(AppContext& ctx, QWidget* parent = nullptr);
 
   bool changed() const { return st_.changed; }
-  // "&Abbrechen", Esc and the frame's close button: after edits only a Yes to the question closes.
+  // "&Abbrechen" and the frame's close button: after edits only a Yes to the question closes.
   void reject() override;
 
  private:

@@ -112,25 +112,11 @@ void Infofenster::appendTrace(const QString& text) {
   text1_->verticalScrollBar()->setValue(text1_->verticalScrollBar()->maximum());
 }
 
-namespace {
-
-// Marks a request of the window as running for as long as it lives.
-class RequestMark {
- public:
-  explicit RequestMark(bool& running) : running_(running) { running_ = true; }
-  ~RequestMark() { running_ = false; }
-  RequestMark(const RequestMark&) = delete;
-  RequestMark& operator=(const RequestMark&) = delete;
-
- private:
-  bool& running_;
-};
-
-}  // namespace
-
+// One request at a time: the service buttons stay usable while the master is read, but a click that arrives
+// while an exchange runs is dropped, and the window stays open until it has ended.
 void Infofenster::readMaster() {
-  if (requestRunning_) return;
-  RequestMark mark(requestRunning_);
+  if (exchangeRunning()) return;
+  ExchangeHold hold(*this);
   UiServices& ui = ctx_.uiServices();
   command2_->setEnabled(false);
   command5_->setEnabled(false);
@@ -162,14 +148,14 @@ bool Infofenster::stateList() {
 }
 
 void Infofenster::showStateList() {
-  if (requestRunning_) return;
-  RequestMark mark(requestRunning_);
+  if (exchangeRunning()) return;
+  ExchangeHold hold(*this);
   stateList();
 }
 
 void Infofenster::resetMaster() {
-  if (requestRunning_) return;
-  RequestMark mark(requestRunning_);
+  if (exchangeRunning()) return;
+  ExchangeHold hold(*this);
   UiServices& ui = ctx_.uiServices();
   if (!stateList()) return;
   if (ui.message("Wollen Sie wirklich den KELVARO Master neu starten?", MsgButtons::YesNoCancel, MsgIcon::Question,

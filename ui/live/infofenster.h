@@ -34,10 +34,6 @@ class Infofenster : public Window {
   void toggleInterface();  // Text4
   void appendTrace(const QString& text);
 
-  // One request at a time: the service buttons stay usable while the master is read, but a click that
-  // arrives while a request waits is dropped.
-  bool requestRunning_ = false;
-
   AppContext& ctx_;
   QGroupBox* frame2_;
   QLineEdit *text2_, *text3_, *text4_, *text5_, *text6_, *text7_, *textVerbind_;

@@ -180,8 +180,9 @@ UPnP_Fenster::UPnP_Fenster(AppContext& ctx, QWidget* parent) : Window(parent), c
 UPnP_Fenster::~UPnP_Fenster() = default;
 
 void UPnP_Fenster::query() {
-  if (queryRunning_) return;
-  queryRunning_ = true;
+  // A second click on the query while it waits is dropped, and the window stays open until it has ended.
+  if (exchangeRunning()) return;
+  ExchangeHold hold(*this);
   UiServices& ui = ctx_.uiServices();
   ui.setBusy(true);
   textVerbind_->setText(ConnectingText(ctx_.masterLink));
@@ -191,7 +192,6 @@ void UPnP_Fenster::query() {
   if (QueryAudioDevices(s, ctx_.model().actuators)) listFound();
   ui.setBusy(false);
   textVerbind_->hide();
-  queryRunning_ = false;
 }
 
 void UPnP_Fenster::listFound() {

@@ -35,7 +35,6 @@ class UPnP_Fenster : public Window {
   AppContext& ctx_;
   int editedSlot_ = 0;
   bool suppressListing_ = false;
-  bool queryRunning_ = false;  // a second click on the query while it waits is dropped
   QPushButton *command3_, *command2_, *command20_, *command4_, *command6_, *command7_;
   QCheckBox* check1_;
   QPlainTextEdit *text1_, *text5_;

@@ -411,6 +411,7 @@ void Init_flash::aktZeitLostFocus() {
 }
 
 void Init_flash::commandUhrRichtenClick() {
+  ExchangeHold hold(*this);
   const std::string date = ctx_.clockDateText;
   const std::string time = ctx_.clockTimeText;
   textVerbind_->setText(qs("Verbindet mit " + ctx_.masterLink.ipAddress + ":" + Dec(ctx_.masterLink.port) + " ..."));
@@ -432,6 +433,7 @@ void Init_flash::image2Click() {
 // ---- Buttons ----
 
 void Init_flash::command14Click() {
+  ExchangeHold hold(*this);
   TransferEnv env{ctx_.model(), session_, ctx_.transfer.buffers, ctx_.transfer.requestBody, *this,
                   ctx_.transfer.generateFocused};
   SendConfiguration(env);
@@ -464,6 +466,7 @@ CopiesEnv Init_flash::copiesEnv() {
 }
 
 void Init_flash::command1Click() {
+  ExchangeHold hold(*this);
   CopiesEnv env = copiesEnv();
   ListStoredCopies(env);
   setFramesEnabled(true);
@@ -471,6 +474,7 @@ void Init_flash::command1Click() {
 }
 
 void Init_flash::command17Click() {
+  ExchangeHold hold(*this);
   CopiesEnv env = copiesEnv();
   FetchStoredCopy(env);
 }

@@ -296,7 +296,7 @@ QWidget* SetupUhr2::buildMsaFrame() {
     row.spinner->setRange(-1, rows[n].top);
     row.spinner->setFixedSize(18, 24);
     row.spinner->setToolTip(u8(rows[n].tip));
-    row.spinner->setBuddy(row.field);
+    row.spinner->takeArrowKeysOf(row.field);
     connect(row.spinner, &UpDown::valueChanged, this, [this, n](int v) { spinnerChange(n, v); });
     g->addWidget(l, n, 0);
     g->addWidget(row.field, n, 1);

@@ -170,7 +170,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
     spins_[k]->setRange(0, maxima[k]);
     spins_[k]->setFixedSize(18, 22);
     eg->addWidget(spins_[k], 1, 2 * k + 1);
-    spins_[k]->setBuddy(box);
+    spins_[k]->takeArrowKeysOf(box);
     connect(spins_[k], &UpDown::valueChanged, box, [box](int v) { box->setText(QString::number(v)); });
   }
   auto* zero = new QPushButton("Auf 0 setzen", entry_);

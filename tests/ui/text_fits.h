@@ -1,0 +1,17 @@
+#pragma once
+// Whether a control shows its text whole at its size, measured as Qt draws it in the program's look: a label,
+// button, check or option box, frame title or closed list by its caption's room; a text box by whether it
+// shows the start of its text. The window check and the tests of single windows share it.
+#include <string>
+
+class QWidget;
+
+namespace zav::test {
+
+// True when `w` shows its text whole; otherwise false and what it needs in `detail`.
+bool TextFits(QWidget* w, std::string& detail);
+
+// As TextFits, but a text box must show its text whole too, not only its start.
+bool ShowsWhole(QWidget* w, std::string& detail);
+
+}  // namespace zav::test
