@@ -1012,3 +1012,38 @@ TEST(TimeWindows, ARowMenuOpenedByTheKeyboardShowsBelowItsButton) {
     menu->close();
   }
 }
+
+// The calendars take the keyboard when they open: the arrow keys choose a day and Enter picks it, as a click
+// does; Esc in the sequencer closes the calendar and gives the focus back to the date field.
+TEST(TimeWindows, TheCalendarsPickADayByTheKeyboard) {
+  TimeRun r;
+  ui::UhrAstroRechner sun(r.run.ctx, nullptr, QDate(2024, 3, 30));
+  sun.show();
+  QApplication::setActiveWindow(&sun);
+  auto* pick = child<QPushButton>(&sun, "Command5");
+  pick->setFocus();
+  QTest::keyClick(pick, Qt::Key_Space);
+  ASSERT_FALSE(sun.calendar()->isHidden());
+  ASSERT_TRUE(sun.calendar()->isAncestorOf(QApplication::focusWidget()));
+  const QDate next = sun.calendar()->selectedDate().addDays(1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(sun.calendar()->isHidden());
+  EXPECT_EQ(child<QLineEdit>(&sun, "Text1")->text(), next.toString("dd.MM.yyyy"));
+
+  ui::SetupUhr2 s(r.run.ctx, nullptr, QDate(2025, 6, 10));
+  s.show();
+  QApplication::setActiveWindow(&s);
+  s.textDatClick(1);
+  ASSERT_TRUE(s.calendar()->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(s.calendar()->isHidden());
+  EXPECT_EQ(s.dateField(1)->text(), "11.06.2025");
+  EXPECT_TRUE(s.dateField(1)->hasFocus());
+  s.textDatClick(2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(s.calendar()->isHidden());
+  EXPECT_TRUE(s.dateField(2)->hasFocus());
+  EXPECT_EQ(s.dateField(2)->text(), "");
+}

@@ -106,6 +106,8 @@ SetupUhr2::SetupUhr2(AppContext& ctx, QWidget* parent, QDate today) : Window(par
   kalender_->setGridVisible(true);
   kalender_->adjustSize();
   connect(kalender_, &QCalendarWidget::clicked, this, &SetupUhr2::kalenderDateClick);
+  // Enter picks the day that the arrow keys chose, as a click does.
+  connect(kalender_, &QCalendarWidget::activated, this, &SetupUhr2::kalenderDateClick);
 
   load();
   ok_->setFocus();
@@ -462,6 +464,7 @@ void SetupUhr2::textDatClick(int line) {
   kalender_->move(x, y);
   kalender_->show();
   kalender_->raise();
+  kalender_->setFocus();  // the keyboard chooses the day at once
   activeDateLine_ = line;
   const auto date = ParseSequencerDate(work_.dateText[line]);
   kalender_->setSelectedDate(date ? QDate(date->year, date->month, date->day) : today_);
@@ -561,6 +564,7 @@ void SetupUhr2::abbrechenClick() {
 void SetupUhr2::cancelButtonClick() {
   if (!kalender_->isHidden()) {
     hideCalendar();
+    lines_[activeDateLine_].date->setFocus();
     return;
   }
   abbrechenClick();

@@ -126,6 +126,8 @@ UhrAstroRechner::UhrAstroRechner(AppContext& /*ctx*/, QWidget* parent, QDate tod
   for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(frame1), static_cast<QWidget*>(frame2)})
     OnEvent(w, QEvent::MouseButtonRelease, [this](QEvent*) { kalender_->hide(); });
   connect(kalender_, &QCalendarWidget::clicked, this, &UhrAstroRechner::pickDate);
+  // Enter picks the day that the arrow keys chose, as a click does.
+  connect(kalender_, &QCalendarWidget::activated, this, &UhrAstroRechner::pickDate);
   connect(command3, &QPushButton::clicked, this, &UhrAstroRechner::command3Click);
   connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -142,12 +144,14 @@ void UhrAstroRechner::showCalendar() {
                   std::clamp(at.y(), 0, std::max(0, height() - kalender_->height())));
   kalender_->show();
   kalender_->raise();
+  kalender_->setFocus();  // the keyboard chooses the day at once
 }
 
 void UhrAstroRechner::pickDate(QDate d) {
   chosen_ = d;
   text1_->setText(d.toString("dd.MM.yyyy"));
   kalender_->hide();
+  command5_->setFocus();
   showSunDay();
 }
 
