@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QCursor>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
