@@ -31,7 +31,10 @@ class ButtonKeys : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* e) override {
-    auto* b = static_cast<QPushButton*>(watched);
+    if (e->type() != QEvent::Shortcut && e->type() != QEvent::KeyPress) return false;
+    // Also asked while the button is being destroyed, when it is a push button no longer.
+    auto* b = qobject_cast<QPushButton*>(watched);
+    if (b == nullptr) return false;
     if (e->type() == QEvent::Shortcut) {
       if (!static_cast<QShortcutEvent*>(e)->isAmbiguous() && b->isVisible() && b->isEnabled() &&
           b->focusPolicy() != Qt::NoFocus)
