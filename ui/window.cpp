@@ -31,17 +31,16 @@ class ButtonKeys : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::Shortcut && e->type() != QEvent::KeyPress) return false;
-    // Also asked while the button is being destroyed, when it is a push button no longer.
-    auto* b = qobject_cast<QPushButton*>(watched);
-    if (b == nullptr) return false;
+    // The button is looked at only for these two events: others also come while it is being destroyed.
     if (e->type() == QEvent::Shortcut) {
+      auto* b = static_cast<QPushButton*>(watched);
       if (!static_cast<QShortcutEvent*>(e)->isAmbiguous() && b->isVisible() && b->isEnabled() &&
           b->focusPolicy() != Qt::NoFocus)
         b->setFocus(Qt::ShortcutFocusReason);
       return false;
     }
     if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e))) return false;
+    auto* b = static_cast<QPushButton*>(watched);
     if (b->isVisible() && b->isEnabled()) b->click();
     return true;
   }
