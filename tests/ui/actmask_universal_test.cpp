@@ -3,21 +3,26 @@
 #include "actions/actmask_universal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "actuators/actmask_init.h"
 #include "core/master_test_support.h"
 #include "model/conversions.h"
 #include "model/model.h"
@@ -310,4 +315,40 @@ TEST(Actmask_universal, SliderPositionsSentToTheMasterChannelByChannel) {
   EXPECT_NE(sent[1].find("<u:channel index=\"2\" dimValue=\"0\""), std::string::npos);
   EXPECT_NE(child<QPlainTextEdit>(&w, "Text51")->toPlainText().indexOf("dimValue=\"75\""), -1);
   EXPECT_TRUE(child<QLineEdit>(&w, "TextVerbind")->isHidden());
+}
+
+// A "..." menu opened from the keyboard (Space on its button) shows just below that button, not at a mouse
+// pointer somewhere else on the screen; in the output editor and in the action editor alike.
+TEST(Actmask_universal, AButtonMenuOpenedByTheKeyboardShowsBelowItsButton) {
+  EditorRun r("tasten", 0);
+  ui::Actmask_init outputs(r.run.ctx);
+  ui::Actmask_universal actions(r.run.ctx);
+  struct Case {
+    QWidget* window;
+    int tab;  // the action editor's tab to show first; -1 for the output editor
+    const char* button;
+    const char* menu;
+  };
+  for (const Case& c : {Case{&outputs, -1, "Command40_0", "mnuCommand40"},
+                        Case{&actions, kTabReg, "Command40_2", "mnuCommand40"},
+                        Case{&actions, kTabDimmer, "Command1_1", "mnuCommand1"},
+                        Case{&actions, kTabTimer, "Command15", "mnuCommand15"}}) {
+    SCOPED_TRACE(std::string(c.button) + " " + c.menu);
+    c.window->move(0, 0);
+    c.window->show();
+    if (c.tab >= 0) actions.clickTab(c.tab);
+    QApplication::setActiveWindow(c.window);
+    QCursor::setPos(5, 590);
+    auto* button = child<QPushButton>(c.window, c.button);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_FALSE(button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    auto* menu = c.window->findChild<QMenu*>(c.menu);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->y(), button->mapToGlobal(QPoint(0, button->height())).y());
+    menu->close();
+    c.window->hide();
+  }
 }

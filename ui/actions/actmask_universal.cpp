@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -204,7 +203,7 @@ void Actmask_universal::buildSwitchFrame() {
     connect(command40_[u(n)], &QPushButton::clicked, this, [this, n] {
       menuTarget_ = n;
       highlight(0, n);
-      menuSwitch_->popup(QCursor::pos());
+      PopUpFor(menuSwitch_, command40_[u(n)]);
     });
   }
   g->addWidget(new QLabel("Schnelles Bearbeiten"), 9, 0);
@@ -318,7 +317,7 @@ void Actmask_universal::buildDimmerFrame() {
     connect(command1_[u(k)], &QPushButton::clicked, this, [this, k] {
       menuTarget_ = k;
       highlight(1, k);
-      menuDimmer_->popup(QCursor::pos());
+      PopUpFor(menuDimmer_, command1_[u(k)]);
     });
   }
   g->addWidget(named(new QLabel("Schnelles Bearbeiten und Testen"), "LabelGroup"), 5, 1);
@@ -454,7 +453,7 @@ void Actmask_universal::buildSingleFrames() {
     connect(a, &QAction::triggered, this, [this, category] {
       openBackref(category, category == 3 ? session_->editorTimer : session_->editorFunctionModule);
     });
-    connect(b, &QPushButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
+    connect(b, &QPushButton::clicked, this, [menu, b] { PopUpFor(menu, b); });
   };
   backrefMenu(timerMore, "mnuCommand15", "mnuBackrefTimer", 3);
   backrefMenu(fmMore, "mnuCommand22", "mnuBackrefTemplate", 4);
@@ -505,9 +504,9 @@ void Actmask_universal::buildAudioFrame() {
     connect(check10_[u(n)], &QCheckBox::toggled, this, [this, n](bool on) {
       if (!filling_) session_->audioPlayAtOnce(n, on);
     });
-    connect(more, &QPushButton::clicked, this, [this, n, menu] {
+    connect(more, &QPushButton::clicked, this, [this, n, menu, more] {
       menuTarget_ = n;
-      menu->popup(QCursor::pos());
+      PopUpFor(menu, more);
     });
   }
   PackRows(g, 17);
@@ -532,9 +531,9 @@ void Actmask_universal::buildClockFrame() {
       session_->clockSelection(i, v);
       markTabs();
     });
-    connect(more, &QPushButton::clicked, this, [this, i, menu] {
+    connect(more, &QPushButton::clicked, this, [this, i, menu, more] {
       menuTarget_ = i;
-      menu->popup(QCursor::pos());
+      PopUpFor(menu, more);
     });
   }
   PackRows(g, 4);

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "actuators/dez_actuator.h"
 #include "actuators/live_commands.h"
 #include "app_context.h"
+#include "control_kit.h"
 #include "model/actuators.h"
 #include "model/conversions.h"
 #include "model/model.h"
@@ -142,10 +142,10 @@ void Actmask_universal::buildMotorFrame(MotorFrame f) {
       motors_->tiltMoved(f, k, v);
       renderMotorSliders(f, k);
     });
-    connect(c.more, &QPushButton::clicked, this, [this, f, k, view] {
+    connect(c.more, &QPushButton::clicked, this, [this, f, k, view, more = c.more] {
       menuTarget_ = k;
       highlight(view, k);
-      (f == MotorFrame::G2 ? menuMotor_ : menuDez_)->popup(QCursor::pos());
+      PopUpFor(f == MotorFrame::G2 ? menuMotor_ : menuDez_, more);
     });
   }
   auto* clipboard = named(new QPushButton("Zwischenablage ist leer"), arrayName(n.copy, rows));

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -364,10 +363,10 @@ void Actmask_init::buildSwitchViews() {
     auto* b = new QPushButton(QStringLiteral("..."), parent);
     b->setObjectName(name);
     b->setFixedWidth(30);
-    connect(b, &QPushButton::clicked, this, [this, view, k] {
+    connect(b, &QPushButton::clicked, this, [this, view, k, b] {
       model().project.currentChannel = static_cast<std::int16_t>(k);
       highlight(view, k);
-      buildMenu(view)->popup(QCursor::pos());
+      PopUpFor(buildMenu(view), b);
     });
     return b;
   };
@@ -615,10 +614,10 @@ void Actmask_init::buildDimmerView() {
       if (suppress_ == 1) return;
       dimmerSliderRule(c);
     });
-    connect(dots, &QPushButton::clicked, this, [this, c] {
+    connect(dots, &QPushButton::clicked, this, [this, c, dots] {
       model().project.currentChannel = static_cast<std::int16_t>(c);
       highlight(OutputRowKind::RegDimmer, c);
-      buildMenu(OutputRowKind::RegDimmer)->popup(QCursor::pos());
+      PopUpFor(buildMenu(OutputRowKind::RegDimmer), dots);
     });
 
     valueBox(frame2_, IndexedName("TextBox_minWert", c), IndexedName("UpDown_minWert", c), 2, 80, kMinX, py,
@@ -804,10 +803,10 @@ void Actmask_init::buildDezView() {
       for (int j = 0; j < 3; ++j)
         if (over == command13_[static_cast<std::size_t>(j)]) copyDrop(true, j);
     };
-    connect(dots, &QPushButton::clicked, this, [this, k] {
+    connect(dots, &QPushButton::clicked, this, [this, k, dots] {
       model().project.currentChannel = static_cast<std::int16_t>(k);
       highlight(OutputRowKind::Dez, k);
-      buildMenu(OutputRowKind::Dez)->popup(QCursor::pos());
+      PopUpFor(buildMenu(OutputRowKind::Dez), dots);
     });
   }
   auto* clip = new CopyButton(QStringLiteral("Zwischenablage ist leer"), frame11_);
@@ -974,7 +973,7 @@ void Actmask_init::buildMotorEditor() {
     QAction* send = menu->addAction(QStringLiteral("Schiebereglerposition senden"));
     send->setObjectName("mnuSendMotor");
     connect(send, &QAction::triggered, this, [this] { sendSliderPosition(false); });
-    menu->popup(QCursor::pos());
+    PopUpFor(menu, command17_);
   });
   // Rows: travel limit, cleaning lock, weather lock, lock-out protection; the upper soft end is not offered, its
   // controls lie hidden where the travel limit's are.
