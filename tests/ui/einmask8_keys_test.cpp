@@ -1,6 +1,7 @@
 // The key settings of the input editor Einmask8, offscreen: key selection and the action editor, LED feedback,
 // LED look, app properties, the key clipboard, key tests against master-sim and the temperature sensor.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,55 @@ TEST(Einmask8Keys, PictureOpensTheActionEditorAndTheSearchSetsTheLed) {
   r.run.fake.expectBox(ansi("Bitte Adresse auswählen"));
   r.window->releaseOnPicture(1000, 3500, Qt::LeftButton);
   EXPECT_EQ(seen.mode, "");
+}
+
+// The event buttons and the LED buttons of the device view answer the keyboard as a left click: Space on an
+// event button opens its actions, Space on an LED button opens the LED menu below the button (the pointer is
+// far away), for that row.
+TEST(Einmask8Keys, EventAndLedButtonsAnswerTheKeyboardAsALeftClick) {
+  const auto shown = [](KeysRun& r) {
+    r.window->move(0, 0);
+    r.window->show();
+    QApplication::setActiveWindow(r.window.get());
+    QCursor::setPos(5, 5);
+  };
+  {
+    KeysRun r(72, "20");  // an eight-input module: its events have buttons
+    ActionEditorHandOver seen;
+    int opened = 0;
+    r.run.ctx.registerWindow("Actmask_universal", [&](ui::AppContext& c, QWidget*) {
+      seen = c.handOver.actionEditor;
+      ++opened;
+    });
+    shown(r);
+    r.window->releaseKeyButton(6, Qt::LeftButton);
+    const ActionEditorHandOver byMouse = seen;
+    ASSERT_EQ(opened, 1);
+    seen = {};
+    QPushButton* key = r.dv().command15[6];
+    ASSERT_TRUE(key->isVisible());
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_Space);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(seen.mode, byMouse.mode);
+    EXPECT_EQ(seen.currentKeyEvent, byMouse.currentKeyEvent);
+    // A click of the mouse opens the actions once, as before.
+    QTest::mouseClick(key, Qt::LeftButton);
+    EXPECT_EQ(opened, 3);
+  }
+  KeysRun r(30);  // a push-button with LEDs
+  shown(r);
+  QPushButton* led = r.dv().bInvert[2];
+  ASSERT_TRUE(led->isVisible());
+  ASSERT_FALSE(led->rect().contains(led->mapFromGlobal(QCursor::pos())));
+  led->setFocus();
+  QTest::keyClick(led, Qt::Key_Space);
+  QMenu* menu = r.kc().mnuComboLed;
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->y(), led->mapToGlobal(QPoint(0, led->height())).y());
+  menu->hide();
+  r.kc().mnuLEDdauerndein2->trigger();
+  EXPECT_EQ(r.m().inputs.keyLedSource[2], 641);
 }
 
 TEST(Einmask8Keys, LedMenuJumpsAndNamedEntries) {

@@ -60,13 +60,23 @@ bool isBold(const QWidget* w) { return w->font().bold(); }
 
 // ---- MouseButton ----
 
+MouseButton::MouseButton(QWidget* parent) : QPushButton(parent) {
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (releasedByMouse_) return;
+    emit mouseDown(Qt::LeftButton);
+    emit mouseUp(Qt::LeftButton);
+  });
+}
+
 void MouseButton::mousePressEvent(QMouseEvent* e) {
   emit mouseDown(e->button());
   QPushButton::mousePressEvent(e);
 }
 
 void MouseButton::mouseReleaseEvent(QMouseEvent* e) {
+  releasedByMouse_ = true;
   QPushButton::mouseReleaseEvent(e);
+  releasedByMouse_ = false;
   emit mouseUp(e->button());
 }
 

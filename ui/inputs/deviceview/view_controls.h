@@ -51,12 +51,13 @@ QColor buttonColour(const QWidget* w);
 void setBold(QWidget* w, bool bold);
 bool isBold(const QWidget* w);
 
-// A push button that reports presses and releases of every mouse button (Command15, B_Invert). A disabled
-// button reports nothing.
+// A push button that reports presses and releases of every mouse button (Command15, B_Invert). A click by the
+// keyboard (Space, Enter, its own key) reports a press and a release of the left button, as a click of the
+// mouse does. A disabled button reports nothing.
 class MouseButton : public QPushButton {
   Q_OBJECT
  public:
-  using QPushButton::QPushButton;
+  explicit MouseButton(QWidget* parent = nullptr);
  signals:
   void mouseDown(Qt::MouseButton button);
   void mouseUp(Qt::MouseButton button);
@@ -64,6 +65,9 @@ class MouseButton : public QPushButton {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  bool releasedByMouse_ = false;  // the click that comes now is the mouse's, reported by mouseUp already
 };
 
 // The device picture Image2: reports the mouse moving over it (in twips from its top left corner) and the

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "app_context.h"
+#include "control_kit.h"
 #include "inputs/catalogue.h"
 #include "inputs/deviceview/device_view.h"
 #include "inputs/deviceview/key_areas.h"
@@ -307,7 +308,7 @@ void Einmask8::bInvertMouseDown(int r, Qt::MouseButton) {
 void Einmask8::bInvertMouseUp(int r, Qt::MouseButton button) {
   ledMenuRow_ = r;
   if (button == Qt::LeftButton) {
-    kc_.mnuComboLed->popup(QCursor::pos());
+    PopUpFor(kc_.mnuComboLed, dv_.bInvert[static_cast<std::size_t>(r)]);
   } else if (button == Qt::RightButton) {
     mnuEigenschaften_TastenLEDClick();
   }
