@@ -204,13 +204,14 @@ void AssignCombinationTreeKeys(Model& m) {
   // Area k (from 0, in the order the areas first appear among the named combinations) becomes node a<k+1>;
   // its combinations up to the first one without an area become its rooms c1, c2, ... in index order.
   std::unordered_map<std::string, std::size_t> areaNumber;
+  std::vector<std::size_t> areaOf(kCombinations);
   for (std::size_t c = 0; c < kCombinations; ++c) {
     const TextView area = in.combinationArea[c];
-    if (!area.empty()) areaNumber.try_emplace(area.str(), areaNumber.size());
+    if (!area.empty()) areaOf[c] = areaNumber.try_emplace(area.str(), areaNumber.size()).first->second;
   }
   std::vector<int> rooms(areaNumber.size(), 0);
   for (std::size_t c = 0; c < kCombinations && !in.combinationArea[c].empty(); ++c) {
-    const std::size_t k = areaNumber.find(in.combinationArea[c].str())->second;
+    const std::size_t k = areaOf[c];
     const int r = ++rooms[k];
     in.combinationName[c] = in.combinationRoom[c];
     in.combinationRoom[c] = "Raum " + Dec(static_cast<std::int64_t>(k));

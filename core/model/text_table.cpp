@@ -196,16 +196,19 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
   std::unique_ptr<char[]> fresh;
   if (room > 0) fresh = std::make_unique_for_overwrite<char[]>(room);
   std::uint32_t at = 0;
-  if (othersEmpty) std::fill_n(cells_.get(), count_, Cell{});  // every offset within the new buffer
-  for (std::size_t j = 0; j < count_ && !othersEmpty; ++j) {
-    Cell& c = cells_[j];
-    if (j == cell || c.length == 0) {
-      c.offset = 0;
-      continue;
+  if (othersEmpty) {
+    std::fill_n(cells_.get(), count_, Cell{});  // every offset within the new buffer
+  } else {
+    for (std::size_t j = 0; j < count_; ++j) {
+      Cell& c = cells_[j];
+      if (j == cell || c.length == 0) {
+        c.offset = 0;
+        continue;
+      }
+      std::memcpy(fresh.get() + at, chars_.get() + c.offset, c.length);
+      c.offset = at;
+      at += c.length;
     }
-    std::memcpy(fresh.get() + at, chars_.get() + c.offset, c.length);
-    c.offset = at;
-    at += c.length;
   }
   if (cell < count_) {
     // The text may view the old buffer, which lives until the assignment below.

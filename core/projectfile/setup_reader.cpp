@@ -32,8 +32,8 @@ void SetupReader::failMany(int n) {
   skipped_ += n - 1;
 }
 
-bool SetupReader::line(std::string_view& out) {
-  if (ended_ || !lines_.next(out)) {
+bool SetupReader::nextLine(std::string_view& out) {
+  if (!lines_.next(out)) {
     ended_ = true;
     return fail();
   }
@@ -41,6 +41,10 @@ bool SetupReader::line(std::string_view& out) {
 }
 
 void SetupReader::skipLines(int n) {
+  if (ended_) {
+    failMany(n);
+    return;
+  }
   std::string_view s;
   for (int i = 0; i < n; ++i) line(s);
 }

@@ -54,9 +54,10 @@ class SetupReader {
   // Reports `n` failing statements at once, as n calls of fail() would.
   void failMany(int n);
 
-  // The next line; false (after fail()) when the file has ended.
-  bool line(std::string_view& out);
-  // Reads and drops n lines.
+  // The next line; false (after fail()) when the file has ended. Once it has, every statement fails here at
+  // once: the readers of positional layouts meet many statements after the end of a short file.
+  bool line(std::string_view& out) { return ended_ ? fail() : nextLine(out); }
+  // Reads and drops n lines; after the end of the file the n fail at once.
   void skipLines(int n);
   // Reads the heading line of a section and makes it the current heading.
   void heading();
@@ -79,24 +80,28 @@ class SetupReader {
     out = l.values[i];
     return true;
   }
-  // (A value past the end of a short line fails here at once: the readers walk long records after it.)
+  // (Inline, so that a value past the end of a short line fails at once: the readers walk long records after it.)
   bool listText(const ListLine& l, std::size_t i, std::string& target) {
-    if (i >= l.values.size()) return fail();
-    target.assign(l.values[i]);
+    std::string_view s;
+    if (!value(l, i, s)) return false;
+    target.assign(s);
     return true;
   }
   bool listText(const ListLine& l, std::size_t i, TextRef target) {
-    if (i >= l.values.size()) return fail();
-    target = l.values[i];
+    std::string_view s;
+    if (!value(l, i, s)) return false;
+    target = s;
     return true;
   }
   bool listInt16(const ListLine& l, std::size_t i, std::int16_t& target, std::int64_t lo = INT16_MIN,
                  std::int64_t hi = INT16_MAX) {
-    return i < l.values.size() ? toInt16(l.values[i], target, lo, hi) : fail();
+    std::string_view s;
+    return value(l, i, s) && toInt16(s, target, lo, hi);
   }
   bool listInt32(const ListLine& l, std::size_t i, std::int32_t& target, std::int64_t lo = INT32_MIN,
                  std::int64_t hi = INT32_MAX) {
-    return i < l.values.size() ? toInt32(l.values[i], target, lo, hi) : fail();
+    std::string_view s;
+    return value(l, i, s) && toInt32(s, target, lo, hi);
   }
 
   // Conversion of a value already read, range-checked.
@@ -116,17 +121,12 @@ class SetupReader {
   int skipped() const { return skipped_; }
   const std::string& firstFailingHeading() const { return firstFailing_; }
   bool ended() const { return ended_; }
-  // Once the file has ended (skipping mode), a statement that would read a line counts as passed over here,
-  // as line() would count it, without the call: true then. False while lines remain.
-  bool passOverEnded() {
-    if (!ended_) return false;
-    fail();
-    return true;
-  }
 
  private:
   // fail() in stopping mode, or for the first failure in skipping mode.
   bool firstFailure();
+  // line() while the file has not ended.
+  bool nextLine(std::string_view& out);
 
   LineReader& lines_;
   ReadMode mode_;

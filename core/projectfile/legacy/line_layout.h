@@ -29,7 +29,7 @@ class Lines {
     for (int i = 0; i < n; ++i) r_.progressStep();
   }
 
-  bool raw(std::string_view& s) { return !r_.passOverEnded() && r_.line(s); }
+  bool raw(std::string_view& s) { return r_.line(s); }
   // Once the file has ended every statement fails: true, with `n` statements passed over at once as each
   // would be, so that a long layout after the end of a short file is not walked statement by statement.
   bool passOverAfterEnd(int n) {
@@ -37,24 +37,12 @@ class Lines {
     r_.failMany(n);
     return true;
   }
-  void skip(int n) {
-    if (!passOverAfterEnd(n)) r_.skipLines(n);
-  }
-  void text(std::string& t) {
-    if (!r_.passOverEnded()) r_.text(t);
-  }
-  void text(TextRef t) {
-    if (!r_.passOverEnded()) r_.text(t);
-  }
-  void int16(std::int16_t& t, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
-    if (!r_.passOverEnded()) r_.int16(t, lo, hi);
-  }
-  void int32(std::int32_t& t) {
-    if (!r_.passOverEnded()) r_.int32(t);
-  }
-  void byte(std::uint8_t& t) {
-    if (!r_.passOverEnded()) r_.byte(t);
-  }
+  void skip(int n) { r_.skipLines(n); }
+  void text(std::string& t) { r_.text(t); }
+  void text(TextRef t) { r_.text(t); }
+  void int16(std::int16_t& t, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) { r_.int16(t, lo, hi); }
+  void int32(std::int32_t& t) { r_.int32(t); }
+  void byte(std::uint8_t& t) { r_.byte(t); }
   // An empty line stands for `empty`; any other line converts as a number of T's width.
   template <typename T>
   void numberOr(T& t, T empty) {
