@@ -111,6 +111,29 @@ TEST(Actmask_universal, ArrowKeysInTheModuleListPickAsAClickDoes) {
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->title().startsWith("Baugruppe o04"));
 }
 
+// Down in a closed function list picks the next function, as a click on it does, and leaves the focus in the
+// list: a second Down picks the function after it, not the next module.
+TEST(Actmask_universal, ArrowKeysInAFunctionListKeepTheFocusThere) {
+  EditorRun r("timer", 0);  // the start function of timer 1
+  ui::Actmask_universal w(r.run.ctx);
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  child<QCheckBox>(&w, "Check1_1")->click();
+  auto* function = child<QComboBox>(&w, "Combo1_1");
+  function->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), function);
+  QTest::keyClick(function, Qt::Key_Down);
+  EXPECT_EQ(function->currentText(), "Aus");
+  EXPECT_EQ(QApplication::focusWidget(), function);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(function->currentText(), "Ein");
+  EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->title().startsWith("Baugruppe o00"));
+  child<QPushButton>(&w, "Command5")->click();
+  EXPECT_EQ(r.model().actions.timers.regSwitch.get(0, 1), 2);
+}
+
 TEST(Actmask_universal, RefusedTabsAndCancelQuestion) {
   EditorRun r("timer", 12);
   ui::Actmask_universal w(r.run.ctx);

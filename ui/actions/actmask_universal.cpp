@@ -195,7 +195,8 @@ void Actmask_universal::buildSwitchFrame() {
       if (filling_ || v < 0) return;
       session_->switchFunction(n, v);
       renderSwitch();
-      afterRowEdit();
+      // A function chosen, by the mouse or by an arrow key, leaves the focus in its list.
+      if (!rebuilding_) refreshModuleListMarks();
       highlight(0, n);
     });
     connect(text1_[u(n)], &QLineEdit::textChanged, this,
