@@ -9,6 +9,8 @@
 #include <QProxyStyle>
 #include <QSet>
 #include <QStyleFactory>
+#include <functional>
+#include <utility>
 
 namespace zav::ui {
 
@@ -21,6 +23,25 @@ bool holdsControls(const QWidget* w) {
     if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isWindow()) return true;
   return false;
 }
+
+// The line control inside a text box, which holds its text (none where Qt builds the box otherwise).
+QObject* lineControl(QLineEdit* box) {
+  for (QObject* o : box->children())
+    if (qstrcmp(o->metaObject()->className(), "QWidgetLineControl") == 0) return o;
+  return nullptr;
+}
+
+// Runs `keep` on each change of a box's text that reaches it.
+class StartKeeper : public QObject {
+  Q_OBJECT
+ public:
+  StartKeeper(QLineEdit* box, std::function<void()> keep) : QObject(box), keep_(std::move(keep)) {}
+ public slots:
+  void keep() { keep_(); }
+
+ private:
+  std::function<void()> keep_;
+};
 
 class ProgramStyle : public QProxyStyle {
  public:
@@ -44,9 +65,15 @@ class ProgramStyle : public QProxyStyle {
     if (auto* box = qobject_cast<QLineEdit*>(w); box != nullptr && !polishedBoxes_.contains(box)) {
       polishedBoxes_.insert(box);
       QObject::connect(box, &QObject::destroyed, this, [this, box] { polishedBoxes_.remove(box); });
-      QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+      const auto showStart = [box] {
         if (!box->hasFocus() && !box->isModified()) box->setCursorPosition(0);
-      });
+      };
+      // A window that fills a box with the box's signals blocked (so that its own change handler does not run)
+      // still changes the text: the line control inside the box reports every change, blocked or not.
+      if (QObject* control = lineControl(box))
+        QObject::connect(control, SIGNAL(textChanged(QString)), new StartKeeper(box, showStart), SLOT(keep()));
+      else
+        QObject::connect(box, &QLineEdit::textChanged, box, showStart);
       if (!box->hasFocus()) box->setCursorPosition(0);
     }
   }
@@ -76,3 +103,5 @@ void applyProgramLook() {
 }
 
 }  // namespace zav::ui
+
+#include "program_look.moc"

@@ -22,6 +22,8 @@
 #include "projectfile/load_project.h"
 #include "projectfile/project_writer.h"
 #include "shell_fixture.h"
+#include "text.h"
+#include "ui/text_fits.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -125,6 +127,38 @@ TEST(ActmaskMotors, G2ModuleShowsListsSlidersAndDrawingAndStoresOnOk) {
   EXPECT_EQ(m.actions.keys.regSwitch.get(6, 25, 2), 500);
   EXPECT_EQ(m.actions.keys.regSwitch.get(6, 26, 0), 0);
   EXPECT_EQ(m.actuators.switchOutputText[26], "Bitte Text eingeben");
+}
+
+// At the window's opening size the G2 view shows its longest function whole, and a name longer than its box
+// shows its start in every view, also once the view has shown another module.
+TEST(ActmaskMotors, ViewsShowTheLongestFunctionWholeAndTheStartOfLongNames) {
+  MotorEditorRun r;
+  Model& m = r.model();
+  m.actions.keys.regSwitch.set(6, 25, 0, 16);  // o03 motor 1: "Position + Lamellen anfahren"
+  m.actuators.switchModuleTechnology[4] = m.actuators.technologyList[6];
+  const std::string longName = ansi("Beleuchtung mit einem sehr langen Namen im Wohnen");
+  m.actuators.switchOutputText[2 * 8 + 0] = longName;  // switch module o02, output 0
+  m.actuators.switchOutputText[4 * 8 + 1] = longName;  // G2 module o04, motor 1
+  ui::Actmask_universal w(r.run.ctx);
+  w.show();
+  QApplication::processEvents();
+  auto* function = child<QComboBox>(&w, "Combo3_1");
+  ASSERT_EQ(function->currentText(), "Position + Lamellen anfahren");
+  std::string detail;
+  EXPECT_TRUE(TextFits(function, detail)) << detail;
+
+  child<QCheckBox>(&w, "Check_verkn")->click();  // every module listed
+  struct Shown {
+    int module;
+    const char* box;
+  };
+  for (const Shown& s : {Shown{2, "Text1_0"}, Shown{4, "Text6_1"}}) {
+    w.clickRow(s.module);
+    QApplication::processEvents();
+    auto* box = child<QLineEdit>(&w, s.box);
+    ASSERT_EQ(box->text(), ui::qs(longName)) << s.box;
+    EXPECT_TRUE(TextFits(box, detail)) << s.box << ": " << detail;
+  }
 }
 
 TEST(ActmaskMotors, DecentralActuatorRowsByTechnologyAndRoundTripThroughTheProjectFile) {

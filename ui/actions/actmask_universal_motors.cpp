@@ -148,6 +148,17 @@ void Actmask_universal::buildMotorFrame(MotorFrame f) {
       PopUpFor(f == MotorFrame::G2 ? menuMotor_ : menuDez_, more);
     });
   }
+  // Each function list is as wide as the widest function that a row of the view can offer for the event.
+  QStringList offered;
+  for (int drive = 0; drive < static_cast<int>(ActuatorsData::kDriveTypes); ++drive)
+    for (int keyFunction = -1; keyFunction <= 2; ++keyFunction)
+      if (const auto entries = MotorFunctionEntries(kind_, drive, keyFunction, f == MotorFrame::Dez))
+        for (const MotorFunctionEntry& e : *entries) offered << qs(e.text);
+  if (f == MotorFrame::Dez)
+    for (const MotorFunctionEntry& e :
+         DezSwitchFunctionEntries(ctx_.model(), kind_, ctx_.handOver.actionEditor.eventOf(kind_)))
+      offered << qs(e.text);
+  for (int k = 0; k < rows; ++k) FitWidestEntry(controls(f, k).function, offered);
   auto* clipboard = named(new QPushButton("Zwischenablage ist leer"), arrayName(n.copy, rows));
   clipboard->installEventFilter(this);
   (f == MotorFrame::G2 ? g2Clipboard_ : dezClipboard_) = clipboard;

@@ -6,7 +6,11 @@
 #include <QGridLayout>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +50,17 @@ inline void fillCombo(QComboBox* box, const std::vector<std::string>& entries) {
 inline void selectPosition(QComboBox* box, int position) {
   QSignalBlocker block(box);
   box->setCurrentIndex(position >= 0 && position < box->count() ? position : -1);
+}
+
+// Makes a list at least as wide as it needs to show the widest of `texts` whole, whatever it holds now.
+inline void FitWidestEntry(QComboBox* box, const QStringList& texts) {
+  const QFontMetrics fm(box->font());
+  int widest = 0;
+  for (const QString& t : texts) widest = std::max(widest, fm.horizontalAdvance(t));
+  QStyleOptionComboBox opt;
+  opt.initFrom(box);
+  box->setMinimumWidth(
+      box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), box).width());
 }
 
 // The rows of a view's grid stand right under their headings: the room left over goes below them, to the
