@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "support/fake_ui.h"
+#include "ui/text_fits.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -119,4 +120,27 @@ TEST(PasswordWindow, FactoryLoginFromTheSettingsIsFilledInAndWarnedAbout) {
   u.okButton()->click();
   EXPECT_TRUE(upper.fakes.ui.shown.empty());
   EXPECT_EQ(upper.login.userName, "WERK");
+}
+
+// The labels and the small frame carry their names and captions, each caption whole at the opening size.
+TEST(PasswordWindow, LabelsAndTheFactoryFrameCarryTheirNamesAndCaptions) {
+  Fixture f;
+  ui::Password w(f.login, f.link, f.fakes.services);
+  w.show();
+  const std::pair<const char*, const char*> labels[] = {
+      {"Label4", "Master:"}, {"Label1", "Benutzername:"}, {"Label2", "Passwort:"}};
+  for (const auto& [name, caption] : labels) {
+    auto* label = w.findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text(), QString::fromLatin1(caption)) << name;
+  }
+  QGroupBox* frame = w.factoryFrame();
+  EXPECT_EQ(frame->objectName(), QStringLiteral("Frame1"));
+  EXPECT_EQ(frame->title(), QStringLiteral("Frame1"));
+  std::string detail;
+  EXPECT_TRUE(TextFits(frame, detail)) << detail;
+  // It stays at the left edge, clear of the labels, between the user-name row and the password row.
+  EXPECT_LE(frame->geometry().right(), w.findChild<QLabel*>(QStringLiteral("Label1"))->x());
+  EXPECT_GE(frame->y(), w.userField()->y());
+  EXPECT_LE(frame->geometry().bottom(), w.passwordField()->geometry().bottom());
 }

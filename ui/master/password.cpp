@@ -3,7 +3,7 @@
 #include <functional>
 
 #include <QApplication>
-#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -49,6 +49,7 @@ Password::Password(MasterLoginState& login, const MasterLink& link, Services& se
   setFixedSize(px(8115), px(3045));
 
   auto* label4 = new QLabel(QStringLiteral("Master:"), this);
+  label4->setObjectName(QStringLiteral("Label4"));
   label4->setGeometry(px(840), px(240), px(1500), px(300));
   label3_ = new QLabel(this);
   label3_->setObjectName(QStringLiteral("Label3"));
@@ -56,20 +57,23 @@ Password::Password(MasterLoginState& login, const MasterLink& link, Services& se
   label3_->setGeometry(px(2400), px(240), px(4200), px(300));
 
   auto* label1 = new QLabel(QStringLiteral("Benutzername:"), this);
+  label1->setObjectName(QStringLiteral("Label1"));
   label1->setGeometry(px(840), px(780), px(1500), px(300));
   text1_ = new QLineEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setMaxLength(30);
   text1_->setGeometry(px(2400), px(720), px(3600), px(345));
 
-  auto* frame = new ClickFrame(this);  // fills in the factory login when clicked
+  // The small frame at the left edge between the two fields fills in the factory login when clicked. It is
+  // as wide as its caption needs, short of the labels of the fields.
+  auto* frame = new ClickGroupBox(QStringLiteral("Frame1"), this);
   frame->setObjectName(QStringLiteral("Frame1"));
-  frame->setFrameShape(QFrame::Box);
-  frame->setGeometry(px(120), px(1020), px(495), px(375));
+  frame->setGeometry(px(120), px(1020), px(690), px(375));
   frame->onClick = [this] { frame1Click(); };
   frame1_ = frame;
 
   auto* label2 = new QLabel(QStringLiteral("Passwort:"), this);
+  label2->setObjectName(QStringLiteral("Label2"));
   label2->setGeometry(px(840), px(1320), px(1500), px(300));
   text2_ = new QLineEdit(this);
   text2_->setObjectName(QStringLiteral("Text2"));

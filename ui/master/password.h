@@ -5,7 +5,7 @@
 #include "master/master_link.h"
 #include "platform/services.h"
 
-class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +22,7 @@ class Password : public Window {
   QLineEdit* passwordField() const { return text2_; }
   QPushButton* okButton() const { return command5_; }
   QPushButton* cancelButton() const { return command4_; }
-  QFrame* factoryFrame() const { return frame1_; }
+  QGroupBox* factoryFrame() const { return frame1_; }
   QLabel* masterLabel() const { return label3_; }
 
  protected:
@@ -40,7 +40,7 @@ class Password : public Window {
   QLabel* label3_;
   QLineEdit* text1_;
   QLineEdit* text2_;
-  QFrame* frame1_;
+  QGroupBox* frame1_;
   QPushButton* command1_;
   QPushButton* command4_;
   QPushButton* command5_;

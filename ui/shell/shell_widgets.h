@@ -1,6 +1,7 @@
 #pragma once
 // Small widgets of the shell windows.
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <functional>
@@ -63,17 +64,30 @@ class ClickLabel : public QLabel {
   }
 };
 
-// A frame that reacts to a left click (colour fields, small picture frames).
-class ClickFrame : public QFrame {
+// A control that reacts to a left click released over it.
+template <class Base>
+class LeftClickable : public Base {
  public:
-  using QFrame::QFrame;
+  using Base::Base;
   std::function<void()> onClick;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
-    QFrame::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()) && onClick) onClick();
+    Base::mouseReleaseEvent(e);
   }
+};
+
+// A frame that reacts to a left click (colour fields, small picture frames).
+class ClickFrame : public LeftClickable<QFrame> {
+ public:
+  using LeftClickable<QFrame>::LeftClickable;
+};
+
+// A frame with a caption that reacts to a left click.
+class ClickGroupBox : public LeftClickable<QGroupBox> {
+ public:
+  using LeftClickable<QGroupBox>::LeftClickable;
 };
 
 }  // namespace zav::ui
