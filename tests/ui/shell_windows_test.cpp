@@ -405,10 +405,11 @@ TEST(Shell, GreetingTextsAndHover) {
   ProgramRun run(store);
   ui::Gruss gruss(run.ctx);
   auto shownNow = [&](const char* name) { return !child<QWidget>(&gruss, name)->isHidden(); };
+  // The load hides the two texts and the notice only: "Verbergen" stands beside the buttons from the start.
   EXPECT_FALSE(shownNow("Text1"));
   EXPECT_FALSE(shownNow("Text4"));
   EXPECT_FALSE(shownNow("Label5"));
-  EXPECT_FALSE(shownNow("Command3"));
+  EXPECT_TRUE(shownNow("Command3"));
   EXPECT_EQ(child<QLabel>(&gruss, "Label2")->text(), QStringLiteral("03.02.2022"));
   click(&gruss, "Command2");
   EXPECT_TRUE(shownNow("Text1"));

@@ -105,7 +105,6 @@ Gruss::Gruss(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   command3_ = new QPushButton(QStringLiteral("Verbergen"), frame2_);
   command3_->setObjectName(QStringLiteral("Command3"));
   connect(command3_, &QPushButton::clicked, this, [this] { showText(0); });
-  command3_->setVisible(false);
   auto* row = new QHBoxLayout;
   row->addWidget(ok);
   row->addWidget(quitButton);
