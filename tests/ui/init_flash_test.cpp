@@ -79,6 +79,9 @@ TEST(ProgressForm, CountsDownTheWaitAndOnlyThenLetsItselfBeClosed) {
   NewProject(*m);
   std::int16_t count = 0;
   ui::Progress_Form form(count, *m, ui, 0);
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
   EXPECT_EQ(count, 3);
   EXPECT_EQ(form.label1()->text(), QStringLiteral("Neustart Master 3 Sekunden ..."));
   EXPECT_FALSE(form.closeButton()->isEnabled());
@@ -93,6 +96,12 @@ TEST(ProgressForm, CountsDownTheWaitAndOnlyThenLetsItselfBeClosed) {
   EXPECT_TRUE(form.closeButton()->isEnabled());
   EXPECT_EQ(ui.busyOn, 1);
   EXPECT_EQ(ui.busyOff, 1);
+  // The close button, enabled at last, takes the focus: Enter closes the window.
+  EXPECT_EQ(QApplication::focusWidget(), form.closeButton());
+  QWidget* focus = QApplication::focusWidget();
+  pressKey(focus != nullptr ? focus : &form, Qt::Key_Return);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), QDialog::Accepted);
 
   m->actions.clocks.regSwitch.set(3, 7, 0, 14);
   std::int16_t afterReset = 270;

@@ -81,6 +81,8 @@ void Progress_Form::tick() {
     timer1_->stop();
     setColour(kDone);
     command2_->setEnabled(true);
+    // The only control that takes the focus: Enter or Space closes the window from here.
+    command2_->setFocus();
     label1_->setText(QStringLiteral("Fertig!"));
     done_ = true;
     restorePointer();
