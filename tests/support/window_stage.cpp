@@ -3,11 +3,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QTabBar>
 
+#include "actions/actmask_universal.h"
+#include "actuators/actmask_init.h"
 #include "inputs/einmask8.h"
 #include "legacy/einmask.h"
 #include "shell/haupt.h"
@@ -125,6 +130,104 @@ std::vector<StagedState> inputEditorStates() {
   };
 }
 
+// The action editor on the tab of `tag`, as a click on the tab shows it.
+ui::Actmask_universal* actionEditor(QWidget& w, int tag) {
+  auto* editor = dynamic_cast<ui::Actmask_universal*>(&w);
+  if (editor == nullptr) return nullptr;
+  editor->clickTab(tag);
+  QApplication::processEvents();
+  return editor;
+}
+
+// The first `rows` rows of an action editor's view each enabled by a click on their box `enable` (where it is
+// not ticked yet) and given the last entry of their function list `function`, as the user picks it.
+bool pickLastFunctions(QWidget& w, const char* enable, const char* function, int rows) {
+  for (int k = 0; k < rows; ++k) {
+    auto* box = w.findChild<QCheckBox*>(QStringLiteral("%1_%2").arg(QLatin1String(enable)).arg(k));
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("%1_%2").arg(QLatin1String(function)).arg(k));
+    if (box == nullptr || list == nullptr) return false;
+    if (!box->isChecked()) box->click();
+    list->setCurrentIndex(list->count() - 1);
+    QApplication::processEvents();
+  }
+  return true;
+}
+
+// The action editor on the tab of `tag` showing its module `module`, picked in the list of every module.
+ui::Actmask_universal* actionModule(QWidget& w, int tag, int module) {
+  ui::Actmask_universal* editor = actionEditor(w, tag);
+  auto* filter = w.findChild<QCheckBox*>(QStringLiteral("Check_verkn"));
+  if (editor == nullptr || filter == nullptr) return nullptr;
+  if (filter->isChecked()) filter->click();
+  editor->clickRow(module);
+  QApplication::processEvents();
+  return editor;
+}
+
+// The four channels of the dimmer view enabled, each with a brightness and the last tempo.
+bool dimmerChannels(QWidget& w) {
+  if (actionEditor(w, kTabDimmer) == nullptr) return false;
+  for (int k = 0; k < 4; ++k) {
+    auto* box = w.findChild<QCheckBox*>(QStringLiteral("Check2_%1").arg(k));
+    auto* slider = w.findChild<QSlider*>(QStringLiteral("Slider1_%1").arg(k));
+    auto* tempo = w.findChild<QComboBox*>(QStringLiteral("Tempo_%1").arg(k));
+    if (box == nullptr || slider == nullptr || tempo == nullptr) return false;
+    if (!box->isChecked()) box->click();
+    slider->setValue(80);
+    tempo->setCurrentIndex(tempo->count() - 1);
+    QApplication::processEvents();
+  }
+  return true;
+}
+
+// The action editor's views, each with the functions of its rows chosen so that its lists and sliders show.
+std::vector<StagedState> actionEditorStates() {
+  return {
+      {"Schaltaktoren", [](QWidget& w) { return actionEditor(w, kTabReg) != nullptr && click(w, "Command3"); }},
+      // A G2 module with two lamella drives: both sliders and the longest functions.
+      {"G2-Motoren",
+       [](QWidget& w) {
+         return actionModule(w, kTabReg, 6) != nullptr && pickLastFunctions(w, "Check3", "Combo3", 4);
+       }},
+      {"Dimmer", [](QWidget& w) { return dimmerChannels(w); }},
+      {"Timer", [](QWidget& w) { return actionEditor(w, kTabTimer) != nullptr; }},
+      {"Funktionsmodule", [](QWidget& w) { return actionEditor(w, kTabFunctionModule) != nullptr; }},
+      {"Audiogeraete", [](QWidget& w) { return actionEditor(w, kTabAudio) != nullptr; }},
+      {"Schaltuhrauswahl", [](QWidget& w) { return actionEditor(w, kTabClockSelection) != nullptr; }},
+      // The built-in actuator of the first push-button, two motor outputs.
+      {"DEZ",
+       [](QWidget& w) {
+         return actionModule(w, kTabDez, 0) != nullptr && pickLastFunctions(w, "Check4", "Combo4", 2);
+       }},
+  };
+}
+
+// The actuator properties on the tab of `kind`, showing its actuator `number` (a list entry's number text).
+ui::Actmask_init* actuatorShown(QWidget& w, ActuatorTabKind kind, const char* number) {
+  auto* window = dynamic_cast<ui::Actmask_init*>(&w);
+  if (window == nullptr) return nullptr;
+  window->selectTabKind(kind);
+  window->clickListEntry(QLatin1String(number));
+  QApplication::processEvents();
+  return window;
+}
+
+// The actuator properties' views of the other kinds and technologies, and the motor parameter editor.
+std::vector<StagedState> actuatorStates() {
+  return {
+      {"G2-Motoren", [](QWidget& w) { return actuatorShown(w, ActuatorTabKind::RegSwitch, "06") != nullptr; }},
+      {"Motor-Parameter",
+       [](QWidget& w) {
+         ui::Actmask_init* window = actuatorShown(w, ActuatorTabKind::RegSwitch, "06");
+         if (window == nullptr) return false;
+         window->openMotorEditor(false, 0);
+         return true;
+       }},
+      {"Dimmer", [](QWidget& w) { return actuatorShown(w, ActuatorTabKind::RegDimmer, "00") != nullptr; }},
+      {"DEZ", [](QWidget& w) { return actuatorShown(w, ActuatorTabKind::Dez, "000") != nullptr; }},
+  };
+}
+
 }  // namespace
 
 void StageLogin::askLogin(MasterLoginState& login, const MasterLink&) {
@@ -168,6 +271,9 @@ void StageProgram(ui::AppContext& ctx, const StageMaster& master, StageLogin& lo
   ctx.handOver.actionEditor.currentClockEntry = 1;
   ctx.handOver.actionEditor.title = m.functions.clockEntryText[1];
   ctx.handOver.astroTimeText = m.functions.clockEntryTimeText[1];
+  // The action editor on the first key event: the widest lists, and actions on every tab.
+  ctx.handOver.actionEditor.mode = "tasten";
+  ctx.handOver.actionEditor.currentKeyEvent = 0;
   ctx.live.blinkMs = ctx.live.refreshMs = ctx.live.selfCloseMs = 3600 * 1000;
 }
 
@@ -197,6 +303,10 @@ std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name
 std::vector<StagedState> StagedStates(const std::string& window) {
   std::vector<StagedState> states;
   if (window == "Einmask8") states = inputEditorStates();
+  if (window == "Actmask_universal") states = actionEditorStates();
+  if (window == "Actmask_init") states = actuatorStates();
+  // The test conditions of the first weather function, opened by their button.
+  if (window == "Wetterlogik") states = {{"Pruefbedingungen", [](QWidget& w) { return click(w, "Command2"); }}};
   if (window == "Enocean_Definition")
     states = {{"Sender-empfangen", [](QWidget& w) { return click(w, "Command10"); }},
               {"Protokoll",

@@ -38,6 +38,7 @@
 #include "support/window_stage.h"
 #include "ui/text_fits.h"
 #include "shell_fixture.h"
+#include "window_check_support.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -59,14 +60,8 @@ const char* faultName(Fault f) {
   return "";
 }
 
-// A fault the check passes over: in `window` (in every state, or in one: "Window (State)"), at `control` ("*":
-// every control of the window).
-struct Exception {
-  const char* window;
-  const char* control;
-  Fault fault;
-  const char* reason;
-};
+// A fault the check passes over.
+using Exception = CheckException<Fault>;
 
 // Controls that hide or clip a text, or lie over others, on purpose.
 const std::vector<Exception> kDeliberate = {
@@ -139,20 +134,6 @@ void collect(QWidget* parent, bool shown, std::vector<Control>& out) {
   }
 }
 
-QString shownText(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-  return {};
-}
-
-// The control's name as the window names it; a control without a name by its kind and text.
-std::string nameOf(const QWidget* w) {
-  if (!w->objectName().isEmpty()) return w->objectName().toStdString();
-  return std::string(w->metaObject()->className()) + " \"" + shownText(w).left(30).toStdString() + "\"";
-}
-
 // ---- Panels that paint their background ----
 
 bool panel(const QWidget* w) {
@@ -202,66 +183,6 @@ bool textBox(const QWidget* w) {
     return true;
   return qobject_cast<const QLineEdit*>(w) != nullptr;
 }
-
-// Records what a key press set off: buttons clicked, windows shown, boxes, dialogs, requests.
-class ActionRecorder : public QObject {
- public:
-  explicit ActionRecorder(QWidget* window) : window_(window) {
-    qApp->installEventFilter(this);
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-      connect(b, &QAbstractButton::clicked, this, [this, b] { acts.push_back("clicks " + nameOf(b)); });
-  }
-  ~ActionRecorder() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::Show) return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w == nullptr || !w->isWindow() || w == window_ || w->windowType() == Qt::ToolTip) return false;
-    acts.push_back("opens " + std::string(w->metaObject()->className()) + " " + w->objectName().toStdString());
-    QPointer<QWidget> shown(w);
-    QTimer::singleShot(0, this, [shown] {
-      if (shown) shown->hide();
-    });
-    return false;
-  }
-  std::vector<std::string> acts;
-
- private:
-  QWidget* window_;
-};
-
-struct RecordingFileDialogs : FileDialogs {
-  std::optional<std::string> saveAs(const std::string&, const std::string&, const std::string&) override {
-    ++shown;
-    return std::nullopt;
-  }
-  OpenChoice open(const std::string&, const std::string&) override {
-    ++shown;
-    return {};
-  }
-  int shown = 0;
-};
-
-// One program run for one window: every outside service records what the window asks of it.
-struct WindowRun {
-  explicit WindowRun(const StageMaster& master)
-      : ctx(std::make_unique<MemorySettingsStore>(), std::make_unique<ScriptedQtUi>(fake)) {
-    fake.allowAnyBox();
-    ctx.setFileDialogs(dialogs);
-    ctx.setDesktop(desktop);
-    ctx.setNetworkAdapters(adapters);
-    StageProgram(ctx, master, login);
-  }
-  int outsideActs() const {
-    return static_cast<int>(fake.shown.size() + desktop.urls.size()) + desktop.adapterReports + dialogs.shown +
-           login.calls;
-  }
-  FakeUi fake;
-  RecordingFileDialogs dialogs;
-  RecordingDesktop desktop;
-  ScriptedAdapters adapters;
-  StageLogin login;
-  ui::AppContext ctx;
-};
 
 void pressKeys(const std::string& window, QWidget* w, QWidget* box, WindowRun& run, StageMaster& master,
                std::vector<Finding>& out) {
@@ -339,12 +260,6 @@ std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun&
   return out;
 }
 
-// `shown`: the window with the state it is looked at in.
-bool matches(const Exception& e, const Finding& f, const std::string& shown) {
-  return (f.window == e.window || shown == e.window) && f.fault == e.fault &&
-         (std::string(e.control) == "*" || f.control == e.control);
-}
-
 }  // namespace
 
 TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterAndEscWithoutActing) {
@@ -353,42 +268,12 @@ TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterAndEscWithoutActing)
       << "the program's font is not installed (scripts/deps.sh)";
   StageMaster master;
   ASSERT_TRUE(master.started());
-  std::vector<std::string> names;
-  {
-    WindowRun run(master);
-    names = StagedWindowNames(run.ctx);
-  }
-  std::set<const Exception*> used;
-  // Each window freshly opened, as it opens and in each later state its staging brings it to.
-  const auto check = [&](const std::string& name, const StagedState* state) {
-    const std::string shown = state ? name + " (" + state->name + ")" : name;
-    SCOPED_TRACE(shown);
-    WindowRun run(master);
-    std::unique_ptr<QWidget> w = OpenStaged(run.ctx, name);
-    ASSERT_NE(w, nullptr) << name << " does not open on the filled project";
-    w->activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(state == nullptr || state->enter(*w)) << shown << " is not reached";
-    QApplication::processEvents();
-    for (const Finding& f : checkWindow(name, w.get(), run, master)) {
-      const Exception* excused = nullptr;
-      for (const auto* table : {&kDeliberate, &kNotYetMended})
-        for (const Exception& e : *table)
-          if (matches(e, f, shown)) excused = &e;
-      if (excused != nullptr) {
-        used.insert(excused);
-        continue;
-      }
-      ADD_FAILURE() << shown << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
-    }
-    w->hide();
-  };
-  for (const std::string& name : names) {
-    check(name, nullptr);
-    for (const StagedState& state : StagedStates(name)) check(name, &state);
-  }
-  for (const auto* table : {&kDeliberate, &kNotYetMended})
-    for (const Exception& e : *table)
-      if (used.count(&e) == 0)
-        ADD_FAILURE() << "exception no longer needed: " << e.window << " " << e.control << " " << faultName(e.fault);
+  Excusals<Fault> excusals({&kDeliberate, &kNotYetMended});
+  LookAtStagedWindows(master, [&](WindowRun& run, QWidget& w, const std::string& name, const std::string& shown) {
+    for (const Finding& f : checkWindow(name, &w, run, master))
+      if (!excusals.excuse(name, shown, f.control, f.fault))
+        ADD_FAILURE() << shown << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
+  });
+  for (const Exception* e : excusals.unused())
+    ADD_FAILURE() << "exception no longer needed: " << e->window << " " << e->control << " " << faultName(e->fault);
 }
