@@ -1,6 +1,7 @@
 #pragma once
 // What the window checks share: the control's name as a finding names it, the recorder of what a key set off,
-// and one program run for one window with every outside service recording what the window asks of it.
+// one program run for one window with every outside service recording what the window asks of it, the walk
+// over every registered window and its staged states, and the tables of the findings a check passes over.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -8,8 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
