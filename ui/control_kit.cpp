@@ -38,7 +38,9 @@ void ShowLimitedText(QLineEdit* box, const QString& text, int typingLimit) {
   // Widened before the text changes, so that the text shown so far is never cut on the way.
   box->setMaxLength(std::max(box->maxLength(), whole));
   box->setText(text);
+  // A new limit puts the text in again, with the caret at its end: the box shows the text's start all the same.
   box->setMaxLength(std::max(typingLimit, whole));
+  if (!box->hasFocus()) box->setCursorPosition(0);
 }
 
 void PopUpFor(QMenu* menu, const QWidget* button) {

@@ -130,13 +130,15 @@ TEST(ActmaskMotors, G2ModuleShowsListsSlidersAndDrawingAndStoresOnOk) {
 }
 
 // At the window's opening size the G2 view shows its longest function whole, and a name longer than its box
-// shows its start in every view, also once the view has shown another module.
+// shows its start in every view, also once the view has shown another module; a name longer than the typing
+// limit is shown whole.
 TEST(ActmaskMotors, ViewsShowTheLongestFunctionWholeAndTheStartOfLongNames) {
   MotorEditorRun r;
   Model& m = r.model();
   m.actions.keys.regSwitch.set(6, 25, 0, 16);  // o03 motor 1: "Position + Lamellen anfahren"
   m.actuators.switchModuleTechnology[4] = m.actuators.technologyList[6];
-  const std::string longName = ansi("Beleuchtung mit einem sehr langen Namen im Wohnen");
+  // Longer than the 50 characters that the user may type: shown whole all the same.
+  const std::string longName = ansi("Beleuchtung mit einem sehr langen Namen im Wohnen und im Essbereich");
   m.actuators.switchOutputText[2 * 8 + 0] = longName;  // switch module o02, output 0
   m.actuators.switchOutputText[4 * 8 + 1] = longName;  // G2 module o04, motor 1
   ui::Actmask_universal w(r.run.ctx);

@@ -46,6 +46,10 @@ constexpr ActionEditorSession::DimmerOption kToggleOptions[] = {
     ActionEditorSession::DimmerOption::Um, ActionEditorSession::DimmerOption::Mem,
     ActionEditorSession::DimmerOption::Up, ActionEditorSession::DimmerOption::Down};
 
+// What the user may type into the name of a switch output or a dimmer channel; a longer name of the project
+// is shown whole.
+constexpr int kNameTyping = 50;
+
 }  // namespace
 
 Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
@@ -171,7 +175,7 @@ void Actmask_universal::buildSwitchFrame() {
   for (int n = 0; n < 8; ++n) {
     check1_[u(n)] = named(new QCheckBox, arrayName("Check1", n));
     text1_[u(n)] = named(new QLineEdit, arrayName("Text1", n));
-    text1_[u(n)]->setMaxLength(50);
+    text1_[u(n)]->setMaxLength(kNameTyping);
     combo1_[u(n)] = named(new QComboBox, arrayName("Combo1", n));
     text40_[u(n)] = named(new QLineEdit, arrayName("Text40", n));
     text40_[u(n)]->setReadOnly(true);
@@ -271,7 +275,7 @@ void Actmask_universal::buildDimmerFrame() {
   for (int k = 0; k < 4; ++k) {
     check2_[u(k)] = named(new QCheckBox, arrayName("Check2", k));
     dimName_[u(k)] = named(new QLineEdit, arrayName("ausgangsbez_dimmer", k));
-    dimName_[u(k)]->setMaxLength(50);
+    dimName_[u(k)]->setMaxLength(kNameTyping);
     slider1_[u(k)] = named(new QSlider(Qt::Horizontal), arrayName("Slider1", k));
     slider1_[u(k)]->setRange(0, 100);
     intens_[u(k)] = named(new QLineEdit, arrayName("Intens", k));
@@ -1026,7 +1030,8 @@ void Actmask_universal::renderSwitch() {
     const int s = m * 8 + n;
     QSignalBlocker b1(check1_[u(n)]), b2(text1_[u(n)]), b3(combo1_[u(n)]);
     check1_[u(n)]->setText(qs(SwitchOutputLabel(s)));
-    if (text1_[u(n)]->text() != qs(session_->switchShownNames[u(n)])) text1_[u(n)]->setText(qs(session_->switchShownNames[u(n)]));
+    if (const QString name = qs(session_->switchShownNames[u(n)]); text1_[u(n)]->text() != name)
+      ShowLimitedText(text1_[u(n)], name, kNameTyping);
     setBackground(text40_[u(n)], names.switchColour[u(s)]);
     text40_[u(n)]->setText(qs(names.switchTag[u(s)]));
     text40_[u(n)]->setToolTip(qs(names.switchTag[u(s)]));
@@ -1081,7 +1086,8 @@ void Actmask_universal::renderDimmer() {
     const int c = m * 4 + k;
     QSignalBlocker b1(check2_[u(k)]), b2(dimName_[u(k)]), b3(slider1_[u(k)]);
     check2_[u(k)]->setText(qs(DimmerChannelLabel(c)));
-    if (dimName_[u(k)]->text() != qs(session_->dimmerShownNames[u(k)])) dimName_[u(k)]->setText(qs(session_->dimmerShownNames[u(k)]));
+    if (const QString name = qs(session_->dimmerShownNames[u(k)]); dimName_[u(k)]->text() != name)
+      ShowLimitedText(dimName_[u(k)], name, kNameTyping);
     setBackground(text41_[u(k)], names.dimmerColour[u(c)]);
     text41_[u(k)]->setText(qs(names.dimmerTag[u(c)]));
     text41_[u(k)]->setToolTip(qs(names.dimmerTag[u(c)]));
