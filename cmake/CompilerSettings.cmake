@@ -24,6 +24,10 @@ if(ZAV_SANITIZE)
   # Line tables only (-g1): the reports name file and line, and the build takes a fifth less.
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
   add_link_options(-fsanitize=address,undefined)
+  # The test programs are linked at a fixed address: every check site of UBSan keeps the address of its source
+  # location, two million of them in an unoptimised test program, which a position-independent program would
+  # relocate at every start (half a second of each of the several hundred test processes).
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
   # Text tables move their buffer on every write, so that a view held across a write is caught.
   add_compile_definitions(ZAV_TEXT_TABLE_CHECKS)
 endif()
@@ -65,4 +69,21 @@ endfunction()
 function(zav_test_program target)
   zav_target(${target})
   target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
+# The window library and the test programs are compiled as unity builds: their files include the same heavy
+# headers (Qt Widgets, GoogleTest, the model), and parsing them once for a batch of files instead of once a file
+# takes most of their build time away. Names private to a file are kept unique within each of these targets, so
+# that any batching compiles.
+option(ZAV_UNITY_BUILD "Compile the window library and the test programs in batches of files" ON)
+set(ZAV_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build (0: the whole target in one)")
+function(zav_unity target)
+  if(ZAV_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZAV_UNITY_BATCH_SIZE})
+    # A batch includes its files into one, so GCC takes a fixture of a file's anonymous namespace, used by the
+    # tests of that same file, for a type of another file.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
 endfunction()

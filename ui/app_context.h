@@ -165,4 +165,10 @@ class AppContext {
 // The whole program: start-up, the main window, the event loop and shut-down.
 int runProgram(int argc, char** argv);
 
+// The maker of a window that every context can build: the window class's constructor (context, parent).
+template <class W>
+std::unique_ptr<QDialog> MakeWindow(AppContext& c, QWidget* parent) {
+  return std::make_unique<W>(c, parent);
+}
+
 }  // namespace zav::ui

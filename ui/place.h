@@ -26,7 +26,14 @@ inline void ShowRowMarker(QWidget* marker, const QWidget* row) {
   marker->show();
 }
 
-// A control's plain name.
+// A control's plain name; a new control given its window name; the name "<name>_<k>" of element k of a control
+// array.
 inline QString named(const char* name) { return QString::fromLatin1(name); }
+template <class W>
+W* named(W* w, const QString& name) {
+  w->setObjectName(name);
+  return w;
+}
+inline QString indexed(const char* name, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(k); }
 
 }  // namespace zav::ui

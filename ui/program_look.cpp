@@ -102,6 +102,15 @@ void applyProgramLook() {
   QApplication::setFont(font);
 }
 
+void setBold(QWidget* w, bool bold) {
+  QFont f = w->font();
+  if (f.bold() == bold) return;
+  f.setBold(bold);
+  w->setFont(f);
+}
+
+bool isBold(const QWidget* w) { return w->font().bold(); }
+
 }  // namespace zav::ui
 
 #include "program_look.moc"

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+class QWidget;
+
 namespace zav::ui {
 
 // The windows are laid out in twips (15 to a pixel) for a narrow system font of 8 points at 96 dots per inch.
@@ -16,6 +18,10 @@ inline constexpr int kProgramFontPoints = 8;
 // wide for one line wraps at its blanks onto further lines where the room is high enough for two, as the
 // windows' captions always did. Returns the drawing flags.
 int CaptionFlags(const QFontMetrics& fm, const QRect& room, int flags, const QString& text);
+
+// Bold or regular type of a control.
+void setBold(QWidget* w, bool bold);
+bool isBold(const QWidget* w);
 
 // The German locale (for everything a window shows), the program's font and style for the running QApplication.
 void applyProgramLook();

@@ -3,6 +3,8 @@
 
 namespace zav::ui {
 
-constexpr int px(int twips) { return twips / 15; }
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips) { return twips / kTwipsPerPixel; }
 
 }  // namespace zav::ui

@@ -9,7 +9,6 @@ namespace zav {
 
 namespace {
 
-std::size_t u(int v) { return static_cast<std::size_t>(v); }
 
 int targetCount(int tag) {
   switch (tag) {
@@ -31,18 +30,18 @@ bool TargetHasAction(const ActionEditorBuffers& b, int tag, int index) {
   switch (tag) {
     case kTabReg:
       for (int k = 0; k < 8; ++k)
-        if (b.regSwitch[0][u(index * 8 + k)] != 0) return true;
+        if (b.regSwitch[0][ix(index * 8 + k)] != 0) return true;
       return false;
     case kTabDimmer:
       for (int k = 0; k < 4; ++k)
         for (int p = 0; p < 4; ++p)
-          if (b.dimmer[u(p)][u(index * 4 + k)] != 0) return true;
+          if (b.dimmer[ix(p)][ix(index * 4 + k)] != 0) return true;
       return false;
-    case kTabTimer: return b.timer[u(index)] != 0;
-    case kTabFunctionModule: return b.functionModule[u(index)] != 0;
-    case kTabAudio: return b.audio[u(index)] != 0;
-    case kTabClockSelection: return b.clockSelection[u(index)] != 0;
-    case kTabDez: return b.dezSwitch[0][u(index * 2)] != 0 || b.dezSwitch[0][u(index * 2 + 1)] != 0;
+    case kTabTimer: return b.timer[ix(index)] != 0;
+    case kTabFunctionModule: return b.functionModule[ix(index)] != 0;
+    case kTabAudio: return b.audio[ix(index)] != 0;
+    case kTabClockSelection: return b.clockSelection[ix(index)] != 0;
+    case kTabDez: return b.dezSwitch[0][ix(index * 2)] != 0 || b.dezSwitch[0][ix(index * 2 + 1)] != 0;
     default: return false;
   }
 }
@@ -52,8 +51,8 @@ TabMarks MarkTabsWithActions(const ActionEditorBuffers& b) {
   for (int tag = 1; tag <= 7; ++tag)
     for (int i = targetCount(tag) - 1; i >= 0; --i)
       if (TargetHasAction(b, tag, i)) {
-        marks.hasActions[u(tag)] = true;
-        if (tag != kTabAudio && tag != kTabClockSelection) marks.firstLinked[u(tag)] = i;
+        marks.hasActions[ix(tag)] = true;
+        if (tag != kTabAudio && tag != kTabClockSelection) marks.firstLinked[ix(tag)] = i;
       }
   return marks;
 }
@@ -61,19 +60,19 @@ TabMarks MarkTabsWithActions(const ActionEditorBuffers& b) {
 std::vector<int> DezActuatorAddresses(const Model& m) {
   std::array<bool, 256> carried{};
   for (int slot = 0; slot < kSlots; ++slot) {
-    if (m.inputs.slotButtonGeneration[u(slot)] != 3) continue;
+    if (m.inputs.slotButtonGeneration[ix(slot)] != 3) continue;
     // A slot whose address is empty or not a number carries no actuator.
-    if (auto a = ParseWholeNumber(m.inputs.slotAddress[u(slot)], 0, 255)) carried[u(static_cast<int>(*a))] = true;
+    if (auto a = ParseWholeNumber(m.inputs.slotAddress[ix(slot)], 0, 255)) carried[ix(static_cast<int>(*a))] = true;
   }
   std::vector<int> out;
   for (int a = 0; a < 256; ++a)
-    if (carried[u(a)]) out.push_back(a);
+    if (carried[ix(a)]) out.push_back(a);
   return out;
 }
 
 bool HasDezActuators(const Model& m) {
   for (int slot = 0; slot < kSlots; ++slot)
-    if (m.inputs.slotButtonGeneration[u(slot)] == 3) return true;
+    if (m.inputs.slotButtonGeneration[ix(slot)] == 3) return true;
   return false;
 }
 
@@ -111,7 +110,7 @@ std::vector<ModuleListRow> ModuleListRows(const Model& m, const ActionEditorData
     r.number = i;
     r.linked = TargetHasAction(d.buffers, tag, i);
     if (any && onlyLinked && !r.linked) continue;
-    const std::size_t k = u(i);
+    const std::size_t k = ix(i);
     switch (tag) {
       case kTabReg:
         r.columns = {PadTwoDigits(i), a.switchModuleSite[k], TechnologyName(a.switchModuleTechnology[k])};
@@ -124,14 +123,14 @@ std::vector<ModuleListRow> ModuleListRows(const Model& m, const ActionEditorData
         const auto& e = TimerActionEntries();
         const auto code = d.buffers.timer[k];
         r.columns = {PadTwoDigits(i), d.names.timerName[k],
-                     code >= 0 && u(code) < e.size() ? e[u(code)] : std::string()};
+                     code >= 0 && ix(code) < e.size() ? e[ix(code)] : std::string()};
         break;
       }
       case kTabFunctionModule: {
         const auto& e = FunctionModuleActionEntries();
         const auto code = d.buffers.functionModule[k];
         r.columns = {PadTwoDigits(i), d.names.functionModuleDescription[k],
-                     code >= 0 && u(code) < e.size() ? e[u(code)] : std::string()};
+                     code >= 0 && ix(code) < e.size() ? e[ix(code)] : std::string()};
         break;
       }
       case kTabDez:

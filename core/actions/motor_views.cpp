@@ -14,14 +14,13 @@ namespace zav {
 
 namespace {
 
-std::size_t u(int v) { return static_cast<std::size_t>(v); }
 
 }  // namespace
 
 MotorViews::MotorViews(ActionEditorSession& s) : s_(s) {}
 
-MotorRow& MotorViews::row(MotorFrame f, int k) { return f == MotorFrame::G2 ? g2[u(k)] : dez[u(k)]; }
-const MotorRow& MotorViews::row(MotorFrame f, int k) const { return f == MotorFrame::G2 ? g2[u(k)] : dez[u(k)]; }
+MotorRow& MotorViews::row(MotorFrame f, int k) { return f == MotorFrame::G2 ? g2[ix(k)] : dez[ix(k)]; }
+const MotorRow& MotorViews::row(MotorFrame f, int k) const { return f == MotorFrame::G2 ? g2[ix(k)] : dez[ix(k)]; }
 
 int MotorViews::output(MotorFrame f, int k) const {
   if (k < 0 || k >= rowCount(f)) return -1;
@@ -51,7 +50,7 @@ int MotorViews::driveCode(MotorFrame f, int k) const { return MotorDriveCode(par
 
 std::string MotorViews::driveType(MotorFrame f, int k) const {
   const int o = output(f, k);
-  return o < 0 ? std::string() : std::string(std::string_view(parameters(f).driveType[u(o)]));
+  return o < 0 ? std::string() : std::string(std::string_view(parameters(f).driveType[ix(o)]));
 }
 
 std::string MotorViews::rowLabel(MotorFrame f, int k) const {
@@ -63,12 +62,12 @@ std::string MotorViews::lockSummary(MotorFrame f, int k) const { return MotorLoc
 
 std::int16_t& MotorViews::plane(MotorFrame f, int p, int k) {
   auto& planes = f == MotorFrame::G2 ? s_.buffers().regSwitch : s_.buffers().dezSwitch;
-  return planes[u(p)][u(output(f, k))];
+  return planes[ix(p)][ix(output(f, k))];
 }
 
 std::string& MotorViews::workingName(MotorFrame f, int k) {
   auto& names = f == MotorFrame::G2 ? s_.names().switchText : s_.names().dezText;
-  return names[u(output(f, k))];
+  return names[ix(output(f, k))];
 }
 
 void MotorViews::name(MotorFrame f, int k, std::string_view text) {
@@ -107,7 +106,7 @@ int MotorViews::showG2Module() {
   int prompted = -1;
   for (int k = 0; k < 4; ++k) {
     const bool tick = plane(MotorFrame::G2, 0, k) != 0;
-    if (tick != g2[u(k)].ticked && enableRule(MotorFrame::G2, k, tick) && prompted < 0) prompted = k;
+    if (tick != g2[ix(k)].ticked && enableRule(MotorFrame::G2, k, tick) && prompted < 0) prompted = k;
     fillFunctions(MotorFrame::G2, k);
   }
   return prompted;
@@ -120,7 +119,7 @@ bool MotorViews::showDezActuator(int& prompted) {
   showNames(MotorFrame::Dez);
   for (int k = 0; k < 2; ++k) {
     const bool tick = plane(MotorFrame::Dez, 0, k) != 0;
-    if (tick != dez[u(k)].ticked && enableRule(MotorFrame::Dez, k, tick) && prompted < 0) prompted = k;
+    if (tick != dez[ix(k)].ticked && enableRule(MotorFrame::Dez, k, tick) && prompted < 0) prompted = k;
     fillFunctions(MotorFrame::Dez, k);
   }
   return true;
@@ -166,9 +165,9 @@ void MotorViews::fillFunctions(MotorFrame f, int k) {
 void MotorViews::function(MotorFrame f, int k, int position) {
   if (output(f, k) < 0) return;
   MotorRow& r = row(f, k);
-  if (position < 0 || u(position) >= r.entries.size()) return;
+  if (position < 0 || ix(position) >= r.entries.size()) return;
   s_.changed = true;
-  plane(f, 0, k) = static_cast<std::int16_t>(r.entries[u(position)].code);
+  plane(f, 0, k) = static_cast<std::int16_t>(r.entries[ix(position)].code);
   fillFunctions(f, k);
 }
 
@@ -191,14 +190,14 @@ void MotorViews::tiltMoved(MotorFrame f, int k, int value) {
 SliderDisplay MotorViews::positionDisplay(MotorFrame f, int k) const {
   const int o = output(f, k);
   if (o < 0) return {};
-  const std::string run(std::string_view(parameters(f).runTime[u(o)]));
+  const std::string run(std::string_view(parameters(f).runTime[ix(o)]));
   return RenderSliderDisplay(driveCode(f, k), row(f, k).position, run);
 }
 
 SliderDisplay MotorViews::tiltDisplay(MotorFrame f, int k) const {
   const int o = output(f, k);
   if (o < 0) return {};
-  const std::string tilt(std::string_view(parameters(f).tiltTime[u(o)]));
+  const std::string tilt(std::string_view(parameters(f).tiltTime[ix(o)]));
   // The caption of the tilt reads alike for every drive; only its text is used.
   return RenderSliderDisplay(0, row(f, k).tilt, tilt);
 }
@@ -219,8 +218,8 @@ void MotorViews::pickUp(MotorFrame f, int k) {
   copy.functionIndex = r.selected;
   copy.position = r.position;
   copy.tilt = r.tilt;
-  copy.colour = f == MotorFrame::G2 ? n.switchColour[u(o)] : n.dezColour[u(o)];
-  copy.tag = f == MotorFrame::G2 ? n.switchTag[u(o)] : n.dezTag[u(o)];
+  copy.colour = f == MotorFrame::G2 ? n.switchColour[ix(o)] : n.dezColour[ix(o)];
+  copy.tag = f == MotorFrame::G2 ? n.switchTag[ix(o)] : n.dezTag[ix(o)];
 }
 
 bool MotorViews::applyCopy(MotorFrame f, int k, int source) {
@@ -236,7 +235,7 @@ bool MotorViews::applyCopy(MotorFrame f, int k, int source) {
   MotorRow& r = row(f, k);
   if (copy.enabled != r.ticked) enableRule(f, k, copy.enabled);
   // A position beyond the end of this motor's list is not applied.
-  if (copy.functionIndex >= 0 && u(copy.functionIndex) < r.entries.size() && copy.functionIndex != r.selected)
+  if (copy.functionIndex >= 0 && ix(copy.functionIndex) < r.entries.size() && copy.functionIndex != r.selected)
     function(f, k, copy.functionIndex);
   positionMoved(f, k, copy.position);
   tiltMoved(f, k, copy.tilt);

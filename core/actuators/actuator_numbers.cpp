@@ -39,7 +39,7 @@ std::vector<int> ListedDezAddresses(const Model& m) {
 
 namespace {
 template <typename Table>
-bool AnyNonZero(const Table& t, int first, int count) {
+bool anyInRange(const Table& t, int first, int count) {
   if (first < 0 || first + count > static_cast<int>(t.size())) return false;
   for (int i = first; i < first + count; ++i)
     if (t[static_cast<std::size_t>(i)] != 0) return true;
@@ -47,15 +47,15 @@ bool AnyNonZero(const Table& t, int first, int count) {
 }
 }  // namespace
 
-bool SwitchModuleActive(const Model& m, int module) { return AnyNonZero(m.actuators.switchRestartState, module * 8, 8); }
-bool DimmerModuleActive(const Model& m, int module) { return AnyNonZero(m.actuators.dimmerRestartState, module * 4, 4); }
-bool DezActuatorActive(const Model& m, int address) { return AnyNonZero(m.actuators.dezRestartState, address * 2, 2); }
+bool SwitchModuleActive(const Model& m, int module) { return anyInRange(m.actuators.switchRestartState, module * 8, 8); }
+bool DimmerModuleActive(const Model& m, int module) { return anyInRange(m.actuators.dimmerRestartState, module * 4, 4); }
+bool DezActuatorActive(const Model& m, int address) { return anyInRange(m.actuators.dezRestartState, address * 2, 2); }
 
 bool TabKindActive(const Model& m, ActuatorTabKind kind) {
   switch (kind) {
-    case ActuatorTabKind::RegSwitch: return AnyNonZero(m.actuators.switchRestartState, 0, 512);
-    case ActuatorTabKind::RegDimmer: return AnyNonZero(m.actuators.dimmerRestartState, 0, 128);
-    case ActuatorTabKind::Dez: return AnyNonZero(m.actuators.dezRestartState, 0, 512);
+    case ActuatorTabKind::RegSwitch: return anyInRange(m.actuators.switchRestartState, 0, 512);
+    case ActuatorTabKind::RegDimmer: return anyInRange(m.actuators.dimmerRestartState, 0, 128);
+    case ActuatorTabKind::Dez: return anyInRange(m.actuators.dezRestartState, 0, 512);
   }
   return false;
 }

@@ -9,12 +9,8 @@ namespace zav {
 
 namespace {
 
-constexpr std::int16_t kVirtualThermostatType = 95;
-
 enum class Section { GlobalKeys, GlobalScenes, Areas };
 
-std::string enc(std::string_view text) { return EncodeXmlText(text); }
-std::string titleLine(std::string_view text) { return "<title>" + enc(text) + "</title>"; }
 
 bool truthValue(std::string_view text) {
   const auto v = ToInt32(text);
@@ -35,11 +31,11 @@ void writeKeyNode(std::string& out, const Model& m, int event, Section section, 
   AppendLevelLine(out, level, open + ">");
   const int inner = level + 1;
   const std::string_view otherTitle = AppField(m, event, 2);
-  if (otherTitle == "0") AppendLevelLine(out, inner, titleLine(ownTitle));
-  else if (otherTitle == "1") AppendLevelLine(out, inner, titleLine(AppField(m, event, 7)));
+  if (otherTitle == "0") AppendLevelLine(out, inner, TitleLine(ownTitle));
+  else if (otherTitle == "1") AppendLevelLine(out, inner, TitleLine(AppField(m, event, 7)));
   AppendLevelLine(out, inner, "<address>I" + Dec(address) + "-" + Dec(key) + "</address>");
   if (section != Section::GlobalScenes) {
-    if (AppField(m, event, 3) == "1") AppendLevelLine(out, inner, "<icon>" + enc(AppField(m, event, 9)) + "</icon>");
+    if (AppField(m, event, 3) == "1") AppendLevelLine(out, inner, "<icon>" + EncodeXmlText(AppField(m, event, 9)) + "</icon>");
     if (AppField(m, event, 4) == "1") {
       const auto source = ToInt32(AppField(m, event, 11));
       AppendLevelLine(out, inner,
@@ -49,7 +45,7 @@ void writeKeyNode(std::string& out, const Model& m, int event, Section section, 
     if (truthValue(AppField(m, event, 5))) {
       const std::string_view mode = AppField(m, event, 12);
       auto line = [&](std::string_view forstate, int question) {
-        const auto f = [&](int n) { return enc(AppField(m, event, n)); };
+        const auto f = [&](int n) { return EncodeXmlText(AppField(m, event, n)); };
         return "<confirmation " + std::string(forstate) + "keyok=\"" + f(question + 1) + "\" keyabort=\"" +
                f(question + 2) + "\">" + f(question) + "</confirmation>";
       };
@@ -99,16 +95,16 @@ void areasSection(std::string& out, const Model& m, const std::vector<int>& orde
         AppendLevelLine(out, 2, "</node>");
       }
       AppendLevelLine(out, 2, "<node type=\"section\">");
-      AppendLevelLine(out, 3, titleLine(TitlePart(in.combinationArea[c])));
-      AppendLevelLine(out, 3, "<subtitle>" + enc(SubtitlePart(in.combinationArea[c])) + "</subtitle>");
+      AppendLevelLine(out, 3, TitleLine(TitlePart(in.combinationArea[c])));
+      AppendLevelLine(out, 3, "<subtitle>" + EncodeXmlText(SubtitlePart(in.combinationArea[c])) + "</subtitle>");
       AppendLevelLine(out, 3, "<node type=\"collection\">");
-      AppendLevelLine(out, 4, titleLine(ansi("Räume")));
+      AppendLevelLine(out, 4, TitleLine(ansi("Räume")));
       areaOpen = true;
     }
     if (newRoom) {
       AppendLevelLine(out, 8, "<node type=\"section\">");
-      AppendLevelLine(out, 9, titleLine(TitlePart(in.combinationRoom[c])));
-      AppendLevelLine(out, 9, "<subtitle>" + enc(SubtitlePart(in.combinationRoom[c])) + "</subtitle>");
+      AppendLevelLine(out, 9, TitleLine(TitlePart(in.combinationRoom[c])));
+      AppendLevelLine(out, 9, "<subtitle>" + EncodeXmlText(SubtitlePart(in.combinationRoom[c])) + "</subtitle>");
       AppendLevelLine(out, 9, "<node type=\"collection\">");
     } else {
       AppendLevelLine(out, 8, "</node>");
@@ -117,8 +113,8 @@ void areasSection(std::string& out, const Model& m, const std::vector<int>& orde
     const std::string& name = in.combinationName[c];
     const std::string subtitle = SubtitlePart(name);
     AppendLevelLine(out, 9,
-                    subtitle.empty() ? titleLine(TitlePart(name))
-                                     : "<title>" + enc(TitlePart(name)) + " - " + enc(subtitle) + "</title>");
+                    subtitle.empty() ? TitleLine(TitlePart(name))
+                                     : "<title>" + EncodeXmlText(TitlePart(name)) + " - " + EncodeXmlText(subtitle) + "</title>");
     for (const DescriptorKey& k : CombinationKeys(m, order[n]))
       if (in.slotDeviceType[static_cast<std::size_t>(k.slot)] != kVirtualThermostatType && visible(m, k.event) &&
           normalKind(m, k.event))
@@ -159,15 +155,15 @@ void cameraSection(std::string& out, Model& m) {
       const std::int64_t first = ParseWholeNumber(pool, -2147483647, 2147483647).value_or(0);
       const std::string range = pool + "-" + Dec(first + 5);
       AppendLevelLine(out, 1,
-                      "<node type=\"cameraview\" usecase=\"" + enc(in.appCameraFeatureBits[i]) + "\" cid=\"" + Dec(n) +
+                      "<node type=\"cameraview\" usecase=\"" + EncodeXmlText(in.appCameraFeatureBits[i]) + "\" cid=\"" + Dec(n) +
                           "\">");
-      AppendLevelLine(out, 2, titleLine(in.appCameraTitle[i]) + " ");
-      AppendLevelLine(out, 2, "<subtitle>" + enc(in.appCameraSubtitle[i]) + "</subtitle> ");
+      AppendLevelLine(out, 2, TitleLine(in.appCameraTitle[i]) + " ");
+      AppendLevelLine(out, 2, "<subtitle>" + EncodeXmlText(in.appCameraSubtitle[i]) + "</subtitle> ");
       AppendLevelLine(out, 2,
-                      "<mediaserver forstream=\"audio_video\" ipaddress=\"" + enc(in.appCameraIpAddress[i]) +
-                          "\" httpport=\"" + enc(in.appCameraPort[i]) + "\" controlport=\"" +
-                          enc(in.appCameraControlPort[i]) + "\" streamportpool=\"" + enc(range) +
-                          "\" devicemodel=\"" + enc(in.appCameraType[i]) + "\"/>");
+                      "<mediaserver forstream=\"audio_video\" ipaddress=\"" + EncodeXmlText(in.appCameraIpAddress[i]) +
+                          "\" httpport=\"" + EncodeXmlText(in.appCameraPort[i]) + "\" controlport=\"" +
+                          EncodeXmlText(in.appCameraControlPort[i]) + "\" streamportpool=\"" + EncodeXmlText(range) +
+                          "\" devicemodel=\"" + EncodeXmlText(in.appCameraType[i]) + "\"/>");
       cameraKey(out, m, in.appCameraKey1[i], in.appCameraKeyText1[i]);
       cameraKey(out, m, in.appCameraKey2[i], in.appCameraKeyText2[i]);
       AppendLevelLine(out, 1, "</node>");
@@ -185,12 +181,12 @@ std::string BuildAppDescriptor(Model& m, DescriptorProgress& progress) {
   AppendLevelLine(doc, 0, std::string(kUtf8Bom) + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   AppendLevelLine(doc, 0, "<zavappdescriptor version=\"1.0\">");
   AppendLevelLine(doc, 0, "<uisector>");
-  AppendLevelLine(doc, 0, titleLine(m.inputs.installationTitle));
+  AppendLevelLine(doc, 0, TitleLine(m.inputs.installationTitle));
 
   AppendLevelLine(doc, 0, "<!-- Globale Tasten ab hier +++++++++++++++++++++++++++++ -->");
   AppendLevelLine(doc, 1, "<node type=\"section\" domain=\"global\">");
-  AppendLevelLine(doc, 2, titleLine("Funktionen"));
-  AppendLevelLine(doc, 2, "<subtitle>" + enc("Schnellzugriff") + "</subtitle>");
+  AppendLevelLine(doc, 2, TitleLine("Funktionen"));
+  AppendLevelLine(doc, 2, "<subtitle>" + EncodeXmlText("Schnellzugriff") + "</subtitle>");
   AppendLevelLine(doc, 2, "<node type=\"collection\" domain=\"global\">");
   AppendLevelLine(doc, 3, "<title>Globale Funktionen</title>");
   globalSection(doc, m, Section::GlobalKeys);
@@ -212,7 +208,7 @@ std::string BuildAppDescriptor(Model& m, DescriptorProgress& progress) {
 
   AppendLevelLine(doc, 0, "<!-- Normale Tasten ab hier +++++++++++++++++++++++++++++ -->");
   AppendLevelLine(doc, 1, "<node type=\"collection\">");
-  AppendLevelLine(doc, 2, titleLine("Bereiche"));
+  AppendLevelLine(doc, 2, TitleLine("Bereiche"));
   areasSection(doc, m, order);
   AppendLevelLine(doc, 1, "</node>");
   AppendLevelLine(doc, 0, "<!-- Normale Tasten bis hier +++++++++++++++++++++++++++++ -->");

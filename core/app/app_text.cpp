@@ -1,5 +1,6 @@
 #include "app/app_text.h"
 
+#include "descriptor/xml_text.h"
 #include "master/project_copies.h"
 #include "model/conversions.h"
 
@@ -44,6 +45,8 @@ std::string FeedbackAssignmentAttributes(int code) {
     return attributes("masterInModule", (code - 834) / 2, "masterOutModuleChannel", (code - 834) % 2);
   return {};
 }
+
+std::string TitleLine(std::string_view text) { return "<title>" + EncodeXmlText(text) + "</title>"; }
 
 void AppendLevelLine(std::string& out, int level, std::string_view text) {
   if (level > 0) out.append(2 * static_cast<std::size_t>(level), ' ');

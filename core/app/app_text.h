@@ -1,5 +1,6 @@
 #pragma once
 // The text helpers shared by the app descriptor and the web-app descriptor, and their line and file writers.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ std::string FeedbackAssignmentAttributes(int code);
 
 // Appends one descriptor line: two blanks per level (none for level 0 or below), the text, CR LF.
 void AppendLevelLine(std::string& out, int level, std::string_view text);
+
+// The device type of a virtual thermostat, which neither descriptor shows as a key.
+inline constexpr std::int16_t kVirtualThermostatType = 95;
+
+// A <title> line of a descriptor, the text XML-encoded.
+std::string TitleLine(std::string_view text);
 
 // The UTF-8 byte-order mark as three model characters, which every descriptor begins with.
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";

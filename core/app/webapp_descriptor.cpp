@@ -12,16 +12,12 @@ namespace zav {
 
 namespace {
 
-constexpr std::int16_t kVirtualThermostatType = 95;
 constexpr std::int16_t kFirstWebAppCameraType = 106;
 constexpr std::int16_t kLastWebAppCameraType = 113;
 
 enum class ButtonKind { Global, Scene, Room };
 
-std::string enc(std::string_view text) { return EncodeXmlText(text); }
-
-std::string titleLine(std::string_view text) { return "<title>" + enc(text) + "</title>"; }
-std::string subtitleLine(std::string_view text) { return "<subtitle>" + enc(text) + "</subtitle>"; }
+std::string subtitleLine(std::string_view text) { return "<subtitle>" + EncodeXmlText(text) + "</subtitle>"; }
 
 std::int16_t slotType(const Model& m, int slot) { return m.inputs.slotDeviceType[static_cast<std::size_t>(slot)]; }
 
@@ -42,15 +38,15 @@ std::string keyIconLine(const Model& m, int event) {
   if (AppField(m, event, 3) != "1") return {};
   const std::string_view invert = AppField(m, event, 19);
   if (invert != "0" && invert != "1") return {};
-  return "<icon source=\"" + enc(AppField(m, event, 9)) + "_#.png\" states=\"" + (invert == "0" ? "0;4" : "4;0") + "\" />";
+  return "<icon source=\"" + EncodeXmlText(AppField(m, event, 9)) + "_#.png\" states=\"" + (invert == "0" ? "0;4" : "4;0") + "\" />";
 }
 
 constexpr std::string_view kSceneIcon = "<icon source=\"icon_feedback_00001_#.png\" states=\"4\" />";
 
 std::string confirmation(const Model& m, int event, int question, std::string_view transition) {
   const int f = question == 1 ? 13 : 16;
-  return "<confirmation keyOk=\"" + enc(AppField(m, event, f + 1)) + "\" keyAbort=\"" + enc(AppField(m, event, f + 2)) +
-         "\" message=\"" + enc(AppField(m, event, f)) + "\" transition=\"" + std::string(transition) + "\" />";
+  return "<confirmation keyOk=\"" + EncodeXmlText(AppField(m, event, f + 1)) + "\" keyAbort=\"" + EncodeXmlText(AppField(m, event, f + 2)) +
+         "\" message=\"" + EncodeXmlText(AppField(m, event, f)) + "\" transition=\"" + std::string(transition) + "\" />";
 }
 
 void writeConfirmations(std::string& out, const Model& m, int event, int level) {
@@ -81,8 +77,8 @@ void writeKeyButton(std::string& out, const Model& m, const DescriptorKey& k, Bu
   const int titleLevel = kind == ButtonKind::Scene ? 4 : inner;
   AppendLevelLine(out, base, "<control type=\"button\" id=\"" + NewGuidText(guids) + "\">");
   const std::string_view otherText = AppField(m, e, 2);
-  if (otherText == "0") AppendLevelLine(out, titleLevel, titleLine(m.inputs.keyText[static_cast<std::size_t>(k.keyIndex)]));
-  else if (otherText == "1") AppendLevelLine(out, titleLevel, titleLine(AppField(m, e, 7)));
+  if (otherText == "0") AppendLevelLine(out, titleLevel, TitleLine(m.inputs.keyText[static_cast<std::size_t>(k.keyIndex)]));
+  else if (otherText == "1") AppendLevelLine(out, titleLevel, TitleLine(AppField(m, e, 7)));
   if (kind == ButtonKind::Global) AppendLevelLine(out, inner, subtitleLine("Globale Taste"));
   std::string icon;
   if (kind == ButtonKind::Scene) icon = kSceneIcon;
@@ -111,7 +107,7 @@ void writeKeyButton(std::string& out, const Model& m, const DescriptorKey& k, Bu
 void writeThermostat(std::string& out, const Model& m, int t) {
   const auto i = static_cast<std::size_t>(t);
   AppendLevelLine(out, 5, "<control type=\"roomClimateControl\">");
-  AppendLevelLine(out, 6, titleLine("TH" + Dec(t) + ": " + m.functions.thermostatName[i]));
+  AppendLevelLine(out, 6, TitleLine("TH" + Dec(t) + ": " + m.functions.thermostatName[i]));
   AppendLevelLine(out, 6, subtitleLine("Aktuelle Temperatur"));
   AppendLevelLine(out, 6, "<assignmentList>");
   AppendLevelLine(out, 7,
@@ -137,12 +133,12 @@ const Frame kSceneFrame{"scenes", "Szenen", "Schnellzugriff", "icon_feedback_000
 
 void openFrame(std::string& out, const Frame& f, std::string_view title, std::string_view subtitle) {
   AppendLevelLine(out, 2, "<control type=\"navigation\" subtype=\"" + std::string(f.subtype) + "\">");
-  AppendLevelLine(out, 3, titleLine(title));
+  AppendLevelLine(out, 3, TitleLine(title));
   AppendLevelLine(out, 3, subtitleLine(subtitle));
   AppendLevelLine(out, 3, "<icon source=\"" + std::string(f.icon) + "_#.png\" states=\"4\" />");
   AppendLevelLine(out, 3, "<subview>");
   AppendLevelLine(out, 4, "<section>");
-  AppendLevelLine(out, 5, titleLine("Global"));
+  AppendLevelLine(out, 5, TitleLine("Global"));
 }
 
 void closeFrame(std::string& out) {
@@ -190,14 +186,14 @@ std::string clockPart(const Model& m, GuidSource& guids, DescriptorProgress& pro
     const auto [suffix, confirmations] = clockMode(mode);
     const std::string n = std::string(c < 2 ? "Wochenschaltuhr S" : "Tagesschaltuhr S") + Dec(c + 1);
     AppendLevelLine(controls, 5, "<control type=\"button\" id=\"" + NewGuidText(guids) + "\">");
-    AppendLevelLine(controls, 6, titleLine(m.functions.clockName[static_cast<std::size_t>(c)]));
+    AppendLevelLine(controls, 6, TitleLine(m.functions.clockName[static_cast<std::size_t>(c)]));
     AppendLevelLine(controls, 6, "<confirmationList>");
     for (const ClockConfirmation& cc : confirmations)
       AppendLevelLine(controls, 7,
-                      "<confirmation keyOk=\"" + enc("OK") + "\" keyAbort=\"" + enc("Abbrechen") + "\" message=\"" +
-                          enc(n + cc.message) + "\" transition=\"" + std::string(cc.transition) + "\" />");
+                      "<confirmation keyOk=\"" + EncodeXmlText("OK") + "\" keyAbort=\"" + EncodeXmlText("Abbrechen") + "\" message=\"" +
+                          EncodeXmlText(n + cc.message) + "\" transition=\"" + std::string(cc.transition) + "\" />");
     AppendLevelLine(controls, 6, "</confirmationList>");
-    AppendLevelLine(controls, 6, "<subtitle>" + enc(n) + std::string(suffix) + "</subtitle>");
+    AppendLevelLine(controls, 6, "<subtitle>" + EncodeXmlText(n) + std::string(suffix) + "</subtitle>");
     AppendLevelLine(controls, 6, "<icon source=\"icon_feedback_10002_#.png\" states=\"0;4\" />");
     AppendLevelLine(controls, 6, "<assignmentList>");
     AppendLevelLine(controls, 6,
@@ -317,11 +313,11 @@ class AreasBuilder {
     areaOpen_ = true;
     area_ = area;
     AppendLevelLine(out_, 3, "<control type=\"navigation\" subtype=\"area\" id=\"" + NewGuidText(guids_) + "\">");
-    AppendLevelLine(out_, 4, titleLine(TitlePart(area)));
+    AppendLevelLine(out_, 4, TitleLine(TitlePart(area)));
     AppendLevelLine(out_, 4, subtitleLine(SubtitlePart(area)));
     AppendLevelLine(out_, 4, "<subview>");
     AppendLevelLine(out_, 5, "<section>");
-    AppendLevelLine(out_, 6, titleLine(globals_.any() ? "Global" : "Bereiche"));
+    AppendLevelLine(out_, 6, TitleLine(globals_.any() ? "Global" : "Bereiche"));
     globalsInserted_ = false;
   }
 
@@ -339,7 +335,7 @@ class AreasBuilder {
       globals_.appendPresent(out_);
       AppendLevelLine(out_, 5, "</section>");
       AppendLevelLine(out_, 5, "<section type=\"rooms\">");
-      AppendLevelLine(out_, 6, titleLine(ansi("Räume")));
+      AppendLevelLine(out_, 6, TitleLine(ansi("Räume")));
       globalsInserted_ = true;
     }
     const std::string& room = in_.combinationRoom[ci];
@@ -347,7 +343,7 @@ class AreasBuilder {
       roomOpen_ = true;
       room_ = room;
       AppendLevelLine(out_, 6, "<control type=\"navigation\" subtype=\"room\" id=\"" + NewGuidText(guids_) + "\">");
-      AppendLevelLine(out_, 7, titleLine(TitlePart(room)));
+      AppendLevelLine(out_, 7, TitleLine(TitlePart(room)));
       AppendLevelLine(out_, 7, subtitleLine(SubtitlePart(room)));
       AppendLevelLine(out_, 7, "<subview>");
     } else {
@@ -358,8 +354,8 @@ class AreasBuilder {
     const std::string& name = in_.combinationName[ci];
     const std::string subtitle = SubtitlePart(name);
     AppendLevelLine(out_, 9,
-                    subtitle.empty() ? titleLine(TitlePart(name))
-                                     : "<title>" + enc(TitlePart(name)) + " - " + enc(subtitle) + "</title>");
+                    subtitle.empty() ? TitleLine(TitlePart(name))
+                                     : "<title>" + EncodeXmlText(TitlePart(name)) + " - " + EncodeXmlText(subtitle) + "</title>");
     const std::int16_t first = slotType(m_, c * kSlotsPerCombination);
     if (thermostat >= 0 && m_.functions.thermostatShowInWebApp[static_cast<std::size_t>(thermostat)] == "1") {
       writeThermostat(out_, m_, thermostat);
@@ -377,7 +373,7 @@ class AreasBuilder {
 
   void writeCamera(int n) {
     AppendLevelLine(out_, 9, "<control type=\"ipcamControl\">");
-    AppendLevelLine(out_, 10, titleLine(in_.webAppCameraTitle[static_cast<std::size_t>(n)]));
+    AppendLevelLine(out_, 10, TitleLine(in_.webAppCameraTitle[static_cast<std::size_t>(n)]));
     AppendLevelLine(out_, 10, subtitleLine("Kamera"));
     AppendLevelLine(out_, 10, "<media type=\"livevideo\" lifetime=\"0\" />");
     AppendLevelLine(out_, 10, "<assignmentList>");
@@ -423,17 +419,17 @@ class AreasBuilder {
   void closeRoom() {
     if (!roomOpen_) return;
     const auto rc = static_cast<std::size_t>(roomCombination_);
-    const std::string subtitle = "<subtitle>" + enc(in_.combinationArea[rc]) + " -" + enc(in_.combinationRoom[rc]) +
+    const std::string subtitle = "<subtitle>" + EncodeXmlText(in_.combinationArea[rc]) + " -" + EncodeXmlText(in_.combinationRoom[rc]) +
                                  "</subtitle>";
     AppendLevelLine(out_, 8, "</section>");
     if (sliderCounter_ > 0) {
       AppendLevelLine(out_, 4, "<section>");
       for (int ch : takeInOrder(sliderOrder_)) {
         AppendLevelLine(out_, 5, "<control type=\"slider\" id=\"" + NewGuidText(guids_) + "\">");
-        AppendLevelLine(out_, 6, titleLine(m_.actuators.dimmerOutputText[static_cast<std::size_t>(ch)]));
+        AppendLevelLine(out_, 6, TitleLine(m_.actuators.dimmerOutputText[static_cast<std::size_t>(ch)]));
         AppendLevelLine(out_, 6, subtitle);
         AppendLevelLine(out_, 6,
-                        "<icon source=\"" + enc(sliderIcon_[static_cast<std::size_t>(ch)]) + "_#.png\" states=\"0;4\" />");
+                        "<icon source=\"" + EncodeXmlText(sliderIcon_[static_cast<std::size_t>(ch)]) + "_#.png\" states=\"0;4\" />");
         AppendLevelLine(out_, 6, "<assignmentList>");
         AppendLevelLine(out_, 7,
                         "<assignment moduleClass=\"masterDimModule\" moduleIndex=\"" + Dec(ch / 4) +
@@ -451,7 +447,7 @@ class AreasBuilder {
         const int d = o - ActionTableSet::kSwitchOutputs;
         AppendLevelLine(out_, 5, "<control type=\"blind\">");
         AppendLevelLine(out_, 6,
-                        titleLine(reg ? m_.actuators.switchOutputText[static_cast<std::size_t>(o)]
+                        TitleLine(reg ? m_.actuators.switchOutputText[static_cast<std::size_t>(o)]
                                       : m_.actuators.dezOutputText[static_cast<std::size_t>(d)]));
         AppendLevelLine(out_, 6, subtitle);
         AppendLevelLine(out_, 6, "<assignmentList>");
@@ -511,16 +507,16 @@ std::string BuildWebAppDescriptor(const Model& m, GuidSource& guids, DescriptorP
   AppendLevelLine(doc, 0, std::string(kUtf8Bom) + "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
   AppendLevelLine(doc, 0, "<webappDescriptor xmlns=\"urn:kelvaro-ch:webappDescriptor-1-0\">");
   AppendLevelLine(doc, 0, "<view type=\"home\">");
-  AppendLevelLine(doc, 0, titleLine(m.inputs.installationTitle));
+  AppendLevelLine(doc, 0, TitleLine(m.inputs.installationTitle));
   if (g.any()) {
     AppendLevelLine(doc, 1, "<section type=\"global\">");
-    AppendLevelLine(doc, 2, titleLine("Global"));
+    AppendLevelLine(doc, 2, TitleLine("Global"));
     g.appendPresent(doc);
     AppendLevelLine(doc, 1, "</section>");
   }
   AppendLevelLine(doc, 1, "<section type=\"areas\">");
   doc += areas;
-  AppendLevelLine(doc, 2, titleLine("Bereiche"));
+  AppendLevelLine(doc, 2, TitleLine("Bereiche"));
   AppendLevelLine(doc, 1, "</section>");
   AppendLevelLine(doc, 0, "</view>");
   AppendLevelLine(doc, 0, "<view type=\"weather\" id=\"" + std::string(kWeatherViewId) + "\">");

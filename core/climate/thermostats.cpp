@@ -52,7 +52,7 @@ std::optional<int> timePart(std::string_view text, std::size_t from, std::size_t
   return v;
 }
 
-const std::array<const char*, 8> kWeekdays = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So", "--"};
+const std::array<const char*, 8> kWeekdayCodes = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So", "--"};
 
 }  // namespace
 
@@ -86,14 +86,14 @@ std::optional<int> ValveFailStateValue(std::string_view t) {
   return std::nullopt;
 }
 
-std::string WeekdayCode(int day) { return day >= 0 && day < 8 ? kWeekdays[static_cast<std::size_t>(day)] : "Mo"; }
+std::string WeekdayCode(int day) { return day >= 0 && day < 8 ? kWeekdayCodes[static_cast<std::size_t>(day)] : "Mo"; }
 
 TimeEntryValues ParseTimeEntry(int kind, std::string_view text) {
   std::optional<int> day, h, mi, s;
   if (kind == 0) {
     day = 0;
     for (int d = 0; d < 8; ++d)
-      if (text.substr(0, 2) == kWeekdays[static_cast<std::size_t>(d)]) day = d;
+      if (text.substr(0, 2) == kWeekdayCodes[static_cast<std::size_t>(d)]) day = d;
     h = timePart(text, 3, 2);
     mi = timePart(text, 6, 2);
     s = timePart(text, 9, 2);

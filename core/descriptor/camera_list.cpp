@@ -28,7 +28,7 @@ constexpr std::array<SignalTexts, 5> kSignals = {{
 }};
 
 // Whether camera event e drives anything (the audio volumes alone do not count).
-bool eventHasActions(const ActionTableSet& set, int e) {
+bool cameraEventHasActions(const ActionTableSet& set, int e) {
   if (AnyNonZero(set.regSwitch.row(e, 0)) || AnyNonZero(set.dezSwitch.row(e, 0)) ||
       AnyNonZero(set.timer.row(e, 0)) || AnyNonZero(set.functionModule.row(e, 0)) ||
       AnyNonZero(set.audio.row(e, 0)))
@@ -39,7 +39,7 @@ bool eventHasActions(const ActionTableSet& set, int e) {
   return false;
 }
 
-void attr(std::string& line, std::string_view name, std::string_view modelText) {
+void encodedAttr(std::string& line, std::string_view name, std::string_view modelText) {
   line += ' ';
   line += name;
   line += "=\"";
@@ -67,15 +67,15 @@ void GenerateCgiModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrace
     AppendXmlLine(out, 2, ModuleStartTag(DescriptorList::Cgi, j, kTypeCodes[static_cast<std::size_t>(*type)]));
     AppendXmlLine(out, 3, "<moduleName>" + EncodeXmlText(in.webAppCameraTitle[k]) + "</moduleName>");
     std::string net = "<netaccess";
-    attr(net, "ipaddress", in.webAppCameraHost[k]);
-    attr(net, "port", in.webAppCameraPort[k]);
-    attr(net, "username", in.webAppCameraUser[k]);
-    attr(net, "password", in.webAppCameraPassword[k]);
-    attr(net, "proxyStreamLifetime", in.webAppCameraStreamLifetime[k]);
+    encodedAttr(net, "ipaddress", in.webAppCameraHost[k]);
+    encodedAttr(net, "port", in.webAppCameraPort[k]);
+    encodedAttr(net, "username", in.webAppCameraUser[k]);
+    encodedAttr(net, "password", in.webAppCameraPassword[k]);
+    encodedAttr(net, "proxyStreamLifetime", in.webAppCameraStreamLifetime[k]);
     AppendXmlLine(out, 3, net + " />");
     for (int ev = 0; ev < 8; ++ev) {
       const int e = j * 8 + ev;
-      if (!eventHasActions(set, e)) continue;
+      if (!cameraEventHasActions(set, e)) continue;
       AppendXmlLine(out, 3, "<signal index=\"" + Dec(ev) + "\">");
       if (ev < 5) {
         const SignalTexts& s = kSignals[static_cast<std::size_t>(ev)];

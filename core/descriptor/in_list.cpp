@@ -79,7 +79,7 @@ KeyView keyView(const InputsData& in, int k) {
   return v;
 }
 
-bool eventHasActions(const ActionTableSet& keys, int e) {
+bool keyEventHasActions(const ActionTableSet& keys, int e) {
   const auto any = [](std::span<const std::int16_t> row) {
     for (std::int16_t v : row)
       if (v != 0) return true;
@@ -202,7 +202,7 @@ class InListWriter {
   bool inUse(int c, int s, int slot, int n, int a) const {
     for (int k = 0; k < 4; ++k) {
       if (keyView(in_, keyRecord(c, s, n, k)).ledSource != kLedAlwaysOff) return true;
-      if (eventHasActions(m_.actions.keys, a * 4 + k)) return true;
+      if (keyEventHasActions(m_.actions.keys, a * 4 + k)) return true;
     }
     if (isManualClockSelection(a)) return true;
     for (int t = 0; t < kThermostats; ++t)

@@ -9,7 +9,7 @@ namespace zav {
 
 namespace {
 
-void attr(std::string& line, std::string_view name, std::string_view value) {
+void attrThenBlank(std::string& line, std::string_view name, std::string_view value) {
   line += name;
   line += "=\"";
   line += value;
@@ -34,10 +34,10 @@ std::string MotorDriveTypeName(const MotorFields& p) {
 
 std::string MotorBlindLine(const MotorFields& p, std::string_view where, DescriptorTrace& trace) {
   std::string line = "<blind ";
-  attr(line, "type", "0");
+  attrThenBlank(line, "type", "0");
   auto duration = [&](std::string_view name, int field) {
     if (const auto ms = ParseDurationMs(p[field]))
-      attr(line, name, Dec(*ms));
+      attrThenBlank(line, name, Dec(*ms));
     else
       NoteInvalidValue(trace, where, name, p[field]);
   };
@@ -46,12 +46,12 @@ std::string MotorBlindLine(const MotorFields& p, std::string_view where, Descrip
   if (driveType == 0 || driveType == 1)
     duration("tiltRange", 2);
   else
-    attr(line, "tiltRange", "0");
+    attrThenBlank(line, "tiltRange", "0");
   duration("stepTimeUp", 4);
   duration("stepTimeDown", 5);
   duration("stepPause", 6);
   if (const auto steps = ParseWholeNumber(p[3], 0, 32767))
-    attr(line, "stepCount", Dec(*steps));
+    attrThenBlank(line, "stepCount", Dec(*steps));
   else
     NoteInvalidValue(trace, where, "stepCount", p[3]);
   duration("directionChangePause", 7);
@@ -59,10 +59,10 @@ std::string MotorBlindLine(const MotorFields& p, std::string_view where, Descrip
   duration("responseTimeDown", 9);
   const char limitFlag = p[14].empty() ? '\0' : p[14][0];
   if (limitFlag == '0') {
-    attr(line, "lowerLimit", "-1");
+    attrThenBlank(line, "lowerLimit", "-1");
   } else if (limitFlag == '1') {
     if (const auto limit = ParseWholeNumber(p[12], 0, 1000))
-      attr(line, "lowerLimit", Dec(*limit));
+      attrThenBlank(line, "lowerLimit", Dec(*limit));
     else
       NoteInvalidValue(trace, where, "lowerLimit", p[12]);
   }
@@ -76,16 +76,16 @@ std::string MotorBehaviorLine(const MotorFields& p, std::string_view where, Desc
   if (!keyFunction)
     NoteInvalidValue(trace, where, "manualControl", p[18]);
   else
-    attr(line, "manualControl", *keyFunction == 2 ? "pressMode" : "tactileMode");
+    attrThenBlank(line, "manualControl", *keyFunction == 2 ? "pressMode" : "tactileMode");
   switch (p[19].empty() ? '\0' : p[19][0]) {
-    case '1': attr(line, "cleaningLock", "lock"); break;
-    case '2': attr(line, "cleaningLock", "lockOverridable"); break;
-    case '3': attr(line, "cleaningLock", "lockOverridableAndRestore"); break;
+    case '1': attrThenBlank(line, "cleaningLock", "lock"); break;
+    case '2': attrThenBlank(line, "cleaningLock", "lockOverridable"); break;
+    case '3': attrThenBlank(line, "cleaningLock", "lockOverridableAndRestore"); break;
     default: break;
   }
   switch (p[20].empty() ? '\0' : p[20][0]) {
-    case '1': attr(line, "weatherLock", "lock"); break;
-    case '2': attr(line, "weatherLock", "lockAndRestore"); break;
+    case '1': attrThenBlank(line, "weatherLock", "lock"); break;
+    case '2': attrThenBlank(line, "weatherLock", "lockAndRestore"); break;
     default: break;
   }
   line += "/>";

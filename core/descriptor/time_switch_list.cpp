@@ -34,7 +34,7 @@ const ClockRange& ClockOf(int entry) {
   return kClockRanges.back();
 }
 
-constexpr std::array<std::string_view, 7> kWeekdays = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+constexpr std::array<std::string_view, 7> kWeekdayNames = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                                        "Freitag", "Samstag",  "Sonntag"};
 
 // The characters from position pos (1-based) on, at most len of them; shorter or empty near the end.
@@ -148,7 +148,7 @@ class TimeSwitchListWriter {
   static std::pair<std::string, std::string> Day(int i, const ClockRange& clock) {
     const int page = (i % 128) / 16;
     if (page == 7) return {std::string(clock.name), " periodicity=\"daily\""};
-    return {std::string(clock.name) + ", " + std::string(kWeekdays[static_cast<std::size_t>(page)]),
+    return {std::string(clock.name) + ", " + std::string(kWeekdayNames[static_cast<std::size_t>(page)]),
             " periodicity=\"weekly;" + FormatHex8(1 << page).substr(6) + "\""};
   }
 

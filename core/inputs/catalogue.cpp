@@ -14,10 +14,6 @@ namespace zav {
 
 namespace {
 
-bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-bool isAnyOf(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
-
 std::size_t findNoCase(std::string_view text, std::string_view what, std::size_t from) {
   if (what.size() > text.size()) return std::string_view::npos;
   for (std::size_t i = from; i + what.size() <= text.size(); ++i) {
@@ -28,10 +24,6 @@ std::size_t findNoCase(std::string_view text, std::string_view what, std::size_t
     if (same) return i;
   }
   return std::string_view::npos;
-}
-
-void info(UiServices& ui, std::string_view utf8) {
-  ui.message(ansi(utf8), MsgButtons::Ok, MsgIcon::Information, "Information");
 }
 
 }  // namespace
@@ -156,17 +148,17 @@ bool PlaceDevice(Model& m, UiServices& ui, int c, int position, int code) {
   auto& in = m.inputs;
   const int s = c * kSlotsPerCombination + position;
   if (code == 75) {
-    info(ui, "Bitte Wetterstation auf der Hauptseite konfigurieren");
+    ShowInformation(ui, ansi("Bitte Wetterstation auf der Hauptseite konfigurieren"));
     return false;
   }
   if (PlacementNeedsDiverse(code) && in.combinationLayout[c] != 16) {
-    info(ui, "Bitte wählen Sie für diesen Apparat die Kombination 'Diverse'");
+    ShowInformation(ui, ansi("Bitte wählen Sie für diesen Apparat die Kombination 'Diverse'"));
     return false;
   }
   const bool pushButton = between(code, 1, 32) || between(code, 123, 138);
   if (!pushButton && in.slotButtonGeneration[s] == 3) {
-    info(ui, "Der bestehene Apparat der Generation G2 mit Aktor kann nicht durch einen Apparat ohne Aktor ersetzt "
-             "werden.");
+    ShowInformation(ui, ansi("Der bestehene Apparat der Generation G2 mit Aktor kann nicht durch einen Apparat ohne Aktor ersetzt "
+             "werden."));
     return false;
   }
   const int group = PlacementAddressGroup(code);
@@ -178,18 +170,18 @@ bool PlaceDevice(Model& m, UiServices& ui, int c, int position, int code) {
     const char* countDiffers =
         "Bitte löschen Sie zuerst den bestehenden Apparat, da der neue nicht gleich viele Adressen belegt.";
     if ((widenGroup == 6 && n != 6) || (widenGroup == 4 && n != 4) || (widenGroup == 2 && n != 2 && n != 1)) {
-      info(ui, countDiffers);
+      ShowInformation(ui, ansi(countDiffers));
       return false;
     }
     if (widenGroup == 2 && n == 1) {
       const auto a = ParseWholeNumber(in.slotAddress[s], 0, 255);
       if (!a) {
-        info(ui, countDiffers);
+        ShowInformation(ui, ansi(countDiffers));
         return false;
       }
       if (*a == 255) {
-        info(ui, "Der bestehende Apparat hat bereits die höchste mögliche Adresse. Er kann nicht durch einen Apparat "
-                 "mit 2 Adressen ersetzt werden");
+        ShowInformation(ui, ansi("Der bestehende Apparat hat bereits die höchste mögliche Adresse. Er kann nicht durch einen Apparat "
+                 "mit 2 Adressen ersetzt werden"));
         return false;
       }
       for (int other = 0; other < kSlots; ++other) {
@@ -205,13 +197,13 @@ bool PlaceDevice(Model& m, UiServices& ui, int c, int position, int code) {
       }
     }
     if (group == 0) {
-      info(ui, "Bitte löschen Sie zuerst den bestehenden Apparat, da der neue keine Adressen belegt.");
+      ShowInformation(ui, ansi("Bitte löschen Sie zuerst den bestehenden Apparat, da der neue keine Adressen belegt."));
       return false;
     }
   }
   // A device whose key records would run into the next combination does not fit in this position.
   if (!DeviceKeysFit(DeviceAddressCount(code), position)) {
-    info(ui, "Dieser Apparat hat an dieser Stelle keinen Platz, bitte wählen Sie eine Stelle weiter vorne.");
+    ShowInformation(ui, ansi("Dieser Apparat hat an dieser Stelle keinen Platz, bitte wählen Sie eine Stelle weiter vorne."));
     return false;
   }
   in.slotDeviceType[s] = static_cast<std::int16_t>(code);

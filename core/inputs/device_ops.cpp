@@ -58,10 +58,6 @@ std::vector<KeyRecordData> loadKeys(const InputsData& in, int first, int n) {
   return keys;
 }
 
-void info(UiServices& ui, std::string_view utf8) {
-  ui.message(ansi(utf8), MsgButtons::Ok, MsgIcon::Information, "Information");
-}
-
 // The text of a sensor description up to and including its first ":"; empty when it has none.
 std::string sensorPrefix(const std::string& text) {
   const auto p = text.find(':');
@@ -132,12 +128,12 @@ bool CutOrCopyDevice(const Model& m, UiServices& ui, DeviceClipboard& clip, int 
   if (!validSlot(c, p)) return false;
   const int s = c * kSlotsPerCombination + p;
   if (m.inputs.slotAddressCount[s].empty()) {
-    info(ui, cut ? "Nichts auszuschneiden" : "Nichts zu kopieren");
+    ShowInformation(ui, ansi(cut ? "Nichts auszuschneiden" : "Nichts zu kopieren"));
     return false;
   }
   if (m.inputs.slotDeviceType[s] == kEmptySlotDeviceType) {
-    info(ui, cut ? "Nichts zu auszuschneiden, kein Apparat an dieser Stelle"
-                 : "Nichts zu kopieren, kein Apparat an dieser Stelle");
+    ShowInformation(ui, ansi(cut ? "Nichts zu auszuschneiden, kein Apparat an dieser Stelle"
+                 : "Nichts zu kopieren, kein Apparat an dieser Stelle"));
     return false;
   }
   clip = {true, cut, c, p};
@@ -151,16 +147,16 @@ PasteOutcome PasteDevice(Model& m, UiServices& ui, DeviceClipboard& clip, int c,
   const int source = clip.combination * kSlotsPerCombination + clip.position;
   const int target = c * kSlotsPerCombination + p;
   if (PasteNeedsDiverse(in.slotDeviceType[source]) && in.combinationLayout[c] != kDiverseLayout) {
-    info(ui, "Bitte wählen Sie für diesen Apparat die Kombination 'Diverse'");
+    ShowInformation(ui, ansi("Bitte wählen Sie für diesen Apparat die Kombination 'Diverse'"));
     return PasteOutcome::Refused;
   }
   if (in.slotDeviceType[target] != kEmptySlotDeviceType) {
-    info(ui, "Einfügen nicht möglich, es ist schon ein Apparat an dieser Stelle");
+    ShowInformation(ui, ansi("Einfügen nicht möglich, es ist schon ein Apparat an dieser Stelle"));
     return PasteOutcome::Refused;
   }
   const int count = countOf(in.slotAddressCount[source]);
   if (!DeviceKeysFit(count, p)) {
-    info(ui, "Dieser Apparat hat an dieser Stelle keinen Platz, bitte wählen Sie eine Stelle weiter vorne.");
+    ShowInformation(ui, ansi("Dieser Apparat hat an dieser Stelle keinen Platz, bitte wählen Sie eine Stelle weiter vorne."));
     return PasteOutcome::Refused;
   }
   if (clip.cut) {
@@ -271,11 +267,11 @@ bool DeleteDevice(Model& m, Services& s, DeviceClipboard& clip, int c, int p, in
   auto& in = m.inputs;
   const int slot = c * kSlotsPerCombination + p;
   if (in.slotAddressCount[slot].empty()) {
-    info(s.ui, "Nichts zu löschen");
+    ShowInformation(s.ui, ansi("Nichts zu löschen"));
     return false;
   }
   if (in.slotDeviceType[slot] == kEmptySlotDeviceType) {
-    info(s.ui, "Nichts zu löschen, kein Apparat an dieser Stelle");
+    ShowInformation(s.ui, ansi("Nichts zu löschen, kein Apparat an dieser Stelle"));
     return false;
   }
   if (!in.slotAddress[slot].empty()) {
@@ -324,7 +320,7 @@ GenerationOutcome ChangeButtonGeneration(Model& m, Services& s, int slot, int ge
   }
   auto& in = m.inputs;
   if (in.slotAddress[slot].empty()) {
-    info(s.ui, "Bitte Adresse auswählen");
+    ShowInformation(s.ui, ansi("Bitte Adresse auswählen"));
     return GenerationOutcome::NoAddress;
   }
   const int old = in.slotButtonGeneration[slot];
@@ -416,12 +412,12 @@ bool PickAddress(Model& m, UiServices& ui, const std::array<AddressLabel, 256>& 
   if (i < 0 || i > 255) return false;
   const int n = countOf(m.project.dialogAddressCount);
   if (i + n - 1 >= 256) {
-    info(ui, "Überschreitet Adressbereich, Vorgang wird nicht ausgeführt");
+    ShowInformation(ui, ansi("Überschreitet Adressbereich, Vorgang wird nicht ausgeführt"));
     return false;
   }
   for (int k = i; k < i + n; ++k) {
     if (labels[static_cast<std::size_t>(k)].occupied) {
-      info(ui, "Überschneidet besetzte Adressen, Vorgang wird nicht ausgeführt");
+      ShowInformation(ui, ansi("Überschneidet besetzte Adressen, Vorgang wird nicht ausgeführt"));
       return false;
     }
   }
@@ -447,11 +443,11 @@ bool PrepareAddressChange(Model& m, UiServices& ui, int slot) {
   m.project.dialogAddressCount = m.inputs.slotAddressCount[slot];
   const std::string& count = m.inputs.slotAddressCount[slot];
   if (count == "0") {
-    info(ui, "Apparat ohne Adresse");
+    ShowInformation(ui, ansi("Apparat ohne Adresse"));
     return false;
   }
   if (countOf(count) == 0) {
-    info(ui, "Ungültige Adressen-Anzahl");
+    ShowInformation(ui, ansi("Ungültige Adressen-Anzahl"));
     return false;
   }
   return true;

@@ -24,8 +24,6 @@ MsgResult askUpdate(UiServices& ui, const std::string& prompt) {
   return ui.message(prompt, MsgButtons::YesNoCancel, MsgIcon::Question, "Aktualisieren", 1);
 }
 
-void info(UiServices& ui, std::string_view text) { ui.message(text, MsgButtons::Ok, MsgIcon::Information, "Information"); }
-
 }  // namespace
 
 ColourTableSession OpenColourTable(const Model& m) {
@@ -45,7 +43,7 @@ std::string ColourCountText(ColourStateCount count) {
 bool ColourFieldChangeable(UiServices& ui, int entry) {
   if (!inTable(entry)) return false;
   if (entry >= kFirstCustomerColour) return true;
-  info(ui, ansi("Diese Farbe kann nicht geändert werden"));
+  ShowInformation(ui, ansi("Diese Farbe kann nicht geändert werden"));
   return false;
 }
 
@@ -98,7 +96,7 @@ bool ChangeCustomerColour(Model& m, UiServices& ui, ColourTableSession& st, int 
   }
   st.changed = true;
   st.working[i] = chosen;
-  info(ui, ColourCountText(UpdateKeysOfColour(m, entry, chosen)));
+  ShowInformation(ui, ColourCountText(UpdateKeysOfColour(m, entry, chosen)));
   return true;
 }
 
@@ -116,7 +114,7 @@ void PickColourNumber(Model& m, UiServices& ui, ColourTableSession& st, int entr
   if (st.replaceState != 12) return;
   st.replaceTo = entry;
   if (st.replaceFrom == st.replaceTo) {
-    info(ui, ansi("Bitte nicht die gleiche Nummer als Ersatzfarbe wählen."));
+    ShowInformation(ui, ansi("Bitte nicht die gleiche Nummer als Ersatzfarbe wählen."));
     EndColourReplace(st);
     return;
   }
@@ -132,7 +130,7 @@ void PickColourNumber(Model& m, UiServices& ui, ColourTableSession& st, int entr
   // The key records are rewritten at once: without the mark a project closed now would lose them unasked.
   if (count.on + count.off > 0) m.project.modified = 1;
   EndColourReplace(st);
-  info(ui, ColourCountText(count));
+  ShowInformation(ui, ColourCountText(count));
 }
 
 void CloseColourTable(Model& m, const ColourTableSession& st) {

@@ -11,10 +11,6 @@ namespace zav {
 
 namespace {
 
-void info(UiServices& ui, std::string_view text) {
-  ui.message(text, MsgButtons::Ok, MsgIcon::Information, "Information");
-}
-
 bool onlyDigits(std::string_view t) {
   for (char c : t)
     if (c < '0' || c > '9') return false;
@@ -62,23 +58,23 @@ std::string check(std::string_view address, std::string_view port, std::int16_t 
     portOk = *p == 80 || (*p >= 1024 && *p <= 65535);
   }
   if (!portOk) {
-    info(ui, "Port: Der Wert muss 80 oder 1024...65535 sein");
+    ShowInformation(ui, "Port: Der Wert muss 80 oder 1024...65535 sein");
     return "errDataPort";
   }
   // 2. Empty address.
   if (address.empty()) {
-    info(ui, "Eingabefeld ist leer");
+    ShowInformation(ui, "Eingabefeld ist leer");
     return "errIP";
   }
   // 3. A host name.
   if (address.find_first_not_of("0123456789.") != std::string_view::npos) {
-    info(ui, ansi("IP Adresse enthält Buchstaben - es wird versucht die Adresse über das Internet aufzulösen. "
+    ShowInformation(ui, ansi("IP Adresse enthält Buchstaben - es wird versucht die Adresse über das Internet aufzulösen. "
                   "Dies kann einige Sekunden dauern."));
     ui.setBusy(true);
     const std::uint32_t a = tcp.resolve(address);
     ui.setBusy(false);
     if (a == 0) {
-      info(ui, ansi("Hostname kann nicht aufgelöst werden"));
+      ShowInformation(ui, ansi("Hostname kann nicht aufgelöst werden"));
       return "errIP";
     }
     std::string dotted;
@@ -92,18 +88,18 @@ std::string check(std::string_view address, std::string_view port, std::int16_t 
   int points = 0;
   for (char c : address) points += c == '.' ? 1 : 0;
   if (points > 3) {
-    info(ui, "Zuviele Punkte");
+    ShowInformation(ui, "Zuviele Punkte");
     return "errIP";
   }
   if (points < 3) {
-    info(ui, "Zuwenig Punkte");
+    ShowInformation(ui, "Zuwenig Punkte");
     return "errIP";
   }
   const auto n = fourNumbers(address);
   if (!n) return undefined();
   for (std::int16_t x : *n)
     if (x > 255) {
-      info(ui, "Zahl zu gross");
+      ShowInformation(ui, "Zahl zu gross");
       return "errIP";
     }
   if (warnFlag == 1) {

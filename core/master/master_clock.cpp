@@ -16,7 +16,7 @@ int timePart(std::string_view t) {
   return (t[0] - '0') * 10 + (t[1] - '0');
 }
 
-bool containsNoCase(std::string_view text, std::string_view what) { return FindText(text, what) != 0; }
+bool replyContains(std::string_view text, std::string_view what) { return FindText(text, what) != 0; }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ ClockSetOutcome SetMasterDateTime(MasterSession& s, std::string_view date, std::
     return ClockSetOutcome::NotChanged;
   }
   if (GetHttpStatus(link.httpReply) == "401") return box(WrongLoginText(), MsgIcon::Information);
-  if (containsNoCase(link.httpReply, "Invalid Action"))
+  if (replyContains(link.httpReply, "Invalid Action"))
     return box(ansi("Im Master ist noch eine Wetterstation aktiv, deshalb kann Zeit und Datum nicht "
                     "geändert werden. Abhilfe: Wetterstation deaktivieren und Konfiguration zum Master senden."),
                MsgIcon::Critical);

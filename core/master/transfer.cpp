@@ -15,7 +15,7 @@ namespace zav {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 std::string withoutHeaderBreakers(std::string_view name) {
   std::string out;
@@ -72,7 +72,7 @@ MultipartUpload::MultipartUpload(std::string_view field, std::string_view fileNa
                                  std::string_view content)
     : content_(content) {
   head_ += kMultipartDelimiter;
-  head_ += kCrLf;
+  head_ += kLineEnd;
   head_ += "CONTENT-DISPOSITION: form-data; name=\"";
   head_ += field;
   head_ += "\"; filename=\"";
@@ -83,7 +83,7 @@ MultipartUpload::MultipartUpload(std::string_view field, std::string_view fileNa
 }
 
 std::string_view MultipartUpload::tail() {
-  static const std::string text = std::string(kCrLf) + std::string(kMultipartDelimiter) +
+  static const std::string text = std::string(kLineEnd) + std::string(kMultipartDelimiter) +
                                   "\r\nCONTENT-DISPOSITION: form-data; name=\"submit\"\r\n\r\nSend\r\n";
   return text;
 }
@@ -127,7 +127,7 @@ bool JudgeUploadReply(MasterSession& s, TransferWindow& window) {
   if (link.httpReply == "inkompatibel") return false;
   if (commFailed(link)) return false;  // the link has shown its box
   if (GetHttpStatus(link.httpReply) == "401") {
-    window.append(kCrLf);
+    window.append(kLineEnd);
     wrongLogin(s);
     return false;
   }
@@ -204,14 +204,14 @@ TransferOutcome SendConfiguration(TransferEnv& env) {
   ui.processEvents();
   if (!generate_SetupFile_2(m, env.session.services)) {
     // The writer has shown its message; a half-built text is never sent.
-    env.window.append(kCrLf);
+    env.window.append(kLineEnd);
     endTransfer(env);
     return TransferOutcome::Ended;
   }
   env.window.setProgress(92);
   env.window.append(" ok");
   ui.processEvents();
-  env.window.append(kCrLf);
+  env.window.append(kLineEnd);
 
   ui.setBusy(true);
   env.window.setProgress(94);

@@ -14,9 +14,8 @@ namespace {
 constexpr const char* kNoWait = "nicht warten";
 constexpr const char* kNoRepeat = "nicht wiederholen";
 
-
 // Characters start..start+len-1 (counted from 1); what lies beyond the end is empty.
-std::string_view mid(std::string_view s, std::size_t start, std::size_t len) {
+std::string_view midView(std::string_view s, std::size_t start, std::size_t len) {
   if (start - 1 >= s.size()) return {};
   return s.substr(start - 1, len);
 }
@@ -276,14 +275,14 @@ void SetThermostatDefaults(Model& m, int t, int part) {
 std::string FormatTimeHms(std::string_view text) {
   if (text == kNoWait || text == kNoRepeat) return std::string(text);
   std::string out;
-  out.append(mid(text, 1, 2)).append("h").append(mid(text, 4, 2)).append("m").append(mid(text, 7, 2)).append("s");
+  out.append(midView(text, 1, 2)).append("h").append(midView(text, 4, 2)).append("m").append(midView(text, 7, 2)).append("s");
   return out;
 }
 
 std::string FormatTimeDotted(std::string_view text) {
   if (text == kNoWait || text == kNoRepeat) return std::string(text);
   std::string out;
-  out.append(mid(text, 1, 2)).append(".").append(mid(text, 4, 2)).append(".").append(mid(text, 7, 2));
+  out.append(midView(text, 1, 2)).append(".").append(midView(text, 4, 2)).append(".").append(midView(text, 7, 2));
   return out;
 }
 

@@ -5,6 +5,7 @@
 // at position p owns the key records from c·128 + p·8 on; one with more than two addresses continues into the
 // records of the positions after it. Input address a 0..255 carries the events a·4 + j (j 0..3), 0..1023.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,12 @@ inline constexpr int kRadioReceivers = 16;                           // the edit
 inline constexpr int kLedPresetColours = 12;
 inline constexpr int kButtonGenerationListSize = 10;                 // 0..3 filled
 inline constexpr int kAppPropertyFields = 22;
+
+// A table index from a number already known to be in range; the slot record of position p and the key record k
+// of combination c.
+inline constexpr std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+inline constexpr std::size_t slotOf(int c, int p) { return ix(c * kSlotsPerCombination + p); }
+inline constexpr std::size_t keyOf(int c, int k) { return ix(c * kKeysPerCombination + k); }
 inline constexpr int kAppCameras = 4;
 inline constexpr int kWebAppCameras = 8;
 inline constexpr int kWebAppReserveLines = 9;

@@ -61,6 +61,11 @@ class UiServices {
   }
 };
 
+// A box titled "Information" with one Windows-1252 text and OK.
+inline void ShowInformation(UiServices& ui, std::string_view text) {
+  ui.message(text, MsgButtons::Ok, MsgIcon::Information, "Information");
+}
+
 // The question of a window's "Abbrechen" after unsaved edits: a beep, then "Wollen Sie wirklich abbrechen?"
 // (Yes, No, Cancel; defaultButton 0..2); true only for Yes.
 inline bool AskReallyCancel(UiServices& ui, int defaultButton) {

@@ -29,15 +29,11 @@ class BusyCursor {
   UiServices& ui_;
 };
 
-bool endsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 // Takes a known extension (exact, case-sensitive) off the path into ProjectExtension; an unknown one stays
 // on the path and the extension held so far is kept.
 void splitExtension(ProjectGlobals& p) {
   for (std::string_view ext : {".zav", ".zavnet", ".zavxxx"}) {
-    if (endsWith(p.path, ext)) {
+    if (p.path.ends_with(ext)) {
       p.extension = std::string(ext);
       p.path.resize(p.path.size() - ext.size());
       return;

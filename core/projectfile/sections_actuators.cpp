@@ -23,9 +23,9 @@ void writeMotorSet(SetupWriter& w, const MotorParameterTables& t, std::size_t n)
 }
 
 // Reads the values of one list line in order; every value past the end of the line is a failing statement.
-class ListCursor {
+class ActuatorCursor {
  public:
-  ListCursor(SetupReader& r, const ListLine& l) : r_(r), l_(l) {}
+  ActuatorCursor(SetupReader& r, const ListLine& l) : r_(r), l_(l) {}
   void text(std::string& t) { r_.listText(l_, i_++, t); }
   void text(TextRef t) { r_.listText(l_, i_++, t); }
   void int16(std::int16_t& v) { r_.listInt16(l_, i_++, v); }
@@ -129,7 +129,7 @@ void ReadActuatorsSection(int number, Model& m, SetupReader& r) {
   A& a = m.actuators;
   ListLine line;
   if (!r.list(line)) return;  // the file has ended (skipping mode): everything keeps its value
-  ListCursor in(r, line);
+  ActuatorCursor in(r, line);
   switch (number) {
     case 8:
       for (std::size_t n = 0; n < A::kSwitchOutputs; ++n) {

@@ -15,9 +15,6 @@ using Index = std::size_t;
 
 bool exists(const InputsData& in, int c) { return !in.combinationArea[static_cast<Index>(c)].empty(); }
 
-Index slotOf(int c, int p) { return static_cast<Index>(c * kSlotsPerCombination + p); }
-Index keyOf(int c, int i) { return static_cast<Index>(c * kKeysPerCombination + i); }
-
 // Colours travel in the file only for slots that hold a device of an RGB generation. The reader learns the
 // generations only of slots with a device, so the writer asks for both; otherwise a generation left on an
 // empty slot would shift every later value of the line.

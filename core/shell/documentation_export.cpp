@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kEol = "\r\n";
 
-void line(std::string& out, std::string_view text = {}) { out.append(text).append(kEol); }
+void docLine(std::string& out, std::string_view text = {}) { out.append(text).append(kEol); }
 
 const char* switchRestartWord(std::int16_t v) {
   switch (v) {
@@ -42,28 +42,28 @@ std::string dimmerRestartWord(std::int16_t v) {
 // The switching clocks and the sequencer lines, built as a part of their own.
 std::string clockPart(const FunctionsData& f) {
   std::string out;
-  line(out, ansi("SCHALTUHR AUF RELAISAUSGÄNGE WIRKEND"));
-  line(out, "Schaltuhr-Nr.\tWochentag-Nr. (Mo=0)\tSchalt-Nr.\tBezeichnung\tSchaltzeit\tAusgangs-Nr.\t"
+  docLine(out, ansi("SCHALTUHR AUF RELAISAUSGÄNGE WIRKEND"));
+  docLine(out, "Schaltuhr-Nr.\tWochentag-Nr. (Mo=0)\tSchalt-Nr.\tBezeichnung\tSchaltzeit\tAusgangs-Nr.\t"
             "Ausgangsbezeichnung\tFunktion");
   for (int p = 0; p < 2; ++p)
     for (int d = 0; d < 8; ++d)
       for (int r = 0; r < 16; ++r) {
         const auto e = static_cast<std::size_t>(128 * p + 16 * d + r);
-        line(out, std::to_string(p + 1) + '\t' + std::to_string(d) + '\t' + std::to_string(r + 1) + '\t' +
+        docLine(out, std::to_string(p + 1) + '\t' + std::to_string(d) + '\t' + std::to_string(r + 1) + '\t' +
                       f.clockEntryText[e] + '\t' + f.clockEntryTimeText[e]);
       }
-  line(out);
-  line(out);
-  line(out, "SCHALTUHR-SEQUENZER");
-  line(out, ansi("Seq.-Nr.\tAb Datum\tSchaltuhr-Nr.\tMo-So\tTäglich"));
+  docLine(out);
+  docLine(out);
+  docLine(out, "SCHALTUHR-SEQUENZER");
+  docLine(out, ansi("Seq.-Nr.\tAb Datum\tSchaltuhr-Nr.\tMo-So\tTäglich"));
   for (std::size_t n = 0; n < static_cast<std::size_t>(kLegacySequenceLines); ++n)
-    line(out, std::to_string(n) + '\t' + f.sequencerDateText[n] + '\t' + std::to_string(f.legacySequenceClock[n]) +
+    docLine(out, std::to_string(n) + '\t' + f.sequencerDateText[n] + '\t' + std::to_string(f.legacySequenceClock[n]) +
                   '\t' + std::to_string(f.legacySequenceWeekClock[n]) + '\t' +
                   std::to_string(f.legacySequenceDayClock[n]));
-  line(out);
-  line(out);
-  line(out);
-  line(out);
+  docLine(out);
+  docLine(out);
+  docLine(out);
+  docLine(out);
   return out;
 }
 
@@ -73,37 +73,37 @@ std::string BuildDocumentationText(const Model& m) {
   const auto& a = m.actuators;
   std::string out;
   out.reserve(64 * 1024);
-  line(out);
-  line(out);
-  line(out, "DOKUMENTATION PROJEKT " + m.project.path);
-  line(out, std::string(m.project.path.size() + 23, '='));
-  line(out, kProgramBanner);
-  line(out);
-  line(out);
-  line(out, "TIMER");
+  docLine(out);
+  docLine(out);
+  docLine(out, "DOKUMENTATION PROJEKT " + m.project.path);
+  docLine(out, std::string(m.project.path.size() + 23, '='));
+  docLine(out, kProgramBanner);
+  docLine(out);
+  docLine(out);
+  docLine(out, "TIMER");
   for (std::size_t n = 0; n < static_cast<std::size_t>(kTimers); ++n)
-    line(out, "Timer " + std::to_string(n) + ":" + m.functions.timerName[n]);
-  line(out);
-  line(out);
-  line(out, "RELAISAUSGAENGE KELVARO Switch/Motor");
-  line(out, "Ausgangs-Nr.\tAusgangsbezeichnung\tBei Neustart");
+    docLine(out, "Timer " + std::to_string(n) + ":" + m.functions.timerName[n]);
+  docLine(out);
+  docLine(out);
+  docLine(out, "RELAISAUSGAENGE KELVARO Switch/Motor");
+  docLine(out, "Ausgangs-Nr.\tAusgangsbezeichnung\tBei Neustart");
   for (std::size_t s = 0; s < ActuatorsData::kSwitchOutputs; ++s)
-    line(out, "Ausgang O" + std::to_string(s / 8) + "-" + std::to_string(s % 8) + '\t' + a.switchOutputText[s] +
+    docLine(out, "Ausgang O" + std::to_string(s / 8) + "-" + std::to_string(s % 8) + '\t' + a.switchOutputText[s] +
                   '\t' + switchRestartWord(a.switchRestartState[s]));
-  line(out);
-  line(out);
-  line(out, "DIMMERAUSGAENGE KELVARO Dim");
-  line(out, ansi("Ausgangs-Nr.\tAusgangsbezeichnung\tAn- / Abschnitt\tIntensität bei Neustart"));
+  docLine(out);
+  docLine(out);
+  docLine(out, "DIMMERAUSGAENGE KELVARO Dim");
+  docLine(out, ansi("Ausgangs-Nr.\tAusgangsbezeichnung\tAn- / Abschnitt\tIntensität bei Neustart"));
   for (std::size_t d = 0; d < ActuatorsData::kDimmerChannels; ++d)
-    line(out, "Ausgang D" + std::to_string(d / 4) + "-" + std::to_string(d % 4) + '\t' + a.dimmerOutputText[d] +
+    docLine(out, "Ausgang D" + std::to_string(d / 4) + "-" + std::to_string(d % 4) + '\t' + a.dimmerOutputText[d] +
                   '\t' + dimmerModeWord(a.dimmerOperatingMode[d]) + '\t' + dimmerRestartWord(a.dimmerRestartState[d]));
-  line(out);
-  line(out);
+  docLine(out);
+  docLine(out);
   out += clockPart(m.functions);
-  line(out, "NOTIZEN");
-  line(out, m.project.notes);
-  line(out);
-  line(out, "ENDE *** ENDE *** ENDE *** ENDE *** ENDE *** ENDE *** ENDE *** ENDE *** ");
+  docLine(out, "NOTIZEN");
+  docLine(out, m.project.notes);
+  docLine(out);
+  docLine(out, "ENDE *** ENDE *** ENDE *** ENDE *** ENDE *** ENDE *** ENDE *** ENDE *** ");
   return out;
 }
 

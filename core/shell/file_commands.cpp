@@ -15,10 +15,6 @@ namespace {
 constexpr const char* kSaveFilter = "Setup 11.104 (*.zavnet)|*.zavnet";
 constexpr const char* kOpenFilter = "Setup (*.zav*)|*.zav*|Alles (*.*)|*.*";
 
-bool endsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 enum class Unsaved { Proceed, Cancelled };
 
 // Asked before Open (with Cancel) and New (Yes and No only). "No" lets the command go on without clearing
@@ -49,10 +45,10 @@ SaveAsOutcome SaveAsCommand(FileCommandEnv& env) {
   if (!chosen) return SaveAsOutcome::Cancelled;
   p.path = *chosen;
   // Only the exact lower-case extensions are recognised; any other name keeps the previous extension.
-  if (endsWith(p.path, ".zav")) {
+  if (p.path.ends_with(".zav")) {
     p.extension = ".zav";
     p.path.resize(p.path.size() - 4);
-  } else if (endsWith(p.path, ".zavnet")) {
+  } else if (p.path.ends_with(".zavnet")) {
     p.extension = ".zavnet";
     p.path.resize(p.path.size() - 7);
   }

@@ -13,18 +13,18 @@ namespace zav {
 
 namespace {
 
-constexpr const char* kEol = "\r\n";
+constexpr const char* kRefEol = "\r\n";
 constexpr const char* kRule = "================================";
 constexpr const char* kSeparator = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
 constexpr const char* kLongSeparator = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
 constexpr const char* kIndent = "   ";
 
-void line(std::string& out, std::string_view text = {}) { out.append(text).append(kEol); }
+void refLine(std::string& out, std::string_view text = {}) { out.append(text).append(kRefEol); }
 
 void heading(std::string& out, std::string_view title) {
-  line(out, kRule);
-  line(out, title);
-  line(out, kRule);
+  refLine(out, kRule);
+  refLine(out, title);
+  refLine(out, kRule);
 }
 
 // The positive number of a key part, written exactly as the tree writes it (digits, no leading zero).
@@ -74,7 +74,7 @@ void slotLines(std::string& out, const InputsData& in, std::size_t slot) {
       std::string l = kIndent + text;
       // Without a bus address no event number belongs to the key.
       if (address) l += " ---> " + TouchpanelGroupText(static_cast<int>(*address * 4 + static_cast<int>(k)));
-      line(out, l);
+      refLine(out, l);
     }
     return;
   }
@@ -82,10 +82,10 @@ void slotLines(std::string& out, const InputsData& in, std::size_t slot) {
   const int a4 = static_cast<int>(*address) * 4;
   const int keys = layout == Layout::Edges2 ? 2 : layout == Layout::Edges4 ? 4 : 8;
   for (int k = 0; k < keys; ++k) {
-    line(out, kIndent + in.keyText[keyBase + static_cast<std::size_t>(k)]);
-    line(out, " /---> " + TouchpanelGroupText(a4 + 2 * k));
-    line(out, " \\---> " + TouchpanelGroupText(a4 + 2 * k + 1));
-    if (layout == Layout::Inputs8) line(out, " ----> " + TouchpanelGroupText(a4 + 16 + k));
+    refLine(out, kIndent + in.keyText[keyBase + static_cast<std::size_t>(k)]);
+    refLine(out, " /---> " + TouchpanelGroupText(a4 + 2 * k));
+    refLine(out, " \\---> " + TouchpanelGroupText(a4 + 2 * k + 1));
+    if (layout == Layout::Inputs8) refLine(out, " ----> " + TouchpanelGroupText(a4 + 16 + k));
   }
 }
 
@@ -117,9 +117,9 @@ TouchpanelReference BuildTouchpanelReference(const Model& m) {
   heading(r.inputs, "TASTEN UND EINGAENGE");
   for (int c : TouchpanelCombinationOrder(m)) {
     const auto i = static_cast<std::size_t>(c);
-    line(r.inputs, in.combinationArea[i] + " // " + in.combinationRoom[i] + " // " + in.combinationName[i]);
+    refLine(r.inputs, in.combinationArea[i] + " // " + in.combinationRoom[i] + " // " + in.combinationName[i]);
     for (std::size_t p = 0; p < 16; ++p) slotLines(r.inputs, in, i * 16 + p);
-    line(r.inputs, kSeparator);
+    refLine(r.inputs, kSeparator);
   }
 
   const auto& a = m.actuators;
@@ -127,25 +127,25 @@ TouchpanelReference BuildTouchpanelReference(const Model& m) {
   bool pending = false;
   for (std::size_t s = 0; s < ActuatorsData::kSwitchOutputs; ++s) {
     if (s % 8 == 0 && pending) {
-      line(r.outputs, kSeparator);
+      refLine(r.outputs, kSeparator);
       pending = false;
     }
     if (a.switchOutputText[s].empty()) continue;
-    line(r.outputs, "o" + PadTwoDigits(static_cast<int>(s / 8)) + "-" + std::to_string(s % 8) + ": " +
+    refLine(r.outputs, "o" + PadTwoDigits(static_cast<int>(s / 8)) + "-" + std::to_string(s % 8) + ": " +
                         a.switchOutputText[s] + " ---> " + TouchpanelGroupText(1024 + static_cast<int>(s)));
     pending = true;
   }
-  line(r.outputs);
-  line(r.outputs);
+  refLine(r.outputs);
+  refLine(r.outputs);
   heading(r.outputs, ansi("Rückmeldungen DIMMER"));
   pending = false;
   for (std::size_t d = 0; d < ActuatorsData::kDimmerChannels; ++d) {
     if (d % 4 == 0 && pending) {
-      line(r.outputs, kLongSeparator);
+      refLine(r.outputs, kLongSeparator);
       pending = false;
     }
     if (a.dimmerOutputText[d].empty()) continue;
-    line(r.outputs, "d" + PadTwoDigits(static_cast<int>(d / 4)) + "-" + std::to_string(d % 4) + ": " +
+    refLine(r.outputs, "d" + PadTwoDigits(static_cast<int>(d / 4)) + "-" + std::to_string(d % 4) + ": " +
                         a.dimmerOutputText[d] + " ---> " + TouchpanelGroupText(1536 + static_cast<int>(d)));
     pending = true;
   }

@@ -6,7 +6,7 @@
 namespace zav {
 namespace {
 
-bool anyNonZero(const LinkTable& t, int event, int plane) {
+bool rowHasCells(const LinkTable& t, int event, int plane) {
   for (std::int16_t v : t.row(event, plane))
     if (v != 0) return true;
   return false;
@@ -24,22 +24,22 @@ bool anyDimmerPositive(const LinkTable& t, int event) {
 std::string ClockEntrySummary(const Model& m, int entry) {
   const ActionTableSet& s = m.actions.clocks;
   std::string out;
-  if (anyNonZero(s.regSwitch, entry, 0) || anyNonZero(s.dezSwitch, entry, 0)) out += 'O';
+  if (rowHasCells(s.regSwitch, entry, 0) || rowHasCells(s.dezSwitch, entry, 0)) out += 'O';
   if (anyDimmerPositive(s.dimmer, entry)) out += 'D';
-  if (anyNonZero(s.timer, entry, 0)) out += 'T';
-  if (anyNonZero(s.functionModule, entry, 0)) out += 'F';
-  if (anyNonZero(s.audio, entry, 0)) out += 'A';
+  if (rowHasCells(s.timer, entry, 0)) out += 'T';
+  if (rowHasCells(s.functionModule, entry, 0)) out += 'F';
+  if (rowHasCells(s.audio, entry, 0)) out += 'A';
   return out;
 }
 
 std::string TimerStepSummary(const Model& m, int step) {
   const ActionTableSet& s = m.actions.timers;
   std::string out;
-  if (anyNonZero(s.regSwitch, step, 0) || anyNonZero(s.dezSwitch, step, 0)) out += 'O';
+  if (rowHasCells(s.regSwitch, step, 0) || rowHasCells(s.dezSwitch, step, 0)) out += 'O';
   if (anyDimmerPositive(s.dimmer, step)) out += 'D';
-  if (anyNonZero(s.functionModule, step, 0)) out += 'F';
-  if (anyNonZero(s.audio, step, 0)) out += 'A';
-  if (anyNonZero(s.clockSelection, step, 0)) out += 'U';
+  if (rowHasCells(s.functionModule, step, 0)) out += 'F';
+  if (rowHasCells(s.audio, step, 0)) out += 'A';
+  if (rowHasCells(s.clockSelection, step, 0)) out += 'U';
   return out;
 }
 

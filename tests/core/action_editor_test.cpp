@@ -12,22 +12,17 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "support/fake_ui.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 using namespace zav::test;
 
 namespace {
 
-std::unique_ptr<Model> freshModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
-
 }  // namespace
 
 TEST(ActionEditorLoad, KeyDimmerFlagsAndAudioVolumesSplitOnLoadAndMergeOnStore) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActionTableSet& keys = m->actions.keys;
   const int ev = 513;
   // Plane 0: 17 = up + Um, 16 = Um alone, 5 stays without flag; plane 1: 17 = down + Mem.
@@ -68,7 +63,7 @@ TEST(ActionEditorLoad, KeyDimmerFlagsAndAudioVolumesSplitOnLoadAndMergeOnStore) 
 }
 
 TEST(ActionEditorLoad, OtherSourcesKeepTheDimmerPlanesWholeAndStoreOnlyTheirOwnEvent) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActionTableSet& weather = m->actions.weather;
   weather.dimmer.set(9, 7, 0, 17);
   weather.timer.set(9, 2, 0, 3);
@@ -100,7 +95,7 @@ TEST(ActionEditorLoad, OtherSourcesKeepTheDimmerPlanesWholeAndStoreOnlyTheirOwnE
 }
 
 TEST(ActionEditorThermostat, ConflictWithAnotherEventStopsTheStore) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   m->functions.thermostatName[3] = "Bad";
   m->functions.thermostatRegSwitchLink[7][12] = 1;  // alarm event of thermostat 3
   m->functions.thermostatRegSwitchLink[0][40] = 1;  // held by the edited event itself
@@ -140,7 +135,7 @@ TEST(ActionEditorCancel, AsksOnlyAfterAChangeAndOnlyYesCloses) {
 }
 
 TEST(ActionLists, SwitchFunctionsFollowTheSourceTheParityAndTheModuleType) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   m->functions.functionModuleType[2] = "5";
   m->functions.functionModuleType[3] = "9";
   const std::string unsupported = ansi("Um NICHT UNTERSTÜZT");
@@ -179,7 +174,7 @@ TEST(ActionLists, TabCaptionsAndClockLabelsBySource) {
 }
 
 TEST(ActionLists, AudioFunctionsArePlainOnlyForTheExactFlagTrue) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActuatorsData& a = m->actuators;
   const auto all = AudioFunctionEntries(*m, 0);
   ASSERT_EQ(all.size(), 24u);
@@ -198,7 +193,7 @@ TEST(ActionLists, AudioFunctionsArePlainOnlyForTheExactFlagTrue) {
 }
 
 TEST(ActionLists, HelpTextsOfTimersAndFunctionModules) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   EXPECT_EQ(TimerHelpText(0), "Keine Funktion");
   EXPECT_EQ(TimerHelpText(9), "Keine Funktion");
   const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
@@ -233,7 +228,7 @@ TEST(ActionMarks, TabsAndFirstLinkedTargets) {
 }
 
 TEST(ActionMarks, ModuleListRowsWithFilterAndDezCandidates) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   auto d = LoadActionEditor(*m, EditorKind::Keys, 0);
   m->functions.msaSwitchAddress = 12;
   // No action: the filter is ignored and all 64 modules are listed.
@@ -270,7 +265,7 @@ TEST(ActionMarks, ModuleListRowsWithFilterAndDezCandidates) {
 }
 
 TEST(SwitchView, PairRuleByCurrentCodeOfTheOtherOutput) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices fakes;
   ActionEditorSession s(*m, fakes.services, EditorKind::Keys, 0);
   s.ready = true;
@@ -306,7 +301,7 @@ TEST(SwitchView, PairRuleByCurrentCodeOfTheOtherOutput) {
 }
 
 TEST(SwitchView, EnableRuleNamePromptAndQuickButtons) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices fakes;
   m->actuators.switchOutputText[1] = "    ";
   ActionEditorSession s(*m, fakes.services, EditorKind::Keys, 0);
@@ -353,7 +348,7 @@ TEST(SwitchView, EnableRuleNamePromptAndQuickButtons) {
 }
 
 TEST(DimmerView, ShowingKeepsFlagsAndApplyingBrightnessFollowsTheLimits) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices fakes;
   m->actions.keys.dimmer.set(4, 0, 0, 16);  // Um only
   m->actions.keys.dimmer.set(4, 1, 3, 9);   // tempo only
@@ -382,7 +377,7 @@ TEST(DimmerView, ShowingKeepsFlagsAndApplyingBrightnessFollowsTheLimits) {
 }
 
 TEST(DimmerView, GroupControlsAndQuickButtons) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices fakes;
   ActionEditorSession s(*m, fakes.services, EditorKind::Keys, 0);
   s.currentDimmerModule = 1;
@@ -424,7 +419,7 @@ TEST(DimmerView, GroupControlsAndQuickButtons) {
 }
 
 TEST(DimmerView, GroupSliderShowsTheGroupControlsAndAnEnableBoxHidesThem) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices fakes;
   ActionEditorSession s(*m, fakes.services, EditorKind::Keys, 0);
   s.showDimmerModule();
@@ -460,7 +455,7 @@ TEST(DimmerView, GroupSliderShowsTheGroupControlsAndAnEnableBoxHidesThem) {
 }
 
 TEST(OtherTargets, AudioRowsResetTheVolumeButKeepThePlayFlag) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices fakes;
   m->actions.keys.audio.set(0, 5, 0, 18);
   m->actions.keys.audioVolume.set(0, 5, 0, 256 + 40);
@@ -480,7 +475,7 @@ TEST(OtherTargets, AudioRowsResetTheVolumeButKeepThePlayFlag) {
 }
 
 TEST(Markers, SinglePickCopyAndBackrefItems) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices fakes;
   ActionEditorSession s(*m, fakes.services, EditorKind::Keys, 0);
   s.setMarker(ActionEditorSession::MarkerView::Switch, 2 * 8 + 3, 255, "rot");

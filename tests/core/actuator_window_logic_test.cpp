@@ -15,17 +15,12 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "support/fake_ui.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 using zav::test::FakeServices;
 
 namespace {
-
-std::unique_ptr<Model> freshModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
 
 using Buffer = ConversionCodeBuffer;
 
@@ -55,7 +50,7 @@ TEST(SwitchTechnology, ConvertsCodeBuffersBothWays) {
 }
 
 TEST(SwitchTechnology, SwitchToG2RefusedWithNamesElseStoredWithoutLinkConversion) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices f;
   m->actuators.switchRestartState[3] = 2;
   m->actions.keys.regSwitch.set(7, 0, 0, 2);
@@ -76,7 +71,7 @@ TEST(SwitchTechnology, SwitchToG2RefusedWithNamesElseStoredWithoutLinkConversion
 }
 
 TEST(SwitchTechnology, RelayPairsToG2MovesNamesLinksAndTimings) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices f;
   ActuatorsData& a = m->actuators;
   a.switchModuleTechnology[5] = a.technologyList[1];
@@ -116,7 +111,7 @@ TEST(SwitchTechnology, RelayPairsToG2MovesNamesLinksAndTimings) {
 }
 
 TEST(SwitchTechnology, G2ToRelayPairsRebuildsPairsAndResetsMotorSets) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices f;
   ActuatorsData& a = m->actuators;
   a.switchModuleTechnology[2] = a.technologyList[6];
@@ -138,7 +133,7 @@ TEST(SwitchTechnology, G2ToRelayPairsRebuildsPairsAndResetsMotorSets) {
 }
 
 TEST(SwitchTechnology, ChangeBetweenG2TechnologiesIsStored) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices f;
   m->actuators.switchModuleTechnology[9] = m->actuators.technologyList[5];
   EXPECT_TRUE(ChangeSwitchModuleTechnology(*m, f.ui, 9, 6));
@@ -146,7 +141,7 @@ TEST(SwitchTechnology, ChangeBetweenG2TechnologiesIsStored) {
 }
 
 TEST(DimmerSettings, TechnologyChangeResetsModesAndCurvesOnly) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActuatorsData& a = m->actuators;
   a.dimmerModuleTechnology[3] = a.technologyList[21];
   for (std::size_t k = 12; k < 16; ++k) {
@@ -172,7 +167,7 @@ TEST(DimmerSettings, LimitArrowsKeepTwoApart) {
 }
 
 TEST(DimmerSettings, RestartLevelDisplayFollowsLimits) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   m->actuators.dimmerLowerLimit[5] = "20";
   m->actuators.dimmerUpperLimit[5] = "90";
   EXPECT_EQ(RenderRestartLevel(*m, 5, 0), (RestartLevelDisplay{"Aus", 615, 0xE0E0E0}));
@@ -185,7 +180,7 @@ TEST(DimmerSettings, RestartLevelDisplayFollowsLimits) {
 }
 
 TEST(DimmerSettings, StandardValuesKeepRestartLevel) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActuatorsData& a = m->actuators;
   a.dimmerLowerLimit[6] = "40";
   a.dimmerUpperLimit[6] = "60";
@@ -201,7 +196,7 @@ TEST(DimmerSettings, StandardValuesKeepRestartLevel) {
 }
 
 TEST(ModuleList, ActivityMarksAndListedDezAddresses) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   EXPECT_FALSE(TabKindActive(*m, ActuatorTabKind::RegSwitch));
   m->actuators.switchRestartState[5 * 8 + 3] = 2;
   m->actuators.dimmerRestartState[1 * 4 + 2] = 50;
@@ -291,7 +286,7 @@ TEST(MotorEditor, SliderDisplay) {
 }
 
 TEST(MotorEditor, LockSourceEntriesOfferOnlyUsableNamedOutputs) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActuatorsData& a = m->actuators;
   a.switchOutputText.fill("");  // a new project names the weather flags
   EXPECT_TRUE(BuildLockSourceEntries(*m).empty());
@@ -344,7 +339,7 @@ TEST(MotorEditor, LockChecksInOrder) {
 }
 
 TEST(MotorEditor, ClipboardCarriesAllFieldsAcrossTables) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   MotorParameterTables& reg = m->actuators.regMotorParameters;
   for (int f = 0; f < 23; ++f) reg.field(f)[42] = "v" + std::to_string(f);
   const MotorParameterSnapshot s = CopyMotorParameters(reg, 42);
@@ -375,7 +370,7 @@ TEST(BlindTiming, ValueTexts) {
 }
 
 TEST(DezActuator, TechnologyChangeErasesOnlyOutputsChangingKind) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FakeServices f;
   ActuatorsData& a = m->actuators;
   const int addr = 12;
@@ -425,7 +420,7 @@ TEST(OutputMenus, HandOverToSearchAndTests) {
   EXPECT_EQ(BackrefForOutput(OutputRowKind::Dez, 12, 1), (BackrefTarget{8, 25}));
   EXPECT_EQ(BackrefForOutput(OutputRowKind::RegDimmer, 2, 3), (BackrefTarget{2, 11}));
 
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   // A push-button actuator: its technology and the output whose menu was used choose the window and the
   // outputs it shows; a technology without a test window opens none and leaves the hand-over as it was.
   struct Case {

@@ -12,20 +12,16 @@
 #include "projectfile/setup_reader.h"
 #include "projectfile/setup_writer.h"
 #include "support/random_model.h"
+#include "support/new_project_model.h"
+#include "support/expected_text.h"
 
 using namespace zav;
 
 namespace {
 
-constexpr int kSections[] = {8, 9, 10, 11, 12, 13, 14, 15, 38, 39, 40, 41, 42};
+constexpr int kActuatorSections[] = {8, 9, 10, 11, 12, 13, 14, 15, 38, 39, 40, 41, 42};
 
-std::unique_ptr<Model> freshModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
-
-std::string writeSection(const Model& m, int number) {
+std::string writeActuatorSection(const Model& m, int number) {
   std::string out;
   SetupWriter w(out);
   WriteActuatorsSection(number, m, w);
@@ -49,16 +45,12 @@ std::string truncateList(const std::string& line, std::size_t values) {
   return line.substr(0, pos) + "\r\n";
 }
 
-std::string repeat(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
+using test::repeat;
 
 }  // namespace
 
 TEST(ActuatorDefaults, NewProjectTablesAndLists) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   const auto& a = m->actuators;
   EXPECT_EQ(a.technologyList[0], "00Switch 8");
   EXPECT_EQ(a.technologyList[6], "06Motor 4 x 24 VDC G2");
@@ -83,7 +75,7 @@ TEST(ActuatorDefaults, NewProjectTablesAndLists) {
 
 // What a new project writes, byte for byte.
 TEST(ActuatorSections, NewProjectLines) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   const std::string slot = "\r5\r" + std::string(28, '\r') + "Reserve_1\rReserve_2\rReserve_3\rReserve_4\rReserve_5\r";
   const std::string motorSet = ansi("00Lamellenstore 90°/0°") +
                                "\r02m00s.000\r00m02s.000\r6\r00m00s.300\r00m00s.300\r00m00s.300\r00m00s.500\r"
@@ -100,16 +92,16 @@ TEST(ActuatorSections, NewProjectLines) {
       {41, repeat(motorSet, 512) + "\r\n"},
       {42, repeat("\r40Schaltaktor DEZ S/S\r", 256) + "\r\n"},
   };
-  for (const auto& [section, expected] : cases) EXPECT_EQ(writeSection(*m, section), expected) << section;
+  for (const auto& [section, expected] : cases) EXPECT_EQ(writeActuatorSection(*m, section), expected) << section;
 
-  const std::string s8 = writeSection(*m, 8);
+  const std::string s8 = writeActuatorSection(*m, 8);
   EXPECT_EQ(s8.substr(0, 15), "\r-2147483643\r-\r");
   EXPECT_NE(s8.find("Flag Wetterfunktion 31\r-2147483643\r-\r"), std::string::npos);
 }
 
 // Every saved actuator table filled with random valid values comes back identical.
 TEST(ActuatorSections, RandomModelRoundTrips) {
-  auto src = freshModel();
+  auto src = test::NewProjectModel();
   test::RandomFill fill(20240611, 0, 11);
   test::FillActuators(*src, fill);
   auto& a = src->actuators;
@@ -117,24 +109,24 @@ TEST(ActuatorSections, RandomModelRoundTrips) {
   a.dezRestartState[0] = INT16_MIN, a.dezRestartState[1] = INT16_MAX;
 
   std::string file;
-  for (int s : kSections) file += writeSection(*src, s);
-  auto dst = freshModel();
+  for (int s : kActuatorSections) file += writeActuatorSection(*src, s);
+  auto dst = test::NewProjectModel();
   LineReader lines(file);
   SetupReader r(lines, ReadMode::Stopping, 11104);
-  for (int s : kSections) ReadActuatorsSection(s, *dst, r);
+  for (int s : kActuatorSections) ReadActuatorsSection(s, *dst, r);
   EXPECT_TRUE(lines.atEnd());
   EXPECT_TRUE(dst->actuators == src->actuators);
-  for (int s : kSections) EXPECT_EQ(writeSection(*dst, s), writeSection(*src, s)) << s;
+  for (int s : kActuatorSections) EXPECT_EQ(writeActuatorSection(*dst, s), writeActuatorSection(*src, s)) << s;
 }
 
 TEST(ActuatorSections, LineBreaksInTextsAreWrittenAsBlanks) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   m->actuators.upnpSlotFriendlyName[0] = "Wohn\rzimmer\n\tPlayer";
   m->actuators.upnpSlotModelName[0] = "Model";
   m->actuators.switchOutputText[5] = "Licht\r\nKueche";
-  auto back = freshModel();
-  readSection(*back, 38, writeSection(*m, 38), 11104);
-  readSection(*back, 8, writeSection(*m, 8), 11104);
+  auto back = test::NewProjectModel();
+  readSection(*back, 38, writeActuatorSection(*m, 38), 11104);
+  readSection(*back, 8, writeActuatorSection(*m, 8), 11104);
   EXPECT_EQ(back->actuators.upnpSlotFriendlyName[0], "Wohn zimmer \tPlayer");
   EXPECT_EQ(back->actuators.upnpSlotModelName[0], "Model");
   EXPECT_EQ(back->actuators.upnpSlotVolumeStep[1], "5");
@@ -144,16 +136,16 @@ TEST(ActuatorSections, LineBreaksInTextsAreWrittenAsBlanks) {
 
 // Section 10: the module stride depends on the file version.
 TEST(ActuatorSections, RegMotorSetsLandByFileVersion) {
-  auto src = freshModel();
+  auto src = test::NewProjectModel();
   src->actuators.regMotorParameters.runTime[8] = "07m07s.007";    // module 1, motor 0: the 5th set of the line
   src->actuators.regMotorParameters.runTime[507] = "09m09s.009";  // module 63, motor 3: the last set
-  const std::string line = writeSection(*src, 10);
+  const std::string line = writeActuatorSection(*src, 10);
   const struct {
     int version;
     std::size_t module1, module63;
   } cases[] = {{11104, 8, 507}, {11103, 8, 507}, {11102, 4, 255}, {11000, 4, 255}};
   for (const auto& c : cases) {
-    auto m = freshModel();
+    auto m = test::NewProjectModel();
     EXPECT_EQ(readSection(*m, 10, line, c.version), 0);
     const auto& run = m->actuators.regMotorParameters.runTime;
     EXPECT_EQ(run[c.module1], "07m07s.007") << c.version;
@@ -168,9 +160,9 @@ TEST(ActuatorSections, RegMotorSetsLandByFileVersion) {
 
 // Section 41 may end right after address 127; anywhere else a short line is a read error.
 TEST(ActuatorSections, DezMotorShortForm) {
-  auto src = freshModel();
+  auto src = test::NewProjectModel();
   for (std::size_t n = 0; n < 512; ++n) src->actuators.dezMotorParameters.stepCount[n] = std::to_string(n % 7);
-  const std::string full = writeSection(*src, 41);
+  const std::string full = writeActuatorSection(*src, 41);
   const std::string heading = "----- Schaltaktoren DEZ: Motor-G2-Parameter -----";
   const struct {
     int addresses;
@@ -180,7 +172,7 @@ TEST(ActuatorSections, DezMotorShortForm) {
                {129, 11104, true},  {101, 11101, false}, {256, 11104, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.addresses) + " addresses, version " + std::to_string(c.version));
-    auto m = freshModel();
+    auto m = test::NewProjectModel();
     const std::size_t sets = static_cast<std::size_t>(c.addresses) * 2;
     LineReader lines(heading + "\r\n" + truncateList(full, sets * 23));
     SetupReader r(lines, modeOf(c.version), c.version);
@@ -206,14 +198,14 @@ TEST(ActuatorSections, BadNumbersStopOrArePassedOver) {
   const std::string heading = "----- Schaltaktoren REG: Text, Farbe und Tag -----";
   const std::string line = "A\rabc\rT\rB\r7\rU\r" + repeat("\r0\r-\r", 510) + "\r\n";
   {
-    auto m = freshModel();
+    auto m = test::NewProjectModel();
     LineReader lines(heading + "\r\n" + line);
     SetupReader r(lines, ReadMode::Stopping, 11104);
     r.heading();
     EXPECT_THROW(ReadActuatorsSection(8, *m, r), ProjectReadError);
     EXPECT_EQ(m->actuators.switchOutputText[0], "A");  // what was read before stays
   }
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   EXPECT_EQ(readSection(*m, 8, line, 11101), 1);
   const auto& a = m->actuators;
   EXPECT_EQ(a.switchOutputColour[0], -2147483643);
@@ -223,7 +215,7 @@ TEST(ActuatorSections, BadNumbersStopOrArePassedOver) {
   EXPECT_EQ(a.switchOutputText[328], "");
 
   // 16-bit restart states refuse what does not fit; the file ending early leaves everything as it was.
-  auto n = freshModel();
+  auto n = test::NewProjectModel();
   EXPECT_EQ(readSection(*n, 9, "70000\r" + repeat("2\r", 511) + "\r\n", 11101), 1);
   EXPECT_EQ(n->actuators.switchRestartState[0], 0);
   EXPECT_EQ(n->actuators.switchRestartState[511], 2);
@@ -236,7 +228,7 @@ TEST(ActuatorRoutines, DimmerChannelDefaultsResetOnlyTheRange) {
     int first, last, lo, hi;  // channels lo..hi reset
   } cases[] = {{4, 7, 4, 7}, {124, 127, 124, 127}, {7, 4, 0, -1}};
   for (const auto& c : cases) {
-    auto m = freshModel();
+    auto m = test::NewProjectModel();
     auto& a = m->actuators;
     for (auto* t : {&a.dimmerCurveSetting, &a.dimmerLowerLimit, &a.dimmerUpperLimit, &a.dimmerManualSpeed,
                     &a.dimmerOutputText, &a.dimmerOutputTag})
@@ -260,7 +252,7 @@ TEST(ActuatorRoutines, DimmerChannelDefaultsResetOnlyTheRange) {
 }
 
 TEST(ActuatorRoutines, MotorDefaultsAndMoves) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   auto& reg = m->actuators.regMotorParameters;
   auto& dez = m->actuators.dezMotorParameters;
   for (int f = 0; f < MotorParameterTables::kFields; ++f) {
@@ -296,7 +288,7 @@ TEST(ActuatorRoutines, MotorDefaultsAndMoves) {
 }
 
 TEST(ActuatorRoutines, ResetAudioSlotKeepsOtherSlotsAndFoundDevices) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   auto& a = m->actuators;
   for (int f = 1; f <= ActuatorsData::kAudioSlotFields; ++f) a.upnpSlotField(f).fill("v");
   a.upnpSlotReserve3.fill("r");

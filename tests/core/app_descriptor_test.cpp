@@ -4,16 +4,11 @@
 #include "app/app_descriptor.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "support/expected_text.h"
 
 using namespace zav;
 
 namespace {
-
-std::string lines(std::initializer_list<const char*> ls) {
-  std::string out;
-  for (const char* l : ls) out += std::string(l) + "\r\n";
-  return out;
-}
 
 class AppDescriptorTest : public ::testing::Test {
  protected:
@@ -48,7 +43,7 @@ class AppDescriptorTest : public ::testing::Test {
 TEST_F(AppDescriptorTest, EmptyInstallationHoldsTheFixedLinesAndEmptiesTheStreamPools) {
   m->inputs.installationTitle = "Haus";
   EXPECT_EQ(build(),
-            lines({"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+            test::crlfLines({"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                    "<zavappdescriptor version=\"1.0\">",
                    "<uisector>",
                    "<title>Haus</title>",
@@ -110,7 +105,7 @@ TEST_F(AppDescriptorTest, KeysAreGroupedByAreaRoomAndCombination) {
   rec(50)[2] = "1";
   rec(50)[7] = "Anders";
   const std::string doc = build();
-  EXPECT_NE(doc.find(lines({"      <node type=\"button\" domain=\"global\" class=\"light\">",
+  EXPECT_NE(doc.find(test::crlfLines({"      <node type=\"button\" domain=\"global\" class=\"light\">",
                             "        <title>Licht</title>",
                             "        <address>I12-2</address>",
                             "        <icon>icon_feedback_20000</icon>",
@@ -120,7 +115,7 @@ TEST_F(AppDescriptorTest, KeysAreGroupedByAreaRoomAndCombination) {
                             "      </node>"})),
             std::string::npos)
       << doc;
-  EXPECT_NE(doc.find(lines({"    <title>Bereiche</title>",
+  EXPECT_NE(doc.find(test::crlfLines({"    <title>Bereiche</title>",
                             "    <node type=\"section\">",
                             "      <title>EG</title>",
                             "      <subtitle>Erdgeschoss</subtitle>",
@@ -187,7 +182,7 @@ TEST_F(AppDescriptorTest, GlobalScenesCarryOnlyTitleAndAddressAndThermostatSlots
   m->inputs.slotDeviceType[16] = 95;
   key(128, 160, "Thermo", "3", "2");
   const std::string doc = build();
-  EXPECT_NE(doc.find(lines({"      <title>Globale Szenen</title>",
+  EXPECT_NE(doc.find(test::crlfLines({"      <title>Globale Szenen</title>",
                             "      <node type=\"button\" class=\"scene\">",
                             "        <title>Szene</title>",
                             "        <address>I11-1</address>",
@@ -215,7 +210,7 @@ TEST_F(AppDescriptorTest, CameraNodeWithItsKeys) {
   rec(49)[0] = "3";
   rec(49)[1] = "0";
   const std::string doc = build();
-  EXPECT_NE(doc.find(lines({"<camsector>",
+  EXPECT_NE(doc.find(test::crlfLines({"<camsector>",
                             "",
                             "  <node type=\"cameraview\" usecase=\"4352\" cid=\"1\">",
                             "    <title>T\xC3\xBCr</title> ",

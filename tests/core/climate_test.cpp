@@ -22,8 +22,6 @@ using namespace zav::test;
 
 namespace {
 
-std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
-
 std::string weatherReply(const std::string& elements) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n<s:Envelope><s:Body><u:getStateResponse>\r\n" + elements +
          "</u:getStateResponse></s:Body></s:Envelope>\r\n";
@@ -111,7 +109,7 @@ TEST(WeatherScales, TwilightTopIsStoredOneBelow) {
 // ---- The weather function window ----
 
 TEST(WeatherFunctions, SummariesCaptionsAndConditionStore) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& f = m->functions;
   f.weatherWindDirection[3] = 5;
   f.weatherRainMode[3] = 2;
@@ -137,7 +135,7 @@ TEST(WeatherFunctions, SummariesCaptionsAndConditionStore) {
 }
 
 TEST(WeatherFunctions, OptionsStoreAndClosingCheck) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   WeatherOptions o;
   o.enabled = true;
   o.times = {"01h05m00s", "nicht wiederholen", "nicht warten", "00h00m07s"};
@@ -165,7 +163,7 @@ TEST(WeatherFunctions, OptionsStoreAndClosingCheck) {
 }
 
 TEST(WeatherFunctions, InsideSensorIsFoundByItsAddressPart) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& f = m->functions;
   EXPECT_EQ(InsideSensorList(*m), (std::vector<std::string>{"", "---"}));  // no thermostat enabled
   f.thermostatSensorText[0] = "Thermo-Adresse i12: Haus // Bad // neu";
@@ -180,7 +178,7 @@ TEST(WeatherFunctions, InsideSensorIsFoundByItsAddressPart) {
 }
 
 TEST(WeatherOutcomes, SummaryLettersAndTitle) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& w = m->actions.weather;
   auto caption = [&](int event) { return EventUsageCaption(w, event).text; };
   EXPECT_EQ(caption(0), "Funktion leer");
@@ -203,7 +201,7 @@ TEST(WeatherOutcomes, SummaryLettersAndTitle) {
 }
 
 TEST(WeatherOutcomes, CutPasteTwiceAndDeleteFunction) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& w = m->actions.weather;
   w.regSwitch.set(6, 100, 0, 2);
   w.regSwitch.set(6, 100, 1, 500);
@@ -234,7 +232,7 @@ TEST(WeatherOutcomes, CutPasteTwiceAndDeleteFunction) {
 // ---- Named output lists ----
 
 TEST(NamedOutputs, NewProjectListsTheThirtyTwoFlags) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   const auto list = BuildModuleInputList(*m);
   ASSERT_EQ(list.size(), 32u);
   EXPECT_EQ(list.front().text, "o41-0: Flag Wetterfunktion 0");
@@ -250,7 +248,7 @@ TEST(NamedOutputs, NewProjectListsTheThirtyTwoFlags) {
 }
 
 TEST(NamedOutputs, FiltersAndOrderOfTheThreeRanges) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& a = m->actuators;
   for (int o = 328; o < 360; ++o) a.switchOutputText[o].clear();
   a.switchOutputText[43] = "Pumpe";
@@ -333,7 +331,7 @@ TEST(ThermostatTexts, TimeEntryReadAndWrite) {
 }
 
 TEST(Thermostats, CaptionTreeAndOpenModes) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& f = m->functions;
   f.thermostatSensorAddress[4] = "12";
   EXPECT_EQ(ThermostatCaption(*m, 4), "Thermostatenmodul TH004, Adresse i012");
@@ -362,7 +360,7 @@ TEST(Thermostats, CaptionTreeAndOpenModes) {
 }
 
 TEST(Thermostats, StoreInputsSensor2AndHysteresis) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& f = m->functions;
   const auto list = BuildThermostatInputList(*m);
   EXPECT_EQ(ChooseInputEntry(list, "9999"), 0);
@@ -406,7 +404,7 @@ TEST(Thermostats, StoreInputsSensor2AndHysteresis) {
 }
 
 TEST(Thermostats, OutputCaptionsAndTitles) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& f = m->functions;
   EXPECT_EQ(ThermostatOutputCaption(*m, 10), "---");
   f.thermostatRegSwitchLink[10][43] = 1;
@@ -421,7 +419,7 @@ TEST(Thermostats, OutputCaptionsAndTitles) {
 }
 
 TEST(Thermostats, SwapExchangesRecordsAndLinksBothWays) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& f = m->functions;
   f.thermostatName[3] = "drei";
   f.thermostatSetbackRangeTop[3] = "30";
@@ -443,7 +441,7 @@ TEST(Thermostats, SwapExchangesRecordsAndLinksBothWays) {
 }
 
 TEST(Thermostats, DeletionListsWeatherFunctionsOfTheSensor) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& f = m->functions;
   f.thermostatSensorText[2] = "Thermo-Adresse i12: Haus // Bad // Tuer";
   f.thermostatName[2] = "Bad";
@@ -463,7 +461,7 @@ TEST(Thermostats, DeletionListsWeatherFunctionsOfTheSensor) {
 
 TEST(Thermostats, DeletionAsksAndResetsRecordAndLinks) {
   FakeServices fakes;
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& f = m->functions;
   f.thermostatEnabled[2] = "1";
   f.thermostatName[2] = "Bad";

@@ -4,21 +4,16 @@
 
 #include "model/model.h"
 #include "model/new_project.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
 namespace {
 
-std::unique_ptr<Model> freshModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
-
 }  // namespace
 
 TEST(ClockEntrySummary, LettersByTargetKindInFixedOrder) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActionTableSet& s = m->actions.clocks;
   EXPECT_EQ(ClockEntrySummary(*m, 0), "");
 
@@ -46,7 +41,7 @@ TEST(ClockEntrySummary, LettersByTargetKindInFixedOrder) {
 }
 
 TEST(TimerStepSummary, LettersAndUnreadTables) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActionTableSet& s = m->actions.timers;
   s.regSwitch.set(39, 0, 0, 1);
   s.dimmer.set(39, 0, 3, 2);
@@ -61,7 +56,7 @@ TEST(TimerStepSummary, LettersAndUnreadTables) {
 }
 
 TEST(ActionColumn, TakePutRoundTripsEveryPlane) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActionTableSet& s = m->actions.timers;
   s.regSwitch.set(7, 10, 0, 11);
   s.regSwitch.set(7, 10, 1, 400);
@@ -81,7 +76,7 @@ TEST(ActionColumn, TakePutRoundTripsEveryPlane) {
 }
 
 TEST(SortClockPage, OrdersByTimeTextAndMovesEverythingAlong) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   const int base = ClockEntryOf(0, 1, 0);  // S1 Tuesday, entries 16..31
   std::array<ClockRowFields, kClockPageRows> rows;
   const char* times[] = {"12.00.00", "", "06.30.00", "06.30.00 mit Zufall", "Untergang", "Aufgang"};

@@ -9,20 +9,13 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "support/expected_text.h"
 
 using namespace zav;
 
 namespace {
 
-// Golden texts are written with "\n"; the document has CR LF.
-std::string crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using test::crlf;
 
 // The text from the line holding `start` up to and including the first following line holding `end`.
 std::string excerpt(const std::string& text, std::string_view start, std::string_view end) {

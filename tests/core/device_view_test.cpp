@@ -20,8 +20,6 @@ using namespace zav;
 namespace {
 
 bool in(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
-bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // The shown key texts of a layout as key -> place.
 std::map<int, TwipPoint> texts(const DeviceLayout& l) {
   std::map<int, TwipPoint> out;

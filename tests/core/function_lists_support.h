@@ -8,6 +8,7 @@
 #include "descriptor/document.h"
 #include "model/model.h"
 #include "model/new_project.h"
+#include "support/expected_text.h"
 
 namespace zav::test {
 
@@ -15,16 +16,6 @@ inline std::unique_ptr<Model> newModel() {
   auto m = makeModel();
   NewProject(*m);
   return m;
-}
-
-// "\n" line ends to the document's CR LF.
-inline std::string crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
 }
 
 // The lines of a text without their CR LF, leading blanks kept.

@@ -13,16 +13,15 @@
 #include "projectfile/setup_writer.h"
 #include "support/random_model.h"
 #include "support/new_project_model.h"
+#include "support/expected_text.h"
 
 using namespace zav;
 
 namespace {
 
-const int kSections[] = {3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23, 30, 31, 36, 37, 43, 44, 45};
+const int kFunctionSections[] = {3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23, 30, 31, 36, 37, 43, 44, 45};
 
-std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
-
-std::string writeSection(const Model& m, int n) {
+std::string writeFunctionSection(const Model& m, int n) {
   std::string out;
   SetupWriter w(out);
   WriteFunctionsSection(n, m, w);
@@ -33,7 +32,7 @@ std::string writeSection(const Model& m, int n) {
 std::string writeAll(const Model& m, int* progress = nullptr) {
   std::string out;
   SetupWriter w(out);
-  for (int n : kSections) {
+  for (int n : kFunctionSections) {
     w.line(ProjectSections()[n - 1].heading);
     WriteFunctionsSection(n, m, w);
   }
@@ -41,17 +40,17 @@ std::string writeAll(const Model& m, int* progress = nullptr) {
   return out;
 }
 
-struct ReadResult {
+struct FunctionReadResult {
   int skipped = 0;
   std::string error;  // heading of the section that stopped the reading
 };
 
-ReadResult readText(Model& m, const std::string& text, const std::vector<int>& sections,
+FunctionReadResult readText(Model& m, const std::string& text, const std::vector<int>& sections,
                     ReadMode mode = ReadMode::Stopping, MessageLog* log = nullptr) {
   LineReader lines(text);
   SetupReader r(lines, mode, 11104);
   r.setLog(log);
-  ReadResult result;
+  FunctionReadResult result;
   try {
     for (int n : sections) {
       r.heading();
@@ -64,16 +63,12 @@ ReadResult readText(Model& m, const std::string& text, const std::vector<int>& s
   return result;
 }
 
-std::string repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using test::repeat;
 
 }  // namespace
 
 TEST(FunctionsSections, NewProjectWritesTheDefaults) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   std::string weather3, weather4, weather5;
   for (int w = 0; w < 32; ++w) {
     weather3 += "0\r\r" + repeat("1\r", 8) + "0\r0\rnicht warten\rnicht wiederholen\rnicht warten\rnicht wiederholen\r" +
@@ -102,11 +97,11 @@ TEST(FunctionsSections, NewProjectWritesTheDefaults) {
       {44, "\r\n"},
       {45, "\r\n"},
   };
-  for (const auto& [n, expected] : cases) EXPECT_EQ(writeSection(*m, n), expected) << "section " << n;
+  for (const auto& [n, expected] : cases) EXPECT_EQ(writeFunctionSection(*m, n), expected) << "section " << n;
 }
 
 TEST(FunctionsSections, WriterOrderAndProgress) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   FunctionsData& f = m->functions;
   // Date states go date line by date line; function-module types are written as stored.
   f.clockDateState[0][3] = 2;
@@ -115,9 +110,9 @@ TEST(FunctionsSections, WriterOrderAndProgress) {
   f.functionModuleType[1] = "5";
   f.clockEntryTimeText[1] = "Untergang + Zufall";
   f.clockRandomEarlierText[1] = "00.30.00";
-  const std::string s22 = writeSection(*m, 22);
+  const std::string s22 = writeFunctionSection(*m, 22);
   EXPECT_EQ(s22.substr(0, 22), "\r0\r0\r0\r0\r2\r\r0\r1\r0\r0\r0\r");
-  const std::string s37 = writeSection(*m, 37);
+  const std::string s37 = writeFunctionSection(*m, 37);
   EXPECT_EQ(s37.substr(0, 22), "0\r\r0\r0\r0\r0\r0\r16\r3\r0\r\r\r");
   EXPECT_EQ(s37.substr(22, 21), "0\r\r0\r0\r0\r0\r0\r5\r3\r0\r\r\r");
 
@@ -125,8 +120,8 @@ TEST(FunctionsSections, WriterOrderAndProgress) {
   const std::string text = writeAll(*m, &progress);
   EXPECT_EQ(progress, 2);  // one inside each of the two-line clock sections
 
-  auto back = newProject();
-  ASSERT_EQ(readText(*back, text, {std::begin(kSections), std::end(kSections)}).error, "");
+  auto back = test::NewProjectModel();
+  ASSERT_EQ(readText(*back, text, {std::begin(kFunctionSections), std::end(kFunctionSections)}).error, "");
   EXPECT_EQ(back->functions.clockEntryTimeText[1], "Untergang + Zufall");
   EXPECT_EQ(back->functions.clockRandomEarlierText[1], "00.30.00");
   EXPECT_EQ(back->functions.clockRandomLaterText[1], "");
@@ -146,12 +141,12 @@ TEST(FunctionsSections, ReaderConversionsOfWeatherValues) {
       {"10", "25", 3.6f, "36", "90"},
   };
   for (const auto& c : cases) {
-    auto m = newProject();
+    auto m = test::NewProjectModel();
     m->functions.weatherWindUpper[3] = c.upper;
     m->functions.weatherWindLower[3] = c.lower;
     m->functions.weatherStationType = 3;
     const std::string text = writeAll(*m);
-    auto back = newProject();
+    auto back = test::NewProjectModel();
     back->project.weatherSpeedScale = c.scale;
     ASSERT_EQ(readText(*back, text, {3, 4, 5}).error, "");
     EXPECT_EQ(back->functions.weatherWindUpper[3], c.upperRead) << c.upper;
@@ -162,25 +157,25 @@ TEST(FunctionsSections, ReaderConversionsOfWeatherValues) {
 }
 
 TEST(FunctionsSections, ThermostatMatrixLineForm) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   FunctionsData& f = m->functions;
   f.thermostatSensorAddress[0] = "12";
   f.thermostatRegSwitchLink[1][511] = 1;
-  EXPECT_EQ(writeSection(*m, 44), std::string(1023, '0') + "1\r\r\n");
-  EXPECT_EQ(writeSection(*m, 45), std::string(1024, '0') + "\r\r\n");
+  EXPECT_EQ(writeFunctionSection(*m, 44), std::string(1023, '0') + "1\r\r\n");
+  EXPECT_EQ(writeFunctionSection(*m, 45), std::string(1024, '0') + "\r\r\n");
   // A cell outside 0..9 keeps every later cell in its place.
   f.thermostatDezSwitchLink[0][0] = 12;
   f.thermostatDezSwitchLink[1][0] = -1;
-  EXPECT_EQ(writeSection(*m, 45), "10" + std::string(1022, '0') + "\r\r\n");
+  EXPECT_EQ(writeFunctionSection(*m, 45), "10" + std::string(1022, '0') + "\r\r\n");
   // A thermostat with a name but no address is one empty value and comes back with defaults.
   f.thermostatName[5] = "Flur";
   f.thermostatRegSwitchLink[10][3] = 1;
-  const std::string s43 = writeSection(*m, 43);
+  const std::string s43 = writeFunctionSection(*m, 43);
   EXPECT_EQ(s43.substr(0, 5), "12\r0\r");
   EXPECT_EQ(std::count(s43.begin(), s43.end(), '\r'), 1 + 32 + 127 + 1);
   EXPECT_EQ(s43.substr(s43.size() - 129), repeat("\r", 128) + "\n");
-  auto back = newProject();
-  ASSERT_EQ(readText(*back, writeAll(*m), {std::begin(kSections), std::end(kSections)}).error, "");
+  auto back = test::NewProjectModel();
+  ASSERT_EQ(readText(*back, writeAll(*m), {std::begin(kFunctionSections), std::end(kFunctionSections)}).error, "");
   EXPECT_EQ(back->functions.thermostatName[5], "");
   EXPECT_EQ(back->functions.thermostatRegSwitchLink[10][3], 0);
   EXPECT_EQ(back->functions.thermostatRegSwitchLink[1][511], 1);
@@ -195,7 +190,7 @@ TEST(FunctionsSections, ThermostatDigitsAndDecimalCommas) {
     return "H43\r\n12\r" + repeat("x\r", 13) + "0,8\r" + repeat("x\r", 5) + weight + "\r" + alarm + "\r" +
            repeat("7.0\r", 11) + repeat("\r", 127) + "\r\nH44\r\n" + digits + "\r\r\nH45\r\n" + digits + "\r\r\n";
   };
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   MessageLog log;
   ASSERT_EQ(readText(*m, thermostatText("21,5", " -1.5 "), {43, 44, 45}, ReadMode::Stopping, &log).error, "");
   const FunctionsData& f = m->functions;
@@ -214,9 +209,9 @@ TEST(FunctionsSections, ThermostatDigitsAndDecimalCommas) {
   // A decimal value that is no number even with its comma repaired stops the reading, or keeps the value of
   // a new project when values are passed over.
   for (const char* bad : {"1,5,0", "x", "", "1e2"}) {
-    auto stopped = newProject();
+    auto stopped = test::NewProjectModel();
     EXPECT_NE(readText(*stopped, thermostatText(bad, "6"), {43, 44, 45}).error.find("H43"), std::string::npos) << bad;
-    auto skipped = newProject();
+    auto skipped = test::NewProjectModel();
     const auto r = readText(*skipped, thermostatText("2", bad), {43, 44, 45}, ReadMode::Skipping);
     EXPECT_EQ(r.skipped, 1) << bad;
     EXPECT_EQ(skipped->functions.thermostatMeanWeight1[0], "2");
@@ -225,7 +220,7 @@ TEST(FunctionsSections, ThermostatDigitsAndDecimalCommas) {
 }
 
 TEST(FunctionsSections, DamagedLinesAreReadErrors) {
-  auto base = newProject();
+  auto base = test::NewProjectModel();
   base->functions.thermostatSensorAddress[2] = "40";
   const std::string good = writeAll(*base);
   const auto replaceLine = [&](const std::string& heading, const std::string& data) {
@@ -250,19 +245,19 @@ TEST(FunctionsSections, DamagedLinesAreReadErrors) {
       {"file ends", good.substr(0, good.find("----- Timer: Zeiten")), "Timer: Texte"},
   };
   for (const auto& c : cases) {
-    auto m = newProject();
-    const auto r = readText(*m, c.text, {std::begin(kSections), std::end(kSections)});
+    auto m = test::NewProjectModel();
+    const auto r = readText(*m, c.text, {std::begin(kFunctionSections), std::end(kFunctionSections)});
     EXPECT_NE(r.error.find(c.heading), std::string::npos) << c.what << ": " << r.error;
   }
   // Surplus values at the end of a list line are ignored.
-  auto m = newProject();
-  EXPECT_EQ(readText(*m, replaceLine("Timer: Texte", repeat("T\r", 70)), {std::begin(kSections), std::end(kSections)}).error,
+  auto m = test::NewProjectModel();
+  EXPECT_EQ(readText(*m, replaceLine("Timer: Texte", repeat("T\r", 70)), {std::begin(kFunctionSections), std::end(kFunctionSections)}).error,
             "");
   EXPECT_EQ(m->functions.timerName[63], "T");
   // Skipping mode: the failing values keep their defaults and the reading goes on.
-  auto s = newProject();
+  auto s = test::NewProjectModel();
   const auto r = readText(*s, replaceLine("Logic: Parameter", "1\rA\r" + repeat("0\r", 348)),
-                          {std::begin(kSections), std::end(kSections)}, ReadMode::Skipping);
+                          {std::begin(kFunctionSections), std::end(kFunctionSections)}, ReadMode::Skipping);
   EXPECT_EQ(r.error, "");
   EXPECT_EQ(r.skipped, 2);
   EXPECT_EQ(s->functions.logicDescription[0], "A");
@@ -271,14 +266,14 @@ TEST(FunctionsSections, DamagedLinesAreReadErrors) {
 }
 
 TEST(FunctionsSections, RandomTablesRoundTrip) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   test::RandomFill fill(20240611, 0, 12);
   test::FillFunctions(*m, fill);
 
   const std::string written = writeAll(*m);
-  auto back = newProject();
+  auto back = test::NewProjectModel();
   MessageLog log;
-  ASSERT_EQ(readText(*back, written, {std::begin(kSections), std::end(kSections)}, ReadMode::Stopping, &log).error, "");
+  ASSERT_EQ(readText(*back, written, {std::begin(kFunctionSections), std::end(kFunctionSections)}, ReadMode::Stopping, &log).error, "");
   EXPECT_EQ(writeAll(*back), written);
   EXPECT_TRUE(back->functions == m->functions);
   EXPECT_EQ(log.text(), "");

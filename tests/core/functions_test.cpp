@@ -16,8 +16,6 @@ using namespace zav;
 
 namespace {
 
-std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
-
 }  // namespace
 
 TEST(FormatTime, ConvertsBetweenStoredAndShownForms) {
@@ -43,7 +41,7 @@ TEST(FormatTime, ConvertsBetweenStoredAndShownForms) {
 }
 
 TEST(FunctionsNewProject, SetsTheDocumentedDefaults) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   const FunctionsData& f = m->functions;
   EXPECT_EQ(f.functionModuleTypeList[5], "05Trigger = abwechselnd F0/F4, Prio F0, Clear = F4, Langdruck = Speichern F0");
   EXPECT_EQ(f.functionModuleTypeList[16], "16Trigger = Selektiert F0...F3, Clear = F4, Langdruck = F4");
@@ -61,7 +59,7 @@ TEST(FunctionsNewProject, SetsTheDocumentedDefaults) {
 }
 
 TEST(DefaultRoutines, ResetOnlyTheGivenRange) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   FunctionsData& f = m->functions;
   for (int i = 4; i <= 6; ++i) {
     f.logicDescription[i] = "L";
@@ -135,7 +133,7 @@ TEST(DefaultRoutines, RangeReachingOutsideTheTableChangesNothing) {
 }
 
 TEST(SetThermostatDefaults, PartCodesRestoreTheirMembersOnly) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   FunctionsData& f = m->functions;
   const auto dirty = [&] {
     for (int t : {9, 10, 11}) {
@@ -196,7 +194,7 @@ TEST(ScaledWindThreshold, RoundsHalvesToEvenAndScales) {
 }
 
 TEST(DefaultRoutines, ClearTheActionColumnsOfTheirRecordsOnly) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   struct Case {
     ActionTableSet* set;
     void (*reset)(Model&, int, int);

@@ -13,8 +13,6 @@ using namespace zav;
 
 namespace {
 
-std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
-
 // Records 0.. get the keys in order, with area, room and name texts derived from the key ("A1", "A1R2", "c3").
 void setKeys(Model& m, const std::vector<std::string>& keys) {
   int i = 0;
@@ -58,7 +56,7 @@ TEST(TreeKeys, PartsNumbersAndSearches) {
   EXPECT_EQ(TreeKeyLevel("a1b2c0"), TreeLevel::Room);
   EXPECT_EQ(TreeKeyLevel("a1b2c3"), TreeLevel::Combination);
 
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   setKeys(*m, {"a1b1c1", "a1b2c7", "a2b1c1"});
   m->inputs.combinationTreeKey[4] = "a1b2c1";  // after the gap at record 3: never found
   EXPECT_EQ(FindFirstCombinationInRoom(*m, "a1b2"), 1);
@@ -68,7 +66,7 @@ TEST(TreeKeys, PartsNumbersAndSearches) {
 }
 
 TEST(TreeBuild, NodesInNumberOrderWithTextsOfTheLowestRecord) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   setKeys(*m, {"a1b2c1", "a1b1c2", "a1b1c1", "a2b1c1", "a1b3c1"});
   m->inputs.combinationArea[2] = "later";  // the area text comes from record 0
   m->inputs.combinationArea[3].clear();    // no area text: not shown, and area 2 then has no node
@@ -97,7 +95,7 @@ TEST(TreeLayouts, VisiblePositionsAndSizeCheck) {
 }
 
 TEST(TreeTexts, SiteTextsAndGenerationList) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   setKeys(*m, {"a1b1c1"});
   m->inputs.combinationArea[0] = "Attika";
   m->inputs.combinationRoom[0] = "Bad";
@@ -118,7 +116,7 @@ TEST(TreeTexts, SiteTextsAndGenerationList) {
 }
 
 TEST(TreeEdit, InsertAreaRoomAndCombinationRaiseTheRunOnly) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   setKeys(*m, {"a1b1c1", "a2b1c1", "a3b1c1"});
   EXPECT_EQ(InsertArea(*m, "a2b0c0"), "a2b0c0");
   EXPECT_EQ(keysOf(*m), (Keys{"a1b1c1", "a3b1c1", "a4b1c1", "a2b1c1"}));
@@ -126,14 +124,14 @@ TEST(TreeEdit, InsertAreaRoomAndCombinationRaiseTheRunOnly) {
   EXPECT_EQ(m->inputs.combinationRoom[3], "Neuer Raum");
 
   // Rooms 1 and 3 (room 2 emptied), a new room on room 1: only the old room 1 moves.
-  m = newProject();
+  m = test::NewProjectModel();
   setKeys(*m, {"a1b1c1", "a1b3c1"});
   EXPECT_EQ(InsertRoom(*m, "a1b1c0"), "a1b1c0");
   EXPECT_EQ(keysOf(*m), (Keys{"a1b2c1", "a1b3c1", "a1b1c1"}));
   EXPECT_EQ(m->inputs.combinationArea[2], "A1");  // the area's text
 
   // A new combination on c3 of c1..c4 becomes c1 with the room's texts.
-  m = newProject();
+  m = test::NewProjectModel();
   setKeys(*m, {"a1b1c1", "a1b1c2", "a1b1c3", "a1b1c4"});
   m->inputs.slotDeviceType[4 * 16] = 5;  // the new record is cleared
   EXPECT_EQ(InsertCombination(*m, "a1b1c3"), "a1b1c1");
@@ -143,7 +141,7 @@ TEST(TreeEdit, InsertAreaRoomAndCombinationRaiseTheRunOnly) {
 }
 
 TEST(TreeEdit, FullTableRefusesEveryInsert) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   for (int i = 0; i < 256; ++i) {
     m->inputs.combinationUsed[i] = 1;
     m->inputs.combinationTreeKey[i] = MakeTreeKey(1, 1, i + 1);
@@ -164,7 +162,7 @@ TEST(TreeEdit, FullTableRefusesEveryInsert) {
 
 TEST(TreeEdit, DeleteCombinationChecksAskAndMoveTheLastRecord) {
   test::FakeServices fs;
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   CreateFirstCombination(*m);
   fs.ui.expectBox("Die letzte kann nicht");
   EXPECT_FALSE(DeleteCombination(*m, fs.ui, "a1b1c1"));
@@ -190,7 +188,7 @@ TEST(TreeEdit, DeleteCombinationChecksAskAndMoveTheLastRecord) {
 
 TEST(TreeEdit, RenameStoresForAreaRoomOrCombinationAndRefusesEmpty) {
   test::FakeServices fs;
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   setKeys(*m, {"a1b1c1", "a1b2c1", "a2b1c1"});
   ASSERT_TRUE(RenameTreeNode(*m, fs.ui, "a1b0c0", TreeLevel::Area, "Haus"));
   EXPECT_EQ(m->inputs.combinationArea[1], "Haus");
@@ -215,7 +213,7 @@ class TreeReorder : public ::testing::TestWithParam<ReorderCase> {};
 
 TEST_P(TreeReorder, RenumbersKeysAndKeepsRecords) {
   const auto& p = GetParam();
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   setKeys(*m, p.before);
   const auto r = DropTreeNode(*m, p.source, p.target);
   EXPECT_TRUE(r.selectKey.has_value());
@@ -241,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TreeReorderMore, TextsFollowTheNewPlaceAndRefusals) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   setKeys(*m, {"a1b1c1", "a1b1c2", "a1b2c1", "a2b1c1", "a2b2c1"});
   DropTreeNode(*m, "a1b1c2", "a1b2c1");
   EXPECT_EQ(m->inputs.combinationRoom[1], "A1R2");
@@ -266,7 +264,7 @@ TEST(TreeReorderMore, TextsFollowTheNewPlaceAndRefusals) {
 
 TEST(CombinationDialog, NameAndLayoutChecks) {
   test::FakeServices fs;
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   setKeys(*m, {"a1b1c1"});
   m->inputs.combinationLayout[0] = 13;
   m->inputs.slotDeviceType[6] = 5;

@@ -8,6 +8,7 @@
 #include "projectfile/setup_writer.h"
 #include "support/random_model.h"
 #include "support/new_project_model.h"
+#include "support/expected_text.h"
 
 using namespace zav;
 
@@ -15,16 +16,14 @@ namespace {
 
 constexpr int kInputSections[] = {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35};
 
-std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
-
-std::string writeSection(const Model& m, int number) {
+std::string writeInputSection(const Model& m, int number) {
   std::string out;
   SetupWriter w(out);
   WriteInputsSection(number, m, w);
   return out;
 }
 
-std::string writeAll(const Model& m) {
+std::string writeAllInputSections(const Model& m) {
   std::string out;
   SetupWriter w(out);
   for (int n : kInputSections) WriteInputsSection(n, m, w);
@@ -32,13 +31,13 @@ std::string writeAll(const Model& m) {
 }
 
 // Reads the given sections from `text` into a new project; the reader is returned for its counters.
-struct ReadResult {
+struct InputReadResult {
   std::unique_ptr<Model> model;
   int skipped = 0;
 };
-ReadResult readSections(const std::string& text, std::initializer_list<int> sections,
+InputReadResult readSections(const std::string& text, std::initializer_list<int> sections,
                         ReadMode mode = ReadMode::Stopping) {
-  ReadResult result{newProject()};
+  InputReadResult result{test::NewProjectModel()};
   LineReader lines(text);
   SetupReader r(lines, mode, 11104);
   for (int n : sections) ReadInputsSection(n, *result.model, r);
@@ -46,16 +45,12 @@ ReadResult readSections(const std::string& text, std::initializer_list<int> sect
   return result;
 }
 
-std::string repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using test::repeat;
 
 }  // namespace
 
 TEST(InputSections, NewProjectWritesTheDefaultLines) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   const std::string appDefaults = "0\r0\r0\r0\r0\r0\r0\r\r0\r0\r\r640\r0\r\rOK\rAbbrechen\r\rOK\rAbbrechen\r0\r\r\r";
   const std::pair<int, std::string> expected[] = {
       {6, repeat("\r", 256) + "\r\n\r\n"},
@@ -71,11 +66,11 @@ TEST(InputSections, NewProjectWritesTheDefaultLines) {
       {34, repeat(repeat("\r", 8) + repeat("0\r", 6), 4) + "\r\n"},
       {35, repeat("0\r---\r0\r192.168.000.000\r80\r---\r---\r120\r", 8) + "\r\n"},
   };
-  for (const auto& [number, text] : expected) EXPECT_EQ(writeSection(*m, number), text) << "section " << number;
+  for (const auto& [number, text] : expected) EXPECT_EQ(writeInputSection(*m, number), text) << "section " << number;
 }
 
 TEST(InputSections, ProgressStepsFallInsideCombinationsAndRadio) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   for (int n : kInputSections) {
     std::string out;
     SetupWriter w(out);
@@ -85,23 +80,23 @@ TEST(InputSections, ProgressStepsFallInsideCombinationsAndRadio) {
 }
 
 TEST(InputSections, RgbParametersOfG1AndG2Slots) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   InputsData& in = m->inputs;
   in.combinationArea[0] = "EG";
   in.slotDeviceType[0] = 1;
   in.slotButtonGeneration[0] = 2;  // G2 RGB at position 0, colours never changed
   const std::string g2 = "2\r" + repeat("16711680\r16711680\r0&0&0&\r0&0&0&\r2\r2\r", 8) + "\r\n";
-  EXPECT_EQ(writeSection(*m, 29), g2);
+  EXPECT_EQ(writeInputSection(*m, 29), g2);
 
   in.slotButtonGeneration[0] = 0;  // G1 with blue LEDs: its generation only
   in.keyColourValueOn[0] = 204;
-  EXPECT_EQ(writeSection(*m, 29), "0\r\r\n");
-  auto back = readSections(writeAll(*m), {6, 7, 24, 25, 26, 27, 28, 29});
+  EXPECT_EQ(writeInputSection(*m, 29), "0\r\r\n");
+  auto back = readSections(writeAllInputSections(*m), {6, 7, 24, 25, 26, 27, 28, 29});
   EXPECT_EQ(back.model->inputs.keyColourValueOn[0], 16711680);  // only the default survives
 }
 
 TEST(InputSections, GenerationLeftOnAnEmptySlotDoesNotShiftTheLine) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   InputsData& in = m->inputs;
   in.combinationArea[0] = "EG";
   in.slotButtonGeneration[0] = 2;  // no device at position 0
@@ -109,7 +104,7 @@ TEST(InputSections, GenerationLeftOnAnEmptySlotDoesNotShiftTheLine) {
   in.slotButtonGeneration[1] = 1;
   in.keyColourNumberOn[8] = 7;
   in.keyColourValueOn[8] = 123;
-  const std::string text = writeAll(*m);
+  const std::string text = writeAllInputSections(*m);
   auto back = readSections(text, {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
   EXPECT_EQ(back.model->inputs.slotButtonGeneration[0], 0);
   EXPECT_EQ(back.model->inputs.keyColourNumberOn[8], 7);
@@ -117,12 +112,12 @@ TEST(InputSections, GenerationLeftOnAnEmptySlotDoesNotShiftTheLine) {
 }
 
 TEST(InputSections, LineBreaksInTextsBecomeBlanks) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   m->inputs.combinationArea[0] = "E\r\nG";
   m->inputs.keyText[1] = "a\rb";
   m->inputs.installationTitle = "Haus\nTest";
   m->inputs.appKeyPropertyRecord[3][13] = "Licht\r aus?";
-  auto back = readSections(writeAll(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
+  auto back = readSections(writeAllInputSections(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
   EXPECT_EQ(back.model->inputs.combinationArea[0], "E  G");
   EXPECT_EQ(back.model->inputs.keyText[1], "a b");
   EXPECT_EQ(back.model->inputs.installationTitle, "Haus Test");
@@ -132,14 +127,14 @@ TEST(InputSections, LineBreaksInTextsBecomeBlanks) {
 }
 
 TEST(InputSections, DataOfCombinationsWithoutAreaIsNotCarried) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   InputsData& in = m->inputs;
   in.combinationArea[2] = "OG";  // in use 0, still carried
   in.combinationUsed[2] = 0;
   in.keyText[2 * 128 + 5] = "Licht";
   in.keyText[1 * 128 + 5] = "verloren";  // combination 1 has no area
   in.slotRadioId[1 * 16] = "0A0B0C0D";
-  auto back = readSections(writeAll(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
+  auto back = readSections(writeAllInputSections(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
   EXPECT_EQ(back.model->inputs.keyText[2 * 128 + 5], "Licht");
   EXPECT_EQ(back.model->inputs.keyText[1 * 128 + 5], "");
   EXPECT_EQ(back.model->inputs.slotRadioId[1 * 16], "");
@@ -148,12 +143,12 @@ TEST(InputSections, DataOfCombinationsWithoutAreaIsNotCarried) {
 TEST(InputSections, RandomTablesRoundTripUnchanged) {
   test::RandomFill fill(20240611, 0, 6);
   for (int round = 0; round < 3; ++round) {
-    auto m = newProject();
+    auto m = test::NewProjectModel();
     test::FillInputs(*m, fill);
-    const std::string text = writeAll(*m);
+    const std::string text = writeAllInputSections(*m);
     auto back = readSections(text, {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
     EXPECT_TRUE(back.model->inputs == m->inputs) << "round " << round;
-    EXPECT_EQ(writeAll(*back.model), text) << "round " << round;
+    EXPECT_EQ(writeAllInputSections(*back.model), text) << "round " << round;
   }
 }
 
@@ -161,9 +156,9 @@ TEST(InputSections, StreamLifetimeOutsideItsRangeOpensAs120) {
   const std::pair<std::string, std::string> cases[] = {
       {"60", "120"}, {"3601", "120"}, {"3600", "3600"}, {"120", "120"}, {"119", "120"}, {"-5", "120"}};
   for (const auto& [inFile, opened] : cases) {
-    auto m = newProject();
+    auto m = test::NewProjectModel();
     m->inputs.webAppCameraStreamLifetime[2] = inFile;
-    auto back = readSections(writeSection(*m, 35), {35});
+    auto back = readSections(writeInputSection(*m, 35), {35});
     EXPECT_EQ(back.model->inputs.webAppCameraStreamLifetime[2], opened) << inFile;
   }
 }
@@ -173,7 +168,7 @@ namespace {
 // A project with one combination holding a push-button at address 10 and a radio sender, for damaging its
 // file lines.
 std::string sampleText() {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   InputsData& in = m->inputs;
   in.combinationArea[0] = "EG";
   in.combinationRoom[0] = "Flur";
@@ -185,7 +180,7 @@ std::string sampleText() {
   in.slotRadioId[3] = "0A0B0C0D";
   in.slotRadioReceiver[3] = 7;
   in.radioReceiverChanged[12] = 1;
-  return writeAll(*m);
+  return writeAllInputSections(*m);
 }
 
 }  // namespace
@@ -243,7 +238,7 @@ TEST(InputSections, SkippingPassesOverAFailingValue) {
 }
 
 TEST(InputSections, RadioLinesOfOneCombination) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   InputsData& in = m->inputs;
   in.combinationArea[4] = "Garten";
   in.slotRadioId[4 * 16 + 3] = "0A0B0C0D";
@@ -257,8 +252,8 @@ TEST(InputSections, RadioLinesOfOneCombination) {
   for (int p = 0; p < 16; ++p) slots += p == 3 ? "0A0B0C0D\rk1\r\r7\r2\r12\r0\r0\r" : "\r\r\r255\r0\r0\r0\r0\r";
   std::string receivers;
   for (int n = 0; n < 16; ++n) receivers += n == 12 ? "0\r1\rKeller\r" : "0\r0\r\r";
-  const std::string text = writeSection(*m, 32);
+  const std::string text = writeInputSection(*m, 32);
   EXPECT_EQ(text, slots + "\r\n" + receivers + "\r\n");
-  auto back = readSections(writeAll(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
+  auto back = readSections(writeAllInputSections(*m), {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35});
   EXPECT_TRUE(back.model->inputs == in);
 }

@@ -10,8 +10,6 @@ using namespace zav;
 
 namespace {
 
-std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
-
 // Places a device at position p of combination c.
 void place(Model& m, int c, int p, std::int16_t type, const std::string& address, const std::string& count) {
   const auto s = static_cast<std::size_t>(c * 16 + p);
@@ -23,7 +21,7 @@ void place(Model& m, int c, int p, std::int16_t type, const std::string& address
 }  // namespace
 
 TEST(InputsNewProject, DefaultsOfEveryTableFamily) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   const InputsData& in = m->inputs;
   for (std::size_t s : {0u, 4095u}) {
     EXPECT_EQ(in.slotDeviceType[s], 80);
@@ -60,7 +58,7 @@ TEST(InputsNewProject, DefaultsOfEveryTableFamily) {
 TEST(AppProperties, TheTwentyTwoDefaultsAndASingleReset) {
   const AppKeyProperties expected = {"0", "0", "0", "0",  "0", "0",  "0",         "",  "0",  "0",         "",
                                      "640", "0", "", "OK", "Abbrechen", "", "OK", "Abbrechen", "0", "", ""};
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   EXPECT_EQ(m->inputs.appKeyPropertyRecord[0], expected);
   EXPECT_EQ(m->inputs.appKeyPropertyRecord[1023], expected);
 
@@ -86,7 +84,7 @@ TEST(RebuildAddressTables, ThermostatFlagFallsOnTheAddressOfItsType) {
       {40, "255", "1", -1},  // address + 2 would lie beyond the table
   };
   for (const Case& c : cases) {
-    auto m = newProject();
+    auto m = test::NewProjectModel();
     place(*m, 0, 0, c.type, c.address, c.count);
     RebuildAddressTables(*m);
     for (int a = 0; a < 256; ++a)
@@ -96,7 +94,7 @@ TEST(RebuildAddressTables, ThermostatFlagFallsOnTheAddressOfItsType) {
 }
 
 TEST(RebuildAddressTables, FourAddressDeviceTakesSixteenKeyRecordsAndRemovalKeepsSources) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   const int c = 3, p = 5, first = c * 128 + p * 8;
   for (int j = 0; j < 24; ++j) m->inputs.keyLedSource[static_cast<std::size_t>(first + j)] = static_cast<std::int16_t>(100 + j);
   place(*m, c, p, 39, "10", "4");
@@ -124,12 +122,12 @@ TEST(RebuildAddressTables, UnsoundSlotsArePassedOver) {
       {0, "-1", "1"},
   };
   for (const auto& [p, address, count] : cases) {
-    auto m = newProject();
+    auto m = test::NewProjectModel();
     m->inputs.keyLedSource.fill(7);
     place(*m, 1, p, 39, address, count);
     RebuildAddressTables(*m);
-    EXPECT_EQ(m->inputs.eventLedSource, newProject()->inputs.eventLedSource) << address << "/" << count;
-    EXPECT_EQ(m->inputs.inputThermoFlag, newProject()->inputs.inputThermoFlag) << address << "/" << count;
+    EXPECT_EQ(m->inputs.eventLedSource, test::NewProjectModel()->inputs.eventLedSource) << address << "/" << count;
+    EXPECT_EQ(m->inputs.inputThermoFlag, test::NewProjectModel()->inputs.inputThermoFlag) << address << "/" << count;
   }
   EXPECT_TRUE(PlacedSlotAddress("252", "4", 8));
   EXPECT_TRUE(PlacedSlotAddress("10", "2", 15));
@@ -138,7 +136,7 @@ TEST(RebuildAddressTables, UnsoundSlotsArePassedOver) {
 }
 
 TEST(AssignCombinationTreeKeys, AreasABAGetRoomsByAreaAndKeepTheirRoomAsName) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   InputsData& in = m->inputs;
   const char* areas[] = {"A", "B", "A"};
   for (std::size_t c = 0; c < 3; ++c) {
@@ -157,7 +155,7 @@ TEST(AssignCombinationTreeKeys, AreasABAGetRoomsByAreaAndKeepTheirRoomAsName) {
 }
 
 TEST(AssignCombinationTreeKeys, CombinationsBehindAGapKeepEverything) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   InputsData& in = m->inputs;
   in.combinationArea[0] = "A";
   in.combinationArea[2] = "A";
@@ -194,7 +192,7 @@ TEST(Colours, FieldsOfRgbTexts) {
 }
 
 TEST(WebAppCameras, DefaultRoutineResetsOnlyItsRangeAndItsEventLinks) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   for (auto field : WebAppCameraFields()) (m->inputs.*field).fill("x");
   auto& links = m->actions.cameras;
   for (int e : {39, 40, 47, 48}) {
@@ -225,16 +223,16 @@ std::string pack(const std::vector<std::string>& fields) {
 }  // namespace
 
 TEST(CameraLines, EmptyMarksGiveTheNewProjectCameras) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   for (auto field : AppCameraFields()) (m->inputs.*field).fill("x");
   for (auto field : WebAppCameraFields()) (m->inputs.*field).fill("x");
   UnpackIpCameraLines(*m);
   UnpackWebAppCameraLines(*m);
-  EXPECT_TRUE(m->inputs == newProject()->inputs);
+  EXPECT_TRUE(m->inputs == test::NewProjectModel()->inputs);
 }
 
 TEST(CameraLines, PackedFieldsAreStoredInFieldOrder) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   auto& lines = m->project.legacyGeneralLine;
   std::vector<std::string> web = {"1", "Tor", "1", "cam.local", "8080", "admin", "geheim", "50"};
   lines[5] = pack(web) + "Rest";
@@ -266,7 +264,7 @@ TEST(CameraLines, PackedFieldsAreStoredInFieldOrder) {
 }
 
 TEST(CameraLines, AMissingMarkerStopsTheRoutineWherePacked) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   for (auto field : AppCameraFields()) (m->inputs.*field).fill("alt");
   auto& lines = m->project.legacyGeneralLine;
   lines[1] = "Titel@01#Untertitel@02#10.0.0.1@03#";  // markers 4..14 missing
@@ -283,7 +281,7 @@ TEST(CameraLines, AMissingMarkerStopsTheRoutineWherePacked) {
   EXPECT_EQ(m->inputs.webAppCameraTitle[1], "Tor");
 
   // "X " is no empty mark: without markers it stops the routine at that camera.
-  auto n = newProject();
+  auto n = test::NewProjectModel();
   n->inputs.webAppCameraTitle.fill("alt");
   n->project.legacyGeneralLine[4] = "X ";
   UnpackWebAppCameraLines(*n);

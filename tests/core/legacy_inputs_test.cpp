@@ -10,8 +10,8 @@ using namespace zav;
 
 namespace {
 
-struct Rig {
-  Rig() : m(makeModel()) { NewProject(*m); }
+struct LegacyRig {
+  LegacyRig() : m(makeModel()) { NewProject(*m); }
   ActionTableSet &keys() { return m->actions.keys; }
   std::unique_ptr<Model> m;
 };
@@ -43,7 +43,7 @@ TEST(LegacyInputs, OnlySwitchPlaneZeroDimmerAndTimerLinksMark) {
        [](ActionTableSet &s, int e) { s.dezSwitch.set(e, 0, 0, 1); }, false},
   };
   for (const Case &c : cases) {
-    Rig rig;
+    LegacyRig rig;
     const int e = LegacyEvent(2, 5, 3);
     c.link(rig.keys(), e);
     rig.m->inputs.keyEventLinkedFlag[LegacyEvent(2, 0, 0)] =
@@ -62,7 +62,7 @@ TEST(LegacyInputs, OnlySwitchPlaneZeroDimmerAndTimerLinksMark) {
 }
 
 TEST(LegacyInputs, DeletingAnInputClearsItsOwnTextsAndLinksOnly) {
-  Rig rig;
+  LegacyRig rig;
   Model &m = *rig.m;
   const int a = LegacyAddress(1, 2), e = a * 4 + 1;
   m.inputs.legacyInputText[a] = "Flur";
@@ -94,7 +94,7 @@ TEST(LegacyInputs, DeletingAnInputClearsItsOwnTextsAndLinksOnly) {
 }
 
 TEST(LegacyInputs, MultiSenderIsTheHighestType70AndDeletesWithinTheInputs) {
-  Rig rig;
+  LegacyRig rig;
   Model &m = *rig.m;
   EXPECT_FALSE(FindMultiSender(m));
   m.inputs.inputButtonType[20] = 70;

@@ -1,4 +1,5 @@
 #include "projectfile/link_matrix_codec.h"
+#include "support/expected_text.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,7 @@ bool decode(Shape s, std::string_view line, LinkTable& t) {
   return false;
 }
 
-std::string repeat(std::string_view s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using test::repeat;
 
 // Every cell that differs from 0, in layout order.
 std::vector<std::string> nonZero(const LinkTable& t) {

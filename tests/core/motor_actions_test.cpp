@@ -11,17 +11,12 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "support/fake_ui.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 using namespace zav::test;
 
 namespace {
-
-std::unique_ptr<Model> freshModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
 
 std::vector<int> codes(const std::vector<MotorFunctionEntry>& e) {
   std::vector<int> out;
@@ -38,7 +33,7 @@ std::vector<std::string> texts(const std::vector<MotorFunctionEntry>& e) {
 // A G2 motor module 3 (technology 05) and a decentral actuator at address 7 of the given technology, on a
 // push-button of generation 3, with an editor session for one event.
 struct MotorFixture {
-  explicit MotorFixture(EditorKind kind = EditorKind::Keys, int event = 4, int dezTechnology = 42) : m(freshModel()) {
+  explicit MotorFixture(EditorKind kind = EditorKind::Keys, int event = 4, int dezTechnology = 42) : m(test::NewProjectModel()) {
     ActuatorsData& a = m->actuators;
     a.switchModuleTechnology[3] = a.technologyList[5];
     a.dezActuatorTechnology[7] = a.technologyList[static_cast<std::size_t>(dezTechnology)];
@@ -125,7 +120,7 @@ TEST(MotorLists, ByEventSourceDriveTypeAndKeyFunction) {
 }
 
 TEST(MotorLists, DecentralSwitchOutputsBySource) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   m->functions.functionModuleType[2] = "5";
   m->functions.functionModuleType[3] = "9";
   EXPECT_EQ(codes(DezSwitchFunctionEntries(*m, EditorKind::Keys, 0)), (std::vector<int>{0, 1, 2, 3, 4}));
@@ -142,7 +137,7 @@ TEST(MotorLists, DecentralSwitchOutputsBySource) {
 }
 
 TEST(MotorLists, LockSummarySlidersDrawingAndLiveCommand) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   MotorParameterTables& t = m->actuators.regMotorParameters;
   t.weatherLockSource[26] = "15";
   EXPECT_EQ(MotorLockSummary(t, 26), ansi("Lamellenstore 90°/0°\r\n- Reinigungssperre verknüpft: nein\r\n"

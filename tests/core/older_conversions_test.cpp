@@ -9,23 +9,18 @@
 #include "support/fake_ui.h"
 #include "support/older_version_file.h"
 #include "support/temp_dir.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 using test::OlderVersionFile;
 
 namespace {
 
-std::unique_ptr<Model> freshModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
-
 // Opens the file without a copy; the model after the import.
 struct Imported {
   test::TempDir dir;
   test::FakeServices fx;
-  std::unique_ptr<Model> m = freshModel();
+  std::unique_ptr<Model> m = test::NewProjectModel();
   explicit Imported(const OlderVersionFile& f) {
     test::writeFileBytes(dir.file("alt.zav"), f.text());
     m->project.path = dir.file("alt.zav");
@@ -42,7 +37,7 @@ TEST(OlderConversions, KeyDimmerCells) {
     std::int16_t p0, p1, expected;
   } cases[] = {{17, 16, 17}, {1, 0, 1}, {1, 1, 1}, {0, 2, 1}, {0, 18, 17}, {16, 0, 0}, {1, 32767, 32767}};
   for (const std::string marker : {"ABC", "ETB"}) {
-    auto m = freshModel();
+    auto m = test::NewProjectModel();
     m->project.fileFormatMarker = marker;
     LinkTable& t = m->actions.keys.dimmer;
     m->inputs.keyEventLinkedFlag[3] = 1;
@@ -64,7 +59,7 @@ TEST(OlderConversions, KeyDimmerCells) {
 }
 
 TEST(OlderConversions, SequencerLinesAndCatchUp) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   FunctionsData& f = m->functions;
   ProjectGlobals& p = m->project;
   p.legacyCatchUpSwitch = 1;
@@ -92,7 +87,7 @@ TEST(OlderConversions, SequencerLinesAndCatchUp) {
 
   // With manual selection: mode 4 and the midnight and restart modes; a later line with clock 0 turns every
   // mode off but keeps the date states.
-  auto n = freshModel();
+  auto n = test::NewProjectModel();
   FunctionsData& g = n->functions;
   n->project.legacyManualSelectionFlag = 1;
   n->project.legacyRestartFlag = 1;
@@ -118,7 +113,7 @@ TEST(OlderConversions, FormerWeatherStation) {
   } cases[] = {{"10", 40}, {"252", 1008}, {"253", -1}, {"-1", -1}, {"abc", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
-    auto m = freshModel();
+    auto m = test::NewProjectModel();
     InputsData& in = m->inputs;
     in.combinationArea[2] = "EG";
     in.slotDeviceType[32] = 75;
@@ -154,7 +149,7 @@ TEST(OlderConversions, FormerWeatherStation) {
   }
 
   // Without a station the weather functions go back to their defaults.
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   m->functions.weatherDescription[3] = "Regen";
   MigrateLegacyClockAndWeatherSettings(*m);
   EXPECT_EQ(m->functions.weatherDescription[3], "");
@@ -173,7 +168,7 @@ TEST(OlderConversions, OldTimeTexts) {
 }
 
 TEST(OlderConversions, StaircaseLinksAndTimers) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   ActionTables& a = m->actions;
   FunctionsData& f = m->functions;
   a.keys.regSwitch.set(0, 3, 0, 10);
@@ -369,7 +364,7 @@ TEST(OlderConversions, FileEndingInsideTheLayout) {
     for (int i = 0; i < cutLine; ++i) at = text.find("\r\n", at) + 2;
     test::TempDir dir;
     test::FakeServices fx;
-    auto m = freshModel();
+    auto m = test::NewProjectModel();
     test::writeFileBytes(dir.file("kurz.zav"), text.substr(0, at));
     m->project.path = dir.file("kurz.zav");
     m->project.modified = 1;

@@ -20,11 +20,11 @@ using test::PreviousGenerationLayout;
 
 namespace {
 
-const std::string kBackup = "Diese Datei wurde mit KELVARO Setup ";
+const std::string kBackupNotice = "Diese Datei wurde mit KELVARO Setup ";
 
 // A project that touches every block of the old layout. Its values read back unchanged from a file of
 // version 10532: no wind factor, lock modes that match the digits of their sources, tree keys present.
-std::unique_ptr<Model> filledModel() {
+std::unique_ptr<Model> filledPreviousModel() {
   auto m = makeModel();
   NewProject(*m);
   Model& x = *m;
@@ -206,19 +206,19 @@ void expectSameModel(const Model& want, const Model& got) {
   expectSameTables(want.actions, got.actions);
 }
 
-struct Opening {
+struct PreviousOpening {
   test::TempDir dir;
   test::FakeServices fx;
   std::unique_ptr<Model> m = makeModel();
 
-  Opening() {
+  PreviousOpening() {
     NewProject(*m);
     m->project.loadFromMainWindow = 1;
   }
   bool open(const std::string& bytes, const std::string& name = "alt.zav") {
     test::writeFileBytes(dir.file(name), bytes);
     m->project.path = dir.file(name);
-    fx.ui.expectBox(kBackup, MsgResult::No);
+    fx.ui.expectBox(kBackupNotice, MsgResult::No);
     const bool done = LoadProject(*m, fx.services);
     fx.ui.verifyAllShown();
     return done;
@@ -237,8 +237,8 @@ void replaceLine(std::string& text, const std::string& from, const std::string& 
 }  // namespace
 
 TEST(PreviousGeneration, FileOpensIntoTheModelItWasWrittenFrom) {
-  auto want = filledModel();
-  Opening o;
+  auto want = filledPreviousModel();
+  PreviousOpening o;
   ASSERT_TRUE(o.open(test::WritePreviousGenerationFile(*want)));
 
   // Colours of a slot whose generation is not 1 are not in the file: they keep the reset value.
@@ -267,7 +267,7 @@ TEST(PreviousGeneration, FileOpensIntoTheModelItWasWrittenFrom) {
   ASSERT_TRUE(SaveProject(*o.m, o.fx.services));
   const std::string saved = test::readFileBytes(o.dir.file("alt.zav"));
   EXPECT_EQ(saved.substr(0, saved.find("\r\n----- ")), "<<KELVARO Setup Lumera 11.104>>\r\n11.104\r\nETB\r\n11104\r\n\r\n");
-  Opening again;
+  PreviousOpening again;
   again.m->project.path = again.dir.file("neu.zavnet");
   test::writeFileBytes(again.m->project.path, saved);
   ASSERT_TRUE(LoadProject(*again.m, again.fx.services));
@@ -305,7 +305,7 @@ TEST(PreviousGeneration, VersionDependentRules) {
       t.lowerLimitPosition[n] = "00m02s.000";
       t.runTime[n] = "07m00s.000";
     }
-    Opening o;
+    PreviousOpening o;
     ASSERT_TRUE(o.open(test::WritePreviousGenerationFile(*src, {.version = c.version})));
     const FunctionsData& f = o.m->functions;
     EXPECT_EQ(f.weatherWindUpper[0], c.windUpper);
@@ -336,7 +336,7 @@ TEST(PreviousGeneration, VersionDependentRules) {
   auto src = makeModel();
   NewProject(*src);
   src->actuators.regMotorParameters.runTime[300] = "07m00s.000";
-  Opening o;
+  PreviousOpening o;
   ASSERT_TRUE(o.open(test::WritePreviousGenerationFile(*src, {.version = 10520, .emptyGeneralLines = {26}})));
   EXPECT_EQ(o.m->actuators.regMotorParameters.runTime[300], "02m00s.000");
 }
@@ -377,7 +377,7 @@ TEST(PreviousGeneration, ConversionsOnReading) {
   ASSERT_NE(at, std::string::npos);
   file.replace(at + 2, file.find("\r\n", at + 2) - at - 2, "");
 
-  Opening o;
+  PreviousOpening o;
   ASSERT_TRUE(o.open(file));
   const FunctionsData& g = o.m->functions;
   EXPECT_EQ(g.thermostatHeatCoolInput[1], "9999");
@@ -432,7 +432,7 @@ TEST(PreviousGeneration, EmptyLinesTakeTheirStandInValues) {
   replaceLine(file, "0\r\n0\r\n1\r\n123457\r\n11111\r\n22222\r\n3333\r\n4444", "\r\nja\r\n1\r\n\r\n\r\n\r\n\r\n");
   replaceLine(file, "nur Name\r-2147483643\r-\r", "nur Name");
 
-  Opening o;
+  PreviousOpening o;
   ASSERT_TRUE(o.open(file));
   const ProjectGlobals& q = o.m->project;
   EXPECT_EQ(q.legacyManualSelectionFlag, 0);
@@ -452,11 +452,11 @@ TEST(PreviousGeneration, EmptyLinesTakeTheirStandInValues) {
 }
 
 TEST(PreviousGeneration, TruncatedFileOpensAsFarAsItGoes) {
-  auto src = filledModel();
+  auto src = filledPreviousModel();
   const std::string file = test::WritePreviousGenerationFile(*src);
   // Cut inside the LED blocks right after the general lines.
   const std::size_t cut = file.find("\r\n", file.rfind("\r\nX\r\n") + 3 + 200 * 7);
-  Opening o;
+  PreviousOpening o;
   ASSERT_TRUE(o.open(file.substr(0, cut)));
   const Model& m = *o.m;
   EXPECT_EQ(m.project.notes, src->project.notes);
@@ -473,7 +473,7 @@ TEST(PreviousGeneration, TruncatedFileOpensAsFarAsItGoes) {
   EXPECT_FALSE(o.fx.ui.mainBar.visible());
 
   // A file that ends after its header is a new project with the notice.
-  Opening bare;
+  PreviousOpening bare;
   ASSERT_TRUE(bare.open(file.substr(0, file.find("\r\n", file.find("\r\n10532\r\n") + 2) + 2)));
   EXPECT_NE(bare.fx.log.text().find(ansi("Datei unvollständig")), std::string::npos);
   EXPECT_EQ(bare.m->functions.weatherStationType, 2);
@@ -502,7 +502,7 @@ TEST(PreviousGeneration, DamagedValuesArePassedOverSafely) {
   ASSERT_NE(gates, std::string::npos);
   file.replace(gates + 2, file.find("\r\n", gates + 2) - gates - 2, "@4321@9");  // a cut record
 
-  Opening o;
+  PreviousOpening o;
   ASSERT_TRUE(o.open(file));
   const Model& m = *o.m;
   auto fresh = makeModel();

@@ -16,6 +16,7 @@
 #include "projectfile/sections.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
@@ -27,12 +28,6 @@ std::vector<std::string> linesOf(const std::string& text) {
   std::string_view l;
   while (r.next(l)) out.emplace_back(l);
   return out;
-}
-
-std::unique_ptr<Model> newModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
 }
 
 }  // namespace
@@ -79,7 +74,7 @@ TEST(NewProjectFrame, ProjectIdIsFourGroupsOfAtMost752F) {
 }
 
 TEST(ProjectWriter, NewProjectFileStartsWithHeaderAndGeneralSections) {
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   std::string text;
   BuildSetupText(*m, text);
   const auto lines = linesOf(text);
@@ -92,7 +87,7 @@ TEST(ProjectWriter, NewProjectFileStartsWithHeaderAndGeneralSections) {
 }
 
 TEST(ProjectWriter, HoldsEveryHeadingInOrderAndEndsWithTheEndMark) {
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   std::string text;
   BuildSetupText(*m, text);
   const auto lines = linesOf(text);
@@ -112,7 +107,7 @@ TEST(ProjectWriter, HoldsEveryHeadingInOrderAndEndsWithTheEndMark) {
 }
 
 TEST(ProjectWriter, ProgressBarEndsHidden) {
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   test::FakeServices fx;
   ASSERT_TRUE(generate_SetupFile_2(*m, fx.services));
   EXPECT_FALSE(fx.ui.mainBar.visible());
@@ -141,7 +136,7 @@ TEST(NotesLine, LineBreaksTravelAsMarks) {
 TEST(SaveProject, WritesTheTextWithAnEmptyLastLine) {
   test::TempDir dir;
   test::FakeServices fx;
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   m->project.path = dir.file("haus");
   m->project.modified = 1;
   ASSERT_TRUE(SaveProject(*m, fx.services));
@@ -156,7 +151,7 @@ TEST(SaveProject, WritesTheTextWithAnEmptyLastLine) {
 
 TEST(SaveProject, UntitledProjectIsRefused) {
   test::FakeServices fx;
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   m->project.modified = 1;
   fx.ui.expectBox(ansi("Der Speicherort ist unvollständig."));
   EXPECT_FALSE(SaveProject(*m, fx.services));
@@ -187,7 +182,7 @@ TEST(SaveProject, FailedWriteKeepsTheOldFileAndMakesTheProjectUntitled) {
     SCOPED_TRACE(c.path);
     const std::string before = c.oldFile.empty() ? "" : test::readFileBytes(c.oldFile);
     test::FakeServices fx;
-    auto m = newModel();
+    auto m = test::NewProjectModel();
     m->project.path = c.path;
     m->project.modified = 1;
     fx.ui.expectBox(ansi("Die Datei mit diesem Namen ist möglicherweise schreibgeschützt."));
@@ -214,7 +209,7 @@ TEST(SaveProject, ProjectOpenedThroughALinkIsSavedIntoTheLinkedFile) {
   test::writeFileBytes(dir.file("ablage/haus.zavnet"), "old\r\n");
   ASSERT_EQ(::symlink("ablage/haus.zavnet", dir.file("haus.zavnet").c_str()), 0);
   test::FakeServices fx;
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   m->project.path = dir.file("haus");
   ASSERT_TRUE(SaveProject(*m, fx.services));
   struct stat st {};

@@ -54,12 +54,10 @@ std::vector<std::string> splitLines(const std::string& text) {
   return out;
 }
 
-std::unique_ptr<Model> newProject() { return test::NewProjectModel(); }
-
 }  // namespace
 
 TEST(LinkSections, NewProjectWritesEmptyLinesAndReservedLines) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   const auto sections = linkSections();
   ASSERT_EQ(sections.size(), 59u);
   EXPECT_EQ(sections.front()->number, 46);
@@ -77,11 +75,11 @@ TEST(LinkSections, NewProjectWritesEmptyLinesAndReservedLines) {
 }
 
 TEST(LinkSections, EveryTableRoundTripsThroughWriteAndRead) {
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   test::RandomFill fill(20240611, 0, 0);
   test::FillActionTables(*m, fill, 200);
 
-  auto back = newProject();
+  auto back = test::NewProjectModel();
   readLinkSections(writeLinkSections(*m), *back);
   for (EventSource s : kEventSources)
     for (LinkTarget target : kLinkTargets) {
@@ -93,7 +91,7 @@ TEST(LinkSections, EveryTableRoundTripsThroughWriteAndRead) {
 }
 
 TEST(LinkSections, BrokenLineIsAReadErrorOfItsSection) {
-  auto lines = splitLines(writeLinkSections(*newProject()));
+  auto lines = splitLines(writeLinkSections(*test::NewProjectModel()));
   // Section 50 (keys on timers) gets a source group without its CR, after one good group.
   const std::size_t keysOnTimers = 2 * (50 - 46) + 1;
   lines[keysOnTimers] = "3>1#5-\r4>2#6-";
@@ -103,7 +101,7 @@ TEST(LinkSections, BrokenLineIsAReadErrorOfItsSection) {
   std::string text;
   for (const auto& l : lines) text += l + "\r\n";
 
-  auto stopped = newProject();
+  auto stopped = test::NewProjectModel();
   try {
     readLinkSections(text, *stopped);
     FAIL() << "no read error";
@@ -114,7 +112,7 @@ TEST(LinkSections, BrokenLineIsAReadErrorOfItsSection) {
   EXPECT_EQ(stopped->actions.keys.timer.get(4, 2), 6);
   EXPECT_EQ(stopped->actions.keys.functionModule.get(2, 3), 0);
 
-  auto skipped = newProject();
+  auto skipped = test::NewProjectModel();
   EXPECT_EQ(readLinkSections(text, *skipped, ReadMode::Skipping), 1);
   EXPECT_EQ(skipped->actions.keys.functionModule.get(2, 3), 1);  // reading went on
 }
@@ -129,7 +127,7 @@ TEST(LinkSections, EachSectionHoldsTheTableItsHeadingNames) {
       {"> Dimmer-Matrix (REG)", LinkTarget::Dimmer},    {"> Timer-Matrix", LinkTarget::Timer},
       {"> Template-Matrix", LinkTarget::FunctionModule}, {"> UPnP-Matrix", LinkTarget::Audio},
       {"> UPnP-Volume", LinkTarget::AudioVolume},       {"> MSA-Matrix", LinkTarget::ClockSelection}};
-  auto m = newProject();
+  auto m = test::NewProjectModel();
   const auto sections = linkSections();
   // Section i gets event i of its table set, so each data line tells which table it came from.
   std::vector<std::string> expected;

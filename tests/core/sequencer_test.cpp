@@ -5,16 +5,11 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 
 namespace {
-
-std::unique_ptr<Model> freshModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
 
 }  // namespace
 
@@ -47,7 +42,7 @@ TEST(SortDateLines, ByDayNumberStableWithEmptyLinesLast) {
 }
 
 TEST(OpenSequencer, MarksChangedAndDropsTimerCatchUp) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   m->project.modified = 0;
   m->functions.clockCatchUpTimer = {1, 1, 1, 1};
   m->functions.sequencerClockMode[2] = 3;
@@ -124,7 +119,7 @@ TEST(ParseSequencerDate, FormsAndInvalidDates) {
 }
 
 TEST(ManualSelection, ChecksAndFeedbackModuleNames) {
-  auto m = freshModel();
+  auto m = test::NewProjectModel();
   SequencerWork w = OpenSequencer(*m);
   w.msaInput1 = w.msaInput2 = 5;
   EXPECT_EQ(CheckManualSelection(*m, w), ansi("Beide MSA-Klone haben die gleiche Adresse, bitte ändern"));

@@ -11,19 +11,14 @@
 #include "support/fake_ui.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/new_project_model.h"
 
 using namespace zav;
 using namespace zav::test;
 
 namespace {
 
-std::unique_ptr<Model> newModel() {
-  auto m = makeModel();
-  NewProject(*m);
-  return m;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
+std::vector<std::string> crlfLinesOf(const std::string& text) {
   std::vector<std::string> out;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -52,7 +47,7 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
 }  // namespace
 
 TEST(DocumentationText, LaysOutHeadingTablesAndNotes) {
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   auto& a = m->actuators;
   a.switchOutputText[17] = ansi("Küche");
   a.switchRestartState[17] = 2;
@@ -70,7 +65,7 @@ TEST(DocumentationText, LaysOutHeadingTablesAndNotes) {
   m->project.notes = "erste\r\nzweite";
 
   const std::string text = BuildDocumentationText(*m);
-  const auto lines = linesOf(text);
+  const auto lines = crlfLinesOf(text);
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "");
@@ -111,15 +106,15 @@ TEST(DocumentationText, LaysOutHeadingTablesAndNotes) {
 }
 
 TEST(DocumentationText, UnderlineFollowsThePathLength) {
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   m->project.path = "/home/a/projekt";
-  const auto lines = linesOf(BuildDocumentationText(*m));
+  const auto lines = crlfLinesOf(BuildDocumentationText(*m));
   EXPECT_EQ(lines[2], "DOKUMENTATION PROJEKT /home/a/projekt");
   EXPECT_EQ(lines[3].size(), lines[2].size() + 1);
 }
 
 struct PrintFixture : ::testing::Test {
-  std::unique_ptr<Model> m = newModel();
+  std::unique_ptr<Model> m = test::NewProjectModel();
   FakeServices fakes;
   ScriptedFileDialogs dialogs;
   TempDir dir;
@@ -170,7 +165,7 @@ TEST(TouchpanelReference, GroupTexts) {
 
 // A new project names the flag outputs of the weather functions; these tests start without named outputs.
 std::unique_ptr<Model> modelWithoutOutputNames() {
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   m->actuators.switchOutputText.fill("");
   m->actuators.dimmerOutputText.fill("");
   return m;
@@ -186,7 +181,7 @@ TEST(TouchpanelReference, EmptyInstallationGivesTheHeadingsOnly) {
 }
 
 TEST(TouchpanelReference, CombinationsInTreeOrderOnlyWithAreaAndAWellFormedKey) {
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   auto& in = m->inputs;
   auto place = [&](int c, const char* area, const char* key) {
     in.combinationArea[static_cast<std::size_t>(c)] = area;
@@ -204,7 +199,7 @@ TEST(TouchpanelReference, CombinationsInTreeOrderOnlyWithAreaAndAWellFormedKey) 
 }
 
 TEST(TouchpanelReference, KeyAndInputLinesPerDeviceKind) {
-  auto m = newModel();
+  auto m = test::NewProjectModel();
   auto& in = m->inputs;
   in.combinationArea[0] = "EG";
   in.combinationRoom[0] = "Flur";
@@ -227,7 +222,7 @@ TEST(TouchpanelReference, KeyAndInputLinesPerDeviceKind) {
   device(5, 1, "300");  // an address outside the bus range counts as none
   in.keyText[5 * 8 + 0] = "Weit";
 
-  const auto lines = linesOf(BuildTouchpanelReference(*m).inputs);
+  const auto lines = crlfLinesOf(BuildTouchpanelReference(*m).inputs);
   const std::size_t head = indexOf(lines, "EG // Flur // Eingang");
   const std::vector<std::string> expected = {
       "   Bewegung", " /---> GR24", " \\---> GR25", "   ", " /---> GR26", " \\---> GR27",
@@ -253,7 +248,7 @@ TEST(TouchpanelReference, OutputLinesWithSeparatorsAfterEachNamedModule) {
   a.switchOutputText[511] = "X";
   a.dimmerOutputText[5] = "Z";
   a.dimmerOutputText[127] = "Y";
-  const auto lines = linesOf(BuildTouchpanelReference(*m).outputs);
+  const auto lines = crlfLinesOf(BuildTouchpanelReference(*m).outputs);
   const std::string sep = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
   const std::string longSep = "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
   const std::vector<std::string> expected = {

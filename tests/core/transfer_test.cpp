@@ -53,8 +53,8 @@ mastersim::Options storingIn(const TempDir& store, mastersim::Options o = {}) {
 }
 
 // A saved project "Haus" and master-sim keeping its uploads in a folder of its own.
-struct Rig {
-  explicit Rig(mastersim::Options o = {}) : master(storingIn(store, o)), s(master.port()), model(makeModel()) {
+struct TransferRig {
+  explicit TransferRig(mastersim::Options o = {}) : master(storingIn(store, o)), s(master.port()), model(makeModel()) {
     NewProject(*model);
     model->project.path = dir.file("Haus");
     model->project.extension = ".zavnet";
@@ -86,7 +86,7 @@ std::string upload(const std::string& field, const std::string& file, const std:
 }  // namespace
 
 TEST(ConfigurationTransfer, SendsProjectTextThenDocumentAfterTheLoginAndShowsTheCountdown) {
-  Rig r;
+  TransferRig r;
   r.model->project.modified = 1;  // unsaved changes: advice, and the model in memory is sent
   r.s.fakes.ui.expectBox("Tipp: Projektdaten jeweils vor dem Senden speichern!");
   ASSERT_EQ(SendConfiguration(r.env), TransferOutcome::Sent);
@@ -138,7 +138,7 @@ TEST(ConfigurationTransfer, AnUploadAnsweredWithAnErrorStatusIsReportedAndStopsT
     mastersim::Options o;
     o.fault = mastersim::Fault::Http500;
     o.faultPath = failing;
-    Rig r(o);
+    TransferRig r(o);
     r.s.fakes.ui.expectBox("Fehler: HTTP/1.1 500 Internal Server Error");
     EXPECT_EQ(SendConfiguration(r.env), TransferOutcome::Ended);
     r.s.fakes.ui.verifyAllShown();
@@ -168,7 +168,7 @@ TEST(ConfigurationTransfer, ChecksRefuseBeforeAnythingIsSent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Rig r;
+    TransferRig r;
     r.model->functions.weatherStationType = c.stationType;
     r.model->functions.clockSyncMode = c.syncMode;
     r.model->project.hasFile = c.hasFile;
@@ -185,7 +185,7 @@ TEST(ConfigurationTransfer, ChecksRefuseBeforeAnythingIsSent) {
 // A transfer started from a window event while a complete generation is still building its lists would send
 // an unfinished document: the click is dropped before anything is disabled or connected.
 TEST(ConfigurationTransfer, NotStartedWhileAGenerationRuns) {
-  Rig r;
+  TransferRig r;
   r.buffers.generating = true;
   r.buffers.xmlText = "<!-- unfinished -->";
   EXPECT_EQ(SendConfiguration(r.env), TransferOutcome::Refused);
@@ -195,7 +195,7 @@ TEST(ConfigurationTransfer, NotStartedWhileAGenerationRuns) {
 }
 
 TEST(ConfigurationTransfer, RefusedLoginEndsAfterTheProbe) {
-  Rig r;
+  TransferRig r;
   r.s.prompt.password = "falsch";
   r.s.fakes.ui.expectBox("Benutzername oder Passwort ist falsch");
   EXPECT_EQ(SendConfiguration(r.env), TransferOutcome::Ended);
@@ -257,7 +257,7 @@ TEST(MasterClock, TimeFieldCheck) {
 
 TEST(MasterClock, DateAndTimeAreSetOnlyWhenTheMasterTookThem) {
   {
-    Rig r;
+    TransferRig r;
     r.s.fakes.ui.expectBox(ansi("Datum und Zeit wurden geändert"));
     EXPECT_EQ(SetMasterDateTime(r.s.session, "24.12.2026", "18:30:00", r.body, r.window), ClockSetOutcome::Changed);
     r.s.fakes.ui.verifyAllShown();
@@ -282,7 +282,7 @@ TEST(MasterClock, DateAndTimeAreSetOnlyWhenTheMasterTookThem) {
   closing.fault = mastersim::Fault::CloseAtOnce;
   for (const Refusal& c : {Refusal{weather, "Im Master ist noch eine Wetterstation aktiv"},
                            Refusal{silent, "Keine Antwort erhalten"}, Refusal{closing, "Keine Antwort erhalten"}}) {
-    Rig r(c.options);
+    TransferRig r(c.options);
     r.s.fakes.ui.expectBox(c.message);
     EXPECT_EQ(SetMasterDateTime(r.s.session, "24.12.2026", "18:30:00", r.body, r.window),
               ClockSetOutcome::NotChanged);
@@ -350,7 +350,7 @@ TEST(ProjectCopies, ListReplyDownloadReplyAndLocalNames) {
 }
 
 TEST(ProjectCopies, ListingPutsTheLinkOnTheClipboardAndFetchingSavesTheCopy) {
-  Rig r;
+  TransferRig r;
   const std::string copy = "<<KELVARO Setup Lumera 11.104>>\r\nHaus & Hof\r\n----- End Of File -----\r\n";
   writeFileBytes(r.store.file("setuprestore/Haus & Hof.zavnet"), copy);
 
@@ -378,7 +378,7 @@ TEST(ProjectCopies, ListingPutsTheLinkOnTheClipboardAndFetchingSavesTheCopy) {
 
 TEST(ProjectCopies, NothingIsSavedWithoutAnEntryOrWithAWrongLength) {
   {
-    Rig r;  // the master keeps no copy
+    TransferRig r;  // the master keeps no copy
     EXPECT_FALSE(FetchStoredCopy(r.copies));
     EXPECT_EQ(r.requests().size(), 2u);  // the login and the list, no download
     EXPECT_NE(r.window.trace.find("Keine Setup-Datei im Master gefunden"), std::string::npos);
@@ -415,7 +415,7 @@ TEST(ProjectCopies, NothingIsSavedWithoutAnEntryOrWithAWrongLength) {
     mastersim::Options o;
     o.fault = mastersim::Fault::Http500;
     o.faultPath = "/maintenance/setuprestore/";
-    Rig r(o);
+    TransferRig r(o);
     writeFileBytes(r.store.file("setuprestore/Haus.zavnet"), "x");
     EXPECT_FALSE(FetchStoredCopy(r.copies));
     EXPECT_NE(r.window.trace.find("Fehler: HTTP/1.1 500 Internal Server Error\r\n"), std::string::npos);
@@ -424,7 +424,7 @@ TEST(ProjectCopies, NothingIsSavedWithoutAnEntryOrWithAWrongLength) {
 }
 
 TEST(DocumentExport, WritesTheDocumentWithOneMoreLineEnd) {
-  Rig r;
+  TransferRig r;
   r.dialogs.saveAnswers = {r.dir.file("MASTER-XML"), std::nullopt, r.dir.file("fehlt/MASTER-XML.xml")};
   EXPECT_TRUE(ExportDocument(r.copies, ""));  // before any document: only a line end
   EXPECT_EQ(r.dialogs.proposed.at(0), "MASTER-XML");
@@ -440,7 +440,7 @@ TEST(DocumentExport, WritesTheDocumentWithOneMoreLineEnd) {
 }
 
 TEST(TransferSave, ProjectModifiedIsClearedOnlyAfterACompletedSave) {
-  Rig r;
+  TransferRig r;
   r.model->project.modified = 1;
   r.model->project.path = r.dir.file("fehlt/Haus");  // the folder does not exist
   r.s.fakes.ui.expectBox(ansi("möglicherweise schreibgeschützt"));

@@ -10,6 +10,7 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "support/fake_guid.h"
+#include "support/expected_text.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -23,12 +24,6 @@ bool wellFormed(const std::string& doc) {
   if (!d) return false;
   xmlFreeDoc(d);
   return true;
-}
-
-std::string lines(std::initializer_list<const char*> ls) {
-  std::string out;
-  for (const char* l : ls) out += std::string(l) + "\r\n";
-  return out;
 }
 
 class WebAppDescriptorTest : public ::testing::Test {
@@ -69,7 +64,7 @@ class WebAppDescriptorTest : public ::testing::Test {
 TEST_F(WebAppDescriptorTest, EmptyInstallationGivesTheBareDocument) {
   m->inputs.installationTitle = ansi("Haus & Hof über");
   const std::string doc = build();
-  EXPECT_EQ(doc, lines({"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>",
+  EXPECT_EQ(doc, test::crlfLines({"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>",
                         "<webappDescriptor xmlns=\"urn:kelvaro-ch:webappDescriptor-1-0\">",
                         "<view type=\"home\">",
                         "<title>Haus &amp; Hof \xC3\xBC" "ber</title>",
@@ -112,7 +107,7 @@ TEST_F(WebAppDescriptorTest, KeyOfBothKindsIsAGlobalButtonAndARoomButtonWithSlid
   ASSERT_TRUE(wellFormed(doc));
   const std::string plain = WithoutIds(doc);
 
-  EXPECT_NE(plain.find(lines({
+  EXPECT_NE(plain.find(test::crlfLines({
                 "          <control type=\"button\" id=\"ID\">",
                 "            <title>Licht</title>",
                 "            <subtitle>Globale Taste</subtitle>",
@@ -130,7 +125,7 @@ TEST_F(WebAppDescriptorTest, KeyOfBothKindsIsAGlobalButtonAndARoomButtonWithSlid
                 "            </assignmentList>",
                 "          </control>"})),
             std::string::npos);
-  EXPECT_NE(plain.find(lines({"          <control type=\"button\" id=\"ID\">",
+  EXPECT_NE(plain.find(test::crlfLines({"          <control type=\"button\" id=\"ID\">",
                               "        <title>Szene</title>",
                               "        <icon source=\"icon_feedback_00001_#.png\" states=\"4\" />",
                               "            <assignmentList>",
@@ -141,9 +136,9 @@ TEST_F(WebAppDescriptorTest, KeyOfBothKindsIsAGlobalButtonAndARoomButtonWithSlid
             std::string::npos);
   // The global section lists scenes before global keys, and each area repeats them before its rooms.
   EXPECT_LT(plain.find("subtype=\"scenes\""), plain.find("subtype=\"functions\""));
-  EXPECT_NE(plain.find(lines({"      <title>Global</title>"})), std::string::npos);
+  EXPECT_NE(plain.find(test::crlfLines({"      <title>Global</title>"})), std::string::npos);
 
-  EXPECT_NE(plain.find(lines({
+  EXPECT_NE(plain.find(test::crlfLines({
                 "          </control>",
                 "        </section>",
                 "      </subview>",
@@ -286,7 +281,7 @@ TEST_F(WebAppDescriptorTest, ThermostatsCamerasAndClockKeys) {
   f.clockName[0] = "Garten";
   const std::string doc = WithoutIds(build());
   ASSERT_TRUE(wellFormed(doc));
-  EXPECT_NE(doc.find(lines({"                  <title></title>",
+  EXPECT_NE(doc.find(test::crlfLines({"                  <title></title>",
                             "          <control type=\"roomClimateControl\">",
                             "            <title>TH3: S\xC3\xBC" "d</title>",
                             "            <subtitle>Aktuelle Temperatur</subtitle>",
@@ -299,7 +294,7 @@ TEST_F(WebAppDescriptorTest, ThermostatsCamerasAndClockKeys) {
                             "              </subview>"})),
             std::string::npos)
       << doc;
-  EXPECT_NE(doc.find(lines({"                  <control type=\"ipcamControl\">",
+  EXPECT_NE(doc.find(test::crlfLines({"                  <control type=\"ipcamControl\">",
                             "                    <title>Tor</title>",
                             "                    <subtitle>Kamera</subtitle>",
                             "                    <media type=\"livevideo\" lifetime=\"0\" />",
@@ -313,7 +308,7 @@ TEST_F(WebAppDescriptorTest, ThermostatsCamerasAndClockKeys) {
   EXPECT_NE(doc.find("subtype=\"roomregulations\""), std::string::npos);
   EXPECT_EQ(doc.find("TH9"), std::string::npos);
   // Clock keys: mode 3 asks before switching on, then before switching off; mode 4 names the date rule.
-  EXPECT_NE(doc.find(lines({"              <confirmation keyOk=\"OK\" keyAbort=\"Abbrechen\" message=\"Wochenschaltuhr "
+  EXPECT_NE(doc.find(test::crlfLines({"              <confirmation keyOk=\"OK\" keyAbort=\"Abbrechen\" message=\"Wochenschaltuhr "
                             "S1 wirklich einschalten?\" transition=\"off:on\" />",
                             "              <confirmation keyOk=\"OK\" keyAbort=\"Abbrechen\" message=\"Wochenschaltuhr "
                             "S1 wirklich ausschalten?\" transition=\"on:off\" />",
@@ -341,7 +336,7 @@ TEST_F(WebAppDescriptorTest, ButtonFieldEdgeValues) {
   r[11] = "640";  // LED always off: no feedback assignment
   r[0] = "1";     // phone only is shown in the web app as well
   const std::string doc = WithoutIds(build());
-  EXPECT_NE(doc.find(lines({"                  <control type=\"button\" id=\"ID\">",
+  EXPECT_NE(doc.find(test::crlfLines({"                  <control type=\"button\" id=\"ID\">",
                             "                    <confirmationList>",
                             "                    </confirmationList>",
                             "                    <assignmentList>",

@@ -14,8 +14,8 @@ namespace zav::test {
 
 namespace {
 
-constexpr int kAreas = 4, kRoomsPerArea = 8, kCombinationsPerRoom = 8;
-static_assert(kAreas * kRoomsPerArea * kCombinationsPerRoom == kCombinations, "every combination has its room");
+constexpr int kWindowAreas = 4, kWindowRoomsPerArea = 8, kWindowCombinationsPerRoom = 8;
+static_assert(kWindowAreas * kWindowRoomsPerArea * kWindowCombinationsPerRoom == kCombinations, "every combination has its room");
 
 // Names as planners write them (Windows-1252), the longest of each kind first.
 std::string pick(std::initializer_list<const char*> names, int i) {
@@ -30,7 +30,7 @@ std::string plannerText(std::string_view what, int i) {
   if (what == "Raum")
     return pick({"Elternschlafzimmer", "Wohnzimmer", "Küche", "Badezimmer", "Kinderzimmer Süd", "Arbeitszimmer",
                  "Treppenhaus", "Hauswirtschaftsraum"},
-                (i / kCombinationsPerRoom) % kRoomsPerArea);
+                (i / kWindowCombinationsPerRoom) % kWindowRoomsPerArea);
   if (what == "Kombination")
     return pick({"Tür zum Flur rechts", "Bett links", "Bett rechts", "Terrassentür", "Fenster West"}, i);
   if (what == "Taste")
@@ -56,11 +56,11 @@ void FillForWindows(Model& m) {
   FillEveryHardwareTable(m, plannerText);
   InputsData& in = m.inputs;
   for (int c = 0; c < kCombinations; ++c) {
-    const int area = c / (kRoomsPerArea * kCombinationsPerRoom) + 1;
-    const int room = (c / kCombinationsPerRoom) % kRoomsPerArea + 1;
+    const int area = c / (kWindowRoomsPerArea * kWindowCombinationsPerRoom) + 1;
+    const int room = (c / kWindowCombinationsPerRoom) % kWindowRoomsPerArea + 1;
     in.combinationUsed[static_cast<std::size_t>(c)] = 1;
     in.combinationTreeKey[static_cast<std::size_t>(c)] =
-        "a" + Dec(area) + "b" + Dec(room) + "c" + Dec(c % kCombinationsPerRoom + 1);
+        "a" + Dec(area) + "b" + Dec(room) + "c" + Dec(c % kWindowCombinationsPerRoom + 1);
   }
   // The first combination: its four-key push-button with LEDs at generation 3 names its built-in actuator;
   // beside it a radio push-button heard by a receiver (as are a few other slots) and a radio motion detector.
@@ -83,7 +83,7 @@ void FillForWindows(Model& m) {
   }
   // The legacy inputs: descriptions and key texts, and the infrared multi-sender at the first six addresses.
   for (int a = 0; a < kInputAddresses; ++a)
-    in.legacyInputText[static_cast<std::size_t>(a)] = plannerText("Raum", a * kCombinationsPerRoom);
+    in.legacyInputText[static_cast<std::size_t>(a)] = plannerText("Raum", a * kWindowCombinationsPerRoom);
   for (int e = 0; e < kInputEvents; ++e) in.legacyKeyText[static_cast<std::size_t>(e)] = plannerText("Taste", e);
   for (int k = 0; k < 6; ++k) in.inputButtonType[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(70 + k);
   m.project.notes = ansi("Verteilung im Keller, Master in Feld 2.\r\nÄnderungen mit dem Bauherrn abgestimmt.");

@@ -31,8 +31,8 @@ void moveMouseOver(QWidget* w) {
   QCoreApplication::sendEvent(w, &e);
 }
 
-struct EditorRun {
-  EditorRun() : run(store) { NewProject(run.ctx.model()); }
+struct Einmask8Run {
+  Einmask8Run() : run(store) { NewProject(run.ctx.model()); }
   Model& m() { return run.ctx.model(); }
   MemorySettingsStore store;
   ProgramRun run;
@@ -41,7 +41,7 @@ struct EditorRun {
 }  // namespace
 
 TEST(Einmask8Window, OpensOnAnEmptyProjectAndGuardsTheDataMenu) {
-  EditorRun r;
+  Einmask8Run r;
   r.m().project.modified = 0;
   ui::Einmask8 w(r.run.ctx);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Eingänge"));
@@ -74,7 +74,7 @@ TEST(Einmask8Window, OpensOnAnEmptyProjectAndGuardsTheDataMenu) {
 }
 
 TEST(Einmask8Window, PlacesADeviceGivesItAnAddressAndClosesWithTheTablesRebuilt) {
-  EditorRun r;
+  Einmask8Run r;
   ui::Einmask8 w(r.run.ctx);
   w.clickTreeNode(QStringLiteral("a1b1c1"));
   EXPECT_EQ(r.m().project.currentCombination, 0);
@@ -110,7 +110,7 @@ TEST(Einmask8Window, PlacesADeviceGivesItAnAddressAndClosesWithTheTablesRebuilt)
 }
 
 TEST(Einmask8Window, SlotDropsMoveDevicesAndTreeDropsReorder) {
-  EditorRun r;
+  Einmask8Run r;
   Model& m = r.m();
   for (int i = 0; i < 3; ++i) PlaceCombination(m, i, "Haus", "Bad", "K" + std::to_string(i));
   m.inputs.combinationLayout[1] = 15;
@@ -132,7 +132,7 @@ TEST(Einmask8Window, SlotDropsMoveDevicesAndTreeDropsReorder) {
 }
 
 TEST(Einmask8Window, HoverMarksFollowTheMouseOverCatalogueAndLayoutPictures) {
-  EditorRun r;
+  Einmask8Run r;
   ui::Einmask8 w(r.run.ctx);
   auto* favourites = child<QGroupBox>(&w, "Frame4");
   auto* mark = child<QFrame>(favourites, "Shape2");

@@ -47,7 +47,7 @@ struct LiveRun {
   ProgramRun run;
 };
 
-int colourOf(QWidget* w) { return w->property("colourValue").toInt(); }
+int liveColourOf(QWidget* w) { return w->property("colourValue").toInt(); }
 
 }  // namespace
 
@@ -114,12 +114,12 @@ TEST(SwitchTestWindow, ReadsSwitchesBlinksAndRestoresOnClosing) {
   EXPECT_EQ(child<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("Baugruppe o07, Standort: Küche"));
   EXPECT_EQ(child<QLabel>(&w, "Label1_3")->text(), QStringLiteral("o07-3"));
   EXPECT_EQ(child<QLineEdit>(&w, "Text1_3")->text(), QStringLiteral("Licht"));
-  EXPECT_EQ(colourOf(child<QFrame>(&w, "Shape1_3")), kStateOffColour);
+  EXPECT_EQ(liveColourOf(child<QFrame>(&w, "Shape1_3")), kStateOffColour);
   EXPECT_FALSE(w.closesItself());
 
   child<QPushButton>(&w, "Command16_3")->click();
   EXPECT_EQ(r.sim().channelAttributes("masterOutModule", 7, 3), "outState=\"on\"");
-  EXPECT_EQ(colourOf(child<QFrame>(&w, "Shape1_3")), kStateOnColour);
+  EXPECT_EQ(liveColourOf(child<QFrame>(&w, "Shape1_3")), kStateOnColour);
   EXPECT_TRUE(child<QPushButton>(&w, "Command1")->isEnabled());
 
   // Blinking: the buttons stay disabled and "Stop blinken" shows until the blink is stopped.
@@ -174,7 +174,7 @@ TEST(DimmerTestWindow, ShowsLevelsAsTextAndBar) {
     QLabel* text = child<QLabel>(&w, ui::IndexedName("Label2", c).toLatin1().constData());
     QFrame* bar = child<QFrame>(&w, ui::IndexedName("Shape1", c).toLatin1().constData());
     const int ink = text->palette().color(QPalette::WindowText).lightness();
-    return std::abs(ink - ui::ColourOf(colourOf(bar), bar).lightness()) > 100;
+    return std::abs(ink - ui::ColourOf(liveColourOf(bar), bar).lightness()) > 100;
   };
   EXPECT_EQ(child<QLabel>(&w, "Label2_2")->text(), QStringLiteral("0 %"));
   EXPECT_TRUE(readable(2));

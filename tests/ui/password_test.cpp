@@ -35,7 +35,7 @@ void key(QWidget* w, int k) {
   QApplication::sendEvent(w, &press);
 }
 
-void focusIn(QWidget* w) {
+void tabInto(QWidget* w) {
   QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(w, &e);
 }
@@ -62,14 +62,14 @@ TEST(PasswordWindow, OpensWithThePreviousLoginAndConfirmsByEnter) {
   EXPECT_EQ(w.passwordField()->echoMode(), QLineEdit::Password);
 
   w.userField()->setText(QStringLiteral("bernd"));
-  focusIn(w.userField());
+  tabInto(w.userField());
   w.passwordField()->setCursorPosition(0);
   key(w.userField(), Qt::Key_Return);  // moves to the password with the caret at its end
   EXPECT_EQ(w.passwordField()->cursorPosition(), 6);
   EXPECT_EQ(f.login.userName, "anna");
   EXPECT_TRUE(w.isVisible());
 
-  focusIn(w.passwordField());
+  tabInto(w.passwordField());
   key(w.passwordField(), Qt::Key_Return);  // confirms like OK
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Accepted);

@@ -39,8 +39,8 @@ namespace {
 
 constexpr int kHour = 3600 * 1000;  // a "second" that never passes on its own: the test ticks by hand
 
-struct WindowRun {
-  WindowRun() : run(store) { NewProject(run.ctx.model()); }
+struct RadioRun {
+  RadioRun() : run(store) { NewProject(run.ctx.model()); }
   Model& m() { return run.ctx.model(); }
   MemorySettingsStore store;
   ProgramRun run;
@@ -89,7 +89,7 @@ std::vector<std::string> tabChain(QWidget& w) {
 }  // namespace
 
 TEST(RadioAndColourWindows, OpenFromTheMainWindowAndTheInputEditor) {
-  WindowRun r;
+  RadioRun r;
   ui::Haupt haupt(r.run.ctx);
   EXPECT_TRUE(haupt.findChild<QAction*>(QStringLiteral("mnu_rgbWerte"))->isEnabled());
   EXPECT_TRUE(haupt.findChild<QAction*>(QStringLiteral("mnu_EnoceanSetup"))->isEnabled());
@@ -126,7 +126,7 @@ TEST(RadioAndColourWindows, OpenFromTheMainWindowAndTheInputEditor) {
 }
 
 TEST(SetupRgb, ChangesACustomerColourAndStoresTheTableOnClosing) {
-  WindowRun r;
+  RadioRun r;
   Model& m = r.m();
   m.inputs.slotButtonGeneration[3] = 2;
   m.inputs.keyColourNumberOn[3 * 8 + 1] = 7;
@@ -158,7 +158,7 @@ TEST(SetupRgb, ChangesACustomerColourAndStoresTheTableOnClosing) {
 }
 
 TEST(SetupRgb, ReplacementModeMarksTheNumbersAndLocksSchliessen) {
-  WindowRun r;
+  RadioRun r;
   Model& m = r.m();
   m.inputs.slotButtonGeneration[3] = 1;
   m.inputs.keyColourNumberOn.fill(0);
@@ -194,7 +194,7 @@ TEST(SetupRgb, ReplacementModeMarksTheNumbersAndLocksSchliessen) {
 }
 
 TEST(SetupEnocean, StoresChangesShowsTheHintAndAsksBeforeCancelling) {
-  WindowRun r;
+  RadioRun r;
   Model& m = r.m();
   m.inputs.radioReceiverLocation[1] = "Keller";
   m.project.modified = 0;
@@ -241,7 +241,7 @@ TEST(SetupEnocean, StoresChangesShowsTheHintAndAsksBeforeCancelling) {
 }
 
 TEST(EnoceanDefinition, AssignsATypedIdToTheFirstReceiverAndShowsItsSenders) {
-  WindowRun r;
+  RadioRun r;
   Model& m = r.m();
   m.project.currentCombination = 2;
   m.project.currentChannel = 3;  // slot 35
@@ -282,7 +282,7 @@ TEST(EnoceanDefinition, AssignsATypedIdToTheFirstReceiverAndShowsItsSenders) {
 // An ID typed in small letters and stored by the OK's key, straight from the box, is stored in capitals: the
 // box ends its edit before OK checks it.
 TEST(EnoceanDefinition, AnIdTypedSmallAndStoredByKeyIsStoredInCapitals) {
-  WindowRun r;
+  RadioRun r;
   r.m().inputs.slotAddress[0] = "7";
   ui::Enocean_Definition w(r.run.ctx);
   w.show();
@@ -296,7 +296,7 @@ TEST(EnoceanDefinition, AnIdTypedSmallAndStoredByKeyIsStoredInCapitals) {
 }
 
 TEST(EnoceanDefinition, RefusalsKeepTheWindowOpenAndAFullReceiverEmptiesTheBoxes) {
-  WindowRun r;
+  RadioRun r;
   Model& m = r.m();
   for (int s = 0; s < 32; ++s) {
     m.inputs.slotRadioId[static_cast<std::size_t>(100 + s)] = "AAAA00" + std::to_string(10 + s);
@@ -349,7 +349,7 @@ std::string LongestShownLocation(ui::AppContext& ctx) {
 // Each receiver's line, whatever its location and state, shows whole in the receiver list and in its receive
 // row, exactly as built, for every location the receiver window shows whole.
 TEST(EnoceanDefinition, EveryReceiverLineShowsWholeWithTheLongestLocation) {
-  WindowRun r;
+  RadioRun r;
   Model& m = r.m();
   const std::string longest = LongestShownLocation(r.run.ctx);
   ASSERT_GT(longest.size(), 40u);
@@ -380,7 +380,7 @@ TEST(EnoceanDefinition, EveryReceiverLineShowsWholeWithTheLongestLocation) {
 // Tab goes through the assignment part, then through the receive part once it shows, top to bottom, and passes
 // over what the receiver hint covers; the arrow keys choose the receiver and set the duration.
 TEST(EnoceanDefinition, TheKeyboardReachesWhatShowsInOrder) {
-  WindowRun r;
+  RadioRun r;
   ui::Enocean_Definition w(r.run.ctx);
   w.show();
   QApplication::setActiveWindow(&w);
@@ -415,7 +415,7 @@ TEST(EnoceanDefinition, TheKeyboardReachesWhatShowsInOrder) {
 }
 
 TEST(EnoceanDefinition, ReceivePartHintAndLog) {
-  WindowRun r;
+  RadioRun r;
   ui::Enocean_Definition w(r.run.ctx);
   w.show();
   auto* hint = child<QGroupBox>(&w, "Frame4");

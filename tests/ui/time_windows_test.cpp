@@ -568,7 +568,7 @@ namespace {
 
 const QDate kToday(2025, 6, 10);
 
-void focusIn(QWidget* w) {
+void sendFocusIn(QWidget* w) {
   QFocusEvent in(QEvent::FocusIn);
   QCoreApplication::sendEvent(w, &in);
 }
@@ -634,7 +634,7 @@ TEST(SetupUhr2Window, CancelAsksOnlyAfterChangesAndStoresNothing) {
 
   ui::SetupUhr2 s(r.run.ctx, nullptr, kToday);
   s.show();
-  focusIn(s.stateList(0, 3));  // merely tabbing in
+  sendFocusIn(s.stateList(0, 3));  // merely tabbing in
   EXPECT_TRUE(s.windowChanged());
   s.stateList(0, 3)->setCurrentIndex(1);
   s.textDatClick(0);
@@ -930,11 +930,11 @@ TEST(TimerTreppWindow, ValueBoxesFocusAndRowMarker) {
   EXPECT_EQ(r.model().functions.timerDuration[9], "00h05m00s.7");
 
   // Focus in a name box or a duration box highlights its row; the marker lies behind it.
-  focusIn(w.nameBox(4));
+  sendFocusIn(w.nameBox(4));
   EXPECT_EQ(w.nameBox(4)->styleSheet(), "background-color: #FFFF00");
   EXPECT_EQ(w.durationBox(17)->styleSheet(), "background-color: #FFFF00");
   EXPECT_EQ(w.rowMarker()->y(), w.nameBox(4)->y());
-  focusIn(w.durationBox(50));
+  sendFocusIn(w.durationBox(50));
   EXPECT_EQ(w.nameBox(12)->styleSheet(), "background-color: #FFFF00");
   EXPECT_EQ(w.nameBox(4)->styleSheet(), "");
 

@@ -2,15 +2,9 @@
 
 #include <QPainter>
 
+#include "twips.h"
+
 namespace zav::ui {
-
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-int px(int twips) { return twips / kTwipsPerPixel; }
-
-}  // namespace
 
 BlindDrawing::BlindDrawing(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
   setFixedSize(kind == Kind::Position ? 44 : 20, 36);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "place.h"
 #include "text.h"
 
 namespace zav::ui::editor {
@@ -66,11 +67,5 @@ inline void FitWidestEntry(QComboBox* box, const QStringList& texts) {
 // The rows of a view's grid stand right under their headings: the room left over goes below them, to the
 // first free row.
 inline void PackRows(QGridLayout* g, int firstFreeRow) { g->setRowStretch(firstFreeRow, 1); }
-
-template <class W>
-W* named(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
 
 }  // namespace zav::ui::editor

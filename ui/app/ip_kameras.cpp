@@ -23,7 +23,7 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kWidth = 14175, kLowHeight = 4590, kHighHeight = 8750;
+constexpr int kIpKamerasWidth = 14175, kLowHeight = 4590, kHighHeight = 8750;
 
 void paint(QWidget *w, const char *colour) {
   w->setStyleSheet(
@@ -170,7 +170,7 @@ IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
   more->setObjectName(QStringLiteral("Command3"));
   more->setGeometry(px(120), px(2400), px(4400), px(420));
   connect(more, &QPushButton::clicked, this, [this, network] {
-    ShowUnfolded(this, kWidth, kHighHeight, true, {network});
+    ShowUnfolded(this, kIpKamerasWidth, kHighHeight, true, {network});
   });
   auto *okButton = new QPushButton(QStringLiteral("&OK"), general);
   okButton->setObjectName(QStringLiteral("Command1"));
@@ -184,10 +184,10 @@ IP_Kameras::IP_Kameras(AppContext &ctx, QWidget *parent)
   hide->setObjectName(QStringLiteral("Command2"));
   hide->setGeometry(px(120), px(2400), px(1600), px(420));
   connect(hide, &QPushButton::clicked, this, [this, network] {
-    ShowUnfolded(this, kWidth, kLowHeight, false, {network});
+    ShowUnfolded(this, kIpKamerasWidth, kLowHeight, false, {network});
   });
   // At the opening height only the first frame is in sight.
-  ShowUnfolded(this, kWidth, kLowHeight, false, {network});
+  ShowUnfolded(this, kIpKamerasWidth, kLowHeight, false, {network});
 
   // The lists, filled while the handlers are held back.
   loading_ = true;

@@ -20,9 +20,9 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kWidth = 10200;
-constexpr int kHeight = 5835;
-constexpr int kTallHeight = 10500;
+constexpr int kZavAppWidth = 10200;
+constexpr int kZavAppHeight = 5835;
+constexpr int kZavAppTallHeight = 10500;
 // The help panel: placed by its button, as wide as the window leaves room for beside it.
 constexpr int kHelpLeft = 3400, kHelpWidth = 6600, kHelpHeight = 4200;
 
@@ -58,7 +58,7 @@ ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : Window(parent), ctx
   setObjectName(QStringLiteral("ZAVapp_Form"));
   setWindowTitle(QStringLiteral("KELVARO App"));
   setModal(true);
-  setFixedSize(px(kWidth), px(kHeight));
+  setFixedSize(px(kZavAppWidth), px(kZavAppHeight));
 
   auto* frame3 = new QGroupBox(this);
   frame3->setObjectName(QStringLiteral("Frame3"));
@@ -151,7 +151,7 @@ ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : Window(parent), ctx
   text2_->setObjectName(QStringLiteral("Text2"));
   text2_->setReadOnly(true);
   text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text2_->setGeometry(px(240), px(kHeight + 100), px(9720), px(4000));
+  text2_->setGeometry(px(240), px(kZavAppHeight + 100), px(9720), px(4000));
 
   textVerbind_ = new QLineEdit(this);
   textVerbind_->setObjectName(QStringLiteral("TextVerbind"));
@@ -203,14 +203,14 @@ void ZAVapp_Form::showTrace() {
 }
 
 void ZAVapp_Form::growTall() {
-  setFixedSize(px(kWidth), px(kTallHeight));
+  setFixedSize(px(kZavAppWidth), px(kZavAppTallHeight));
   setTraceShown(traceShown_);
 }
 
 // The trace box lies below the opening height: shown or not, it shows only once the window is tall.
 void ZAVapp_Form::setTraceShown(bool on) {
   traceShown_ = on;
-  text2_->setVisible(on && height() == px(kTallHeight));
+  text2_->setVisible(on && height() == px(kZavAppTallHeight));
 }
 
 void ZAVapp_Form::setUploadVisible(bool on) {

@@ -35,11 +35,11 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kWidth = 11880, kHeight = 10695;
+constexpr int kThermologikWidth = 11880, kThermologikHeight = 10695;
 constexpr std::int32_t kUnusedGrey = 0xC0C0C0, kUsedOrange = 0x80FF;
 // The panels that lie over the window paint their own colour: the time entry light orange, the help light cyan.
 constexpr std::int32_t kTimeEntryColour = 0xC0E0FF, kHelpColour = 0xFFFFC0;
-const char* kGrey = "background-color: rgb(224, 224, 224);";
+const char* kThermologikGrey = "background-color: rgb(224, 224, 224);";
 
 QLineEdit* lockedBox(QWidget* parent, const QString& name, int x, int y, int width) {
   auto* box = place(new QLineEdit, parent, name, x, y, width, 22);
@@ -111,9 +111,9 @@ Thermologik::Thermologik(AppContext& ctx, QWidget* parent) : Window(parent), ctx
 
   // The load sequence.
   frame5_->setVisible(mode_ == 1);
-  setFixedSize(px(kWidth), px(kHeight));
+  setFixedSize(px(kThermologikWidth), px(kThermologikHeight));
   frame13_->hide();
-  text1_->setStyleSheet(QString::fromLatin1(kGrey));
+  text1_->setStyleSheet(QString::fromLatin1(kThermologikGrey));
   inputs_ = BuildThermostatInputList(ctx_.model());
   FillInputCombos(inputBoxes_, inputs_);
   ctx_.model().project.modified = 1;
@@ -222,7 +222,7 @@ void Thermologik::buildParameters() {
         lockedBox(frame2_, QStringLiteral("Text%1").arg(number), 270, y, number == 16 ? 90 : 190);
   }
   parameterBoxes_[7] = lockedBox(frame2_, named("Text17"), 386, 20 + 6 * 26, 74);
-  parameterBoxes_[7]->setStyleSheet(QString::fromLatin1(kGrey));
+  parameterBoxes_[7]->setStyleSheet(QString::fromLatin1(kThermologikGrey));
   QLineEdit** box = parameterBoxes_.data();
   const auto tenths = [this](UpDown* s, QLineEdit* target) {
     connect(s, &UpDown::valueChanged, this, [target](int v) { target->setText(qs(TenthsText(v))); });
@@ -400,7 +400,7 @@ void Thermologik::showThermostatParameters() {
   if (const auto v = ValvePolarityValue(texts[1])) upDown11_->setValue(*v);
   if (const auto v = ValveFailStateValue(texts[2])) upDown12_->setValue(*v);
   if (weight) upDown16_->setValue(*weight);
-  parameterBoxes_[7]->setStyleSheet(QString::fromLatin1(kGrey));
+  parameterBoxes_[7]->setStyleSheet(QString::fromLatin1(kThermologikGrey));
   if (const auto v = ParseTenths(texts[7])) upDown18_->setValue(*v);
   if (const auto v = ParseTenths(texts[8])) upDown19_->setValue(*v);
 }

@@ -21,8 +21,8 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kNormalHeight = 7245, kTallHeight = 14070, kWidth = 9855;
-constexpr int kRowTop = 360, kRowStep = 600;
+constexpr int kNormalHeight = 7245, kWetterdisplayTallHeight = 14070, kWetterdisplayWidth = 9855;
+constexpr int kWetterdisplayRowTop = 360, kWetterdisplayRowStep = 600;
 constexpr std::array<int, 7> kScales = {95, 95, 95, 249, 71, 70, 280};
 
 }  // namespace
@@ -38,7 +38,7 @@ Wetterdisplay::Wetterdisplay(AppContext& ctx, QWidget* parent) : Window(parent),
   const char* captions[] = {"Sonne Ost",   "Sonne Süd",   "Sonne West",   "Tageslicht",  "Aussentemp.",
                             "Innentemp.", "Windgeschw.", "Windrichtung", "Niederschlag"};
   for (int i = 0; i < 9; ++i) {
-    const int top = kRowTop + i * kRowStep;
+    const int top = kWetterdisplayRowTop + i * kWetterdisplayRowStep;
     auto* c = new QLabel(QString::fromUtf8(captions[i]), frame);
     c->setObjectName(IndexedName("Label26", i));
     c->setGeometry(px(120), px(top), px(1400), px(285));
@@ -69,7 +69,7 @@ Wetterdisplay::Wetterdisplay(AppContext& ctx, QWidget* parent) : Window(parent),
   kmh_ = new QLabel(frame);
   kmh_->setObjectName(QStringLiteral("Label30"));
   kmh_->setTextFormat(Qt::PlainText);
-  kmh_->setGeometry(px(5400), px(kRowTop + 6 * kRowStep + 270), px(2400), px(285));
+  kmh_->setGeometry(px(5400), px(kWetterdisplayRowTop + 6 * kWetterdisplayRowStep + 270), px(2400), px(285));
   kmh_->hide();
   for (QWidget* w : {static_cast<QWidget*>(captions_[5]), static_cast<QWidget*>(values_[5]),
                      static_cast<QWidget*>(bars_[5]), static_cast<QWidget*>(thinBars_[5])})
@@ -93,7 +93,7 @@ Wetterdisplay::Wetterdisplay(AppContext& ctx, QWidget* parent) : Window(parent),
   image2_ = new LogoPicture(this);
   image2_->setObjectName(QStringLiteral("Image2"));
   image2_->setGeometry(px(8400), px(240), px(1335), px(1335));
-  ShowUnfolded(this, kWidth, kNormalHeight, false, {text1_});
+  ShowUnfolded(this, kWetterdisplayWidth, kNormalHeight, false, {text1_});
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -130,9 +130,9 @@ void Wetterdisplay::closeEvent(QCloseEvent* e) {
 
 void Wetterdisplay::toggleHeight() {
   if (height() == px(kNormalHeight))
-    ShowUnfolded(this, kWidth, kTallHeight, true, {text1_});
-  else if (height() == px(kTallHeight))
-    ShowUnfolded(this, kWidth, kNormalHeight, false, {text1_});
+    ShowUnfolded(this, kWetterdisplayWidth, kWetterdisplayTallHeight, true, {text1_});
+  else if (height() == px(kWetterdisplayTallHeight))
+    ShowUnfolded(this, kWetterdisplayWidth, kNormalHeight, false, {text1_});
 }
 
 void Wetterdisplay::failed(bool clearPoll) {

@@ -36,10 +36,10 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kWidth = 17730, kHeight = 9765;
-constexpr std::int32_t kGreen = 0x00FF00, kRed = 0x0000FF, kActiveBlue = 0xFFC0C0, kBlack = 0;
-const char* kGrey = "background-color: rgb(224, 224, 224);";
-const char* kYellow = "background-color: rgb(255, 255, 0);";
+constexpr int kWetterlogikWidth = 17730, kWetterlogikHeight = 9765;
+constexpr std::int32_t kWetterlogikGreen = 0x00FF00, kWetterlogikRed = 0x0000FF, kActiveBlue = 0xFFC0C0, kBlack = 0;
+const char* kWetterlogikGrey = "background-color: rgb(224, 224, 224);";
+const char* kWetterlogikYellow = "background-color: rgb(255, 255, 0);";
 constexpr std::array<int, kThresholdRows> kLiveScales = {95, 95, 95, 249, 71, 70, 280};
 constexpr int kStripWidth = px(6135);
 
@@ -105,7 +105,7 @@ Wetterlogik::Wetterlogik(AppContext& ctx, QWidget* parent) : Window(parent), ctx
   setObjectName(named("Wetterlogik"));
   setWindowTitle(QStringLiteral("Wetterstation"));
   setModal(true);
-  setFixedSize(px(kWidth), px(kHeight));
+  setFixedSize(px(kWetterlogikWidth), px(kWetterlogikHeight));
   bars_.stationType = ctx_.model().functions.weatherStationType;
 
   list_ = place(new QListWidget, this, named("List1"), 8, 8, 224, 635);
@@ -178,7 +178,7 @@ void Wetterlogik::buildFunctionFrame() {
     }
     auto* box = place(new QLineEdit, frame2_, IndexedName("Text0", i), 145, y, i < 9 ? 300 : 400, 20);
     box->setReadOnly(true);
-    box->setStyleSheet(QString::fromLatin1(kGrey));
+    box->setStyleSheet(QString::fromLatin1(kWetterlogikGrey));
     summaries_[static_cast<std::size_t>(i)] = box;
   }
   command2_ = place(new QPushButton, frame2_, named("Command2"), 12, 306, 160, 80);
@@ -331,7 +331,7 @@ void Wetterlogik::buildConditionEditor() {
       auto* holder =
           place(new QLineEdit, frame1_, IndexedName(k == 0 ? "Text1" : "Text4", i), 8 + i * 120 + k * 60, 600, 56, 20);
       holder->setReadOnly(true);
-      holder->setStyleSheet(QString::fromLatin1(kGrey));
+      holder->setStyleSheet(QString::fromLatin1(kWetterlogikGrey));
       (k == 0 ? upperHolders_ : lowerHolders_)[r] = holder;
     }
     auto* bar = place(new QProgressBar, frame1_, IndexedName("ProgressBar", i), 846, y + 2, 80, 16);
@@ -540,7 +540,7 @@ void Wetterlogik::closeClicked() {
   else
     list_->setCurrentRow(*missing);
   description_->setFocus();
-  description_->setStyleSheet(QString::fromLatin1(kYellow));
+  description_->setStyleSheet(QString::fromLatin1(kWetterlogikYellow));
 }
 
 void Wetterlogik::setBoldFont(QWidget* w, bool bold) {
@@ -704,7 +704,7 @@ void Wetterlogik::modeChanged(int row) {
     w->setVisible(on);
   if (!on) return;
   oppositeLabels_[r]->setText(mode == 1 ? QStringLiteral("Nicht erfüllt, wenn") : QStringLiteral("Erfüllt, wenn"));
-  const std::int32_t start = mode == 1 ? kGreen : kRed, end = mode == 1 ? kRed : kGreen;
+  const std::int32_t start = mode == 1 ? kWetterlogikGreen : kWetterlogikRed, end = mode == 1 ? kWetterlogikRed : kWetterlogikGreen;
   FillFrame(linesRUp_[r], start);
   FillFrame(linesRDown_[r], start);
   FillFrame(linesGUp_[r], end);

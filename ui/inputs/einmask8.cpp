@@ -40,7 +40,7 @@ constexpr int kKeyRole = Qt::UserRole;
 constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kSlotPixels = 57;  // 855 twips
 
-QString colourStyle(std::int32_t colour) {
+QString backgroundStyle(std::int32_t colour) {
   const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
   return QStringLiteral("background-color: %1;").arg(c.name());
 }
@@ -53,7 +53,7 @@ class Einmask8::TextReport : public ReportBox {
   explicit TextReport(QPlainTextEdit* box) : box_(box) {}
   void show(const std::string& text) override {
     box_->move(8, 8);
-    box_->setStyleSheet(colourStyle(0xC0C0FF));
+    box_->setStyleSheet(backgroundStyle(0xC0C0FF));
     box_->setPlainText(qs(text));
     box_->raise();
     box_->setVisible(true);
@@ -364,7 +364,7 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   text5_->setObjectName(QStringLiteral("Text5"));
   for (auto* t : {text4_, text5_}) {
     t->setReadOnly(true);
-    t->setStyleSheet(colourStyle(0xE0E0E0));
+    t->setStyleSheet(backgroundStyle(0xE0E0E0));
   }
   image9_ = new QLabel(frame2_);
   image9_->setObjectName(QStringLiteral("Image9"));
@@ -392,7 +392,7 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   dv_.text9->setObjectName(QStringLiteral("Text9"));
   for (auto* t : {dv_.text8, dv_.text9}) {
     t->setReadOnly(true);
-    t->setStyleSheet(colourStyle(0xE0E0E0));
+    t->setStyleSheet(backgroundStyle(0xE0E0E0));
   }
   f2->addWidget(dv_.label21, 6, 0);
   f2->addWidget(dv_.text8, 6, 1);
@@ -1234,7 +1234,7 @@ bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
         mnuTreeview1_->popup(me->globalPosition().toPoint());
       } else if (me->button() == Qt::LeftButton) {
         text10_->setText(QStringLiteral("\"") + item->text(0) + QStringLiteral("\""));
-        text10_->setStyleSheet(colourStyle(0xC0FFC0));
+        text10_->setStyleSheet(backgroundStyle(0xC0FFC0));
       }
       return true;
     }
@@ -1247,7 +1247,7 @@ bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
       text10_->move(me->position().toPoint() + QPoint(40, 27));
       text10_->setVisible(true);
       const bool ok = IsTreeDropAllowed(treeDragSourceKey_, item->data(0, kKeyRole).toString().toStdString());
-      text10_->setStyleSheet(colourStyle(ok ? 0xC0FFC0 : 0xC0C0FF));
+      text10_->setStyleSheet(backgroundStyle(ok ? 0xC0FFC0 : 0xC0C0FF));
       if (ok) {
         tree_->viewport()->unsetCursor();
       } else {

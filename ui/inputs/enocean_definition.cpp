@@ -26,18 +26,18 @@ namespace {
 // that its list holds the line, and each receive row shows the line in a cell as wide as that box, wrapped onto
 // a second line where needed. The receive part and the log move along with the assignment part. Narrow, the
 // window ends where the receive part begins, so that no edge of it shows.
-constexpr int kWider = 2700;
-constexpr int kAssignWidth = 3700 + kWider, kReceiveLeft = 4440 + kWider;
+constexpr int kEnoceanDefinitionWider = 2700;
+constexpr int kAssignWidth = 3700 + kEnoceanDefinitionWider, kReceiveLeft = 4440 + kEnoceanDefinitionWider;
 constexpr int kNarrowWidth = kReceiveLeft, kNarrowHeight = 7590;
-constexpr int kWideWidth = 15855 + kWider, kLogWidth = 15840 + kWider, kLogHeight = 14505;
-constexpr int kRowTop = 720, kRowStep = 540, kRowHeight = 480;
+constexpr int kWideWidth = 15855 + kEnoceanDefinitionWider, kLogWidth = 15840 + kEnoceanDefinitionWider, kLogHeight = 14505;
+constexpr int kEnoceanDefinitionRowTop = 720, kEnoceanDefinitionRowStep = 540, kEnoceanDefinitionRowHeight = 480;
 // The columns of the receive rows: the receiver, the heard ID, the quality as text and bar, "Version und
 // Daten", "Übernehmen".
 constexpr int kPlaceLeft = 240, kPlaceWidth = 4080, kIdLeft = 4440, kQualityLeft = 5760, kBarLeft = 6240,
               kVersionLeft = 7560, kTakeLeft = 9180;
 const char* const kNone = "---";
 
-QString shown(const std::string& text) { return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString shownLog(const std::string& text) { return qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // The grey of a box that only shows (a text box's ground and a label's).
 void greyBox(QWidget* w) {
@@ -118,7 +118,7 @@ Enocean_Definition::~Enocean_Definition() {
 void Enocean_Definition::buildAssignmentPart() {
   frame1_ = new QGroupBox(QStringLiteral("Sender einem Funkempfänger zuordnen"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
-  frame1_->setGeometry(px(120), px(120), px(4215 + kWider), px(6600));
+  frame1_->setGeometry(px(120), px(120), px(4215 + kEnoceanDefinitionWider), px(6600));
   label(frame1_, QStringLiteral("ID des Senders"), 240, 300, kAssignWidth);
   idText_ = new QLineEdit(frame1_);
   idText_->setObjectName(QStringLiteral("ID_Text"));
@@ -155,8 +155,8 @@ void Enocean_Definition::buildReceivePart() {
   for (const auto& [text, left] : headings) label(frame2_, QString::fromUtf8(text), left, 360, 1900);
   for (int n = 0; n < kShownRadioReceivers; ++n) {
     const auto k = static_cast<std::size_t>(n);
-    const int top = kRowTop + n * kRowStep;
-    const int middle = top + (kRowHeight - 285) / 2;  // a one-line control centred on the receiver's cell
+    const int top = kEnoceanDefinitionRowTop + n * kEnoceanDefinitionRowStep;
+    const int middle = top + (kEnoceanDefinitionRowHeight - 285) / 2;  // a one-line control centred on the receiver's cell
     // The receiver's line in a grey box that wraps it at its blanks.
     auto* place = new QLabel(frame2_);
     place->setObjectName(IndexedName("RC_Ort_Text", n));
@@ -166,7 +166,7 @@ void Enocean_Definition::buildReceivePart() {
     place->setMargin(1);
     place->setAutoFillBackground(true);
     greyBox(place);
-    place->setGeometry(px(kPlaceLeft), px(top), px(kPlaceWidth), px(kRowHeight));
+    place->setGeometry(px(kPlaceLeft), px(top), px(kPlaceWidth), px(kEnoceanDefinitionRowHeight));
     rcOrtText_[k] = place;
     label3_[k] = label(frame2_, kNone, kIdLeft, middle, 1200);
     label3_[k]->setObjectName(IndexedName("Label3", n));
@@ -182,12 +182,12 @@ void Enocean_Definition::buildReceivePart() {
     label5_[k]->setObjectName(IndexedName("Label5", n));
     command8_[k] = new QPushButton(QStringLiteral("Übernehmen"), frame2_);
     command8_[k]->setObjectName(IndexedName("Command8", n));
-    command8_[k]->setGeometry(px(kTakeLeft), px(top + (kRowHeight - 375) / 2), px(1560), px(375));
+    command8_[k]->setGeometry(px(kTakeLeft), px(top + (kEnoceanDefinitionRowHeight - 375) / 2), px(1560), px(375));
     command8_[k]->setEnabled(false);
     connect(command8_[k], &QPushButton::clicked, this, [this, n] { command8Click(n); });
   }
 
-  const int controlsTop = kRowTop + kShownRadioReceivers * kRowStep + 240;
+  const int controlsTop = kEnoceanDefinitionRowTop + kShownRadioReceivers * kEnoceanDefinitionRowStep + 240;
   label(frame2_, QStringLiteral("Empfangsdauer in Sekunden"), 240, controlsTop, 2280);
   text8_ = new QLineEdit(frame2_);
   text8_->setObjectName(QStringLiteral("Text8"));
@@ -242,10 +242,10 @@ void Enocean_Definition::buildReceivePart() {
 
   image2_ = new LogoPicture(this);
   image2_->setObjectName(QStringLiteral("Image2"));
-  image2_->setGeometry(px(14280 + kWider), px(6780), px(1335), px(600));
+  image2_->setGeometry(px(14280 + kEnoceanDefinitionWider), px(6780), px(1335), px(600));
   // The log begins below the narrow window's bottom edge, so that no edge of it shows there.
   text7_ = MakeTextBox(this, "Text7");
-  text7_->setGeometry(px(120), px(kNarrowHeight + 30), px(15480 + kWider), px(6120));
+  text7_->setGeometry(px(120), px(kNarrowHeight + 30), px(15480 + kEnoceanDefinitionWider), px(6120));
   command3_ = button(this, "Command3", QStringLiteral("Clear"), 120, 13800, 1335);
 
   connect(command5_, &QPushButton::clicked, this, [this] { command5Click(); });
@@ -260,11 +260,11 @@ void Enocean_Definition::buildReceivePart() {
 }
 
 void Enocean_Definition::showAssignments() {
-  if (st_) text1_->setPlainText(shown(ReceiverAssignmentsText(ctx_.model(), st_->working.receiver)));
+  if (st_) text1_->setPlainText(shownLog(ReceiverAssignmentsText(ctx_.model(), st_->working.receiver)));
 }
 
 void Enocean_Definition::showTrace() {
-  text7_->setPlainText(shown(learn_.trace));
+  text7_->setPlainText(shownLog(learn_.trace));
   text7_->verticalScrollBar()->setValue(text7_->verticalScrollBar()->maximum());
 }
 

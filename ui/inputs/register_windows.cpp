@@ -8,18 +8,11 @@
 
 namespace zav::ui {
 
-namespace {
-template <class W>
-std::unique_ptr<QDialog> make(AppContext& c, QWidget* parent) {
-  return std::make_unique<W>(c, parent);
-}
-}  // namespace
-
 void RegisterInputsWindows(AppContext& ctx) {
-  ctx.registerWindow("Einmask8", make<Einmask8>);
-  ctx.registerWindow("Setup_RGB", make<Setup_RGB>);
-  ctx.registerWindow("Setup_Enocean", make<Setup_Enocean>);
-  ctx.registerWindow("Enocean_Definition", make<Enocean_Definition>);
+  ctx.registerWindow("Einmask8", MakeWindow<Einmask8>);
+  ctx.registerWindow("Setup_RGB", MakeWindow<Setup_RGB>);
+  ctx.registerWindow("Setup_Enocean", MakeWindow<Setup_Enocean>);
+  ctx.registerWindow("Enocean_Definition", MakeWindow<Enocean_Definition>);
   // The address chooser of the input editor, on the program's model.
   ctx.registerWindow("Dialog_Kombination", [](AppContext& c, QWidget* parent) -> std::unique_ptr<QDialog> {
     return std::make_unique<Dialog_Kombination>(c.model(), c.services().ui, parent);

@@ -17,8 +17,8 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kWidth = 6600, kHeight = 5700;
-constexpr int kRowTop = 720, kRowStep = 420;
+constexpr int kSetupEnoceanWidth = 6600, kSetupEnoceanHeight = 5700;
+constexpr int kSetupEnoceanRowTop = 720, kSetupEnoceanRowStep = 420;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ Setup_Enocean::Setup_Enocean(AppContext& ctx, QWidget* parent) : Window(parent),
   setObjectName(QStringLiteral("Setup_Enocean"));
   setWindowTitle(QStringLiteral("Funkempfänger KELVARO Air"));
   setModal(true);
-  setFixedSize(px(kWidth), px(kHeight));
+  setFixedSize(px(kSetupEnoceanWidth), px(kSetupEnoceanHeight));
 
   const std::pair<const char*, int> headings[] = {{"Nummer", 240}, {"Aktivieren", 1080}, {"Standort des Empfängers", 2160}};
   for (const auto& [text, left] : headings) {
@@ -35,7 +35,7 @@ Setup_Enocean::Setup_Enocean(AppContext& ctx, QWidget* parent) : Window(parent),
   }
   for (int n = 0; n < kShownRadioReceivers; ++n) {
     const auto k = static_cast<std::size_t>(n);
-    const int top = kRowTop + n * kRowStep;
+    const int top = kSetupEnoceanRowTop + n * kSetupEnoceanRowStep;
     auto* number = new QLabel(QString::number(n), this);
     number->setObjectName(IndexedName("Label1", n));
     number->setGeometry(px(360), px(top), px(600), px(285));

@@ -17,7 +17,7 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kWidth = 10275, kHeight = 8775;
+constexpr int kSetupRgbWidth = 10275, kSetupRgbHeight = 8775;
 constexpr int kFieldWidth = 1335, kFieldHeight = 1095, kFieldStep = 1560;
 constexpr int kNumberWidth = 375, kMarkedNumberWidth = 1335;
 
@@ -27,7 +27,7 @@ Setup_RGB::Setup_RGB(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ct
   setObjectName(QStringLiteral("Setup_RGB"));
   setWindowTitle(QStringLiteral("Farben der Tasten-LEDs"));
   setModal(true);
-  setFixedSize(px(kWidth), px(kHeight));
+  setFixedSize(px(kSetupRgbWidth), px(kSetupRgbHeight));
 
   const QString frameTitles[] = {QStringLiteral("LED-Systemfarben RGB, nicht veränderbar"),
                                  QStringLiteral("LED-Kundenfarben RGB, veränderbar")};

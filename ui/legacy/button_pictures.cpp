@@ -12,7 +12,7 @@ namespace zav::ui {
 
 namespace {
 
-const QColor kInk(50, 55, 65);
+const QColor kButtonPictureInk(50, 55, 65);
 const QColor kPlate(236, 236, 230);
 const QColor kKey(252, 252, 250);
 const QColor kRemote(72, 76, 86);
@@ -62,7 +62,7 @@ QString KeyLabel(int picture, int key) {
   }
 }
 
-QPen Ink(const QColor& c = kInk) {
+QPen Ink(const QColor& c = kButtonPictureInk) {
   QPen p(c);
   p.setCosmetic(true);
   p.setWidthF(1.2);
@@ -121,7 +121,7 @@ void MultiSenderKeys(QPainter& p) {
     p.drawRoundedRect(k.shape, 40, 40);
     if (!k.rocker) continue;
     p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
+    p.setBrush(kButtonPictureInk);
     const double x = k.shape.center().x(), top = k.shape.top() + 20, bottom = k.shape.bottom() - 20;
     p.drawPolygon(QPolygonF({QPointF(x, top), QPointF(x + 40, top + 45), QPointF(x - 40, top + 45)}));
     p.drawPolygon(QPolygonF({QPointF(x, bottom), QPointF(x + 40, bottom - 45), QPointF(x - 40, bottom - 45)}));
@@ -222,7 +222,7 @@ QPixmap ButtonPicture(int picture, double scale, int zone) {
   if (family != Family::InputModule && family != Family::MultiSender) {
     for (const KeyRegion& r : PictureKeyRegions(picture)) {
       const QRectF key = RectOf(r).adjusted(30, 30, -30, -30);
-      p.setPen(Ink(remote ? kKey : kInk));
+      p.setPen(Ink(remote ? kKey : kButtonPictureInk));
       p.setBrush(picture == 30 ? kColourKeys[r.key] : remote ? kRemoteKey : kKey);
       if (family == Family::HandRemote) p.drawEllipse(key);
       else p.drawRoundedRect(key, 40, 40);
@@ -244,15 +244,15 @@ std::vector<PictureLabel> PictureLabels(int picture) {
   const Family family = FamilyOf(picture);
   if (family == Family::MultiSender) {
     for (const SenderKey& k : SenderKeys())
-      out.push_back({k.rocker ? k.shape.adjusted(0, kArrowRoom, 0, -kArrowRoom) : k.shape, k.name, 150, kInk});
+      out.push_back({k.rocker ? k.shape.adjusted(0, kArrowRoom, 0, -kArrowRoom) : k.shape, k.name, 150, kButtonPictureInk});
     return out;
   }
   if (family == Family::InputModule) {
     for (const KeyRegion& r : PictureKeyRegions(8)) {
       const QPointF c = RectOf(r).center();
-      out.push_back({QRectF(c.x() - 120, c.y() + 70, 240, 170), QString::number(r.key + 1), 140, kInk});
+      out.push_back({QRectF(c.x() - 120, c.y() + 70, 240, 170), QString::number(r.key + 1), 140, kButtonPictureInk});
     }
-    out.push_back({QRectF(0, size.height - 650, size.width, 200), QStringLiteral("BUS"), 140, kInk});
+    out.push_back({QRectF(0, size.height - 650, size.width, 200), QStringLiteral("BUS"), 140, kButtonPictureInk});
     return out;
   }
   const bool remote = family == Family::Beo4 || family == Family::HandRemote;
@@ -260,9 +260,9 @@ std::vector<PictureLabel> PictureLabels(int picture) {
     if (QString text = KeyLabel(picture, r.key); !text.isEmpty())
       // A word ("LIGHT", "MENU") in slightly smaller letters, so that it fits its key.
       out.push_back({RectOf(r).adjusted(30, 30, -30, -30), text, text.size() > 2 ? 135.0 : 150.0,
-                     remote ? Qt::white : kInk});
+                     remote ? Qt::white : kButtonPictureInk});
   if (picture >= 16 && picture <= 21)
-    out.push_back({QRectF(size.width - 700, size.height - 330, 600, 220), QStringLiteral("90°"), 150, kInk});
+    out.push_back({QRectF(size.width - 700, size.height - 330, 600, 220), QStringLiteral("90°"), 150, kButtonPictureInk});
   return out;
 }
 

@@ -27,15 +27,15 @@ namespace zav::ui {
 namespace {
 
 // The key columns of "Funktionen bestimmen" are wider than designed, so that an LED box shows an output's
-// whole name in the program's font: each column by kWider, to the right; the picture, its lines and buttons
-// and the right column move right by kWider, and the frames and the window grow by twice as much.
-constexpr int kWider = 1500;
+// whole name in the program's font: each column by kEinmaskWider, to the right; the picture, its lines and buttons
+// and the right column move right by kEinmaskWider, and the frames and the window grow by twice as much.
+constexpr int kEinmaskWider = 1500;
 
 // A place in the picture frame as designed, moved with the picture.
-int Spread(int x) { return x + kWider; }
+int Spread(int x) { return x + kEinmaskWider; }
 
 // A box place of "Funktionen bestimmen": the left column stays, the right column moves.
-int BoxLeft(int x) { return x < 2640 ? x : x + kWider; }
+int BoxLeft(int x) { return x < 2640 ? x : x + kEinmaskWider; }
 
 // The connector lines of the picture frame, drawn over the picture.
 class LineOverlay : public QWidget {
@@ -66,7 +66,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   Model &m = ctx_.model();
   setObjectName(QStringLiteral("Einmask"));
   setModal(true);
-  setFixedSize(px(12400 + 2 * kWider), px(9400));
+  setFixedSize(px(12400 + 2 * kEinmaskWider), px(9400));
   ctx_.services().ui.setBusy(true);
   m.project.modified = 1;
   setWindowTitle(QStringLiteral("Eingänge - ") + qs(m.project.path));
@@ -149,7 +149,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
 
   auto *frame3 = new QGroupBox(QStringLiteral("Funktionen bestimmen"), this);
   frame3->setObjectName(QStringLiteral("Frame3"));
-  frame3->setGeometry(px(4320), px(1920), px(7815 + 2 * kWider), px(5775));
+  frame3->setGeometry(px(4320), px(1920), px(7815 + 2 * kEinmaskWider), px(5775));
   frame3->installEventFilter(this);
   mouseFrames_[1] = frame3;
   positionInfo_ = new QLineEdit(frame3);
@@ -160,10 +160,10 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   positionInfo_->setToolTip(
       QStringLiteral("Keine Eingabe möglich: Standort der Baugruppe, z.B. "
                      "Kinderzimmer 1. OG"));
-  positionInfo_->setGeometry(px(120), px(300), px(7575 + 2 * kWider), px(285));
+  positionInfo_->setGeometry(px(120), px(300), px(7575 + 2 * kEinmaskWider), px(285));
   auto *pictureFrame = new QWidget(frame3);
   pictureFrame->setObjectName(QStringLiteral("Picture1"));
-  pictureFrame->setGeometry(px(120), px(720), px(7575 + 2 * kWider), px(4215));
+  pictureFrame->setGeometry(px(120), px(720), px(7575 + 2 * kEinmaskWider), px(4215));
   picture_ = new QLabel(pictureFrame);
   picture_->setObjectName(QStringLiteral("Image1"));
   picture_->setMouseTracking(true);
@@ -175,7 +175,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   QFont small = caption_->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   caption_->setFont(small);
-  caption_->setGeometry(px(120), px(3600), px(7335 + 2 * kWider), px(615));  // to the frame's bottom edge
+  caption_->setGeometry(px(120), px(3600), px(7335 + 2 * kEinmaskWider), px(615));  // to the frame's bottom edge
   const QPoint switchAt[] = {
       {3120, 720}, {3120, 1440}, {3840, 720}, {3840, 1440}};
   for (int k = 0; k < 4; ++k) {
@@ -190,14 +190,14 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
     t->setObjectName(QStringLiteral("Stxt_%1").arg(k));
     t->setMaxLength(50);
     t->setToolTip(QStringLiteral("Text: Funktion der Taste, z. B. 'Licht TV'"));
-    t->resize(px(2415 + kWider), px(285));
+    t->resize(px(2415 + kEinmaskWider), px(285));
     t->installEventFilter(this);
     stxt_[static_cast<std::size_t>(k)] = t;
     auto *c = new QComboBox(frame3);
     c->setObjectName(QStringLiteral("Combo_LED_%1").arg(k));
     c->setToolTip(QStringLiteral(
         "Den gewünschten Ausgang oder 'Immer aus / ein' anwählen"));
-    c->resize(px(2415 + kWider), px(315));
+    c->resize(px(2415 + kEinmaskWider), px(315));
     connect(c, &QComboBox::activated, this, [this, k](int index) {
       if (ledUpdating_)
         return;
@@ -210,7 +210,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
 
   auto *frame5 = new QGroupBox(QStringLiteral("Eingänge"), this);
   frame5->setObjectName(QStringLiteral("Frame5"));
-  frame5->setGeometry(px(4320), px(120), px(7815 + 2 * kWider), px(1700));
+  frame5->setGeometry(px(4320), px(120), px(7815 + 2 * kEinmaskWider), px(1700));
   frame5->installEventFilter(this);
   mouseFrames_[2] = frame5;
   const char *types[][2] = {
@@ -247,7 +247,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   help_ = new QGroupBox(QStringLiteral("Konvertier-Hilfe"), this);
   help_->setObjectName(QStringLiteral("Frame6"));
   // It covers the picture down to the remotes' foot.
-  help_->setGeometry(px(4320), px(1920), px(7815 + 2 * kWider), px(4080));
+  help_->setGeometry(px(4320), px(1920), px(7815 + 2 * kEinmaskWider), px(4080));
   auto *helpText = new QLabel(
       QStringLiteral("@za   für ZAVin-0800h\n@pr    für Philips Pronto\n@me   "
                      "für Mehrfachsender Feller\n@di     für "
@@ -262,7 +262,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   helpText->setGeometry(px(240), px(480), px(7500), px(2880));
   auto *hideHelp = new QPushButton(QStringLiteral("Schliessen"), help_);
   hideHelp->setObjectName(QStringLiteral("Command3"));
-  hideHelp->setGeometry(px(6000 + 2 * kWider), px(3500), px(1600), px(360));
+  hideHelp->setGeometry(px(6000 + 2 * kEinmaskWider), px(3500), px(1600), px(360));
   connect(hideHelp, &QPushButton::clicked, help_, &QWidget::hide);
   help_->hide();
   auto *showHelp = new QPushButton(QStringLiteral("Konvertier-Hilfe"), this);
@@ -288,7 +288,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
 
   auto *close = new QPushButton(QStringLiteral("&Schliessen"), this);
   close->setObjectName(QStringLiteral("close"));
-  close->setGeometry(px(10200 + 2 * kWider), px(7860), px(1900), px(420));
+  close->setGeometry(px(10200 + 2 * kEinmaskWider), px(7860), px(1900), px(420));
   connect(close, &QPushButton::clicked, this, &Einmask::closeMask);
 
   // Opening: the multi-sender, the descriptions of group 0, the marks of all

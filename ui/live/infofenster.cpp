@@ -22,7 +22,7 @@ namespace zav::ui {
 
 namespace {
 
-constexpr int kWidth = 11175, kFolded = 4965, kUnfolded = 10455;
+constexpr int kInfofensterWidth = 11175, kFolded = 4965, kUnfolded = 10455;
 
 QLineEdit* row(QWidget* parent, const char* labelName, const QString& caption, const char* boxName, int top) {
   auto* l = new QLabel(caption, parent);
@@ -83,7 +83,7 @@ Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : Window(parent), ctx
   text1_ = MakeTextBox(this, "Text1");
   text1_->setGeometry(px(120), px(5400), px(10935), px(4455));
   textVerbind_ = MakeConnectingBox(this);
-  ShowUnfolded(this, kWidth, kFolded, false, {command1_, command6_, command3_, text1_});
+  ShowUnfolded(this, kInfofensterWidth, kFolded, false, {command1_, command6_, command3_, text1_});
 
   connect(command5_, &QPushButton::clicked, this, &Infofenster::readMaster);
   connect(command1_, &QPushButton::clicked, this, &Infofenster::showStateList);
@@ -180,9 +180,9 @@ void Infofenster::fold() {
   // The service area: the three service buttons and the trace box.
   const std::initializer_list<QWidget*> service = {command1_, command6_, command3_, text1_};
   if (height() == px(kUnfolded))
-    ShowUnfolded(this, kWidth, kFolded, false, service);
+    ShowUnfolded(this, kInfofensterWidth, kFolded, false, service);
   else if (height() == px(kFolded))
-    ShowUnfolded(this, kWidth, kUnfolded, true, service);
+    ShowUnfolded(this, kInfofensterWidth, kUnfolded, true, service);
 }
 
 void Infofenster::toggleInterface() {

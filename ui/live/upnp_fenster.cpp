@@ -16,18 +16,13 @@
 #include "live/live_request.h"
 #include "model/conversions.h"
 #include "model/model.h"
+#include "program_look.h"
 #include "shell/shell_pictures.h"
 #include "text.h"
 
 namespace zav::ui {
 
 namespace {
-
-void setBold(QWidget* w, bool on) {
-  QFont f = w->font();
-  f.setBold(on);
-  w->setFont(f);
-}
 
 QPlainTextEdit* listing(QWidget* parent, const char* name) {
   QPlainTextEdit* t = MakeTextBox(parent, name);

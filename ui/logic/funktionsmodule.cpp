@@ -30,7 +30,6 @@ namespace zav::ui {
 
 namespace {
 
-QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
 }  // namespace
 
 Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {

@@ -29,11 +29,9 @@ namespace zav::ui {
 
 namespace {
 
-const char* kRed = "background-color: rgb(255, 128, 128);";   // 8421631
-const char* kGreen = "background-color: rgb(0, 255, 0);";     // 65280
-const char* kYellow = "background-color: rgb(255, 255, 0);";  // 65535
-
-QString indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i); }
+const char* kLogicFensterRed = "background-color: rgb(255, 128, 128);";   // 8421631
+const char* kLogicFensterGreen = "background-color: rgb(0, 255, 0);";     // 65280
+const char* kLogicFensterYellow = "background-color: rgb(255, 255, 0);";  // 65535
 
 }  // namespace
 
@@ -257,8 +255,8 @@ void Logic_Fenster::storeModule(int module) {
 
 void Logic_Fenster::colourTruthTable() {
   for (auto& row : rows_) {
-    if (row[4]->text() == QStringLiteral("0")) row[4]->setStyleSheet(QString::fromLatin1(kRed));
-    else if (row[4]->text() == QStringLiteral("1")) row[4]->setStyleSheet(QString::fromLatin1(kGreen));
+    if (row[4]->text() == QStringLiteral("0")) row[4]->setStyleSheet(QString::fromLatin1(kLogicFensterRed));
+    else if (row[4]->text() == QStringLiteral("1")) row[4]->setStyleSheet(QString::fromLatin1(kLogicFensterGreen));
   }
 }
 
@@ -429,7 +427,7 @@ void Logic_Fenster::closeChecked() {
           MsgButtons::Ok, MsgIcon::Information, "Info");
       pick(k);
       description_->setFocus();
-      description_->setStyleSheet(QString::fromLatin1(kYellow));
+      description_->setStyleSheet(QString::fromLatin1(kLogicFensterYellow));
       return;
     }
   }

@@ -32,8 +32,8 @@ namespace zav::ui {
 namespace {
 
 // Window sizes: 11385 x 8385 twips, 10185 twips high with the debug frame revealed.
-constexpr int kWidth = 759;
-constexpr int kHeight = 559;
+constexpr int kInitFlashWidth = 759;
+constexpr int kInitFlashHeight = 559;
 constexpr int kDebugHeight = 679;
 
 QString pcTime() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
@@ -108,7 +108,7 @@ Init_flash::Init_flash(AppContext& ctx, QWidget* parent)
   textVerbind_->hide();
 
   // Opening.
-  setFixedSize(kWidth, kHeight);
+  setFixedSize(kInitFlashWidth, kInitFlashHeight);
   frame4_->hide();
   text1_->clear();
   text1_->show();
@@ -221,7 +221,7 @@ void Init_flash::buildClockPanel() {
 void Init_flash::buildDebugFrame() {
   frame2_ = new QGroupBox(QStringLiteral("Debug-Funktionen"), this);
   frame2_->setObjectName(QStringLiteral("Frame2"));
-  frame2_->setGeometry(10, kHeight + 4, kWidth - 20, kDebugHeight - kHeight - 10);
+  frame2_->setGeometry(10, kInitFlashHeight + 4, kInitFlashWidth - 20, kDebugHeight - kInitFlashHeight - 10);
   auto* grid = new QGridLayout(frame2_);
   grid->setContentsMargins(6, 2, 6, 4);
   grid->setVerticalSpacing(2);
@@ -424,10 +424,10 @@ void Init_flash::commandUhrRichtenClick() {
 
 void Init_flash::image2Click() {
   hideCalendar();
-  if (height() == kHeight)
-    setFixedSize(kWidth, kDebugHeight);
+  if (height() == kInitFlashHeight)
+    setFixedSize(kInitFlashWidth, kDebugHeight);
   else if (height() == kDebugHeight)
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kInitFlashWidth, kInitFlashHeight);
 }
 
 // ---- Buttons ----

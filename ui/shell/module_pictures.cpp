@@ -7,7 +7,7 @@ namespace zav::ui {
 
 namespace {
 
-QPixmap blank(QSize size) {
+QPixmap blankModulePicture(QSize size) {
   QPixmap p(size);
   p.fill(Qt::white);
   return p;
@@ -22,7 +22,7 @@ void terminal(QPainter& g, int x, int y, const QString& label) {
 }  // namespace
 
 QPixmap drawConnectionDiagram(ModuleKind kind, int channels, QSize size) {
-  QPixmap pm = blank(size);
+  QPixmap pm = blankModulePicture(size);
   QPainter g(&pm);
   g.setRenderHint(QPainter::Antialiasing);
   const int w = size.width(), h = size.height();
@@ -53,7 +53,7 @@ QPixmap drawConnectionDiagram(ModuleKind kind, int channels, QSize size) {
 }
 
 QPixmap drawModuleFront(const QString& title, QSize size) {
-  QPixmap pm = blank(size);
+  QPixmap pm = blankModulePicture(size);
   QPainter g(&pm);
   g.setRenderHint(QPainter::Antialiasing);
   const QRect body(8, 8, size.width() - 16, size.height() - 16);
@@ -74,7 +74,7 @@ QPixmap drawModuleFront(const QString& title, QSize size) {
 }
 
 QPixmap drawLabelledButton(const QStringList& keyLabels, QSize size) {
-  QPixmap pm = blank(size);
+  QPixmap pm = blankModulePicture(size);
   QPainter g(&pm);
   const int frame = std::min(size.width() / 2, size.height()) - 8;
   const QRect plate(4, (size.height() - frame) / 2, frame, frame);
@@ -94,7 +94,7 @@ QPixmap drawLabelledButton(const QStringList& keyLabels, QSize size) {
 }
 
 QPixmap drawDecentralActuator(const QString& outputs, QSize size) {
-  QPixmap pm = blank(size);
+  QPixmap pm = blankModulePicture(size);
   QPainter g(&pm);
   g.setPen(QPen(Qt::black, 2));
   const QRect body(size.width() / 6, size.height() / 6, size.width() * 2 / 3, size.height() * 2 / 3);
@@ -107,7 +107,7 @@ QPixmap drawDecentralActuator(const QString& outputs, QSize size) {
 }
 
 QPixmap drawButtonBack(int pointers, QSize size) {
-  QPixmap pm = blank(size);
+  QPixmap pm = blankModulePicture(size);
   QPainter g(&pm);
   g.setRenderHint(QPainter::Antialiasing);
   g.setPen(QPen(Qt::black, 2));

@@ -10,22 +10,15 @@
 
 namespace zav::ui {
 
-namespace {
-template <class W>
-std::unique_ptr<QDialog> make(AppContext& c, QWidget* parent) {
-  return std::make_unique<W>(c, parent);
-}
-}  // namespace
-
 void RegisterShellWindows(AppContext& ctx) {
-  ctx.registerWindow("Hilfefenster", make<Hilfefenster>);
-  ctx.registerWindow("Fotos", make<Fotos>);
-  ctx.registerWindow("Setup", make<Setup>);
-  ctx.registerWindow("Touchpanel_Referenz", make<Touchpanel_Referenz>);
-  ctx.registerWindow("Eingabehilfe", make<Eingabehilfe>);
+  ctx.registerWindow("Hilfefenster", MakeWindow<Hilfefenster>);
+  ctx.registerWindow("Fotos", MakeWindow<Fotos>);
+  ctx.registerWindow("Setup", MakeWindow<Setup>);
+  ctx.registerWindow("Touchpanel_Referenz", MakeWindow<Touchpanel_Referenz>);
+  ctx.registerWindow("Eingabehilfe", MakeWindow<Eingabehilfe>);
   // The main window opens these two itself and reads their outcome; by name they open as any other window.
-  ctx.registerWindow("Gruss", make<Gruss>);
-  ctx.registerWindow("Datei", make<Datei>);
+  ctx.registerWindow("Gruss", MakeWindow<Gruss>);
+  ctx.registerWindow("Datei", MakeWindow<Datei>);
 }
 
 }  // namespace zav::ui

@@ -29,7 +29,7 @@ namespace {
 const QColor kLightRed(255, 192, 192);
 const QColor kLightGreen(192, 255, 192);
 
-constexpr int kWidth = 11640, kCollapsedHeight = 6600, kExpandedHeight = 11010;
+constexpr int kSetupWidth = 11640, kCollapsedHeight = 6600, kExpandedHeight = 11010;
 constexpr int kFolderCollapsed = 855, kFolderExpanded = 5295;
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent) {
@@ -284,7 +284,7 @@ void Setup::toggleFolderFrame() {
   drive1_->setVisible(expanded_);
   dir1_->setVisible(expanded_);
   folderFrame_->setFixedHeight(px(expanded_ ? kFolderExpanded : kFolderCollapsed));
-  setFixedSize(px(kWidth), px(expanded_ ? kExpandedHeight : kCollapsedHeight));
+  setFixedSize(px(kSetupWidth), px(expanded_ ? kExpandedHeight : kCollapsedHeight));
 }
 
 bool Setup::eventFilter(QObject* watched, QEvent* e) {

@@ -13,7 +13,7 @@ QPixmap blank(QSize size) {
   return pm;
 }
 
-const QColor kInk(40, 60, 90);
+const QColor kShellPictureInk(40, 60, 90);
 const QColor kFill(220, 230, 242);
 const QColor kAccent(60, 140, 90);
 
@@ -25,10 +25,10 @@ QPixmap drawBusSchematic(QSize size) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal w = size.width(), h = size.height();
   const qreal busY = h * 0.35;
-  p.setPen(QPen(kInk, 3));
+  p.setPen(QPen(kShellPictureInk, 3));
   p.drawLine(QPointF(w * 0.05, busY), QPointF(w * 0.95, busY));
   // The master on the left, modules along the line.
-  p.setPen(QPen(kInk, 1.5));
+  p.setPen(QPen(kShellPictureInk, 1.5));
   p.setBrush(kAccent.lighter(150));
   const QRectF master(w * 0.06, busY - h * 0.28, w * 0.16, h * 0.22);
   p.drawRoundedRect(master, 4, 4);
@@ -57,13 +57,13 @@ QPixmap drawPushButtonSchematic(QSize size) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal side = std::min(size.width(), size.height()) * 0.9;
   const QRectF frame((size.width() - side) / 2, (size.height() - side) / 2, side, side);
-  p.setPen(QPen(kInk, 2));
+  p.setPen(QPen(kShellPictureInk, 2));
   p.setBrush(kFill);
   p.drawRoundedRect(frame, side * 0.08, side * 0.08);
   const QRectF inner = frame.adjusted(side * 0.12, side * 0.12, -side * 0.12, -side * 0.12);
   p.setBrush(Qt::white);
   p.drawRect(inner);
-  p.setPen(QPen(kInk, 1));
+  p.setPen(QPen(kShellPictureInk, 1));
   p.drawLine(QPointF(inner.center().x(), inner.top()), QPointF(inner.center().x(), inner.bottom()));
   p.drawLine(QPointF(inner.left(), inner.center().y()), QPointF(inner.right(), inner.center().y()));
   p.setBrush(kAccent);
@@ -80,7 +80,7 @@ QPixmap drawAppExportSchematic(QSize size) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal w = size.width(), h = size.height();
   const QRectF phone(w * 0.55, h * 0.1, w * 0.35, h * 0.8);
-  p.setPen(QPen(kInk, 2));
+  p.setPen(QPen(kShellPictureInk, 2));
   p.setBrush(kFill);
   p.drawRoundedRect(phone, w * 0.05, w * 0.05);
   p.setBrush(Qt::white);

@@ -27,16 +27,16 @@
 namespace zav::ui {
 namespace {
 
-constexpr int kRowHeight = 22;
-const QString kYellow = QStringLiteral("background-color: #FFFF00");
-const QString kGrey = QStringLiteral("background-color: #E0E0E0");
+constexpr int kSetupUhr2RowHeight = 22;
+const QString kSetupUhr2Yellow = QStringLiteral("background-color: #FFFF00");
+const QString kSetupUhr2Grey = QStringLiteral("background-color: #E0E0E0");
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* fixedLabel(QWidget* parent, const char* text, const char* tip) {
   auto* l = new QLabel(u8(text), parent);
   l->setToolTip(u8(tip));
-  l->setFixedHeight(kRowHeight);
+  l->setFixedHeight(kSetupUhr2RowHeight);
   return l;
 }
 
@@ -120,7 +120,7 @@ QWidget* SetupUhr2::buildDateFrame() {
   g->setVerticalSpacing(3);
   for (int row = 0; row < 2; ++row) {  // beside the clocks' "Betriebsart" and its list
     auto* gap = new QWidget(frame);
-    gap->setFixedHeight(kRowHeight);
+    gap->setFixedHeight(kSetupUhr2RowHeight);
     g->addWidget(gap, row, 0);
   }
   struct Head {
@@ -143,20 +143,20 @@ QWidget* SetupUhr2::buildDateFrame() {
     Line& line = lines_[i];
     line.number = new QLabel(QString::fromStdString(PadTwoDigits(i + 1)), frame);
     line.number->setObjectName(QString("Label3_%1").arg(i));
-    line.number->setFixedHeight(kRowHeight);
+    line.number->setFixedHeight(kSetupUhr2RowHeight);
     OnEvent(line.number, QEvent::MouseButtonPress, [this](QEvent*) { hideCalendar(); });
     line.date = new QLineEdit(frame);
     line.date->setObjectName(QString("Text_dat_%1").arg(i));
     line.date->setReadOnly(true);
-    line.date->setFixedSize(90, kRowHeight);
+    line.date->setFixedSize(90, kSetupUhr2RowHeight);
     OnEvent(line.date, QEvent::MouseButtonPress, [this, i](QEvent*) { textDatClick(i); });
     line.everyYear = new QCheckBox(frame);
     line.everyYear->setObjectName(QString("Check4_%1").arg(i));
-    line.everyYear->setFixedHeight(kRowHeight);
+    line.everyYear->setFixedHeight(kSetupUhr2RowHeight);
     connect(line.everyYear, &QCheckBox::toggled, this, [this, i] { everyYearClick(i); });
     line.remove = new QPushButton("X", frame);
     line.remove->setObjectName(QString("Command1_%1").arg(i));
-    line.remove->setFixedSize(26, kRowHeight);
+    line.remove->setFixedSize(26, kSetupUhr2RowHeight);
     connect(line.remove, &QPushButton::clicked, this, [this, i] { command1Click(i); });
     g->addWidget(line.number, 3 + i, 0);
     g->addWidget(line.date, 3 + i, 1);
@@ -184,7 +184,7 @@ QWidget* SetupUhr2::buildClockFrame(int k) {
   auto list = [&](const QString& name, const char* tip) {
     auto* c = new QComboBox(frame);
     c->setObjectName(name);
-    c->setFixedHeight(kRowHeight);
+    c->setFixedHeight(kSetupUhr2RowHeight);
     c->setMinimumWidth(130);
     c->setToolTip(u8(tip));
     return c;
@@ -240,7 +240,7 @@ QWidget* SetupUhr2::buildClockFrame(int k) {
     auto* box = new QCheckBox(u8(boxes[b].text), frame);
     box->setObjectName(QString("%1_%2").arg(boxes[b].name).arg(k));
     box->setToolTip(u8(boxes[b].tip));
-    box->setFixedHeight(kRowHeight);
+    box->setFixedHeight(kSetupUhr2RowHeight);
     col.catchUp[b] = box;
     g->addWidget(box, below + 5 + b, 0);
     std::array<std::int16_t, kClocks>* flag = flags[b];
@@ -291,7 +291,7 @@ QWidget* SetupUhr2::buildMsaFrame() {
     row.field->setObjectName(rows[n].field);
     row.field->setReadOnly(true);
     row.field->setFixedWidth(50);
-    row.field->setStyleSheet(kGrey);
+    row.field->setStyleSheet(kSetupUhr2Grey);
     row.field->setToolTip(u8(rows[n].tip));
     row.spinner = new UpDown(frame);
     row.spinner->setObjectName(rows[n].spinner);
@@ -468,7 +468,7 @@ void SetupUhr2::textDatClick(int line) {
   activeDateLine_ = line;
   const auto date = ParseSequencerDate(work_.dateText[line]);
   kalender_->setSelectedDate(date ? QDate(date->year, date->month, date->day) : today_);
-  field->setStyleSheet(kYellow);
+  field->setStyleSheet(kSetupUhr2Yellow);
 }
 
 void SetupUhr2::kalenderDateClick(QDate date) {

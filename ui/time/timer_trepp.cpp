@@ -20,6 +20,7 @@
 #include "control_kit.h"
 #include "model/conversions.h"
 #include "place.h"
+#include "program_look.h"
 #include "shell/shell_widgets.h"
 #include "text.h"
 #include "time/timers.h"
@@ -49,12 +50,6 @@ class MouseRelay : public QObject {
  private:
   std::function<void(QEvent::Type, Qt::MouseButton)> f_;
 };
-
-void setBold(QWidget* w, bool on) {
-  QFont f = w->font();
-  f.setBold(on);
-  w->setFont(f);
-}
 
 }  // namespace
 

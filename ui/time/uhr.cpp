@@ -19,6 +19,7 @@
 #include "model/conversions.h"
 #include "model/model.h"
 #include "place.h"
+#include "program_look.h"
 #include "shell/shell_widgets.h"
 #include "text.h"
 #include "time/setup_uhr_2.h"
@@ -29,12 +30,6 @@ namespace {
 
 constexpr int kDescriptionTyping = 50;
 const char* const kDays[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
-
-void setBold(QWidget* w, bool on) {
-  QFont f = w->font();
-  f.setBold(on);
-  w->setFont(f);
-}
 
 }  // namespace
 

@@ -29,9 +29,9 @@ namespace zav::ui {
 namespace {
 
 // Colours of the chart and of its legend beside the check boxes (ColourValue, red in the low byte).
-constexpr std::int32_t kYellow = 0xFFFF;
+constexpr std::int32_t kUhrAstroYellow = 0xFFFF;
 constexpr std::int32_t kBlue = 0xFF0000;
-constexpr std::int32_t kRed = 0xFF;
+constexpr std::int32_t kUhrAstroRed = 0xFF;
 constexpr std::int32_t kOrange = 0x80FF;
 constexpr std::int32_t kDarkBlue = 0xC00000;
 constexpr std::int32_t kPurple = 0xC000C0;
@@ -39,7 +39,7 @@ constexpr double kChartTwips = 10600;  // the frame's width in twips: the axis r
 const QString kYellowField = QStringLiteral("background-color: #FFFF00");
 const QString kGreyField = QStringLiteral("background-color: #E0E0E0");
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString utf8Text(const char* text) { return QString::fromUtf8(text); }
 
 QFrame* legendLine(QWidget* parent, const char* name, std::int32_t colour) {
   auto* f = new QFrame(parent);
@@ -110,7 +110,7 @@ void DayPreviewChart::paintEvent(QPaintEvent*) {
   const DayPreview& d = marks_.preview;
   const bool sunModes = d.sunModes;
   if (marks_.sunShown) {
-    const QColor season = ColourOf(d.summer ? kYellow : kBlue, this);
+    const QColor season = ColourOf(d.summer ? kUhrAstroYellow : kBlue, this);
     line(d.sunriseX, kAxis, kAxis + 25, season);
     line(d.sunsetX, kAxis, kAxis + 25, season);
     drawSun(p, QRectF(x(d.sunriseX - 270), 142, x(540), 24), true);
@@ -119,7 +119,7 @@ void DayPreviewChart::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(x(d.sunriseX - 370), 182), qs(d.sunriseText));
     p.drawText(QPointF(x(d.sunsetX - 370), 182), qs(d.sunsetText));
   }
-  if (marks_.earlyShown) line(d.earlyX, kAxis - 20, kAxis + 20, ColourOf(kRed, this));
+  if (marks_.earlyShown) line(d.earlyX, kAxis - 20, kAxis + 20, ColourOf(kUhrAstroRed, this));
   if (marks_.lateShown) line(d.lateX, kAxis - 20, kAxis + 20, ColourOf(kOrange, this));
   if (marks_.randomEarlierShown)
     line(d.randomEarlierX, kAxis - 40, kAxis, ColourOf(kDarkBlue, this), sunModes && d.randomEarlierDotted);
@@ -198,7 +198,7 @@ QWidget* UhrAstro::buildSunFrame() {
   QButtonGroup* option3 = group(3);
   const char* const kinds[] = {"Kein Versatz", "Früher (bis max. -2 Stunden):", "Später (bis max. + 2 Stunden):"};
   for (int i = 0; i < 3; ++i) {
-    auto* b = new QRadioButton(u8(kinds[i]), offset);
+    auto* b = new QRadioButton(utf8Text(kinds[i]), offset);
     b->setObjectName(QString("Option3_%1").arg(i));
     option3->addButton(b, i);
     og->addWidget(b, i, 0);
@@ -216,14 +216,14 @@ QWidget* UhrAstro::buildSunFrame() {
   };
   const Limit limits[] = {
       {"Verhalten bestimmen, wenn die berechnete Schaltzeit früher als die folgende Zeitlimite ist", "Wenn früher als",
-       "Line8", kRed},
+       "Line8", kUhrAstroRed},
       {"Verhalten bestimmen, wenn die berechnete Schaltzeit später als die folgende Zeitlimite ist", "Wenn später als",
        "Line10", kOrange},
   };
   for (int l = 0; l < 2; ++l) {
-    auto* f = new QGroupBox(u8(limits[l].caption), sunFrame_);
+    auto* f = new QGroupBox(utf8Text(limits[l].caption), sunFrame_);
     auto* g = new QGridLayout(f);
-    auto* check = new QCheckBox(u8(limits[l].check), f);
+    auto* check = new QCheckBox(utf8Text(limits[l].check), f);
     check->setObjectName(QString("Check%1").arg(l + 1));
     checks_[l] = check;
     connect(check, &QCheckBox::clicked, this, [this, l](bool on) { checkClick(l + 1, on); });
@@ -233,7 +233,7 @@ QWidget* UhrAstro::buildSunFrame() {
     QButtonGroup* bg = group(4 + l);
     const char* const actions[] = {"dann Funktion bei Zeitlimite ausführen", "dann Funktion nicht ausführen"};
     for (int i = 0; i < 2; ++i) {
-      auto* b = new QRadioButton(u8(actions[i]), f);
+      auto* b = new QRadioButton(utf8Text(actions[i]), f);
       b->setObjectName(QString("Option%1_%2").arg(4 + l).arg(i));
       bg->addButton(b, i);
       g->addWidget(b, i, 3);
@@ -257,7 +257,7 @@ QWidget* UhrAstro::buildRandomFrame() {
   const Shift shifts[] = {{"Früher (bis max. 30 Minuten):", "Line12", kDarkBlue},
                           {"Später (bis max. 30 Minuten):", "Line13", kPurple}};
   for (int s = 0; s < 2; ++s) {
-    auto* check = new QCheckBox(u8(shifts[s].check), randomFrame_);
+    auto* check = new QCheckBox(utf8Text(shifts[s].check), randomFrame_);
     check->setObjectName(QString("Check%1").arg(s + 3));
     checks_[2 + s] = check;
     connect(check, &QCheckBox::clicked, this, [this, s](bool on) { checkClick(s + 3, on); });
@@ -282,7 +282,7 @@ QWidget* UhrAstro::buildPreviewFrame() {
   v->addWidget(label2_);
   auto* row = new QHBoxLayout;
   auto button = [&](const char* name, const char* caption, void (UhrAstro::*handler)()) {
-    auto* b = new QPushButton(u8(caption), previewFrame_);
+    auto* b = new QPushButton(utf8Text(caption), previewFrame_);
     b->setObjectName(name);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, handler);

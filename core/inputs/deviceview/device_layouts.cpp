@@ -12,15 +12,6 @@ namespace {
 
 using KeyCells = std::initializer_list<std::pair<int, int>>;  // key k -> text cell
 
-bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-bool isAnyOf(int v, std::initializer_list<int> list) {
-  for (int x : list) {
-    if (x == v) return true;
-  }
-  return false;
-}
-
 const char* kRisingTip = "Ereignis  bei positiver Flanke";
 const char* kFallingTip = "Ereignis  bei negativer Flanke";
 const char* kPushButtonTip = "Verhalten wie bei Elektroniktaster";

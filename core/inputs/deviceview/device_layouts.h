@@ -3,11 +3,17 @@
 // LED combos and labels of each InputDeviceTypeCode stand, with their captions and tool tips, the address
 // count, the capability letters and what else the type's branch of the view sets. Places are twips of the
 // view (the frame that holds the device picture at 5280, 480); texts are Windows-1252.
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 namespace zav {
+
+// Device type codes: in the range lo..hi, one of a list.
+inline bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+inline bool isAnyOf(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 struct TwipPoint {
   int left = 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "inputs/catalogue.h"
+#include "inputs/deviceview/device_layouts.h"
 #include "inputs/radio/radio_receivers.h"
 #include "model/conversions.h"
 #include "model/model.h"
@@ -11,8 +12,6 @@
 namespace zav {
 
 namespace {
-
-bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool hasLetter(std::string_view letters, char c) {
   return std::any_of(letters.begin(), letters.end(),

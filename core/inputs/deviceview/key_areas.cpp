@@ -6,87 +6,87 @@ namespace zav {
 
 namespace {
 
-using A = PictureKeyArea;
+using Area = PictureKeyArea;
 
 // Columns and rows of the push-button faces (X or Y 301..3999 split at 2100, 2115 and 3090).
-constexpr A kOne[] = {{2, 301, 3999, 301, 3999}};
-constexpr A kTwoRows[] = {{2, 301, 3999, 301, 2114}, {3, 301, 3999, 2116, 3999}};
-constexpr A kThreeRows[] = {{1, 301, 3999, 301, 2114}, {2, 301, 3999, 2116, 3089}, {3, 301, 3999, 3091, 3999}};
-constexpr A kFourRows[] = {{0, 301, 3999, 301, 1169},
+constexpr Area kOne[] = {{2, 301, 3999, 301, 3999}};
+constexpr Area kTwoRows[] = {{2, 301, 3999, 301, 2114}, {3, 301, 3999, 2116, 3999}};
+constexpr Area kThreeRows[] = {{1, 301, 3999, 301, 2114}, {2, 301, 3999, 2116, 3089}, {3, 301, 3999, 3091, 3999}};
+constexpr Area kFourRows[] = {{0, 301, 3999, 301, 1169},
                            {1, 301, 3999, 1171, 2114},
                            {2, 301, 3999, 2116, 3089},
                            {3, 301, 3999, 3091, 3999}};
-constexpr A kTwoColumns[] = {{2, 301, 2099, 301, 3999}, {3, 2101, 3999, 301, 3999}};
-constexpr A kTwoByTwo[] = {{0, 301, 2099, 301, 2114},
+constexpr Area kTwoColumns[] = {{2, 301, 2099, 301, 3999}, {3, 2101, 3999, 301, 3999}};
+constexpr Area kTwoByTwo[] = {{0, 301, 2099, 301, 2114},
                            {1, 2101, 3999, 301, 2114},
                            {2, 301, 2099, 2116, 3999},
                            {3, 2101, 3999, 2116, 3999}};
-constexpr A kSix[] = {{2, 301, 2099, 301, 2114},   {3, 2101, 3999, 301, 2114},   {4, 301, 2099, 2116, 3089},
+constexpr Area kSix[] = {{2, 301, 2099, 301, 2114},   {3, 2101, 3999, 301, 2114},   {4, 301, 2099, 2116, 3089},
                       {5, 2101, 3999, 2116, 3089}, {6, 301, 2099, 3091, 3999},   {7, 2101, 3999, 3091, 3999}};
-constexpr A kEight[] = {{0, 301, 2099, 301, 1169},   {1, 2101, 3999, 301, 1169},   {2, 301, 2099, 1171, 2114},
+constexpr Area kEight[] = {{0, 301, 2099, 301, 1169},   {1, 2101, 3999, 301, 1169},   {2, 301, 2099, 1171, 2114},
                         {3, 2101, 3999, 1171, 2114}, {4, 301, 2099, 2116, 3089},   {5, 2101, 3999, 2116, 3089},
                         {6, 301, 2099, 3091, 3999},  {7, 2101, 3999, 3091, 3999}};
-constexpr A kWhole0[] = {{0, 301, 3999, 301, 3999}};
-constexpr A kThermoDisplay[] = {{0, 616, 1299, 3151, 3649}, {1, 1301, 2109, 3151, 3649}, {2, 2111, 2899, 3151, 3649}};
+constexpr Area kWhole0[] = {{0, 301, 3999, 301, 3999}};
+constexpr Area kThermoDisplay[] = {{0, 616, 1299, 3151, 3649}, {1, 1301, 2109, 3151, 3649}, {2, 2111, 2899, 3151, 3649}};
 // Numbered column by column: 0 and 1 the left column, 2 and 3 the right one.
-constexpr A kColumnsTwoByTwo[] = {{0, 301, 2099, 301, 2114},
+constexpr Area kColumnsTwoByTwo[] = {{0, 301, 2099, 301, 2114},
                                   {1, 301, 2099, 2116, 3999},
                                   {2, 2101, 3999, 301, 2114},
                                   {3, 2101, 3999, 2116, 3999}};
 // The six-fold Levy push-button: the top four keys column by column, as its key texts stand.
-constexpr A kLevySix[] = {{0, 301, 2099, 301, 1514},   {2, 2101, 3999, 301, 1514},   {1, 301, 2099, 1516, 2729},
+constexpr Area kLevySix[] = {{0, 301, 2099, 301, 1514},   {2, 2101, 3999, 301, 1514},   {1, 301, 2099, 1516, 2729},
                           {3, 2101, 3999, 1516, 2729}, {6, 301, 2099, 2731, 3999},   {7, 2101, 3999, 2731, 3999}};
 // The old Feller push-buttons (a square face 841..3419).
-constexpr A kFellerOne[] = {{2, 841, 3419, 841, 3419}};
-constexpr A kFellerTwo[] = {{2, 841, 3419, 841, 2159}, {3, 841, 3419, 2161, 3419}};
-constexpr A kFellerFour[] = {{0, 841, 2114, 841, 2159},
+constexpr Area kFellerOne[] = {{2, 841, 3419, 841, 3419}};
+constexpr Area kFellerTwo[] = {{2, 841, 3419, 841, 2159}, {3, 841, 3419, 2161, 3419}};
+constexpr Area kFellerFour[] = {{0, 841, 2114, 841, 2159},
                              {1, 841, 2114, 2161, 3419},
                              {2, 2116, 3419, 841, 2159},
                              {3, 2116, 3419, 2161, 3419}};
-constexpr A kFellerThreeLowerSplit[] = {{1, 841, 2114, 2161, 3419}, {2, 841, 3419, 841, 2159}, {3, 2116, 3419, 2161, 3419}};
-constexpr A kFellerThreeUpperSplit[] = {{0, 841, 2114, 841, 2116}, {2, 2116, 3419, 841, 2116}, {3, 841, 3419, 2117, 3419}};
+constexpr Area kFellerThreeLowerSplit[] = {{1, 841, 2114, 2161, 3419}, {2, 841, 3419, 841, 2159}, {3, 2116, 3419, 2161, 3419}};
+constexpr Area kFellerThreeUpperSplit[] = {{0, 841, 2114, 841, 2116}, {2, 2116, 3419, 841, 2116}, {3, 841, 3419, 2117, 3419}};
 // The infrared senders of four keys.
-constexpr A kIrHand[] = {{0, 1426, 2039, 736, 1349},
+constexpr Area kIrHand[] = {{0, 1426, 2039, 736, 1349},
                          {1, 2116, 2729, 736, 1349},
                          {2, 1426, 2039, 1471, 2084},
                          {3, 2116, 2729, 1471, 2084}};
-constexpr A kIrWall[] = {{0, 946, 2144, 961, 2159},
+constexpr Area kIrWall[] = {{0, 946, 2144, 961, 2159},
                          {1, 2147, 3404, 961, 2159},
                          {2, 946, 2144, 2162, 3404},
                          {3, 2147, 3404, 2162, 3404}};
 // Radio push-buttons and hand senders.
-constexpr A kRadioTwo[] = {{0, 301, 3999, 301, 2114}, {1, 301, 3999, 2116, 3999}};
-constexpr A kRadioFour[] = {{0, 2131, 3999, 301, 2129},
+constexpr Area kRadioTwo[] = {{0, 301, 3999, 301, 2114}, {1, 301, 3999, 2116, 3999}};
+constexpr Area kRadioFour[] = {{0, 2131, 3999, 301, 2129},
                             {1, 2131, 3999, 2131, 3999},
                             {2, 301, 2129, 301, 2129},
                             {3, 301, 2129, 2131, 3999}};
-constexpr A kRadioHand[] = {{0, 2051, 3999, 301, 1589},
+constexpr Area kRadioHand[] = {{0, 2051, 3999, 301, 1589},
                             {1, 2051, 3999, 1591, 3999},
                             {2, 301, 2049, 301, 1589},
                             {3, 301, 2049, 1591, 3999}};
 // The Quorin push-buttons.
-constexpr A kQuorinOne[] = {{0, 1501, 2714, 1381, 2669}};
-constexpr A kQuorinTwo[] = {{0, 1501, 2714, 661, 1889}, {1, 1501, 2714, 2326, 3524}};
-constexpr A kQuorinFour[] = {{0, 661, 1814, 661, 1889},
+constexpr Area kQuorinOne[] = {{0, 1501, 2714, 1381, 2669}};
+constexpr Area kQuorinTwo[] = {{0, 1501, 2714, 661, 1889}, {1, 1501, 2714, 2326, 3524}};
+constexpr Area kQuorinFour[] = {{0, 661, 1814, 661, 1889},
                              {1, 661, 1814, 2326, 3524},
                              {2, 2326, 3549, 661, 1889},
                              {3, 2326, 3549, 2326, 3524}};
 // The F50 push-buttons of one and three rows.
-constexpr A kF50One[] = {{0, 301, 2099, 301, 3999}, {1, 2101, 3999, 301, 3999}};
-constexpr A kF50Three[] = {{0, 301, 2099, 301, 1514},   {1, 2101, 3999, 301, 1514},   {2, 301, 2099, 1516, 2729},
+constexpr Area kF50One[] = {{0, 301, 2099, 301, 3999}, {1, 2101, 3999, 301, 3999}};
+constexpr Area kF50Three[] = {{0, 301, 2099, 301, 1514},   {1, 2101, 3999, 301, 1514},   {2, 301, 2099, 1516, 2729},
                            {3, 2101, 3999, 1516, 2729}, {4, 301, 2099, 2731, 3999},   {5, 2101, 3999, 2731, 3999}};
 
 // A key of the infrared multiple sender or the B+O sender: an area of 199 x 199 twips from (x, y).
-constexpr A small(int key, int x, int y) { return {key, x, x + 198, y, y + 198}; }
+constexpr Area small(int key, int x, int y) { return {key, x, x + 198, y, y + 198}; }
 
-constexpr A kIrMultiple[] = {
+constexpr Area kIrMultiple[] = {
     small(0, 1686, 756),   small(1, 2016, 651),   small(2, 2361, 771),   small(3, 2391, 366),
     small(4, 1536, 1101),  small(5, 1536, 1311),  small(6, 1866, 1101),  small(7, 1866, 1311),
     small(8, 2196, 1101),  small(9, 2196, 1311),  small(10, 2511, 1116), small(11, 2511, 1341),
     small(12, 1581, 1761), small(13, 1581, 1986), small(14, 1896, 1761), small(15, 1896, 1986),
     small(16, 2196, 1761), small(17, 2196, 1986), small(18, 2481, 1776), small(19, 2481, 2001),
     small(20, 1746, 2361), small(21, 2061, 2466), small(22, 2346, 2346)};
-constexpr A kIrBo[] = {
+constexpr Area kIrBo[] = {
     small(0, 2001, 2166),  small(1, 1626, 1866),  small(2, 2001, 1866),  small(3, 2376, 1866),
     small(4, 1626, 1586),  small(5, 2001, 1586),  small(6, 2376, 1586),  small(7, 1626, 1266),
     small(8, 2001, 1266),  small(9, 2376, 1266),  small(10, 2001, 261),  small(11, 2511, 2166),

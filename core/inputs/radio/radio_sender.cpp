@@ -12,8 +12,6 @@ namespace {
 
 bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
 
-void info(UiServices& ui, std::string_view text) { ui.message(text, MsgButtons::Ok, MsgIcon::Information, "Information"); }
-
 bool askWarning(UiServices& ui, const std::string& prompt) {
   return ui.message(prompt, MsgButtons::YesNoCancel, MsgIcon::Question, "Warnung") == MsgResult::Yes;
 }
@@ -78,19 +76,19 @@ bool IsRadioSenderId(std::string_view id) {
 bool StoreRadioAssignment(Model& m, UiServices& ui, RadioSenderSession& st) {
   SlotRadioRecord& w = st.working;
   if (w.id.empty()) {
-    info(ui, "Es muss eine ID definiert werden");
+    ShowInformation(ui, "Es muss eine ID definiert werden");
     return false;
   }
   if (w.receiver < 0 || w.receiver >= kShownRadioReceivers) {
-    info(ui, ansi("Es muss ein Empfänger definiert werden"));
+    ShowInformation(ui, ansi("Es muss ein Empfänger definiert werden"));
     return false;
   }
   if (w.id.size() != 8) {
-    info(ui, "Die ID muss 8 Zeichen lang sein");
+    ShowInformation(ui, "Die ID muss 8 Zeichen lang sein");
     return false;
   }
   if (!IsRadioSenderId(w.id)) {
-    info(ui, "Die ID ist nicht korrekt (falsches Zahlenformat)");
+    ShowInformation(ui, "Die ID ist nicht korrekt (falsches Zahlenformat)");
     return false;
   }
   if (!st.openingId.empty() && st.openingId != w.id &&
@@ -100,7 +98,7 @@ bool StoreRadioAssignment(Model& m, UiServices& ui, RadioSenderSession& st) {
   const bool moved = w.receiver != st.openingReceiver;
   // The limit is checked before the move questions, so that a refusal never leaves other slots released.
   if (moved && st.sendersPerReceiver[static_cast<std::size_t>(w.receiver)] >= kMaxSendersPerReceiver) {
-    info(ui, ansi("Es können maximal 32 Sender-IDs zu einem Empfänger zugewiesen werden"));
+    ShowInformation(ui, ansi("Es können maximal 32 Sender-IDs zu einem Empfänger zugewiesen werden"));
     w = SlotRadioRecord{};
     return false;
   }

@@ -12,9 +12,6 @@
 
 namespace zav::legacy {
 
-inline std::size_t ix(int i) { return static_cast<std::size_t>(i); }
-inline std::size_t slotOf(int c, int s) { return ix(c * kSlotsPerCombination + s); }
-inline std::size_t keyOf(int c, int k) { return ix(c * kKeysPerCombination + k); }
 // A combination is in use, and has its detail lines in the file, when its area name is not empty.
 inline bool used(const InputsData& in, int c) { return !in.combinationArea[ix(c)].empty(); }
 

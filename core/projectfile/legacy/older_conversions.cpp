@@ -17,8 +17,6 @@ namespace {
 using Index = std::size_t;
 using S = ActionTableSet;
 
-Index ix(int i) { return static_cast<Index>(i); }
-
 constexpr std::int16_t kOldWeatherStationType = 75;
 constexpr int kStationEvents = 16;
 

@@ -14,7 +14,6 @@ namespace zav {
 
 namespace {
 
-using legacy::ix;
 using legacy::Lines;
 using Index = std::size_t;
 using S = ActionTableSet;

@@ -35,16 +35,13 @@ constexpr int kG2CodeFirst = 5;
 constexpr int kG2CodeLast = 6;
 constexpr int kDimmerTechnologyBase = 20;
 
-using legacy::ix;
-using legacy::keyOf;
 using legacy::Lines;
-using legacy::slotOf;
 using legacy::used;
 
 // The values of one list line, taken in order; a value without its closing CR is not stored.
-class Values {
+class LineValues {
  public:
-  Values(SetupReader& r, std::string_view line) : r_(r) { splitListLine(line, l_); }
+  LineValues(SetupReader& r, std::string_view line) : r_(r) { splitListLine(line, l_); }
 
   bool raw(std::string_view& s) { return r_.value(l_, i_++, s); }
   bool next(std::string_view& s) { return raw(s); }
@@ -109,7 +106,7 @@ void readOutputLines(TextTable<N>& text, std::array<std::int32_t, N>& colour, Te
       text[o] = s;
       continue;
     }
-    Values v(l.reader(), s);
+    LineValues v(l.reader(), s);
     v.text(text[o]);
     v.int32(colour[o]);
     v.text(tag[o]);
@@ -278,7 +275,7 @@ bool isMotorG2Technology(std::string_view tech) {
 }
 
 // Planes 1 and 2 of the eight outputs of every Motor-G2 module, for each event of the source.
-void readMotorPlanes(Model& m, EventSource source, const std::array<bool, 64>& g2, Values& v) {
+void readMotorPlanes(Model& m, EventSource source, const std::array<bool, 64>& g2, LineValues& v) {
   LinkTable& t = m.actions.of(source).regSwitch;
   const int g2Cells = 2 * S::kSwitchWidth * static_cast<int>(std::count(g2.begin(), g2.end(), true));
   forLinkedEvents(m, source, [&](int e) {
@@ -320,7 +317,7 @@ void splitLockMode(TextRef source, TextRef mode) {
 }
 
 // The 23 values of the REG Motor-G2 set n, with the repairs of older sets.
-void readMotorSet(MotorParameterTables& t, Index n, Values& v) {
+void readMotorSet(MotorParameterTables& t, Index n, LineValues& v) {
   for (int f = 0; f < MotorParameterTables::kFields; ++f) v.text(t.field(f)[n]);
   if (t.softEndPosition[n].find('.') != std::string::npos) t.softEndPosition[n] = "0";
   if (t.lowerLimitPosition[n].find('.') != std::string::npos) t.lowerLimitPosition[n] = "1000";
@@ -328,7 +325,7 @@ void readMotorSet(MotorParameterTables& t, Index n, Values& v) {
   splitLockMode(t.weatherLockSource[n], t.weatherLockMode[n]);
 }
 
-void readFiveLinkTables(Model& m, EventSource source, Values& v) {
+void readFiveLinkTables(Model& m, EventSource source, LineValues& v) {
   ActionTableSet& set = m.actions.of(source);
   const int events = set.events;
   for (int e = 0; e < events; ++e) {
@@ -359,7 +356,7 @@ void forFunctionModuleEvents(F&& body) {
     for (int k = 0; k < kFunctionModuleEventsInFile; ++k) body(7 * f + k);
 }
 
-void readFunctionModuleLinks(Model& m, Values& v) {
+void readFunctionModuleLinks(Model& m, LineValues& v) {
   ActionTableSet& set = m.actions.functionModules;
   forFunctionModuleEvents([&](int e) {
     if (v.passOverAfterEnd(S::kSwitchOutputs * S::kSwitchPlanes)) return;
@@ -384,7 +381,7 @@ void readFunctionModuleLinks(Model& m, Values& v) {
   });
 }
 
-void readLinksToFunctionModules(Model& m, Values& v) {
+void readLinksToFunctionModules(Model& m, LineValues& v) {
   for (EventSource source : {EventSource::Keys, EventSource::Timers, EventSource::Clocks, EventSource::Cameras,
                              EventSource::Weather, EventSource::Logic}) {
     LinkTable& t = m.actions.of(source).functionModule;
@@ -403,24 +400,24 @@ void decodeGeneralLines(Model& m, Lines& l) {
   const auto decode = [&](int n, auto&& body) {
     r.setHeading("Allgemeine Zeile " + Dec(n));
     if (g[ix(n)] == kEmptyGeneralLine) return;
-    Values v(r, g[ix(n)]);
+    LineValues v(r, g[ix(n)]);
     body(v);
   };
 
   UnpackIpCameraLines(m);
   UnpackWebAppCameraLines(m);
 
-  decode(12, [&](Values& v) { readFiveLinkTables(m, EventSource::Cameras, v); });
+  decode(12, [&](LineValues& v) { readFiveLinkTables(m, EventSource::Cameras, v); });
   l.steps(5);
-  decode(13, [&](Values& v) { readFiveLinkTables(m, EventSource::Logic, v); });
-  decode(14, [&](Values& v) {
+  decode(13, [&](LineValues& v) { readFiveLinkTables(m, EventSource::Logic, v); });
+  decode(14, [&](LineValues& v) {
     for (Index i = 0; i < kLogicModules; ++i)
       for (auto mem : fields::kLogic) v.text((f.*mem)[i]);
   });
-  decode(15, [&](Values& v) {
+  decode(15, [&](LineValues& v) {
     for (auto& t : f.clockEntryActive) v.text(t);
   });
-  decode(16, [&](Values& v) {
+  decode(16, [&](LineValues& v) {
     for (Index mod = 0; mod < ActuatorsData::kSwitchModules; ++mod) {
       v.text(a.switchModuleSite[mod]);
       v.text(a.switchModuleTechnology[mod]);
@@ -443,20 +440,20 @@ void decodeGeneralLines(Model& m, Lines& l) {
   int n = 17;
   for (EventSource source : {EventSource::Keys, EventSource::Clocks, EventSource::Timers, EventSource::Weather,
                              EventSource::Cameras, EventSource::Logic}) {
-    decode(n++, [&](Values& v) { readMotorPlanes(m, source, g2, v); });
+    decode(n++, [&](LineValues& v) { readMotorPlanes(m, source, g2, v); });
   }
   repairTechnologies(m, r);
 
-  decode(23, [&](Values& v) { readFunctionModuleLinks(m, v); });
-  decode(24, [&](Values& v) {
+  decode(23, [&](LineValues& v) { readFunctionModuleLinks(m, v); });
+  decode(24, [&](LineValues& v) {
     for (int i = 0; i < kRegMotorSetsPerLine; ++i) readMotorSet(a.regMotorParameters, ix(i), v);
     for (Index i = 0; i < kFunctionModules; ++i)
       for (auto mem : fields::kFunctionModule) v.text((f.*mem)[i]);
   });
-  decode(25, [&](Values& v) { readLinksToFunctionModules(m, v); });
+  decode(25, [&](LineValues& v) { readLinksToFunctionModules(m, v); });
   l.steps(5);
   if (r.version() >= kFirstVersionWithMotorLine26) {
-    decode(26, [&](Values& v) {
+    decode(26, [&](LineValues& v) {
       for (int i = kRegMotorSetsPerLine; i < 2 * kRegMotorSetsPerLine; ++i) readMotorSet(a.regMotorParameters, ix(i), v);
     });
   }
@@ -482,7 +479,7 @@ void readKeyColours(InputsData& in, Lines& l) {
   l.block(56);
   std::string_view line;
   if (!listLine(l, line) || line.empty()) return;
-  Values v(l.reader(), line);
+  LineValues v(l.reader(), line);
   for (int c = 0; c < kCombinations; ++c) {
     if (used(in, c)) {
       for (int s = 0; s < kSlotsPerCombination; ++s)
@@ -515,7 +512,7 @@ void readThermostats(FunctionsData& f, Lines& l) {
   l.block(57);
   std::string_view line;
   if (!listLine(l, line) || line.empty()) return;
-  Values v(l.reader(), line);
+  LineValues v(l.reader(), line);
   for (Index t = 0; t < kThermostats; ++t) {
     if (v.text(f.thermostatSensorAddress[t]) && ThermostatInUse(f, static_cast<int>(t)))
       ReadThermostatSettings(f, t, v, l.reader());
@@ -543,7 +540,7 @@ void readLowerThresholds(Model& m, Lines& l) {
     legacy::deriveLowerThresholds(f);
     return;
   }
-  Values v(l.reader(), line);
+  LineValues v(l.reader(), line);
   for (Index w = 0; w < kWeatherFunctions; ++w) {
     for (auto mem : fields::kWeatherLower) {
       std::string_view s;
@@ -559,7 +556,7 @@ void readClockSelectionLinks(Model& m, Lines& l) {
   std::string_view line;
   l.block(59);
   if (listLine(l, line) && !line.empty()) {
-    Values v(l.reader(), line);
+    LineValues v(l.reader(), line);
     for (int e = 0; e < kInputEvents; ++e) {
       if (v.passOverAfterEnd(S::kClocks)) continue;
       for (int c = 0; c < S::kClocks; ++c) v.cell(m.actions.keys.clockSelection, e, c);
@@ -567,13 +564,13 @@ void readClockSelectionLinks(Model& m, Lines& l) {
   }
   l.block(60);
   if (listLine(l, line) && !line.empty()) {
-    Values v(l.reader(), line);
+    LineValues v(l.reader(), line);
     for (auto& key : m.inputs.combinationTreeKey) v.text(key);
     for (auto& name : m.inputs.combinationName) v.text(name);
   }
   l.block(61);
   if (listLine(l, line) && !line.empty()) {
-    Values v(l.reader(), line);
+    LineValues v(l.reader(), line);
     for (EventSource source : {EventSource::Weather, EventSource::Logic, EventSource::Timers}) {
       LinkTable& t = m.actions.of(source).clockSelection;
       for (int e = 0; e < t.events(); ++e) {
@@ -660,7 +657,7 @@ void readBlocksAfterGeneralLines(Model& m, Lines& l) {
   std::string_view line;
   listLine(l, line);
   {
-    Values v(l.reader(), line);
+    LineValues v(l.reader(), line);
     for (Index s = 0; s < ActuatorsData::kAudioSlots; ++s) {
       if (!line.empty()) {
         for (int k = 1; k <= ActuatorsData::kAudioSlotFields; ++k) v.text(a.upnpSlotField(k)[s]);
@@ -673,7 +670,7 @@ void readBlocksAfterGeneralLines(Model& m, Lines& l) {
   }
   l.block(55);
   if (listLine(l, line) && !line.empty()) {
-    Values v(l.reader(), line);
+    LineValues v(l.reader(), line);
     for (auto& colour : in.ledPresetColour) v.int32(colour);
   }
   readKeyColours(in, l);

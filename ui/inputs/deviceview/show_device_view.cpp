@@ -27,7 +27,7 @@ namespace {
 constexpr int kTextWidth = 4095, kTextHeight = 285;   // TTxt
 constexpr int kComboWidth = 4095, kComboHeight = 315;  // Combo_LED
 constexpr int kLabelWidth = 3495;                      // Label10..Label13
-const QColor kInvertedGrey(0x80, 0x80, 0x80);
+const QColor kDeviceViewInvertedGrey(0x80, 0x80, 0x80);
 
 // CR LF in a caption: a line break on the button.
 QString caption(const std::string& ansiText) {
@@ -212,7 +212,7 @@ void Einmask8::loadLedRows(const std::array<LedRowValues, 8>& rows) {
     drawLedBarOff(r, row.brightnessOff);
   }
   for (std::size_t i = 0; i < 8; ++i) {
-    setButtonColour(dv_.bInvert[i], dv_.cInvert[i]->isChecked() ? kInvertedGrey : buttonFaceColour());
+    setButtonColour(dv_.bInvert[i], dv_.cInvert[i]->isChecked() ? kDeviceViewInvertedGrey : buttonFaceColour());
     dv_.ledBarOn[i]->setFillStyle(dv_.cbBlinkOn[i]->isChecked() ? 4 : 1);
     dv_.ledBarOff[i]->setFillStyle(dv_.cbBlinkOff[i]->isChecked() ? 4 : 1);
   }

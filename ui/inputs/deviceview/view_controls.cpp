@@ -6,14 +6,9 @@
 #include <algorithm>
 
 #include "shell/shell_widgets.h"
+#include "twips.h"
 
 namespace zav::ui {
-
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-}  // namespace
 
 void setTwipGeometry(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(px(left), px(top), px(width), px(height));
@@ -48,15 +43,6 @@ void setButtonColour(QWidget* w, const QColor& c) {
 }
 
 QColor buttonColour(const QWidget* w) { return w->palette().color(QPalette::Button); }
-
-void setBold(QWidget* w, bool bold) {
-  QFont f = w->font();
-  if (f.bold() == bold) return;
-  f.setBold(bold);
-  w->setFont(f);
-}
-
-bool isBold(const QWidget* w) { return w->font().bold(); }
 
 // ---- MouseButton ----
 

@@ -12,6 +12,9 @@
 #include <QWidget>
 #include <array>
 
+#include "place.h"
+#include "program_look.h"
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -21,14 +24,6 @@ class QPlainTextEdit;
 class QSlider;
 
 namespace zav::ui {
-
-// Gives a new control its window name; a control array's element k is named "<name>_<k>".
-template <class W>
-W* named(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
-inline QString indexed(const char* name, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(k); }
 
 // Places a control: left, top, width and height in twips of its parent.
 void setTwipGeometry(QWidget* w, int left, int top, int width, int height);
@@ -47,9 +42,6 @@ void setBoxColour(QWidget* w, const QColor& c);
 QColor boxColour(const QWidget* w);
 void setButtonColour(QWidget* w, const QColor& c);
 QColor buttonColour(const QWidget* w);
-// Bold or regular type of a control.
-void setBold(QWidget* w, bool bold);
-bool isBold(const QWidget* w);
 
 // A push button that reports presses and releases of every mouse button (Command15, B_Invert). A click by the
 // keyboard (Space, Enter, its own key) reports a press and a release of the left button, as a click of the

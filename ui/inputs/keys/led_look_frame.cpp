@@ -20,7 +20,7 @@ namespace zav::ui {
 
 namespace {
 
-const QColor kInvertedGrey(0x80, 0x80, 0x80);
+const QColor kLedLookInvertedGrey(0x80, 0x80, 0x80);
 
 QColor colourOf(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
@@ -43,7 +43,7 @@ void Einmask8::cInvertClick(int r) {
   if (record < 0) return;
   const bool on = dv_.cInvert[static_cast<std::size_t>(r)]->isChecked();
   ctx_.model().inputs.keyLedInverse[static_cast<std::size_t>(record)] = on ? 1 : 0;
-  setButtonColour(dv_.bInvert[static_cast<std::size_t>(r)], on ? kInvertedGrey : buttonFaceColour());
+  setButtonColour(dv_.bInvert[static_cast<std::size_t>(r)], on ? kLedLookInvertedGrey : buttonFaceColour());
 }
 
 void Einmask8::cbBlinkOnClick(int r) { storeLedBlink(r, LedState::On); }
