@@ -2,51 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
 #include "model/conversions.h"
+#include "projectfile/decimal_digits.h"
 
 namespace zav {
 
 namespace {
 
 enum class WriteRule { PlaneZero, AnyValue };
-
-// The two digits of 0..99, for writing numbers two digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes v in plain decimal at p (at most 10 characters); returns the end. Cells (0..32767) and the indices of a
-// table take the short ways.
-inline char* writeSmallNumber(char* p, unsigned v) {
-  if (v >= 100000) return std::to_chars(p, p + 10, v).ptr;
-  auto pair = [](char* at, unsigned d) { std::memcpy(at, kDigitPairs + 2 * d, 2); };
-  if (v < 10) {
-    *p = static_cast<char>('0' + v);
-    return p + 1;
-  }
-  if (v < 100) {
-    pair(p, v);
-    return p + 2;
-  }
-  if (v < 1000) {
-    *p = static_cast<char>('0' + v / 100);
-    pair(p + 1, v % 100);
-    return p + 3;
-  }
-  if (v < 10000) {
-    pair(p, v / 100);
-    pair(p + 2, v % 100);
-    return p + 4;
-  }
-  *p = static_cast<char>('0' + v / 10000);
-  pair(p + 1, v / 100 % 100);
-  pair(p + 3, v % 100);
-  return p + 5;
-}
 
 // The digits of 0..1023, four characters (the unused ones blank) and their count.
 struct ShortNumber {
@@ -74,7 +41,7 @@ inline char* putNumber(char* p, int v, char terminator) {
     std::memcpy(p, n.digits, sizeof n.digits);
     p += n.length;
   } else {
-    p = writeSmallNumber(p, v < 0 ? 0u : u);
+    p = WriteSmallNumber(p, v < 0 ? 0u : u);
   }
   *p++ = terminator;
   return p;
@@ -123,6 +90,7 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
   LineBuffer line(out);
   const std::int16_t* rows[Planes] = {};
   for (int source = 0; source <= lastSource; ++source) {
+    if (table.blank(source)) continue;  // holds nothing to write
     for (int p = 0; p < Planes; ++p) rows[p] = table.row(source, p).data();
     bool sourceWritten = false;
     for (int group = 0; group <= lastGroup; ++group) {
@@ -169,7 +137,7 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
 
 // The same, reading the form the encoders write (plain digits right before the terminator) in one pass and
 // leaving every other form to the conversion.
-inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
+inline int readNumberByteWise(std::string_view line, std::size_t& p, char terminator, int hi) {
   constexpr std::size_t kFastDigits = 9;  // fits an int whatever the digits
   const char* const begin = line.data() + p;
   const char* const last = line.data() + std::min(line.size(), p + kFastDigits);
@@ -180,6 +148,35 @@ inline int readNumber(std::string_view line, std::size_t& p, char terminator, in
   if (q == begin || i == line.size() || line[i] != terminator) return convertNumber(line, p, terminator, hi);
   if (static_cast<int>(v) > hi) return -1;
   p = i + 1;
+  return static_cast<int>(v);
+}
+
+// The same again, eight bytes at a time where eight are left: the length of the run of digits comes from a
+// mask of the bytes that are no digits, and its value from three multiplications, so that a number costs no
+// branch on its digits. (The bytes of a word are taken in memory order, the first in the lowest byte.)
+inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
+  if (std::endian::native != std::endian::little || line.size() - p < 8)
+    return readNumberByteWise(line, p, terminator, hi);
+  std::uint64_t word;
+  std::memcpy(&word, line.data() + p, sizeof word);
+  // A byte is a digit when its high half is 3 and adding 6 keeps it so (a carry out of a byte only follows a
+  // byte that is no digit, so the first byte that is none is found right).
+  constexpr std::uint64_t kHigh = 0xf0f0f0f0f0f0f0f0ULL, kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  const std::uint64_t nibbles = (word & kHigh) | (((word + 0x0606060606060606ULL) & kHigh) >> 4);
+  const std::uint64_t off = nibbles ^ 0x3333333333333333ULL;  // 0 in the bytes that are digits
+  const std::uint64_t digitBytes = ~(((off & kLow7) + kLow7) | off | kLow7);  // bit 7 set where a digit is
+  const std::uint64_t others = ~digitBytes & 0x8080808080808080ULL;              // and where none is
+  if (others == 0) return readNumberByteWise(line, p, terminator, hi);
+  const int digits = std::countr_zero(others) / 8;
+  if (digits == 0 || line[p + static_cast<std::size_t>(digits)] != terminator)
+    return readNumberByteWise(line, p, terminator, hi);
+  // The digits move to the top of the word (zeros before them), and are joined in pairs, fours and eights.
+  std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - digits));
+  v = (v * 10) + (v >> 8);
+  v = (((v & 0x000000ff000000ffULL) * (100 + (1000000ULL << 32))) +
+       (((v >> 16) & 0x000000ff000000ffULL) * (1 + (10000ULL << 32)))) >> 32;
+  if (v > static_cast<std::uint64_t>(hi) || hi < 0) return -1;
+  p += static_cast<std::size_t>(digits) + 1;
   return static_cast<int>(v);
 }
 
