@@ -1,57 +1,86 @@
 #include "projectfile/setup_writer.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "platform/ui_services.h"
+#include "projectfile/decimal_digits.h"
 
 namespace zav {
 
-namespace {
-void appendNumber(std::string& out, std::int64_t v) {
-  char buf[24];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, p);
+char* SetupWriter::room(std::size_t n) {
+  if (static_cast<std::size_t>(buf_ + sizeof buf_ - at_) < n) flush();
+  return at_;
 }
-}  // namespace
+
+void SetupWriter::flush() {
+  out_.append(buf_, at_);
+  at_ = buf_;
+}
+
+void SetupWriter::appendRaw(std::string_view t) {
+  if (t.size() <= sizeof buf_) {
+    at_ = std::copy(t.begin(), t.end(), room(t.size()));
+  } else {
+    flush();
+    out_.append(t);
+  }
+}
 
 void SetupWriter::appendText(std::string_view t) {
-  const std::size_t start = out_.size();
-  out_.append(t);
-  for (char *c = out_.data() + start, *end = out_.data() + out_.size(); c != end; ++c)
+  if (t.empty()) return;  // many texts of a project are empty
+  char* from;
+  char* to;
+  if (t.size() <= sizeof buf_) {
+    from = room(t.size());
+    to = at_ = std::copy(t.begin(), t.end(), from);
+  } else {
+    flush();
+    out_.append(t);
+    from = out_.data() + out_.size() - t.size();
+    to = out_.data() + out_.size();
+  }
+  for (char* c = from; c != to; ++c)
     if (*c == '\r' || *c == '\n') *c = ' ';
 }
 
+void SetupWriter::appendNumber(std::int64_t v, char after) {
+  char* end = WriteNumber(room(kMaxNumberChars), v);
+  *end++ = after;
+  at_ = end;
+}
+
 void SetupWriter::line(std::string_view text) {
-  out_.append(text);
-  out_.append("\r\n");
+  appendRaw(text);
+  endLine();
 }
 
 void SetupWriter::textLine(std::string_view modelText) {
   appendText(modelText);
-  out_.append("\r\n");
+  endLine();
 }
 
 void SetupWriter::numberLine(std::int64_t v) {
-  appendNumber(out_, v);
-  out_.append("\r\n");
+  appendNumber(v, '\r');
+  appendRaw("\n");
+  flush();
 }
 
 void SetupWriter::listText(std::string_view modelText) {
   appendText(modelText);
-  out_.push_back('\r');
+  appendRaw("\r");
 }
 
-void SetupWriter::listNumber(std::int64_t v) {
-  appendNumber(out_, v);
-  out_.push_back('\r');
-}
+void SetupWriter::listNumber(std::int64_t v) { appendNumber(v, '\r'); }
 
 void SetupWriter::listRaw(std::string_view value) {
-  out_.append(value);
-  out_.push_back('\r');
+  appendRaw(value);
+  appendRaw("\r");
 }
 
-void SetupWriter::endLine() { out_.append("\r\n"); }
+void SetupWriter::endLine() {
+  appendRaw("\r\n");
+  flush();
+}
 
 void SetupWriter::endList() { endLine(); }
 

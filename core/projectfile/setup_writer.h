@@ -12,6 +12,9 @@ class ProgressBar;
 class SetupWriter {
  public:
   explicit SetupWriter(std::string& out, ProgressBar* progress = nullptr) : out_(out), progress_(progress) {}
+  SetupWriter(const SetupWriter&) = delete;
+  SetupWriter& operator=(const SetupWriter&) = delete;
+  ~SetupWriter() { flush(); }
 
   // AppendSetupLine: the text as it stands, then CR LF.
   void line(std::string_view text);
@@ -35,13 +38,25 @@ class SetupWriter {
   int progressCount() const { return steps_; }
 
   // The text built so far, for writers that append a long line in place.
-  std::string& text() { return out_; }
+  std::string& text() {
+    flush();
+    return out_;
+  }
 
  private:
+  static constexpr std::size_t kMaxNumberChars = 21;  // a number and the character after it
+  // The values of a line are gathered in a buffer of the writer's own and go to the text when the line ends
+  // (or the buffer is full), so that a value costs no call into the text; `out` holds every ended line.
+  char* room(std::size_t n);
+  void flush();
+  void appendRaw(std::string_view t);
   void appendText(std::string_view t);
+  void appendNumber(std::int64_t v, char after);
   std::string& out_;
   ProgressBar* progress_;
   int steps_ = 0;
+  char buf_[4096];
+  char* at_ = buf_;
 };
 
 }  // namespace zav
