@@ -1,6 +1,8 @@
 // Memory of the program with a maximal project loaded.
 //   model-memory write <file>   saves the maximal project (every table filled, every link cell set, texts at
 //                               their longest) as <file>
+//   model-memory write-large <file>
+//                               saves the large installation (the biggest project an installer makes) as <file>
 //   model-memory open <file>    opens it as the program does and reports, on standard output:
 //     peak_rss_kb     the process's peak resident memory (VmHWM) with the project loaded
 //     model_bytes     the model's memory: the Model object and the heap blocks it holds after the opening
@@ -36,6 +38,7 @@
 #include "model/new_project.h"
 #include "projectfile/load_project.h"
 #include "projectfile/save_project.h"
+#include "support/large_installation.h"
 #include "support/quiet_services.h"
 #include "support/random_model.h"
 
@@ -108,15 +111,16 @@ int generate(const std::string& file, double percent, zav::test::QuietServices& 
 
 int main(int argc, char** argv) {
   const bool generating = argc >= 3 && argc <= 4 && std::strcmp(argv[1], "generate") == 0;
-  if (!generating && (argc != 3 || (std::strcmp(argv[1], "write") != 0 && std::strcmp(argv[1], "open") != 0))) {
-    std::fprintf(stderr, "usage: model-memory write|open <file> | generate <file> [percent]\n");
+  const bool writing = argc == 3 && (std::strcmp(argv[1], "write") == 0 || std::strcmp(argv[1], "write-large") == 0);
+  if (!generating && !writing && (argc != 3 || std::strcmp(argv[1], "open") != 0)) {
+    std::fprintf(stderr, "usage: model-memory write|write-large|open <file> | generate <file> [percent]\n");
     return 2;
   }
   const std::string file = argv[2];
   zav::test::QuietServices s;
   if (generating) return generate(file, argc == 4 ? std::atof(argv[3]) : 100.0, s);
-  if (std::strcmp(argv[1], "write") == 0) {
-    auto m = zav::test::MakeMaximalModel(kSeed);
+  if (writing) {
+    auto m = std::strcmp(argv[1], "write") == 0 ? zav::test::MakeMaximalModel(kSeed) : zav::test::MakeLargeInstallation();
     m->project.path = file;
     m->project.extension = "";
     return zav::SaveProject(*m, s.services) ? 0 : 1;
