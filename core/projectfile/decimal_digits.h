@@ -1,5 +1,6 @@
 #pragma once
 // Plain decimal numbers written straight into a character buffer, for the writers of the project file.
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -41,9 +42,35 @@ inline char* WriteSmallNumber(char* p, unsigned v) {
   return p + 5;
 }
 
+// The digits of 0..1023, four characters (the unused ones blank) and their count.
+struct ShortNumber {
+  char digits[4];
+  std::uint32_t length;
+};
+inline constexpr std::array<ShortNumber, 1024> kShortNumbers = [] {
+  std::array<ShortNumber, 1024> table{};
+  for (unsigned v = 0; v < table.size(); ++v) {
+    ShortNumber& n = table[v];
+    n.length = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : 4;
+    unsigned rest = v;
+    for (unsigned i = 0; i < 4; ++i) n.digits[i] = ' ';
+    for (unsigned i = n.length; i-- > 0; rest /= 10) n.digits[i] = static_cast<char>('0' + rest % 10);
+  }
+  return table;
+}();
+
+// Writes v in plain decimal at p (at most 10 characters); returns the end. The usual value of a project (a
+// code, a flag, a per mille position) takes its digits from the table in one store, with no branch on them.
+inline char* WriteCell(char* p, unsigned v) {
+  if (v >= kShortNumbers.size()) return WriteSmallNumber(p, v);
+  const ShortNumber& n = kShortNumbers[v];
+  std::memcpy(p, n.digits, sizeof n.digits);
+  return p + n.length;
+}
+
 // Writes v in plain decimal at p (at most 20 characters, "-" for negatives); returns the end.
 inline char* WriteNumber(char* p, std::int64_t v) {
-  if (v >= 0 && v < 100000) return WriteSmallNumber(p, static_cast<unsigned>(v));
+  if (v >= 0 && v < 100000) return WriteCell(p, static_cast<unsigned>(v));
   return std::to_chars(p, p + 20, v).ptr;
 }
 

@@ -3,14 +3,8 @@
 #include <algorithm>
 
 #include "platform/ui_services.h"
-#include "projectfile/decimal_digits.h"
 
 namespace zav {
-
-char* SetupWriter::room(std::size_t n) {
-  if (static_cast<std::size_t>(buf_ + sizeof buf_ - at_) < n) flush();
-  return at_;
-}
 
 void SetupWriter::flush() {
   out_.append(buf_, at_);
@@ -27,7 +21,11 @@ void SetupWriter::appendRaw(std::string_view t) {
 }
 
 void SetupWriter::appendText(std::string_view t) {
-  if (t.empty()) return;  // many texts of a project are empty
+  const auto clean = [](char c) { return c == '\r' || c == '\n' ? ' ' : c; };
+  if (t.size() <= kShortText) {  // copied and cleaned in one pass
+    at_ = std::transform(t.begin(), t.end(), room(t.size()), clean);
+    return;
+  }
   char* from;
   char* to;
   if (t.size() <= sizeof buf_) {
@@ -39,14 +37,7 @@ void SetupWriter::appendText(std::string_view t) {
     from = out_.data() + out_.size() - t.size();
     to = out_.data() + out_.size();
   }
-  for (char* c = from; c != to; ++c)
-    if (*c == '\r' || *c == '\n') *c = ' ';
-}
-
-void SetupWriter::appendNumber(std::int64_t v, char after) {
-  char* end = WriteNumber(room(kMaxNumberChars), v);
-  *end++ = after;
-  at_ = end;
+  std::transform(from, to, from, clean);
 }
 
 void SetupWriter::line(std::string_view text) {
@@ -55,30 +46,24 @@ void SetupWriter::line(std::string_view text) {
 }
 
 void SetupWriter::textLine(std::string_view modelText) {
-  appendText(modelText);
+  if (!modelText.empty()) appendText(modelText);
   endLine();
 }
 
 void SetupWriter::numberLine(std::int64_t v) {
-  appendNumber(v, '\r');
-  appendRaw("\n");
+  listNumber(v);
+  put('\n');
   flush();
 }
 
-void SetupWriter::listText(std::string_view modelText) {
-  appendText(modelText);
-  appendRaw("\r");
-}
-
-void SetupWriter::listNumber(std::int64_t v) { appendNumber(v, '\r'); }
-
 void SetupWriter::listRaw(std::string_view value) {
   appendRaw(value);
-  appendRaw("\r");
+  put('\r');
 }
 
 void SetupWriter::endLine() {
-  appendRaw("\r\n");
+  put('\r');
+  put('\n');
   flush();
 }
 
