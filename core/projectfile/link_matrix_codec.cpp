@@ -15,34 +15,9 @@ namespace {
 
 enum class WriteRule { PlaneZero, AnyValue };
 
-// The digits of 0..1023, four characters (the unused ones blank) and their count.
-struct ShortNumber {
-  char digits[4];
-  std::uint32_t length;
-};
-constexpr std::array<ShortNumber, 1024> kShortNumbers = [] {
-  std::array<ShortNumber, 1024> table{};
-  for (unsigned v = 0; v < table.size(); ++v) {
-    ShortNumber& n = table[v];
-    n.length = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : 4;
-    unsigned rest = v;
-    for (unsigned i = 0; i < 4; ++i) n.digits[i] = ' ';
-    for (unsigned i = n.length; i-- > 0; rest /= 10) n.digits[i] = static_cast<char>('0' + rest % 10);
-  }
-  return table;
-}();
-
 // Writes a cell (a negative one as 0) and its terminator at p; returns the end.
 inline char* putNumber(char* p, int v, char terminator) {
-  const auto u = static_cast<unsigned>(v);
-  if (u < kShortNumbers.size()) {
-    // The usual cell (codes, per mille positions): its digits from the table in one store.
-    const ShortNumber& n = kShortNumbers[u];
-    std::memcpy(p, n.digits, sizeof n.digits);
-    p += n.length;
-  } else {
-    p = WriteSmallNumber(p, v < 0 ? 0u : u);
-  }
+  p = WriteCell(p, v < 0 ? 0u : static_cast<unsigned>(v));
   *p++ = terminator;
   return p;
 }
@@ -137,7 +112,7 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
 
 // The same, reading the form the encoders write (plain digits right before the terminator) in one pass and
 // leaving every other form to the conversion.
-inline int readNumberByteWise(std::string_view line, std::size_t& p, char terminator, int hi) {
+[[gnu::noinline]] int readNumberByteWise(std::string_view line, std::size_t& p, char terminator, int hi) {
   constexpr std::size_t kFastDigits = 9;  // fits an int whatever the digits
   const char* const begin = line.data() + p;
   const char* const last = line.data() + std::min(line.size(), p + kFastDigits);
@@ -151,33 +126,37 @@ inline int readNumberByteWise(std::string_view line, std::size_t& p, char termin
   return static_cast<int>(v);
 }
 
-// The same again, eight bytes at a time where eight are left: the length of the run of digits comes from a
-// mask of the bytes that are no digits, and its value from three multiplications, so that a number costs no
-// branch on its digits. (The bytes of a word are taken in memory order, the first in the lowest byte.)
-inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
-  if (std::endian::native != std::endian::little || line.size() - p < 8)
-    return readNumberByteWise(line, p, terminator, hi);
-  std::uint64_t word;
-  std::memcpy(&word, line.data() + p, sizeof word);
-  // A byte is a digit when its high half is 3 and adding 6 keeps it so (a carry out of a byte only follows a
-  // byte that is no digit, so the first byte that is none is found right).
-  constexpr std::uint64_t kHigh = 0xf0f0f0f0f0f0f0f0ULL, kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-  const std::uint64_t nibbles = (word & kHigh) | (((word + 0x0606060606060606ULL) & kHigh) >> 4);
-  const std::uint64_t off = nibbles ^ 0x3333333333333333ULL;  // 0 in the bytes that are digits
-  const std::uint64_t digitBytes = ~(((off & kLow7) + kLow7) | off | kLow7);  // bit 7 set where a digit is
-  const std::uint64_t others = ~digitBytes & 0x8080808080808080ULL;              // and where none is
-  if (others == 0) return readNumberByteWise(line, p, terminator, hi);
-  const int digits = std::countr_zero(others) / 8;
-  if (digits == 0 || line[p + static_cast<std::size_t>(digits)] != terminator)
-    return readNumberByteWise(line, p, terminator, hi);
-  // The digits move to the top of the word (zeros before them), and are joined in pairs, fours and eights.
-  std::uint64_t v = (word - 0x3030303030303030ULL) << (8 * (8 - digits));
-  v = (v * 10) + (v >> 8);
-  v = (((v & 0x000000ff000000ffULL) * (100 + (1000000ULL << 32))) +
-       (((v >> 16) & 0x000000ff000000ffULL) * (1 + (10000ULL << 32)))) >> 32;
-  if (v > static_cast<std::uint64_t>(hi) || hi < 0) return -1;
-  p += static_cast<std::size_t>(digits) + 1;
-  return static_cast<int>(v);
+// The same again, eight bytes at a time where eight are left: the terminator is found in the word (the next
+// number starts after it, so numbers do not wait for each other's digits), the bytes before it are checked
+// to be digits, and their value comes from three multiplications, with no branch on the digits. (The bytes
+// of a word are taken in memory order, the first in the lowest byte; a borrow or carry between bytes only
+// reaches bytes above one that is no digit.) Every other case (fewer than eight bytes left, no digit, eight
+// digits or more, another form) goes the way above.
+[[gnu::always_inline]] inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
+  if (std::endian::native == std::endian::little && line.size() - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + p, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    // The terminator first (the next number starts after it), then whether every byte before it is a digit.
+    const std::uint64_t t = word ^ (kOnes * static_cast<unsigned char>(terminator));
+    const std::uint64_t atTerminator = ~(((t & kLow7) + kLow7) | t | kLow7);
+    const std::uint64_t d = word - kOnes * '0';  // the digits' values in the bytes before the terminator
+    const std::uint64_t notDigit = (d | (d + kOnes * 0x76)) & (kOnes * 0x80);
+    if (atTerminator != 0) {
+      const int digits = std::countr_zero(atTerminator) / 8;
+      const std::uint64_t before = (std::uint64_t{1} << (8 * digits)) - 1;
+      if (digits > 0 && (notDigit & before) == 0 && hi >= 0) {
+        std::uint64_t v = d << (8 * (8 - digits));
+        v = (v * 10) + (v >> 8);
+        v = (((v & 0x000000ff000000ffULL) * (100 + (1000000ULL << 32))) +
+             (((v >> 16) & 0x000000ff000000ffULL) * (1 + (10000ULL << 32)))) >> 32;
+        if (v > static_cast<std::uint64_t>(hi)) return -1;
+        p += static_cast<std::size_t>(digits) + 1;
+        return static_cast<int>(v);
+      }
+    }
+  }
+  return readNumberByteWise(line, p, terminator, hi);
 }
 
 // Reads a line into a table of `width` targets per group and `Planes` planes. The shapes of the model's
