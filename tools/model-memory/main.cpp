@@ -9,10 +9,13 @@
 //     payload_bytes   the sum of its table sizes: every value filled, texts by their characters, numbers by
 //                     their width
 //     ratio           model_bytes / payload_bytes
-//   model-memory generate <file> [percent]
+//   model-memory generate <file> [percent] [warm]
 //                               opens the file, keeps the links of the first <percent> of every source's events
 //                               (all of them without), runs the complete generation of the configuration
-//                               document as the transfer does and reports:
+//                               document as the transfer does and reports what follows. With "warm" a first
+//                               generation runs before, and its memory is given back to the system before the
+//                               measured one: the program's code (a few hundred KB, which the measured
+//                               generation then finds in memory) is not counted as memory of the document.
 //     document_bytes  the size of the document
 //     lists_bytes     the size of the module lists it was joined from
 //     largest_list    the size of the largest of them
@@ -76,20 +79,24 @@ std::unique_ptr<zav::Model> openProject(const std::string& file, zav::test::Quie
   return nullptr;
 }
 
-int generate(const std::string& file, double percent, zav::test::QuietServices& s) {
+int generate(const std::string& file, double percent, bool warm, zav::test::QuietServices& s) {
   const auto m = openProject(file, s);
   if (!m) return 1;
   for (zav::EventSource source : zav::kEventSources) {
     const int events = zav::EventCount(source);
     zav::ClearActionEvents(*m, source, static_cast<int>(events * percent / 100.0), events - 1);
   }
+  zav::NullDescriptorTrace trace;
+  zav::RecordingProgress progress;
+  bool focused = false;
+  if (warm) {
+    zav::DescriptorBuffers first;
+    zav::GenerateControlDescriptor(*m, first, trace, progress, focused);
+  }
   malloc_trim(0);
   resetPeak();
   const long beforeKb = statusKb("VmRSS:");
   zav::DescriptorBuffers buffers;
-  zav::NullDescriptorTrace trace;
-  zav::RecordingProgress progress;
-  bool focused = false;
   const auto start = std::chrono::steady_clock::now();
   zav::GenerateControlDescriptor(*m, buffers, trace, progress, focused);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -110,15 +117,19 @@ int generate(const std::string& file, double percent, zav::test::QuietServices& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool generating = argc >= 3 && argc <= 4 && std::strcmp(argv[1], "generate") == 0;
+  const bool generating = argc >= 3 && argc <= 5 && std::strcmp(argv[1], "generate") == 0;
   const bool writing = argc == 3 && (std::strcmp(argv[1], "write") == 0 || std::strcmp(argv[1], "write-large") == 0);
   if (!generating && !writing && (argc != 3 || std::strcmp(argv[1], "open") != 0)) {
-    std::fprintf(stderr, "usage: model-memory write|write-large|open <file> | generate <file> [percent]\n");
+    std::fprintf(stderr, "usage: model-memory write|write-large|open <file> | generate <file> [percent] [warm]\n");
     return 2;
   }
   const std::string file = argv[2];
   zav::test::QuietServices s;
-  if (generating) return generate(file, argc == 4 ? std::atof(argv[3]) : 100.0, s);
+  if (generating) {
+    const bool warm = std::strcmp(argv[argc - 1], "warm") == 0;
+    const int numbers = argc - 3 - (warm ? 1 : 0);  // the percent, if given
+    return generate(file, numbers == 1 ? std::atof(argv[3]) : 100.0, warm, s);
+  }
   if (writing) {
     auto m = std::strcmp(argv[1], "write") == 0 ? zav::test::MakeMaximalModel(kSeed) : zav::test::MakeLargeInstallation();
     m->project.path = file;
