@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 #include "model/action_tables.h"
 #include "projectfile/link_matrix_codec.h"
 
@@ -39,6 +41,24 @@ void BM_DecodeFullSwitchTable(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(line.size()));
 }
 BENCHMARK(BM_DecodeFullSwitchTable)->Unit(benchmark::kMillisecond);
+
+// The same table with random cells as the maximal project has them (codes 1..18, positions 0..1000), whose
+// lengths no branch predicts.
+void BM_DecodeRandomSwitchTable(benchmark::State& state) {
+  zav::LinkTable t(1024, 512, 3);
+  std::mt19937 random(7);
+  for (int e = 0; e < t.events(); ++e)
+    for (int p = 0; p < 3; ++p)
+      for (std::int16_t& v : t.row(e, p)) v = static_cast<std::int16_t>(p == 0 ? 1 + random() % 18 : random() % 1001);
+  const std::string line = zav::EncodeLinkMatrix3(1023, 63, t, 8);
+  zav::LinkTable decoded(1024, 512, 3);
+  for (auto _ : state) {
+    bool ok = zav::DecodeLinkMatrix3(line, decoded, 8);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(line.size()));
+}
+BENCHMARK(BM_DecodeRandomSwitchTable)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeFullDimmerTable(benchmark::State& state) {
   zav::LinkTable t(1024, 128, 4);
