@@ -31,14 +31,18 @@ void BM_EncodeFullSwitchTable(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeFullSwitchTable)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeFullSwitchTable(benchmark::State& state) {
-  const std::string line = zav::EncodeLinkMatrix3(1023, 63, fullKeySwitchTable(), 8);
+// Decodes the line of a key switch table again and again.
+void decodeSwitchLine(benchmark::State& state, const std::string& line) {
   zav::LinkTable t(1024, 512, 3);
   for (auto _ : state) {
     bool ok = zav::DecodeLinkMatrix3(line, t, 8);
     benchmark::DoNotOptimize(ok);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(line.size()));
+}
+
+void BM_DecodeFullSwitchTable(benchmark::State& state) {
+  decodeSwitchLine(state, zav::EncodeLinkMatrix3(1023, 63, fullKeySwitchTable(), 8));
 }
 BENCHMARK(BM_DecodeFullSwitchTable)->Unit(benchmark::kMillisecond);
 
@@ -50,13 +54,7 @@ void BM_DecodeRandomSwitchTable(benchmark::State& state) {
   for (int e = 0; e < t.events(); ++e)
     for (int p = 0; p < 3; ++p)
       for (std::int16_t& v : t.row(e, p)) v = static_cast<std::int16_t>(p == 0 ? 1 + random() % 18 : random() % 1001);
-  const std::string line = zav::EncodeLinkMatrix3(1023, 63, t, 8);
-  zav::LinkTable decoded(1024, 512, 3);
-  for (auto _ : state) {
-    bool ok = zav::DecodeLinkMatrix3(line, decoded, 8);
-    benchmark::DoNotOptimize(ok);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(line.size()));
+  decodeSwitchLine(state, zav::EncodeLinkMatrix3(1023, 63, t, 8));
 }
 BENCHMARK(BM_DecodeRandomSwitchTable)->Unit(benchmark::kMillisecond);
 

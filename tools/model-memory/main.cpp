@@ -117,7 +117,8 @@ int generate(const std::string& file, double percent, bool warm, zav::test::Quie
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool generating = argc >= 3 && argc <= 5 && std::strcmp(argv[1], "generate") == 0;
+  const bool warm = argc >= 4 && std::strcmp(argv[argc - 1], "warm") == 0;
+  const bool generating = argc >= 3 && argc <= (warm ? 5 : 4) && std::strcmp(argv[1], "generate") == 0;
   const bool writing = argc == 3 && (std::strcmp(argv[1], "write") == 0 || std::strcmp(argv[1], "write-large") == 0);
   if (!generating && !writing && (argc != 3 || std::strcmp(argv[1], "open") != 0)) {
     std::fprintf(stderr, "usage: model-memory write|write-large|open <file> | generate <file> [percent] [warm]\n");
@@ -126,9 +127,8 @@ int main(int argc, char** argv) {
   const std::string file = argv[2];
   zav::test::QuietServices s;
   if (generating) {
-    const bool warm = std::strcmp(argv[argc - 1], "warm") == 0;
-    const int numbers = argc - 3 - (warm ? 1 : 0);  // the percent, if given
-    return generate(file, numbers == 1 ? std::atof(argv[3]) : 100.0, warm, s);
+    const bool percentGiven = argc - (warm ? 1 : 0) == 4;
+    return generate(file, percentGiven ? std::atof(argv[3]) : 100.0, warm, s);
   }
   if (writing) {
     auto m = std::strcmp(argv[1], "write") == 0 ? zav::test::MakeMaximalModel(kSeed) : zav::test::MakeLargeInstallation();
