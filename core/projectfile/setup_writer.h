@@ -16,7 +16,13 @@ class SetupWriter {
   explicit SetupWriter(std::string& out, ProgressBar* progress = nullptr) : out_(out), progress_(progress) {}
   SetupWriter(const SetupWriter&) = delete;
   SetupWriter& operator=(const SetupWriter&) = delete;
-  ~SetupWriter() { flush(); }
+  // Hands what is left over to the text (a line not ended; a failing write while the stack unwinds is dropped).
+  ~SetupWriter() {
+    try {
+      flush();
+    } catch (...) {
+    }
+  }
 
   // AppendSetupLine: the text as it stands, then CR LF.
   void line(std::string_view text);
