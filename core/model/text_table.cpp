@@ -239,12 +239,15 @@ void TextStore::fill(std::string_view text) {
   const auto n = static_cast<std::uint32_t>(text.size());
   if (n == 0) {
     std::fill_n(cells_.get(), count_, Cell{});  // every cell empty, in one go
-  } else {
-    for (std::size_t j = 0; j < count_; ++j) {
-      const auto at = static_cast<std::uint32_t>(j * n);
-      std::memcpy(fresh.get() + at, text.data(), n);
-      cells_[j] = {at, n};
+  } else if (count_ > 0) {
+    // The text once, then the characters written so far copied after themselves until the buffer is full.
+    std::memcpy(fresh.get(), text.data(), n);
+    for (std::uint32_t filled = n; filled < total;) {
+      const std::uint32_t more = std::min(filled, total - filled);
+      std::memcpy(fresh.get() + filled, fresh.get(), more);
+      filled += more;
     }
+    for (std::size_t j = 0; j < count_; ++j) cells_[j] = {static_cast<std::uint32_t>(j * n), n};
   }
   chars_ = std::move(fresh);
   capacity_ = used_ = live_ = total;

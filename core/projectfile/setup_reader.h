@@ -35,21 +35,6 @@ enum class ReadMode { Stopping, Skipping };
 // from the start of the line.
 class ListLine {
  public:
-  // Bit 7 of every byte of the result is set where the word holds a CR, and no other bit.
-  static std::uint64_t crBytes(std::uint64_t word) {
-    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-    const std::uint64_t x = word ^ 0x0d0d0d0d0d0d0d0dULL;  // a CR becomes 0
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-  }
-  // Eight bytes from p, the first in the lowest byte (0 where the machine keeps its words the other way round,
-  // so that the search goes byte by byte there).
-  static std::uint64_t loadWord(const char* p) {
-    if constexpr (std::endian::native != std::endian::little) return 0;
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  }
-
   ListLine() = default;
   explicit ListLine(std::string_view line) : line_(line) {}
   // Value i; false when the line has no value i.
@@ -74,6 +59,20 @@ class ListLine {
   std::size_t size() const;
 
  private:
+  // Bit 7 of every byte of the result is set where the word holds a CR, and no other bit.
+  static std::uint64_t crBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    const std::uint64_t x = word ^ 0x0d0d0d0d0d0d0d0dULL;  // a CR becomes 0
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+  }
+  // Eight bytes from p, the first in the lowest byte (0 where the machine keeps its words the other way round,
+  // so that the search goes byte by byte there).
+  static std::uint64_t loadWord(const char* p) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
   // The position of the next CR from `from`; npos when there is none.
   std::size_t nextCr(std::size_t from) const;
   // Moves to value i (the next value to be read becomes i); false when the line has no value i.
