@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 #include "model/action_tables.h"
 #include "projectfile/link_matrix_codec.h"
 
@@ -29,8 +31,8 @@ void BM_EncodeFullSwitchTable(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeFullSwitchTable)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeFullSwitchTable(benchmark::State& state) {
-  const std::string line = zav::EncodeLinkMatrix3(1023, 63, fullKeySwitchTable(), 8);
+// Decodes the line of a key switch table again and again.
+void decodeSwitchLine(benchmark::State& state, const std::string& line) {
   zav::LinkTable t(1024, 512, 3);
   for (auto _ : state) {
     bool ok = zav::DecodeLinkMatrix3(line, t, 8);
@@ -38,7 +40,23 @@ void BM_DecodeFullSwitchTable(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(line.size()));
 }
+
+void BM_DecodeFullSwitchTable(benchmark::State& state) {
+  decodeSwitchLine(state, zav::EncodeLinkMatrix3(1023, 63, fullKeySwitchTable(), 8));
+}
 BENCHMARK(BM_DecodeFullSwitchTable)->Unit(benchmark::kMillisecond);
+
+// The same table with random cells as the maximal project has them (codes 1..18, positions 0..1000), whose
+// lengths no branch predicts.
+void BM_DecodeRandomSwitchTable(benchmark::State& state) {
+  zav::LinkTable t(1024, 512, 3);
+  std::mt19937 random(7);
+  for (int e = 0; e < t.events(); ++e)
+    for (int p = 0; p < 3; ++p)
+      for (std::int16_t& v : t.row(e, p)) v = static_cast<std::int16_t>(p == 0 ? 1 + random() % 18 : random() % 1001);
+  decodeSwitchLine(state, zav::EncodeLinkMatrix3(1023, 63, t, 8));
+}
+BENCHMARK(BM_DecodeRandomSwitchTable)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeFullDimmerTable(benchmark::State& state) {
   zav::LinkTable t(1024, 128, 4);

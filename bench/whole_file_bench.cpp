@@ -3,12 +3,15 @@
 // filled, every link cell set, texts at their longest) and the large installation (the biggest project an
 // installer makes). The benchmarks are named after the project: BM_Save/Maximal, BM_Open/Large ...
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "model/model.h"
@@ -123,16 +126,38 @@ void BM_Open(benchmark::State& state, Which which) {
 BENCHMARK_CAPTURE(BM_Open, Maximal, kMaximal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, Large, kLarge)->Unit(benchmark::kMillisecond);
 
-// The floor of opening: the file read back and split into lines.
+// The floor of opening: the file read into memory of its own and split into lines at CR LF, as fast as this
+// machine does it: one read into a block of the file's size, and a search for each LF (the rarer byte: every
+// value of a list line ends with a lone CR) with a look at the byte before it. It does no more than any
+// opening must, so the ratio of an opening to it is fair: the program's own line reader is not part of it.
 void BM_OpenFloor(benchmark::State& state, Which which) {
   const std::string& file = project(which).file;
-  std::string text;
   for (auto _ : state) {
-    if (zav::readWholeFile(file, text)) state.SkipWithError("read failed");
-    zav::LineReader lines(std::move(text));
-    std::string_view line;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      state.SkipWithError("read failed");
+      break;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    auto text = std::make_unique_for_overwrite<char[]>(size);
+    std::size_t got = 0;
+    for (ssize_t n; got < size && (n = ::read(fd, text.get() + got, size - got)) > 0;) got += static_cast<std::size_t>(n);
+    ::close(fd);
+    if (got != size) state.SkipWithError("read failed");
+    const char* const end = text.get() + size;
+    const char* start = text.get();  // of the current line
     std::size_t count = 0;
-    while (lines.next(line)) count += line.size() > 0;
+    for (const char* from = start; from < end;) {
+      const auto* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+      if (lf == nullptr) break;
+      from = lf + 1;
+      if (lf > start && lf[-1] == '\r') {
+        count += lf - 1 > start;  // a line that is not empty
+        start = from;
+      }
+    }
+    count += start < end;
     benchmark::DoNotOptimize(count);
   }
   setBytes(state, which);

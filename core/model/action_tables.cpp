@@ -32,6 +32,10 @@ std::int16_t* zeroedCells(std::size_t n) {
   if (p == nullptr) throw std::bad_alloc();
   return static_cast<std::int16_t*>(p);
 }
+
+// A row of zeros, the const row of a blank event of the model's tables (at most 512 targets).
+constexpr std::size_t kZeroRowTargets = 512;
+constexpr std::int16_t kZeroRow[kZeroRowTargets] = {};
 }  // namespace
 
 LinkTable::LinkTable(int events, int targets, int planes) {
@@ -41,6 +45,7 @@ LinkTable::LinkTable(int events, int targets, int planes) {
   planes_ = planes;
   size_ = static_cast<std::size_t>(events) * static_cast<std::size_t>(targets) * static_cast<std::size_t>(planes);
   cells_.reset(zeroedCells(size_));
+  opened_.assign((static_cast<std::size_t>(events) + 63) / 64, 0);
 }
 
 LinkTable::LinkTable(const LinkTable& other)
@@ -48,38 +53,59 @@ LinkTable::LinkTable(const LinkTable& other)
       targets_(other.targets_),
       planes_(other.planes_),
       size_(other.size_),
-      untouched_(other.untouched_) {
+      untouched_(other.untouched_),
+      opened_(other.opened_.size(), 0) {
   sameAs(other.stamp_);
   if (other.cells_ == nullptr) return;
   cells_.reset(zeroedCells(size_));
-  if (!untouched_) std::memcpy(cells_.get(), other.cells_.get(), size_ * sizeof(std::int16_t));
+  copyEventsFrom(other, 0, events_ - 1);
+}
+
+void LinkTable::copyEventsFrom(const LinkTable& other, int first, int last) {
+  const std::size_t eventCells = static_cast<std::size_t>(targets_) * static_cast<std::size_t>(planes_);
+  // Runs of events that are blank in neither table are copied (or cleared) in one go; an event blank in both
+  // holds zeros on both sides already.
+  int e = first;
+  while (e <= last) {
+    if (blank(e) && other.blank(e)) {
+      ++e;
+      continue;
+    }
+    const bool from = !other.blank(e);
+    int end = e + 1;
+    while (end <= last && !(blank(end) && other.blank(end)) && !other.blank(end) == from) ++end;
+    const std::size_t at = offset(e, 0, 0), n = static_cast<std::size_t>(end - e) * eventCells;
+    if (from) {
+      std::memcpy(cells_.get() + at, other.cells_.get() + at, n * sizeof(std::int16_t));
+    } else {
+      std::memset(cells_.get() + at, 0, n * sizeof(std::int16_t));
+    }
+    e = end;
+  }
+  opened_ = other.opened_;
 }
 
 LinkTable& LinkTable::operator=(const LinkTable& other) {
   if (this == &other || stamp_ == other.stamp_) return *this;  // the same stamp: the same cells already
-  if (cells_ == nullptr || other.cells_ == nullptr || size_ != other.size_ || events_ != other.events_) {
+  if (cells_ == nullptr || other.cells_ == nullptr || size_ != other.size_ || events_ != other.events_ ||
+      targets_ != other.targets_) {
     LinkTable copy(other);
     swap(copy);
     return *this;
   }
-  // A table of the same size keeps its block. When it took its cells from `other` and only it changed since,
+  // A table of the same shape keeps its block. When it took its cells from `other` and only it changed since,
   // the events it wrote are all that differ.
   int first = 0, last = events_ - 1;
   if (origin_ == other.stamp_) {
     first = written_.first;
     last = written_.last;
   }
-  if (first <= last && !(untouched_ && other.untouched_)) {
-    const std::size_t from = offset(first, 0, 0), n = offset(last + 1, 0, 0) - from;
-    if (other.untouched_) {
-      std::memset(cells_.get() + from, 0, n * sizeof(std::int16_t));
-    } else {
-      std::memcpy(cells_.get() + from, other.cells_.get() + from, n * sizeof(std::int16_t));
-    }
+  if (first <= last) {
+    copyEventsFrom(other, first, last);
+  } else {
+    opened_ = other.opened_;
   }
-  targets_ = other.targets_;
-  planes_ = other.planes_;
-  untouched_ = other.untouched_;  // after a filling with zeros every cell is 0 again
+  untouched_ = other.untouched_;
   sameAs(other.stamp_);
   return *this;
 }
@@ -91,6 +117,7 @@ void LinkTable::swap(LinkTable& other) noexcept {
   std::swap(size_, other.size_);
   std::swap(cells_, other.cells_);
   std::swap(untouched_, other.untouched_);
+  std::swap(opened_, other.opened_);
   std::swap(stamp_, other.stamp_);
   std::swap(origin_, other.origin_);
   std::swap(written_, other.written_);
@@ -98,33 +125,49 @@ void LinkTable::swap(LinkTable& other) noexcept {
 
 std::span<std::int16_t> LinkTable::row(int event, int plane) {
   if (!contains(event, 0, plane)) return {};
-  return {writable(event, event) + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
+  return {writable(event) + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
 }
 
 std::span<const std::int16_t> LinkTable::row(int event, int plane) const {
   if (!contains(event, 0, plane)) return {};
-  return {cells_.get() + offset(event, 0, plane), static_cast<std::size_t>(targets_)};
+  const auto n = static_cast<std::size_t>(targets_);
+  if (blank(event) && n <= kZeroRowTargets) return {kZeroRow, n};  // no page of the table is read
+  return {cells_.get() + offset(event, 0, plane), n};
+}
+
+void LinkTable::zeroEvents(int first, int last) {
+  first = std::max(first, 0);
+  last = std::min(last, events_ - 1);
+  const std::size_t eventCells = static_cast<std::size_t>(targets_) * static_cast<std::size_t>(planes_);
+  // Runs of events that are not blank are cleared in one go.
+  for (int e = first; e <= last; ++e) {
+    if (blank(e)) continue;
+    int end = e + 1;
+    while (end <= last && !blank(end)) ++end;
+    writable(e);
+    writable(end - 1);
+    std::memset(cells_.get() + offset(e, 0, 0), 0, static_cast<std::size_t>(end - e) * eventCells * sizeof(std::int16_t));
+    e = end;
+  }
 }
 
 void LinkTable::clear() {
-  if (untouched_) return;
-  std::memset(writable(0, events_ - 1), 0, size_ * sizeof(std::int16_t));
+  if (!untouched_) zeroEvents(0, events_ - 1);
 }
 
 void LinkTable::clearEvents(int first, int last) {
-  first = std::max(first, 0);
-  last = std::min(last, events_ - 1);
-  if (first > last || untouched_) return;
-  // The events of a range are one contiguous block.
-  const std::size_t from = offset(first, 0, 0), n = offset(last + 1, 0, 0) - from;
-  std::memset(writable(first, last) + from, 0, n * sizeof(std::int16_t));
+  if (!untouched_) zeroEvents(first, last);
 }
 
 bool LinkTable::copyEvent(int from, int to) {
   if (!contains(from, 0, 0) || !contains(to, 0, 0)) return false;
   if (from == to || untouched_) return true;
+  if (blank(from)) {
+    zeroEvents(to, to);
+    return true;
+  }
   const std::size_t n = static_cast<std::size_t>(targets_) * static_cast<std::size_t>(planes_);
-  std::int16_t* cells = writable(to, to);
+  std::int16_t* cells = writable(to);
   std::memcpy(cells + offset(to, 0, 0), cells + offset(from, 0, 0), n * sizeof(std::int16_t));
   return true;
 }
@@ -189,7 +232,7 @@ void ClearLinkMatrix3(int highestSource, int highestTargetGroup, LinkTable& tabl
     return;
   }
   for (int e = 0; e <= lastEvent; ++e)
-    for (int p = 0; p < planes; ++p) {
+    for (int p = 0; p < planes && !table.blank(e); ++p) {
       auto r = table.row(e, p);
       std::fill_n(r.begin(), n, std::int16_t{0});
     }

@@ -45,6 +45,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/change_stamp.h"
 
@@ -101,9 +102,11 @@ std::optional<EventSource> EventSourceFromKind(std::string_view kind);
 // cells of one event (its column in the editors' sense) are contiguous and a walk over events, planes and
 // targets touches memory in order.
 //
-// A new table's block comes zeroed from the system and is not written until a cell is: clearing a table that
-// is still untouched costs nothing, so the tables of the start and of a new project that nobody fills take
-// no memory.
+// A new table's block comes zeroed from the system and is not written until a cell is. The table remembers
+// for every event whether any of its cells was ever open to writing (`blank()` while not): clearing and
+// saving pass the blank events over and the const readers (`get`, the const `row`) read no cell of one, so the
+// tables of the start and of a new project that nobody fills take no memory, and a project that links few
+// events costs what it links, when it is opened again, saved or turned into the configuration document.
 //
 // Copying a table onto one that holds the same cells already (the same change stamp, model/change_stamp.h)
 // copies nothing, and copying it back onto a copy of itself that was written to since copies only the events
@@ -132,18 +135,25 @@ class LinkTable {
   }
   // No cell has been open to writing since the table was made: every cell is 0.
   bool untouched() const { return untouched_; }
+  // No cell of the event has been open to writing since the table was made (or since it took the cells of a
+  // table in which the event was blank): every cell of the event is 0. An event outside the table is blank.
+  bool blank(int event) const {
+    return event < 0 || event >= events_ ||
+           (opened_[static_cast<std::size_t>(event) / 64] & bit(event)) == 0;
+  }
 
   // Checked access: a cell outside the table reads 0; a write outside it changes nothing and gives false.
   std::int16_t get(int event, int target, int plane = 0) const {
-    return contains(event, target, plane) ? cells_[offset(event, target, plane)] : std::int16_t{0};
+    return contains(event, target, plane) && !blank(event) ? cells_[offset(event, target, plane)] : std::int16_t{0};
   }
   bool set(int event, int target, int plane, std::int16_t value) {
     if (!contains(event, target, plane)) return false;
-    writable(event, event)[offset(event, target, plane)] = value;
+    writable(event)[offset(event, target, plane)] = value;
     return true;
   }
 
-  // The cells of one event and plane, target 0 first; empty when the event or plane is outside the table.
+  // The cells of one event and plane, target 0 first; empty when the event or plane is outside the table. The
+  // const row of a blank event may be a row of zeros kept outside the table.
   std::span<std::int16_t> row(int event, int plane);
   std::span<const std::int16_t> row(int event, int plane) const;
 
@@ -165,15 +175,22 @@ class LinkTable {
                static_cast<std::size_t>(targets_) +
            static_cast<std::size_t>(target);
   }
-  // The cells for writing events first..last; from here on the table counts as touched (also for a span handed
-  // out).
-  std::int16_t* writable(int first, int last) {
+  static std::uint64_t bit(int event) { return std::uint64_t{1} << (static_cast<unsigned>(event) % 64); }
+  // The cells for writing the event; from here on the table and the event count as touched (also for a span
+  // handed out).
+  std::int16_t* writable(int event) {
     untouched_ = false;
+    opened_[static_cast<std::size_t>(event) / 64] |= bit(event);
     stamp_ = NewChangeStamp();
-    written_.first = std::min(written_.first, first);
-    written_.last = std::max(written_.last, last);
+    written_.first = std::min(written_.first, event);
+    written_.last = std::max(written_.last, event);
     return cells_.get();
   }
+  // Sets every cell of the events first..last (within the table) that are not blank to 0.
+  void zeroEvents(int first, int last);
+  // Gives every event of first..last the cells of the same event of `other` (a table of the same shape), and
+  // takes its record of blank events.
+  void copyEventsFrom(const LinkTable& other, int first, int last);
   // The table now holds the cells of the table with the stamp `stamp`.
   void sameAs(std::uint64_t stamp) {
     stamp_ = origin_ = stamp;
@@ -187,6 +204,7 @@ class LinkTable {
   std::size_t size_ = 0;
   std::unique_ptr<std::int16_t[], FreeCells> cells_;
   bool untouched_ = true;
+  std::vector<std::uint64_t> opened_;  // a bit per event, set when the event is opened to writing
   std::uint64_t stamp_ = NewChangeStamp();
   // The stamp the table had when it last took all its cells from a table (or was made), and the events
   // written since: the table differs from the cells of that stamp in these events at most.

@@ -8,9 +8,17 @@
 
 namespace zav {
 
+// Stamps are never 0. A thread takes them from a block of its own, so that a stamp (every write of a text cell
+// takes one) costs no atomic operation; the blocks are handed out once each.
 inline std::uint64_t NewChangeStamp() {
-  static std::atomic<std::uint64_t> last{0};
-  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  constexpr std::uint64_t kBlock = std::uint64_t{1} << 16;
+  static std::atomic<std::uint64_t> handedOut{0};
+  thread_local std::uint64_t next = 0, end = 0;
+  if (next == end) {
+    next = handedOut.fetch_add(kBlock, std::memory_order_relaxed) + 1;
+    end = next + kBlock;
+  }
+  return next++;
 }
 
 }  // namespace zav

@@ -68,7 +68,7 @@ std::int32_t ParseHex(std::string_view text) {
   return static_cast<std::int32_t>(sum);
 }
 
-std::optional<std::int64_t> ParseWholeNumber(std::string_view text, std::int64_t lo, std::int64_t hi) {
+std::optional<std::int64_t> ParseWholeNumberAnyForm(std::string_view text, std::int64_t lo, std::int64_t hi) {
   // The common case in a file: up to 18 plain digits, perhaps after a "-" (the same result as below, found
   // in one pass).
   {

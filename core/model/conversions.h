@@ -26,7 +26,22 @@ std::int32_t ParseHex(std::string_view text);
 // The whole-number conversion of every reader: surrounding blanks allowed, an optional leading "-", digits
 // with an optional decimal part after "."; a decimal part is rounded to the nearest whole number, a half to
 // the even neighbour. Everything else (empty, "+5", "1e2", "12,5") and values outside [lo, hi] give nothing.
-std::optional<std::int64_t> ParseWholeNumber(std::string_view text, std::int64_t lo, std::int64_t hi);
+std::optional<std::int64_t> ParseWholeNumberAnyForm(std::string_view text, std::int64_t lo, std::int64_t hi);
+inline std::optional<std::int64_t> ParseWholeNumber(std::string_view text, std::int64_t lo, std::int64_t hi) {
+  // The usual value of a file, up to four plain digits, is read here, where the readers call it; every
+  // other form goes to the whole conversion.
+  if (text.size() - 1 < 4) {
+    std::int64_t v = 0;
+    for (const char c : text) {
+      const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+      if (d > 9) return ParseWholeNumberAnyForm(text, lo, hi);
+      v = v * 10 + d;
+    }
+    if (v < lo || v > hi) return std::nullopt;
+    return v;
+  }
+  return ParseWholeNumberAnyForm(text, lo, hi);
+}
 
 std::optional<std::int16_t> ToInt16(std::string_view text);
 std::optional<std::int32_t> ToInt32(std::string_view text);

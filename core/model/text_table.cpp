@@ -140,8 +140,13 @@ void TextStore::set(std::size_t i, std::string_view text) {
 #ifdef ZAV_TEXT_TABLE_CHECKS
   checkIndex(i);
 #endif
-  stamp_ = NewChangeStamp();
   Cell& c = cells_[i];
+#ifndef ZAV_TEXT_TABLE_CHECKS
+  // An empty text for an empty cell changes nothing (the readers write every cell of a table, most of them
+  // empty). The checked builds go on, so that the buffer moves as on every write.
+  if (text.empty() && c.length == 0) return;
+#endif
+  stamp_ = NewChangeStamp();
   const std::uint32_t n = checkedLength(text.size());
 #ifdef ZAV_TEXT_TABLE_CHECKS
   // The buffer of a small table moves on every write (its contents as they stand, so that the write costs
@@ -232,10 +237,17 @@ void TextStore::fill(std::string_view text) {
   std::unique_ptr<char[]> fresh;
   if (total > 0) fresh = std::make_unique_for_overwrite<char[]>(total);
   const auto n = static_cast<std::uint32_t>(text.size());
-  for (std::size_t j = 0; j < count_; ++j) {
-    const auto at = static_cast<std::uint32_t>(j * n);
-    if (n > 0) std::memcpy(fresh.get() + at, text.data(), n);
-    cells_[j] = {n > 0 ? at : 0, n};
+  if (n == 0) {
+    std::fill_n(cells_.get(), count_, Cell{});  // every cell empty, in one go
+  } else if (count_ > 0) {
+    // The text once, then the characters written so far copied after themselves until the buffer is full.
+    std::memcpy(fresh.get(), text.data(), n);
+    for (std::uint32_t filled = n; filled < total;) {
+      const std::uint32_t more = std::min(filled, total - filled);
+      std::memcpy(fresh.get() + filled, fresh.get(), more);
+      filled += more;
+    }
+    for (std::size_t j = 0; j < count_; ++j) cells_[j] = {static_cast<std::uint32_t>(j * n), n};
   }
   chars_ = std::move(fresh);
   capacity_ = used_ = live_ = total;

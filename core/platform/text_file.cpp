@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -17,23 +18,28 @@ namespace zav {
 bool LineReader::next(std::string_view& line) {
   const std::size_t size = text_.size();
   if (pos_ >= size) return false;
-  // The next CR that an LF follows: a search for CR (memchr) and a look at the byte after it.
+  // The next LF that a CR of this line precedes: a search for LF (memchr) and a look at the byte before it.
+  // Value lists hold a lone CR after every value but LF only at line ends, so LF is the rarer byte to search.
   const char* const base = text_.data();
-  const char* from = base + pos_;
+  const char* const start = base + pos_;
   const char* const end = base + size;
+  const char* from = start;
   const char* cr = nullptr;
   while (from < end) {
-    cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
-    if (cr == nullptr || (cr + 1 < end && cr[1] == '\n')) break;
-    from = cr + 1;
-    cr = nullptr;
+    const auto* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+    if (lf == nullptr) break;
+    if (lf > start && lf[-1] == '\r') {
+      cr = lf - 1;
+      break;
+    }
+    from = lf + 1;
   }
   if (cr == nullptr) {
-    line = std::string_view(base + pos_, size - pos_);
+    line = std::string_view(start, size - pos_);
     pos_ = size;
   } else {
     const auto at = static_cast<std::size_t>(cr - base);
-    line = std::string_view(base + pos_, at - pos_);
+    line = std::string_view(start, at - pos_);
     pos_ = at + 2;
   }
   ++lineNo_;
@@ -164,10 +170,19 @@ std::optional<FileError> readWholeFile(const std::string& path, std::string& out
   if (::fstat(fd.get(), &st) != 0) return fileErrorFromErrno(errno);
   if (S_ISDIR(st.st_mode)) return fileErrorFromErrno(EISDIR);
   if (static_cast<std::uint64_t>(st.st_size) > kMaxTextFileBytes) return fileErrorFromErrno(EFBIG);
-  out.reserve(static_cast<std::size_t>(st.st_size));
-  std::vector<char> buf(1 << 16);
+  // The text is read straight into its place: room for the size the file has now, and more whenever a file
+  // that grows while it is read fills it.
+  std::size_t got = 0;
+  out.resize(static_cast<std::size_t>(st.st_size) + 1);  // one more, to see the end without a further call
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buf.data(), buf.size());
+    if (got == out.size()) {
+      if (out.size() > kMaxTextFileBytes) {
+        out.clear();
+        return fileErrorFromErrno(EFBIG);
+      }
+      out.resize(std::min<std::size_t>(std::max<std::size_t>(2 * out.size(), 1 << 16), kMaxTextFileBytes + 1));
+    }
+    const ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -175,12 +190,13 @@ std::optional<FileError> readWholeFile(const std::string& path, std::string& out
       return fileErrorFromErrno(err);
     }
     if (n == 0) break;
-    if (out.size() + static_cast<std::size_t>(n) > kMaxTextFileBytes) {
-      out.clear();
-      return fileErrorFromErrno(EFBIG);
-    }
-    out.append(buf.data(), static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
+  if (got > kMaxTextFileBytes) {
+    out.clear();
+    return fileErrorFromErrno(EFBIG);
+  }
+  out.resize(got);
   return std::nullopt;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
 #include "model/conversions.h"
+#include "projectfile/decimal_digits.h"
 
 namespace zav {
 
@@ -13,69 +15,9 @@ namespace {
 
 enum class WriteRule { PlaneZero, AnyValue };
 
-// The two digits of 0..99, for writing numbers two digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes v in plain decimal at p (at most 10 characters); returns the end. Cells (0..32767) and the indices of a
-// table take the short ways.
-inline char* writeSmallNumber(char* p, unsigned v) {
-  if (v >= 100000) return std::to_chars(p, p + 10, v).ptr;
-  auto pair = [](char* at, unsigned d) { std::memcpy(at, kDigitPairs + 2 * d, 2); };
-  if (v < 10) {
-    *p = static_cast<char>('0' + v);
-    return p + 1;
-  }
-  if (v < 100) {
-    pair(p, v);
-    return p + 2;
-  }
-  if (v < 1000) {
-    *p = static_cast<char>('0' + v / 100);
-    pair(p + 1, v % 100);
-    return p + 3;
-  }
-  if (v < 10000) {
-    pair(p, v / 100);
-    pair(p + 2, v % 100);
-    return p + 4;
-  }
-  *p = static_cast<char>('0' + v / 10000);
-  pair(p + 1, v / 100 % 100);
-  pair(p + 3, v % 100);
-  return p + 5;
-}
-
-// The digits of 0..1023, four characters (the unused ones blank) and their count.
-struct ShortNumber {
-  char digits[4];
-  std::uint32_t length;
-};
-constexpr std::array<ShortNumber, 1024> kShortNumbers = [] {
-  std::array<ShortNumber, 1024> table{};
-  for (unsigned v = 0; v < table.size(); ++v) {
-    ShortNumber& n = table[v];
-    n.length = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : 4;
-    unsigned rest = v;
-    for (unsigned i = 0; i < 4; ++i) n.digits[i] = ' ';
-    for (unsigned i = n.length; i-- > 0; rest /= 10) n.digits[i] = static_cast<char>('0' + rest % 10);
-  }
-  return table;
-}();
-
 // Writes a cell (a negative one as 0) and its terminator at p; returns the end.
 inline char* putNumber(char* p, int v, char terminator) {
-  const auto u = static_cast<unsigned>(v);
-  if (u < kShortNumbers.size()) {
-    // The usual cell (codes, per mille positions): its digits from the table in one store.
-    const ShortNumber& n = kShortNumbers[u];
-    std::memcpy(p, n.digits, sizeof n.digits);
-    p += n.length;
-  } else {
-    p = writeSmallNumber(p, v < 0 ? 0u : u);
-  }
+  p = WriteCell(p, v < 0 ? 0u : static_cast<unsigned>(v));
   *p++ = terminator;
   return p;
 }
@@ -123,6 +65,7 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
   LineBuffer line(out);
   const std::int16_t* rows[Planes] = {};
   for (int source = 0; source <= lastSource; ++source) {
+    if (table.blank(source)) continue;  // holds nothing to write
     for (int p = 0; p < Planes; ++p) rows[p] = table.row(source, p).data();
     bool sourceWritten = false;
     for (int group = 0; group <= lastGroup; ++group) {
@@ -169,7 +112,7 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
 
 // The same, reading the form the encoders write (plain digits right before the terminator) in one pass and
 // leaving every other form to the conversion.
-inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
+[[gnu::noinline]] int readNumberByteWise(std::string_view line, std::size_t& p, char terminator, int hi) {
   constexpr std::size_t kFastDigits = 9;  // fits an int whatever the digits
   const char* const begin = line.data() + p;
   const char* const last = line.data() + std::min(line.size(), p + kFastDigits);
@@ -181,6 +124,39 @@ inline int readNumber(std::string_view line, std::size_t& p, char terminator, in
   if (static_cast<int>(v) > hi) return -1;
   p = i + 1;
   return static_cast<int>(v);
+}
+
+// The same again, eight bytes at a time where eight are left: the terminator is found in the word (the next
+// number starts after it, so numbers do not wait for each other's digits), the bytes before it are checked
+// to be digits, and their value comes from three multiplications, with no branch on the digits. (The bytes
+// of a word are taken in memory order, the first in the lowest byte; a borrow or carry between bytes only
+// reaches bytes above one that is no digit.) Every other case (fewer than eight bytes left, no digit, eight
+// digits or more, another form) goes the way above.
+[[gnu::always_inline]] inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
+  if (std::endian::native == std::endian::little && line.size() - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + p, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    // The terminator first (the next number starts after it), then whether every byte before it is a digit.
+    const std::uint64_t t = word ^ (kOnes * static_cast<unsigned char>(terminator));
+    const std::uint64_t atTerminator = ~(((t & kLow7) + kLow7) | t | kLow7);
+    const std::uint64_t d = word - kOnes * '0';  // the digits' values in the bytes before the terminator
+    const std::uint64_t notDigit = (d | (d + kOnes * 0x76)) & (kOnes * 0x80);
+    if (atTerminator != 0) {
+      const int digits = std::countr_zero(atTerminator) / 8;
+      const std::uint64_t before = (std::uint64_t{1} << (8 * digits)) - 1;
+      if (digits > 0 && (notDigit & before) == 0 && hi >= 0) {
+        std::uint64_t v = d << (8 * (8 - digits));
+        v = (v * 10) + (v >> 8);
+        v = (((v & 0x000000ff000000ffULL) * (100 + (1000000ULL << 32))) +
+             (((v >> 16) & 0x000000ff000000ffULL) * (1 + (10000ULL << 32)))) >> 32;
+        if (v > static_cast<std::uint64_t>(hi)) return -1;
+        p += static_cast<std::size_t>(digits) + 1;
+        return static_cast<int>(v);
+      }
+    }
+  }
+  return readNumberByteWise(line, p, terminator, hi);
 }
 
 // Reads a line into a table of `width` targets per group and `Planes` planes. The shapes of the model's

@@ -7,16 +7,44 @@
 
 namespace zav {
 
-void splitListLine(std::string_view line, ListLine& out) {
-  out.values.clear();
-  out.values.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\r')));
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t cr = line.find('\r', start);
-    if (cr == std::string_view::npos) break;
-    out.values.push_back(line.substr(start, cr - start));
-    start = cr + 1;
+std::size_t ListLine::nextCr(std::size_t from) const {
+  const char* const begin = line_.data();
+  const std::size_t size = line_.size();
+  // Eight bytes at a time while eight are left (most values are short), the rest one by one.
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; from <= size && size - from >= 8; from += 8)
+      if (const std::uint64_t crs = crBytes(loadWord(begin + from)); crs != 0)
+        return from + static_cast<std::size_t>(std::countr_zero(crs)) / 8;
   }
+  for (; from < size; ++from)
+    if (begin[from] == '\r') return from;
+  return std::string_view::npos;
+}
+
+bool ListLine::seek(std::size_t i) const {
+  if (i >= count_) return false;
+  if (i < index_) next_ = index_ = 0;
+  for (; index_ < i; ++index_) {
+    const std::size_t cr = nextCr(next_);
+    if (cr == std::string_view::npos) {
+      count_ = index_;
+      return false;
+    }
+    next_ = cr + 1;
+  }
+  return true;
+}
+
+std::size_t ListLine::size() const {
+  if (count_ == std::string_view::npos) {
+    // Every CR ends a value: counted eight bytes at a time (bit 7 of each byte that is one, summed by a
+    // multiplication), the rest one by one.
+    const std::size_t words = std::endian::native == std::endian::little ? line_.size() / 8 : 0;
+    std::size_t n = static_cast<std::size_t>(std::count(line_.begin() + static_cast<std::ptrdiff_t>(8 * words), line_.end(), '\r'));
+    for (std::size_t w = 0; w < words; ++w) n += (crBytes(loadWord(line_.data() + 8 * w)) >> 7) * 0x0101010101010101ULL >> 56;
+    count_ = n;
+  }
+  return count_;
 }
 
 bool SetupReader::firstFailure() {
@@ -89,30 +117,9 @@ bool SetupReader::byte(std::uint8_t& target, std::int64_t lo, std::int64_t hi) {
 
 bool SetupReader::list(ListLine& out) {
   std::string_view s;
-  out.values.clear();
+  out = ListLine();
   if (!line(s)) return false;
-  splitListLine(s, out);
-  return true;
-}
-
-bool SetupReader::toInt16(std::string_view v, std::int16_t& target, std::int64_t lo, std::int64_t hi) {
-  auto n = ParseWholeNumber(v, lo < INT16_MIN ? INT16_MIN : lo, hi > INT16_MAX ? INT16_MAX : hi);
-  if (!n) return fail();
-  target = static_cast<std::int16_t>(*n);
-  return true;
-}
-
-bool SetupReader::toInt32(std::string_view v, std::int32_t& target, std::int64_t lo, std::int64_t hi) {
-  auto n = ParseWholeNumber(v, lo < INT32_MIN ? INT32_MIN : lo, hi > INT32_MAX ? INT32_MAX : hi);
-  if (!n) return fail();
-  target = static_cast<std::int32_t>(*n);
-  return true;
-}
-
-bool SetupReader::toIndex(std::string_view v, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
-  auto n = ParseWholeNumber(v, lo, hi);
-  if (!n) return fail();
-  out = *n;
+  out = ListLine(s);
   return true;
 }
 

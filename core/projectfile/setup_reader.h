@@ -7,12 +7,14 @@
 // the reading goes on, and the failures are counted together with the heading of the first failing section.
 //
 // Every method that stores into the model leaves the target unchanged when it fails and returns false.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "model/conversions.h"
 #include "model/text_table.h"
 #include "platform/text_file.h"
 
@@ -28,10 +30,58 @@ struct ProjectReadError : std::runtime_error {
 enum class ReadMode { Stopping, Skipping };
 
 // The values of a value list line: the line cut at each CR from its start (the part after the last CR is
-// not a value).
-struct ListLine {
-  std::vector<std::string_view> values;
-  std::size_t size() const { return values.size(); }
+// not a value). The line is cut as its values are asked for: the readers take them in order, so each value
+// costs the search for its CR and the list holds nothing per value. A value asked for out of order is found
+// from the start of the line.
+class ListLine {
+ public:
+  ListLine() = default;
+  explicit ListLine(std::string_view line) : line_(line) {}
+  // Value i; false when the line has no value i.
+  bool value(std::size_t i, std::string_view& out) const {
+    if (i != index_ && !seek(i)) return false;
+    std::size_t cr = std::string_view::npos;
+    if (index_ < count_) {
+      // The usual value is short: its CR is looked for in the eight bytes where it starts, here.
+      const std::uint64_t crs = line_.size() - next_ >= 8 ? crBytes(loadWord(line_.data() + next_)) : 0;
+      cr = crs != 0 ? next_ + static_cast<std::size_t>(std::countr_zero(crs)) / 8 : nextCr(next_);
+    }
+    if (cr == std::string_view::npos) {
+      count_ = index_;  // the end: the values are known to be index_
+      return false;
+    }
+    out = line_.substr(next_, cr - next_);
+    next_ = cr + 1;
+    ++index_;
+    return true;
+  }
+  // The number of values.
+  std::size_t size() const;
+
+ private:
+  // Bit 7 of every byte of the result is set where the word holds a CR, and no other bit.
+  static std::uint64_t crBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    const std::uint64_t x = word ^ 0x0d0d0d0d0d0d0d0dULL;  // a CR becomes 0
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+  }
+  // Eight bytes from p, the first in the lowest byte (0 where the machine keeps its words the other way round,
+  // so that the search goes byte by byte there).
+  static std::uint64_t loadWord(const char* p) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
+  // The position of the next CR from `from`; npos when there is none.
+  std::size_t nextCr(std::size_t from) const;
+  // Moves to value i (the next value to be read becomes i); false when the line has no value i.
+  bool seek(std::size_t i) const;
+
+  std::string_view line_;
+  mutable std::size_t next_ = 0;   // where value index_ starts
+  mutable std::size_t index_ = 0;  // the value that the next call reads without a search
+  mutable std::size_t count_ = std::string_view::npos;  // the number of values, once known
 };
 
 class SetupReader {
@@ -75,11 +125,7 @@ class SetupReader {
   // A value list line; false (after fail()) when the file has ended.
   bool list(ListLine& out);
   // Value i of a list line; a missing value is a failing statement.
-  bool value(const ListLine& l, std::size_t i, std::string_view& out) {
-    if (i >= l.values.size()) return fail();
-    out = l.values[i];
-    return true;
-  }
+  bool value(const ListLine& l, std::size_t i, std::string_view& out) { return l.value(i, out) || fail(); }
   // (Inline, so that a value past the end of a short line fails at once: the readers walk long records after it.)
   bool listText(const ListLine& l, std::size_t i, std::string& target) {
     std::string_view s;
@@ -104,11 +150,26 @@ class SetupReader {
     return value(l, i, s) && toInt32(s, target, lo, hi);
   }
 
-  // Conversion of a value already read, range-checked.
-  bool toInt16(std::string_view v, std::int16_t& target, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX);
-  bool toInt32(std::string_view v, std::int32_t& target, std::int64_t lo = INT32_MIN, std::int64_t hi = INT32_MAX);
+  // Conversion of a value already read, range-checked. (Inline: every number of a file comes through here.)
+  bool toInt16(std::string_view v, std::int16_t& target, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
+    const auto n = ParseWholeNumber(v, lo < INT16_MIN ? INT16_MIN : lo, hi > INT16_MAX ? INT16_MAX : hi);
+    if (!n) return fail();
+    target = static_cast<std::int16_t>(*n);
+    return true;
+  }
+  bool toInt32(std::string_view v, std::int32_t& target, std::int64_t lo = INT32_MIN, std::int64_t hi = INT32_MAX) {
+    const auto n = ParseWholeNumber(v, lo < INT32_MIN ? INT32_MIN : lo, hi > INT32_MAX ? INT32_MAX : hi);
+    if (!n) return fail();
+    target = static_cast<std::int32_t>(*n);
+    return true;
+  }
   // A whole number in [lo, hi] used as an index or count; nothing on failure (after fail()).
-  bool toIndex(std::string_view v, std::int64_t lo, std::int64_t hi, std::int64_t& out);
+  bool toIndex(std::string_view v, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+    const auto n = ParseWholeNumber(v, lo, hi);
+    if (!n) return fail();
+    out = *n;
+    return true;
+  }
 
   void progressStep();
   int progressCount() const { return steps_; }
@@ -140,7 +201,7 @@ class SetupReader {
   bool ended_ = false;
 };
 
-// Cuts a value list line at each CR.
-void splitListLine(std::string_view line, ListLine& out);
+// Makes `out` the values of a value list line.
+inline void splitListLine(std::string_view line, ListLine& out) { out = ListLine(line); }
 
 }  // namespace zav

@@ -1,57 +1,71 @@
 #include "projectfile/setup_writer.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "platform/ui_services.h"
 
 namespace zav {
 
-namespace {
-void appendNumber(std::string& out, std::int64_t v) {
-  char buf[24];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, p);
+void SetupWriter::flush() {
+  out_.append(buf_, at_);
+  at_ = buf_;
 }
-}  // namespace
+
+void SetupWriter::appendRaw(std::string_view t) {
+  if (t.size() <= sizeof buf_) {
+    at_ = std::copy(t.begin(), t.end(), room(t.size()));
+  } else {
+    flush();
+    out_.append(t);
+  }
+}
 
 void SetupWriter::appendText(std::string_view t) {
-  const std::size_t start = out_.size();
-  out_.append(t);
-  for (char *c = out_.data() + start, *end = out_.data() + out_.size(); c != end; ++c)
-    if (*c == '\r' || *c == '\n') *c = ' ';
+  const auto clean = [](char c) { return c == '\r' || c == '\n' ? ' ' : c; };
+  if (t.size() <= kShortText) {  // copied and cleaned in one pass
+    at_ = std::transform(t.begin(), t.end(), room(t.size()), clean);
+    return;
+  }
+  char* from;
+  char* to;
+  if (t.size() <= sizeof buf_) {
+    from = room(t.size());
+    to = at_ = std::copy(t.begin(), t.end(), from);
+  } else {
+    flush();
+    out_.append(t);
+    from = out_.data() + out_.size() - t.size();
+    to = out_.data() + out_.size();
+  }
+  std::transform(from, to, from, clean);
 }
 
 void SetupWriter::line(std::string_view text) {
-  out_.append(text);
-  out_.append("\r\n");
+  appendRaw(text);
+  endLine();
 }
 
 void SetupWriter::textLine(std::string_view modelText) {
-  appendText(modelText);
-  out_.append("\r\n");
+  if (!modelText.empty()) appendText(modelText);
+  endLine();
 }
 
 void SetupWriter::numberLine(std::int64_t v) {
-  appendNumber(out_, v);
-  out_.append("\r\n");
-}
-
-void SetupWriter::listText(std::string_view modelText) {
-  appendText(modelText);
-  out_.push_back('\r');
-}
-
-void SetupWriter::listNumber(std::int64_t v) {
-  appendNumber(out_, v);
-  out_.push_back('\r');
+  listNumber(v);
+  put('\n');
+  flush();
 }
 
 void SetupWriter::listRaw(std::string_view value) {
-  out_.append(value);
-  out_.push_back('\r');
+  appendRaw(value);
+  put('\r');
 }
 
-void SetupWriter::endLine() { out_.append("\r\n"); }
+void SetupWriter::endLine() {
+  put('\r');
+  put('\n');
+  flush();
+}
 
 void SetupWriter::endList() { endLine(); }
 

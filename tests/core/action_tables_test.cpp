@@ -185,3 +185,32 @@ TEST(ActionTables, CellsWrittenThroughARowAreCopiedMovedAndCleared) {
   t.clearEvents(1, 1);
   EXPECT_TRUE(allZero(t));
 }
+
+TEST(ActionTables, EventsNeverWrittenAreBlankAndReadAsZerosWithoutTheirCells) {
+  LinkTable t(4, 8, 2);
+  t.set(2, 1, 1, 5);
+  const LinkTable& c = t;
+  for (int e : {-1, 0, 1, 3, 4}) EXPECT_TRUE(c.blank(e)) << e;
+  EXPECT_FALSE(c.blank(2));
+  EXPECT_EQ(c.row(1, 0).size(), 8u);
+  EXPECT_TRUE(std::ranges::all_of(c.row(1, 0), [](std::int16_t v) { return v == 0; }));
+  EXPECT_EQ(c.row(2, 1)[1], 5);
+  EXPECT_EQ(c.get(2, 1, 1), 5);
+
+  // A copy takes the record along; an event taken from a table where it is blank is blank and 0 again.
+  LinkTable copy(t);
+  EXPECT_FALSE(copy.blank(2));
+  EXPECT_TRUE(copy.blank(1));
+  copy = LinkTable(4, 8, 2);
+  EXPECT_TRUE(copy.blank(2));
+  EXPECT_TRUE(allZero(copy));
+
+  // Cleared events stay open to writing (a span handed out before is still seen); copying a blank event
+  // clears the target.
+  t.clearEvents(0, 3);
+  EXPECT_FALSE(t.blank(2));
+  EXPECT_TRUE(allZero(t));
+  t.set(2, 0, 0, 4);
+  t.copyEvent(1, 2);
+  EXPECT_TRUE(allZero(t));
+}

@@ -140,6 +140,13 @@ TEST(LinkMatrixCodec, Decodes) {
       {"numbers in every form of the whole-number conversion", Shape::Plain, " 3 >01#2.5- 2 # 7-\r4>1.6#40 -\r",
        true, {"0,0,0=77", "3,1,0=2", "3,2,0=7", "4,2,0=40"}},
       {"second source group broken", Shape::Plain, "1>1#1-\r2>2#", false, {"0,0,0=77", "1,1,0=1"}},
+      // The same forms with at least eight characters after each number, where they are read a word at a time.
+      {"forms far from the end of the line", Shape::Plain,
+       "3>1#0000012-2# 5-3#2.5-4#32767-5#000000007-6#7-\r........", true,
+       {"0,0,0=77", "3,1,0=12", "3,2,0=5", "3,3,0=2", "3,4,0=32767", "3,5,0=7", "3,6,0=7"}},
+      {"value past 16 bits far from the end", Shape::Plain, "3>1#32768-\r........", false, {"0,0,0=77"}},
+      {"wrong terminator far from the end", Shape::Plain, "3>1#5#2-\r........", false, {"0,0,0=77"}},
+      {"byte above the digits far from the end", Shape::Plain, "3>1#5\xff-\r........", false, {"0,0,0=77"}},
   };
   for (const Case& c : cases) {
     LinkTable t = tableFor(c.shape);

@@ -14,6 +14,8 @@
 #include "projectfile/project_writer.h"
 #include "projectfile/save_project.h"
 #include "projectfile/sections.h"
+#include "projectfile/setup_reader.h"
+#include "projectfile/setup_writer.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 #include "support/new_project_model.h"
@@ -267,4 +269,49 @@ TEST(FileNames, UmlautsAndSpecialCharactersInTheNameAreRefused) {
     ui.verifyAllShown();
     EXPECT_EQ(ui.shown.size(), c.shown.empty() ? 0u : 1u) << c.path;
   }
+}
+
+// The values of a list line are cut as they are asked for: in order, out of order, past the end.
+TEST(SetupReader, ValueListLineInAndOutOfOrder) {
+  const std::string text = "a\r\rlonger than a word\r7\rrest without CR";
+  const ListLine l(text);
+  std::string_view v;
+  ASSERT_TRUE(l.value(0, v));
+  EXPECT_EQ(v, "a");
+  ASSERT_TRUE(l.value(2, v));
+  EXPECT_EQ(v, "longer than a word");
+  ASSERT_TRUE(l.value(1, v));
+  EXPECT_EQ(v, "");
+  ASSERT_TRUE(l.value(3, v));
+  EXPECT_EQ(v, "7");
+  EXPECT_FALSE(l.value(4, v));
+  EXPECT_FALSE(l.value(9, v));
+  EXPECT_EQ(l.size(), 4u);
+  ASSERT_TRUE(l.value(0, v));
+  EXPECT_EQ(v, "a");
+  EXPECT_EQ(ListLine(std::string(20, '\r')).size(), 20u);
+  EXPECT_EQ(ListLine("").size(), 0u);
+}
+
+// The writer gathers the values of a line and hands the line to the text when it ends; texts of any length
+// lose their CR and LF.
+TEST(SetupWriter, LinesReachTheTextWhenTheyEnd) {
+  std::string out;
+  const std::string longText = std::string(5000, 'x') + "\r\n" + std::string(5000, 'y');
+  {
+    SetupWriter w(out);
+    w.listNumber(-12);
+    w.listNumber(32767);
+    w.listText("a\rb\nc");
+    w.listText(longText);
+    w.listRaw("r");
+    w.endList();
+    EXPECT_EQ(out, "-12\r32767\ra b c\r" + std::string(5000, 'x') + "  " + std::string(5000, 'y') + "\rr\r\r\n");
+    out.clear();
+    w.numberLine(1234567890123);
+    w.line("heading");
+    w.textLine("t\n");
+    w.listNumber(5);
+  }
+  EXPECT_EQ(out, "1234567890123\r\nheading\r\nt \r\n5\r");  // the rest at the writer's end
 }

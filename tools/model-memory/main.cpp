@@ -1,16 +1,21 @@
 // Memory of the program with a maximal project loaded.
 //   model-memory write <file>   saves the maximal project (every table filled, every link cell set, texts at
 //                               their longest) as <file>
+//   model-memory write-large <file>
+//                               saves the large installation (the biggest project an installer makes) as <file>
 //   model-memory open <file>    opens it as the program does and reports, on standard output:
 //     peak_rss_kb     the process's peak resident memory (VmHWM) with the project loaded
 //     model_bytes     the model's memory: the Model object and the heap blocks it holds after the opening
 //     payload_bytes   the sum of its table sizes: every value filled, texts by their characters, numbers by
 //                     their width
 //     ratio           model_bytes / payload_bytes
-//   model-memory generate <file> [percent]
+//   model-memory generate <file> [percent] [warm]
 //                               opens the file, keeps the links of the first <percent> of every source's events
 //                               (all of them without), runs the complete generation of the configuration
-//                               document as the transfer does and reports:
+//                               document as the transfer does and reports what follows. With "warm" a first
+//                               generation runs before, and its memory is given back to the system before the
+//                               measured one: the program's code (a few hundred KB, which the measured
+//                               generation then finds in memory) is not counted as memory of the document.
 //     document_bytes  the size of the document
 //     lists_bytes     the size of the module lists it was joined from
 //     largest_list    the size of the largest of them
@@ -36,6 +41,7 @@
 #include "model/new_project.h"
 #include "projectfile/load_project.h"
 #include "projectfile/save_project.h"
+#include "support/large_installation.h"
 #include "support/quiet_services.h"
 #include "support/random_model.h"
 
@@ -73,20 +79,24 @@ std::unique_ptr<zav::Model> openProject(const std::string& file, zav::test::Quie
   return nullptr;
 }
 
-int generate(const std::string& file, double percent, zav::test::QuietServices& s) {
+int generate(const std::string& file, double percent, bool warm, zav::test::QuietServices& s) {
   const auto m = openProject(file, s);
   if (!m) return 1;
   for (zav::EventSource source : zav::kEventSources) {
     const int events = zav::EventCount(source);
     zav::ClearActionEvents(*m, source, static_cast<int>(events * percent / 100.0), events - 1);
   }
+  zav::NullDescriptorTrace trace;
+  zav::RecordingProgress progress;
+  bool focused = false;
+  if (warm) {
+    zav::DescriptorBuffers first;
+    zav::GenerateControlDescriptor(*m, first, trace, progress, focused);
+  }
   malloc_trim(0);
   resetPeak();
   const long beforeKb = statusKb("VmRSS:");
   zav::DescriptorBuffers buffers;
-  zav::NullDescriptorTrace trace;
-  zav::RecordingProgress progress;
-  bool focused = false;
   const auto start = std::chrono::steady_clock::now();
   zav::GenerateControlDescriptor(*m, buffers, trace, progress, focused);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -107,16 +117,21 @@ int generate(const std::string& file, double percent, zav::test::QuietServices& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool generating = argc >= 3 && argc <= 4 && std::strcmp(argv[1], "generate") == 0;
-  if (!generating && (argc != 3 || (std::strcmp(argv[1], "write") != 0 && std::strcmp(argv[1], "open") != 0))) {
-    std::fprintf(stderr, "usage: model-memory write|open <file> | generate <file> [percent]\n");
+  const bool warm = argc >= 4 && std::strcmp(argv[argc - 1], "warm") == 0;
+  const bool generating = argc >= 3 && argc <= (warm ? 5 : 4) && std::strcmp(argv[1], "generate") == 0;
+  const bool writing = argc == 3 && (std::strcmp(argv[1], "write") == 0 || std::strcmp(argv[1], "write-large") == 0);
+  if (!generating && !writing && (argc != 3 || std::strcmp(argv[1], "open") != 0)) {
+    std::fprintf(stderr, "usage: model-memory write|write-large|open <file> | generate <file> [percent] [warm]\n");
     return 2;
   }
   const std::string file = argv[2];
   zav::test::QuietServices s;
-  if (generating) return generate(file, argc == 4 ? std::atof(argv[3]) : 100.0, s);
-  if (std::strcmp(argv[1], "write") == 0) {
-    auto m = zav::test::MakeMaximalModel(kSeed);
+  if (generating) {
+    const bool percentGiven = argc - (warm ? 1 : 0) == 4;
+    return generate(file, percentGiven ? std::atof(argv[3]) : 100.0, warm, s);
+  }
+  if (writing) {
+    auto m = std::strcmp(argv[1], "write") == 0 ? zav::test::MakeMaximalModel(kSeed) : zav::test::MakeLargeInstallation();
     m->project.path = file;
     m->project.extension = "";
     return zav::SaveProject(*m, s.services) ? 0 : 1;
