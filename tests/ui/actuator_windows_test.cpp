@@ -176,7 +176,7 @@ TEST(ActmaskInit, DimmerSliderQuickButtonsAndLimits) {
 }
 
 // Where a control stands in its window.
-static QRect inWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+static QRect rectInWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 TEST(ActmaskInit, BarsStandOverTheirTabsRowsLineUpAndTheHintLiesOverTheEditor) {
   ActuatorRun r;
@@ -197,9 +197,9 @@ TEST(ActmaskInit, BarsStandOverTheirTabsRowsLineUpAndTheHintLiesOverTheEditor) {
   // On the dimmer tab each channel's label and name stand level with its slider and its settings.
   w.selectTabKind(ActuatorTabKind::RegDimmer);
   for (int c = 0; c < 4; ++c) {
-    const int middle = inWindow(child(&w, ui::IndexedName("ausgangsbez_dimmer", c).toLatin1().constData())).center().y();
+    const int middle = rectInWindow(child(&w, ui::IndexedName("ausgangsbez_dimmer", c).toLatin1().constData())).center().y();
     for (const char* name : {"Label2", "Slider1", "Intens", "Command1", "TextBox_minWert", "Combo3", "Command10"})
-      EXPECT_NEAR(inWindow(child(&w, ui::IndexedName(name, c).toLatin1().constData())).center().y(), middle, 1)
+      EXPECT_NEAR(rectInWindow(child(&w, ui::IndexedName(name, c).toLatin1().constData())).center().y(), middle, 1)
           << name << " " << c;
   }
 
