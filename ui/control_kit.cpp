@@ -1,13 +1,18 @@
 #include "control_kit.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "widget_events.h"
 
@@ -22,6 +27,113 @@ void MakeTypedList(QComboBox* box) {
   QLineEdit* text = box->lineEdit();
   QObject::disconnect(text, SIGNAL(editingFinished()), box, SLOT(_q_editingFinished()));
   QObject::disconnect(text, SIGNAL(returnPressed()), box, SLOT(_q_returnPressed()));
+}
+
+namespace {
+
+// Swallows the press of the mouse that is being delivered, whose focus change a typed list has refused: the
+// control the user clicked neither takes the press nor acts on it. Qt gives the focus to the clicked control
+// before the press reaches it (and this filter); the filter lives until the events queued by then have run.
+class RefusedPress : public QObject {
+ public:
+  static void ignoreThePress() {
+    auto* filter = new RefusedPress(qApp);
+    qApp->installEventFilter(filter);
+    QTimer::singleShot(0, filter, [filter] { filter->deleteLater(); });
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (done_ || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)) return false;
+    done_ = true;
+    return true;
+  }
+
+ private:
+  using QObject::QObject;
+  bool done_ = false;
+};
+
+const char* const kCheckProperty = "zavTypedEntryCheck";
+
+// The check of a typed list and whether the list holds a text typed since it last showed an entry the window
+// chose or the check accepted (any text the window puts in the box ends that).
+class TypedEntryCheck : public QObject {
+ public:
+  TypedEntryCheck(QComboBox* box, std::function<bool()> check) : QObject(box), box_(box), check_(std::move(check)) {
+    QLineEdit* text = box->lineEdit();
+    // A change by the user signals textEdited and textChanged with the same text, a change by the window
+    // textChanged only.
+    connect(text, &QLineEdit::textEdited, this, [this](const QString& typed) {
+      typed_ = true;
+      typedText_ = typed;
+    });
+    connect(text, &QLineEdit::textChanged, this, [this](const QString& now) {
+      if (!running_ && now != typedText_) typed_ = false;
+    });
+    box->installEventFilter(this);  // an editable list holds the focus itself, its line edit is its proxy
+  }
+
+  // False when the check refuses the typed text; true when it accepts it or nothing waits for it.
+  bool run() {
+    // A list on its way out of sight in a shown window (its panel hides) is not checked: nobody could correct
+    // it there.
+    if (!typed_ || running_ || !box_->isEnabled() || (box_->window()->isVisible() && !box_->isVisible())) return true;
+    running_ = true;
+    const bool accepted = check_();
+    running_ = false;
+    if (accepted) typed_ = false;
+    return accepted;
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason)
+      return false;
+    if (run()) return false;
+    // Refused: the list keeps the focus, so it has not lost it; the click that was to take it does nothing.
+    if (reason == Qt::MouseFocusReason) RefusedPress::ignoreThePress();
+    return true;
+  }
+
+ private:
+  QComboBox* box_;
+  std::function<bool()> check_;
+  bool typed_ = false;
+  QString typedText_;
+  bool running_ = false;
+};
+
+TypedEntryCheck* typedEntryCheck(const QComboBox* box) {
+  return static_cast<TypedEntryCheck*>(box->property(kCheckProperty).value<QObject*>());
+}
+
+}  // namespace
+
+void CheckWhenLeft(QComboBox* box, std::function<bool()> check) {
+  QObject* c = new TypedEntryCheck(box, std::move(check));
+  box->setProperty(kCheckProperty, QVariant::fromValue(c));
+}
+
+bool HasTypedEntryCheck(const QComboBox* box) { return typedEntryCheck(box) != nullptr; }
+
+bool CheckTypedEntries(const QWidget* window) {
+  std::vector<TypedEntryCheck*> checks;
+  for (const QComboBox* box : window->findChildren<QComboBox*>())
+    if (TypedEntryCheck* c = typedEntryCheck(box)) {
+      if (box->hasFocus()) checks.insert(checks.begin(), c);
+      else checks.push_back(c);
+    }
+  return std::all_of(checks.begin(), checks.end(), [](TypedEntryCheck* c) { return c->run(); });
+}
+
+void HoldForCorrection(QComboBox* box, const std::function<void()>& tell) {
+  const auto hold = [box] {
+    box->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* text = box->lineEdit()) text->selectAll();
+  };
+  hold();
+  tell();
+  hold();
 }
 
 void MakeCheckList(QListWidget* list) {

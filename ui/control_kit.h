@@ -1,6 +1,8 @@
 #pragma once
 // The conventions of single controls where Qt behaves otherwise than the controls the windows were designed
 // with, one routine a kind of control, so that every window gets them the same way.
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -14,6 +16,23 @@ namespace zav::ui {
 // window's own check; the list neither completes a typed text nor selects an entry for it. Call it before
 // connecting to the list's text box (it makes the box anew).
 void MakeTypedList(QComboBox* box);
+
+// The window's check of what the user typed into the editable list `box` (made by MakeTypedList), run as the
+// user leaves the list, however the focus goes (Tab, a click, a button's own key, a window closing: `Window`
+// runs the pending checks before it closes). It runs while the list holds a text typed since the list last
+// showed an entry the window chose or the check accepted, and again at every later leave until it accepts:
+// `check` returns false on a refusal, having kept the user in the list by `HoldForCorrection`. The focus then
+// stays in the list, and the click or key that was to take it elsewhere does nothing. Opening the list's own
+// drop-down, a menu or another window is no leaving.
+void CheckWhenLeft(QComboBox* box, std::function<bool()> check);
+// True when `box` carries such a check.
+bool HasTypedEntryCheck(const QComboBox* box);
+// Runs the pending checks of the shown lists of `window`, the list with the focus first; false at the first
+// refusal.
+bool CheckTypedEntries(const QWidget* window);
+// Keeps the user in `box`, whose typed text the window refuses, while `tell` tells why: the focus in the list
+// (before and after the message, which takes it for a while) and the whole text selected, to be typed over.
+void HoldForCorrection(QComboBox* box, const std::function<void()>& tell);
 
 // A list with check boxes: a click on the check box of an entry acts as a click on that entry, which becomes
 // the list's current entry before its tick changes.

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 
+#include "control_kit.h"
+
 namespace zav::ui {
 
 namespace {
@@ -24,22 +26,25 @@ bool canClick(const QAbstractButton* b) {
   return b != nullptr && b->isEnabled() && b->parentWidget() != nullptr && b->parentWidget()->isVisible();
 }
 
-// The keys of a push button: Enter on the button that has the focus clicks it, as Space does; the button's own
-// key (Alt and its underlined letter) moves the focus to it before it clicks, as a click of the mouse does, so
-// that the box left behind ends its edit first (its steps on losing the focus run).
+// The keys of a button: its own key (Alt and its underlined letter) moves the focus to it before it clicks, as
+// a click of the mouse does, so that the box left behind ends its edit first (its steps on losing the focus
+// run); where that box keeps the focus (a typed entry it refuses) the key does nothing. Enter on a push button
+// that has the focus clicks it, as Space does.
 class ButtonKeys : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* e) override {
     // The button is looked at only for these two events: others also come while it is being destroyed.
     if (e->type() == QEvent::Shortcut) {
-      auto* b = static_cast<QPushButton*>(watched);
-      if (!static_cast<QShortcutEvent*>(e)->isAmbiguous() && b->isVisible() && b->isEnabled() &&
-          b->focusPolicy() != Qt::NoFocus)
-        b->setFocus(Qt::ShortcutFocusReason);
-      return false;
+      auto* b = static_cast<QAbstractButton*>(watched);
+      if (static_cast<QShortcutEvent*>(e)->isAmbiguous() || !b->isVisible() || !b->isEnabled() ||
+          b->focusPolicy() == Qt::NoFocus)
+        return false;
+      b->setFocus(Qt::ShortcutFocusReason);
+      return !b->hasFocus();
     }
-    if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e))) return false;
+    if (e->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(e)) || !qobject_cast<QPushButton*>(watched))
+      return false;
     auto* b = static_cast<QPushButton*>(watched);
     if (b->isVisible() && b->isEnabled()) b->click();
     return true;
@@ -92,12 +97,12 @@ void Window::setCancelButton(QAbstractButton* button) { cancelButton_ = button; 
 void Window::setCloseButton(QAbstractButton* button) { closeButton_ = button; }
 
 void Window::done(int result) {
-  if (exchangeRunning()) return;
+  if (exchangeRunning() || !CheckTypedEntries(this)) return;
   QDialog::done(result);
 }
 
 void Window::closeEvent(QCloseEvent* e) {
-  if (exchangeRunning()) {
+  if (exchangeRunning() || !CheckTypedEntries(this)) {
     e->ignore();
     return;
   }
@@ -136,10 +141,12 @@ void Window::setVisible(bool visible) {
 
 void Window::clearAutomaticDefaults() {
   if (!buttonKeys_) buttonKeys_ = new ButtonKeys(this);
-  for (QPushButton* b : findChildren<QPushButton*>()) {
+  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
     if (b->window() != this) continue;  // a window of its own inside this one keeps its buttons
-    b->setAutoDefault(false);
-    if (b != defaultButton_) b->setDefault(false);
+    if (auto* push = qobject_cast<QPushButton*>(b)) {
+      push->setAutoDefault(false);
+      if (push != defaultButton_) push->setDefault(false);
+    }
     b->installEventFilter(buttonKeys_);
   }
 }

@@ -4,7 +4,10 @@
 // - no button is a default button by itself: Enter in a text box, a list or a check box clicks nothing;
 //   Enter on a button that has the focus clicks that button;
 // - a button's own key (Alt and its underlined letter) moves the focus to it before it clicks, as the mouse
-//   does, so that the box the user leaves ends its edit first;
+//   does, so that the box the user leaves ends its edit first; where that box keeps the focus, as a list
+//   does whose typed entry it refuses (`CheckWhenLeft`), the key does nothing;
+// - closing the window, by its close box or by `done` (accept, reject), first runs the checks of the typed
+//   entries the user has not left yet; where one refuses, the window stays open;
 // - Esc does nothing, it does not close the window past its own closing steps;
 // - a window that has a default button (Enter clicks it from anywhere in the window) or a cancel button
 //   (Esc clicks it) names it;

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "actuators/actmask_init.h"
@@ -23,6 +24,7 @@
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
+#include "ui/wait_for.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -30,7 +32,7 @@ using namespace zav::test;
 namespace {
 
 struct ActuatorRun {
-  ActuatorRun() : run(store) {}
+  explicit ActuatorRun(Boxes boxes = Boxes::LeaveTheFocus) : run(store, boxes) {}
   Model& model() { return run.ctx.model(); }
   MemorySettingsStore store;
   ProgramRun run;
@@ -480,6 +482,46 @@ TEST(ActmaskInit, ATypedSourceTextSelectsNoOutput) {
   typeAndLeave(cleaning, QStringLiteral("o07-2: wind"));
   EXPECT_EQ(cleaning->currentIndex(), -1);
   EXPECT_EQ(cleaning->currentText(), QStringLiteral("o07-2: wind"));
+}
+
+// The cleaning lock's source list takes no typed entry: "Schliessen" refuses a ticked row whose list holds a
+// typed text and keeps the user in that list, its text selected for correction (the box of the refusal takes
+// the focus and gives it back); a typed letter lands where the user put the cursor; the entry chosen from the
+// list clears the mark and is stored.
+TEST(ActmaskInit, ARefusedTypedSourceStaysSelectedForCorrection) {
+  ActuatorRun r(Boxes::TakeTheFocus);
+  Model& m = r.model();
+  m.actuators.switchModuleTechnology[2] = m.actuators.technologyList[5];
+  m.actuators.switchOutputText[58] = "Wind";  // o07-2
+  ui::Actmask_init w(r.run.ctx);
+  w.show();
+  w.activateWindow();
+  w.clickListEntry(QStringLiteral("02"));
+  w.openMotorEditor(false, 0);
+  child<QCheckBox>(&w, "Check3_2")->setChecked(true);
+  child<QComboBox>(&w, "Combo_ReinigungOption")->setCurrentIndex(1);
+  auto* cleaning = child<QComboBox>(&w, "Combo_Reinigung");
+  const int wind = cleaning->findData(58);
+  cleaning->setCurrentIndex(wind);
+  cleaning->setFocus();
+  QApplication::processEvents();
+  cleaning->lineEdit()->setCursorPosition(3);
+  typeText(cleaning, QStringLiteral("xy"));
+  EXPECT_EQ(cleaning->currentText(), QStringLiteral("o07xy-2: Wind"));
+
+  r.run.fake.expectBox("Bitte Eingabe korrigieren.");
+  QTest::mouseClick(child<QPushButton>(&w, "Command18"), Qt::LeftButton);
+  EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == cleaning; }));
+  EXPECT_EQ(cleaning->lineEdit()->selectedText(), QStringLiteral("o07xy-2: Wind"));
+  EXPECT_EQ(colourOf(cleaning), 0xFFFF);
+  EXPECT_EQ(m.actuators.regMotorParameters.cleaningLockSource[16], "00");
+  EXPECT_EQ(dynamic_cast<FocusTakingQtUi&>(r.run.ctx.services().ui).tookFocus, 1);
+
+  cleaning->setCurrentIndex(wind);
+  emit cleaning->activated(wind);
+  EXPECT_NE(colourOf(cleaning), 0xFFFF);
+  QTest::mouseClick(child<QPushButton>(&w, "Command18"), Qt::LeftButton);
+  EXPECT_EQ(m.actuators.regMotorParameters.cleaningLockSource[16], "158");
 }
 
 TEST(ActmaskInit, EveryWayOfClosingGivesThePictureViewerItsPage) {

@@ -134,14 +134,16 @@ TEST(Backref, LeavingATypedListChecksIt) {
   showActive(w);
   QLineEdit* typed = w.coarseList()->lineEdit();
   w.coarseList()->setFocus(Qt::OtherFocusReason);
-  typed->setText(QStringLiteral("Audiogeräte"));
+  typed->clear();
+  typeText(typed, QStringLiteral("Audiogeräte"));
   w.resultBox()->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(w.coarseList()->currentData().toInt(), 5);
   EXPECT_EQ(w.fineList()->count(), 32);
 
   s.run.fake.expectBox("Bitte Eingabe korrigieren.");
   w.coarseList()->setFocus(Qt::OtherFocusReason);
-  typed->setText(QStringLiteral("Audio"));
+  typed->clear();
+  typeText(typed, QStringLiteral("Audio"));
   w.resultBox()->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(QApplication::focusWidget(), w.coarseList());  // the focus stays in the list
   EXPECT_EQ(w.coarseList()->palette().color(QPalette::Base), QColor(Qt::yellow));

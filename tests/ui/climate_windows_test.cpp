@@ -209,14 +209,10 @@ TEST(WetterlogikWindow, LeavingAFunctionStoresItsOptionsButNotItsConditions) {
   EXPECT_TRUE(child<QComboBox>(&w, "Combo3")->isEnabled());
   // A typed gate output must equal an entry exactly.
   auto* combo2 = child<QComboBox>(&w, "Combo2");
-  combo2->lineEdit()->setText(QStringLiteral("o41-0: flag wetterfunktion 0"));
-  combo2->lineEdit()->setModified(true);
   r.run.fake.expectBox("Bitte Eingabe korrigieren.");
-  emit combo2->lineEdit()->editingFinished();
+  typeAndLeave(combo2, QStringLiteral("o41-0: flag wetterfunktion 0"));
   EXPECT_EQ(combo2->currentIndex(), -1);
-  combo2->lineEdit()->setText(QStringLiteral("o41-0: Flag Wetterfunktion 0"));
-  combo2->lineEdit()->setModified(true);
-  emit combo2->lineEdit()->editingFinished();
+  typeAndLeave(combo2, QStringLiteral("o41-0: Flag Wetterfunktion 0"));
   EXPECT_EQ(combo2->currentIndex(), 0);
   f.weatherSunEastUpper[5] = "41";  // changed behind the window: leaving does not write the conditions
   functionList(&w)->setCurrentRow(6);
@@ -577,10 +573,8 @@ TEST(ThermologikWindow, SaveRunsBeforeAnotherThermostatIsShown) {
 
   // A typed input that equals no entry is refused and never stored.
   auto* combo4 = child<QComboBox>(&w, "Combo4");
-  combo4->lineEdit()->setText(QStringLiteral("o05-3: pumpe"));
-  combo4->lineEdit()->setModified(true);
   r.run.fake.expectBox("Bitte Eingabe korrigieren.");
-  emit combo4->lineEdit()->editingFinished();
+  typeAndLeave(combo4, QStringLiteral("o05-3: pumpe"));
   EXPECT_TRUE(combo4->styleSheet().contains(QStringLiteral("255, 255, 0")));
 
   // A click on TH0 stores TH1 first.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -29,6 +30,40 @@ class ScriptedQtUi : public ui::QtUiServices {
   FakeUi& fake_;
 };
 
+// Qt services whose message boxes treat the focus as a real modal box does: each box is a modal window of its
+// own that takes the focus from the window the user is in while it shows, and is answered from the script of
+// `fake`; the program's services then give the focus back as they do after a real box. `tookFocus` counts the
+// boxes that had the focus.
+class FocusTakingQtUi : public ui::QtUiServices {
+ public:
+  explicit FocusTakingQtUi(FakeUi& fake) : fake_(fake) {}
+  void beep() override { fake_.beep(); }
+  int tookFocus = 0;
+
+ protected:
+  MsgResult showBox(const MessageBoxRequest& r, QWidget* owner) override {
+    const MsgResult answer = fake_.messageBox(r);
+    QDialog box(owner);
+    box.setObjectName(QStringLiteral("FocusTakingBox"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    // Answered once it has taken the focus (or after a while, without).
+    QTimer wait;
+    int waited = 0;
+    QObject::connect(&wait, &QTimer::timeout, &box, [&] {
+      const bool focused = QApplication::activeWindow() == &box && QApplication::focusWidget() == ok;
+      if (!focused && ++waited < 500) return;
+      if (focused) ++tookFocus;
+      box.done(0);
+    });
+    wait.start(1);
+    box.exec();
+    return answer;
+  }
+
+ private:
+  FakeUi& fake_;
+};
+
 // A settings store shared by several program runs of one test.
 class SharedSettings : public SettingsStore {
  public:
@@ -44,10 +79,19 @@ class SharedSettings : public SettingsStore {
   MemorySettingsStore& inner_;
 };
 
+// How the message boxes of a program run treat the focus: they leave it alone, or they take it and give it
+// back as real boxes do (`FocusTakingQtUi`).
+enum class Boxes { LeaveTheFocus, TakeTheFocus };
+
+inline std::unique_ptr<ui::QtUiServices> scriptedServices(FakeUi& fake, Boxes boxes) {
+  if (boxes == Boxes::TakeTheFocus) return std::make_unique<FocusTakingQtUi>(fake);
+  return std::make_unique<ScriptedQtUi>(fake);
+}
+
 // One run of the program on a settings store that the test keeps.
 struct ProgramRun {
-  explicit ProgramRun(MemorySettingsStore& store)
-      : ctx(std::make_unique<SharedSettings>(store), std::make_unique<ScriptedQtUi>(fake)) {
+  explicit ProgramRun(MemorySettingsStore& store, Boxes boxes = Boxes::LeaveTheFocus)
+      : ctx(std::make_unique<SharedSettings>(store), scriptedServices(fake, boxes)) {
     ctx.setFileDialogs(dialogs);
   }
   ~ProgramRun() { fake.verifyAllShown(); }
@@ -99,14 +143,19 @@ inline bool staysOpenOnClosing(QDialog& w) {
   return w.isVisible();
 }
 
+// Types `text` key by key into `w`, as the user does (letters beyond ASCII too).
+inline void typeText(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &key);
+  }
+}
+
 // Types `text` key by key into the editable list `box` and leaves the list, as the user does.
 inline void typeAndLeave(QComboBox* box, const QString& text) {
   QLineEdit* edit = box->lineEdit();
   edit->clear();
-  for (QChar c : text) {
-    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(edit, &key);
-  }
+  typeText(edit, text);
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(box, &out);
 }

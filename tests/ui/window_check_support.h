@@ -7,12 +7,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +17,8 @@
 #include "support/fake_ui.h"
 #include "support/window_stage.h"
 #include "shell_fixture.h"
+#include "ui/other_windows.h"
+#include "ui/staged_run.h"
 
 namespace zav::test {
 
@@ -42,62 +40,18 @@ inline std::string nameOf(const QWidget* w) {
 // Records what a key press set off: buttons clicked, windows shown, boxes, dialogs, requests.
 class ActionRecorder : public QObject {
  public:
-  explicit ActionRecorder(QWidget* window) : window_(window) {
-    qApp->installEventFilter(this);
+  explicit ActionRecorder(QWidget* window) : windows_(window, [this](const std::string& a) { acts.push_back(a); }) {
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
       connect(b, &QAbstractButton::clicked, this, [this, b] { acts.push_back("clicks " + nameOf(b)); });
-  }
-  ~ActionRecorder() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::Show) return false;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w == nullptr || !w->isWindow() || w == window_ || w->windowType() == Qt::ToolTip) return false;
-    acts.push_back("opens " + std::string(w->metaObject()->className()) + " " + w->objectName().toStdString());
-    QPointer<QWidget> shown(w);
-    QTimer::singleShot(0, this, [shown] {
-      if (shown) shown->hide();
-    });
-    return false;
   }
   std::vector<std::string> acts;
 
  private:
-  QWidget* window_;
-};
-
-struct RecordingFileDialogs : FileDialogs {
-  std::optional<std::string> saveAs(const std::string&, const std::string&, const std::string&) override {
-    ++shown;
-    return std::nullopt;
-  }
-  OpenChoice open(const std::string&, const std::string&) override {
-    ++shown;
-    return {};
-  }
-  int shown = 0;
+  OtherWindows windows_;
 };
 
 // One program run for one window: every outside service records what the window asks of it.
-struct WindowRun {
-  explicit WindowRun(const StageMaster& master)
-      : ctx(std::make_unique<MemorySettingsStore>(), std::make_unique<ScriptedQtUi>(fake)) {
-    fake.allowAnyBox();
-    ctx.setFileDialogs(dialogs);
-    ctx.setDesktop(desktop);
-    ctx.setNetworkAdapters(adapters);
-    StageProgram(ctx, master, login);
-  }
-  int outsideActs() const {
-    return static_cast<int>(fake.shown.size() + desktop.urls.size()) + desktop.adapterReports + dialogs.shown +
-           login.calls;
-  }
-  FakeUi fake;
-  RecordingFileDialogs dialogs;
-  RecordingDesktop desktop;
-  ScriptedAdapters adapters;
-  StageLogin login;
-  ui::AppContext ctx;
-};
+using WindowRun = StagedRun;
 
 // A finding a check passes over: in `window` (in every state, or in one: "Window (State)"), at `control` ("*":
 // every control of the window; a name ending in "*": every control whose name begins so).

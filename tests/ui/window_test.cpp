@@ -12,6 +12,7 @@
 
 #include <set>
 
+#include "control_kit.h"
 #include "shell_fixture.h"
 #include "ui/wait_for.h"
 
@@ -171,4 +172,52 @@ TEST(WindowKeys, AButtonsOwnKeyTakesTheFocusBeforeItClicks) {
   EXPECT_TRUE(waitFor([&] { return clicks == 1; }));
   EXPECT_EQ(clicksWhenLeft, 0);
   EXPECT_EQ(w.focusWidget(), ok);
+}
+
+// A list whose typed entry the window refuses keeps the focus however the user tries to leave it: the button or
+// check box whose own key or click was to take the focus does nothing, nor does the close box; the accepted
+// correction lets them act again.
+TEST(WindowKeys, ARefusedTypedEntryKeepsTheFocusFromKeysClicksAndTheCloseBox) {
+  ui::Window w;
+  auto* list = new QComboBox(&w);
+  ui::MakeTypedList(list);
+  list->addItems({QStringLiteral("Eins"), QStringLiteral("Zwei")});
+  int refusals = 0;
+  ui::CheckWhenLeft(list, [&] {
+    if (const int at = list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive); at >= 0) {
+      list->setCurrentIndex(at);
+      return true;
+    }
+    ui::HoldForCorrection(list, [&] { ++refusals; });
+    return false;
+  });
+  auto* ok = new QPushButton(QStringLiteral("&OK"), &w);
+  ok->move(0, 40);
+  auto* remember = new QCheckBox(QStringLiteral("&Merken"), &w);
+  remember->move(0, 80);
+  int clicks = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+  w.show();
+  QApplication::setActiveWindow(&w);
+  list->setFocus();
+  list->lineEdit()->selectAll();
+  typeText(list, QStringLiteral("eins"));
+
+  QTest::keyClick(list, Qt::Key_O, Qt::AltModifier);
+  QTest::keyClick(list, Qt::Key_M, Qt::AltModifier);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  w.close();
+  QApplication::processEvents();
+  EXPECT_EQ(refusals, 4);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(remember->isChecked());
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(list->lineEdit()->selectedText(), QStringLiteral("eins"));
+
+  typeText(list, QStringLiteral("Eins"));
+  QTest::keyClick(list, Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(waitFor([&] { return clicks == 1; }));
+  EXPECT_EQ(refusals, 4);
+  EXPECT_EQ(list->currentIndex(), 0);
 }

@@ -886,9 +886,11 @@ void Actmask_init::buildMotorEditor() {
     connect(sourceCombos_[i]->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString& typed) {
       QComboBox* c = sourceCombos_[i];
       if (c->currentIndex() < 0) return;
+      const int at = c->lineEdit()->cursorPosition();  // the user types on where the key put the cursor
       const QSignalBlocker block(c);
       c->setCurrentIndex(-1);
       c->setEditText(typed);
+      c->lineEdit()->setCursorPosition(at);
     });
     connect(check3_[i], &QCheckBox::toggled, this, [this] { showLockControls(); });
     connect(sourceCombos_[i], QOverload<int>::of(&QComboBox::activated), this, [this, i] {
@@ -2011,7 +2013,12 @@ void Actmask_init::closeMotorEditor() {
   for (int row : res.markedRows) Paint(sourceCombos_[static_cast<std::size_t>(row)], kActmaskInitYellow);
   if (res.cleaningModeMarked) Paint(cleaningMode_, kActmaskInitYellow);
   if (res.weatherModeMarked) Paint(weatherMode_, kActmaskInitYellow);
-  if (!res.passed) return;
+  if (!res.passed) {
+    // The user corrects the first source list at fault, its text selected.
+    if (!res.markedRows.empty())
+      HoldForCorrection(sourceCombos_[static_cast<std::size_t>(res.markedRows.front())], [] {});
+    return;
+  }
 
   Model& m = model();
   MotorParameterTables& t = MotorTable(m, editorOnDez_);

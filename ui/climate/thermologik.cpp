@@ -179,8 +179,7 @@ void Thermologik::buildSettings() {
     auto* box = place(new QComboBox, frame, QStringLiteral("Combo%1").arg(k + 3), 190, y, 210, 22);
     MakeTypedList(box);
     inputBoxes_[static_cast<std::size_t>(k)] = box;
-    connect(box->lineEdit(), &QLineEdit::editingFinished, this,
-            [this, box] { CheckTypedInput(box, inputs_, ctx_.services().ui); });
+    CheckWhenLeft(box, [this, box] { return CheckTypedInput(box, inputs_, ctx_.services().ui); });
   }
   for (int topic = 0; topic < 9; ++topic) {
     const int y = topic < 2 ? 22 + topic * 26 : 152 + (topic - 2) * 26;

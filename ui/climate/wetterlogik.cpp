@@ -254,8 +254,7 @@ void Wetterlogik::buildFunctionFrame() {
   combo4_ = place(new QComboBox, gate, named("Combo4"), 300, middle - 11, 400, 22);
   for (QComboBox* c : {combo2_, combo4_}) {
     MakeTypedList(c);
-    connect(c->lineEdit(), &QLineEdit::editingFinished, this,
-            [this, c] { CheckTypedInput(c, gates_, ctx_.services().ui); });
+    CheckWhenLeft(c, [this, c] { return CheckTypedInput(c, gates_, ctx_.services().ui); });
   }
   // The gating diagram: a line from the options to each output box it uses.
   for (int k = 0; k < 2; ++k) {

@@ -187,7 +187,8 @@ class Einmask8 : public Window {
   void image2MouseUp(Qt::MouseButton button);
   void combo_LEDClick(int r);
   void combo_LEDGotFocus(int r);
-  void combo_LEDValidate(int r);
+  // The check of a typed LED source as the list is left; false on a refusal.
+  bool combo_LEDValidate(int r);
   void bInvertMouseDown(int r, Qt::MouseButton button);
   void bInvertMouseUp(int r, Qt::MouseButton button);
   void combo4Click();
@@ -252,7 +253,8 @@ class Einmask8 : public Window {
   void storeAppField(int field, const std::string& value);
   void appCheckClick(int field, QCheckBox* box);
   void combo1Click();
-  void combo1Validate();
+  // The check of a typed app feedback as the list is left; false on a refusal.
+  bool combo1Validate();
   void combo2Click();
   void combo3Click();
   void option1Click(int index);
@@ -317,7 +319,6 @@ class Einmask8 : public Window {
   std::vector<LedFeedbackEntry> appFeedbackList_;  // the entries of Combo1
   bool ledEntryFound_ = false;     // LedEntryFound: result of the last combo_led_Setzen
   bool combo4Preselecting_ = false;
-  bool validating_ = false;        // a typed list text is being checked (its box may take the focus)
   LedState colourTarget_ = LedState::On;  // ColourTarget
   bool rgbAdjusting_ = false;      // a fine-correction spinner is being set back to its limit
   KeyClipboard keyClipboard_;

@@ -60,7 +60,7 @@ Funktionsmodule::Funktionsmodule(AppContext& ctx, QWidget* parent) : Window(pare
     auto* combo = place(new QComboBox, frame, QStringLiteral("Combo%1").arg(k + 1), 80, y, 240, 22);
     MakeTypedList(combo);
     combos_[static_cast<std::size_t>(k)] = combo;
-    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, k] { validateInput(k); });
+    CheckWhenLeft(combo, [this, k] { return validateInput(k); });
   }
   const char* optionTexts[] = {"«Trigger» immer zulassen", "«Enable-Eingang» 0 einzeln", "«Enable-Eingang» 0 UND 1",
                                "«Enable-Eingang» 0 ODER 1"};

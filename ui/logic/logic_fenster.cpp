@@ -59,7 +59,7 @@ Logic_Fenster::Logic_Fenster(AppContext& ctx, QWidget* parent) : Window(parent),
     MakeTypedList(combo);
     combos_[static_cast<std::size_t>(i)] = combo;
     connect(options_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { inputCountChosen(i); });
-    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { validateInput(i); });
+    CheckWhenLeft(combo, [this, i] { return validateInput(i); });
   }
   place(new QLabel(QStringLiteral("Verknüpfungsergebnis wählen -->")), this, "Label11", 640, 190, 220, 20);
   const char* rowNames[] = {"Label10", "Label1", "Label2", "Label3", "Label4"};

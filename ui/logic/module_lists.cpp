@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
+#include "control_kit.h"
 #include "logic/module_inputs.h"
 #include "model/conversions.h"
 #include "platform/ui_services.h"
@@ -29,17 +31,23 @@ void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListE
 }
 
 bool CheckTypedInput(QComboBox* box, const std::vector<ListEntry>& entries, UiServices& ui) {
-  if (entries.empty() || !box->lineEdit() || !box->lineEdit()->isModified()) return true;
-  box->lineEdit()->setModified(false);
-  if (const auto at = FindTypedEntry(entries, fromQs(box->currentText()))) {
+  if (entries.empty()) return true;
+  const QString typed = box->currentText();
+  if (const auto at = FindTypedEntry(entries, fromQs(typed))) {
     box->setCurrentIndex(*at);
     box->setStyleSheet(QString());
     return true;
   }
-  box->setCurrentIndex(-1);
+  {
+    // No entry is chosen, and the refused text stays for correction.
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(-1);
+    box->setEditText(typed);
+  }
   box->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
-  ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
-  box->setFocus();
+  HoldForCorrection(box, [&ui] {
+    ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
+  });
   return false;
 }
 

@@ -24,10 +24,10 @@ void FillModuleCheckList(QListWidget* list, const TextStore& descriptions, const
 // and matching of a typed text respect letter case.
 void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListEntry>& inputs);
 
-// The check of a text typed into an input box as it loses the focus: the entry with exactly that text (letter
-// case counts) becomes the chosen one and the box loses its yellow; any other text leaves nothing chosen,
-// turns the box yellow, shows "Bitte Eingabe korrigieren." and keeps the focus in the box (false). A box
-// nobody typed into, or one with an empty list, passes.
+// The check of a text typed into an input box, for `CheckWhenLeft`: the entry with exactly that text (letter
+// case counts) becomes the chosen one and the box loses its yellow; any other text leaves nothing chosen and
+// stays in the box, selected for correction, the box turns yellow, "Bitte Eingabe korrigieren." is shown and
+// the focus stays in the box (false). With an empty list every text passes.
 bool CheckTypedInput(QComboBox* box, const std::vector<ListEntry>& entries, UiServices& ui);
 
 }  // namespace zav::ui

@@ -39,7 +39,20 @@ void QtProgressBar::apply() {
 }
 
 MsgResult QtUiServices::messageBox(const MessageBoxRequest& r) {
-  QMessageBox box(QApplication::activeWindow());
+  // The window the user is in; while the focus is on its way back from an earlier box, none is active yet.
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  if (!owner) owner = QApplication::activeModalWidget();
+  // The busy cursor must not hide a question.
+  const bool busy = busy_;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const MsgResult answer = showBox(r, owner);
+  if (busy) QApplication::restoreOverrideCursor();
+  if (owner && owner->isVisible() && QApplication::activeWindow() != owner) owner->activateWindow();
+  return answer;
+}
+
+MsgResult QtUiServices::showBox(const MessageBoxRequest& r, QWidget* owner) {
+  QMessageBox box(owner);
   box.setTextFormat(Qt::PlainText);
   box.setText(qs(r.prompt));
   box.setWindowTitle(r.title.empty() ? QStringLiteral("ZAVlink") : qs(r.title));
@@ -72,11 +85,7 @@ MsgResult QtUiServices::messageBox(const MessageBoxRequest& r) {
   }
   if (r.defaultButton >= 0 && static_cast<std::size_t>(r.defaultButton) < buttons.size())
     box.setDefaultButton(buttons[static_cast<std::size_t>(r.defaultButton)].first);
-  // The busy cursor must not hide a question.
-  const bool busy = busy_;
-  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
-  if (busy) QApplication::restoreOverrideCursor();
   auto* clicked = box.clickedButton();
   for (auto& [button, result] : buttons)
     if (button == clicked) return result;

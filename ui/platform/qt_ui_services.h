@@ -31,6 +31,9 @@ class QtProgressBar : public ProgressBar {
 class QtUiServices : public UiServices {
  public:
   ~QtUiServices() override;
+  // Shows the box over the window the user is in (`showBox`) and gives that window the focus back once the
+  // box is gone, as a desktop does, also where no window manager does it: the control the window kept the
+  // focus in (a list whose typed entry was refused) has it again, for the user's next keys and Tab.
   MsgResult messageBox(const MessageBoxRequest& request) override;
   void beep() override;
   void setBusy(bool busy) override;
@@ -41,6 +44,10 @@ class QtUiServices : public UiServices {
   QtProgressBar& mainProgress() { return main_; }
   QtProgressBar& greetingProgress() { return greeting_; }
   void setFileWindow(QWidget* w) { fileWindow_ = w; }
+
+ protected:
+  // The modal box itself, over `owner` (none: over no window), answered by the user.
+  virtual MsgResult showBox(const MessageBoxRequest& request, QWidget* owner);
 
  private:
   QtProgressBar main_;

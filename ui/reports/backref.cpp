@@ -98,18 +98,10 @@ Backref::Backref(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   timer1_->setSingleShot(true);
 
   listPalette_ = combo2_->palette();
-  connect(combo2_, &QComboBox::activated, this, [this] {
-    combo2Edited_ = false;
-    combo2Click();
-  });
-  connect(combo1_, &QComboBox::activated, this, [this] {
-    combo1Edited_ = false;
-    combo1Click();
-  });
-  connect(combo2_->lineEdit(), &QLineEdit::textEdited, this, [this] { combo2Edited_ = true; });
-  connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, [this] { combo1Edited_ = true; });
-  combo2_->installEventFilter(this);  // an editable list keeps the focus itself, its line edit is its proxy
-  combo1_->installEventFilter(this);
+  connect(combo2_, &QComboBox::activated, this, [this] { combo2Click(); });
+  connect(combo1_, &QComboBox::activated, this, [this] { combo1Click(); });
+  CheckWhenLeft(combo2_, [this] { return combo2Validate(); });
+  CheckWhenLeft(combo1_, [this] { return combo1Validate(); });
   connect(command1_, &QPushButton::clicked, this, [this] { command1Click(); });
   connect(command2_, &QPushButton::clicked, this, [this] { reject(); });
   connect(command20_, &QPushButton::clicked, this, [this] { command20Click(); });
@@ -162,41 +154,25 @@ void Backref::combo1Click() {
       shown(BackrefReport(ctx_.model(), combo2_->currentData().toInt(), combo1_->currentData().toInt())));
 }
 
-bool Backref::combo2Validate() { return validate(combo2_, combo2Edited_, &Backref::combo2Click); }
-bool Backref::combo1Validate() { return validate(combo1_, combo1Edited_, &Backref::combo1Click); }
+bool Backref::combo2Validate() { return validate(combo2_, &Backref::combo2Click); }
+bool Backref::combo1Validate() { return validate(combo1_, &Backref::combo1Click); }
 
-bool Backref::validate(QComboBox* list, bool& edited, void (Backref::*click)()) {
+bool Backref::validate(QComboBox* list, void (Backref::*click)()) {
   const QString typed = list->currentText();
-  int found = -1;
-  for (int i = 0; i < list->count() && found < 0; ++i)
-    if (list->itemText(i) == typed) found = i;
+  const int found = list->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (found >= 0) {
-    const bool changed = found != list->currentIndex() || edited;
-    edited = false;
+    const bool changed = found != list->currentIndex();
     list->setCurrentIndex(found);
     if (changed) (this->*click)();
     setWarning(list, false);
     return true;
   }
-  list->setFocus();
+  // The refused text stays for correction, the previous choice and its result stay.
   setWarning(list, true);
-  ctx_.services().ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
-  list->setFocus();
+  HoldForCorrection(list, [this] {
+    ctx_.services().ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
+  });
   return false;
-}
-
-bool Backref::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && !validating_ && isVisible()) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    // Opening the list's own drop-down or switching to another window is no leaving of the list.
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-      validating_ = true;
-      if (watched == combo2_) combo2Validate();
-      else if (watched == combo1_) combo1Validate();
-      validating_ = false;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void Backref::setWarning(QComboBox* list, bool on) {

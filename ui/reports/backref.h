@@ -27,18 +27,15 @@ class Backref : public Window {
   QPushButton* helpButton() const { return command20_; }
   QTimer* focusTimer() const { return timer1_; }
 
-  // The checks of a typed entry, run when a list loses the focus; false (and the message) when the text is
-  // no entry of the list.
+  // The checks of a typed entry, run when the user leaves a list after typing (`CheckWhenLeft`); false (and
+  // the message, the text kept for correction) when the text is no entry of the list.
   bool combo2Validate();
   bool combo1Validate();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void combo2Click();
   void combo1Click();
-  bool validate(QComboBox* list, bool& edited, void (Backref::*click)());
+  bool validate(QComboBox* list, void (Backref::*click)());
   void setWarning(QComboBox* list, bool on);
   void command1Click();
   void command20Click();
@@ -55,9 +52,6 @@ class Backref : public Window {
   QTimer* timer1_;
   QPalette listPalette_;
   bool searchWindowReady_ = false;
-  bool combo2Edited_ = false;
-  bool combo1Edited_ = false;
-  bool validating_ = false;
 };
 
 }  // namespace zav::ui

@@ -162,14 +162,12 @@ void Einmask8::combo1Click() {
   loadAppProperties();
 }
 
-void Einmask8::combo1Validate() {
-  if (validating_ || QApplication::activePopupWidget() || kc_.frame11->isHidden()) return;
+bool Einmask8::combo1Validate() {
   auto* combo = kc_.combo1;
   const int before = combo->currentIndex();
-  validating_ = true;
-  const bool accepted = CheckTypedInput(combo, appFeedbackList_, ctx_.services().ui);
-  validating_ = false;
-  if (accepted && combo->currentIndex() != before && combo->currentIndex() >= 0) combo1Click();
+  if (!CheckTypedInput(combo, appFeedbackList_, ctx_.services().ui)) return false;
+  if (combo->currentIndex() != before && combo->currentIndex() >= 0) combo1Click();
+  return true;
 }
 
 void Einmask8::combo2Click() {

@@ -59,7 +59,7 @@ void Einmask8::connectKeyHandlers() {
     const auto i = static_cast<std::size_t>(r);
     connect(dv_.comboLed[i], &QComboBox::activated, this, [this, r] { combo_LEDClick(r); });
     connect(dv_.comboLed[i], &FocusComboBox::gotFocus, this, [this, r] { combo_LEDGotFocus(r); });
-    connect(dv_.comboLed[i], &FocusComboBox::lostFocus, this, [this, r] { combo_LEDValidate(r); });
+    CheckWhenLeft(dv_.comboLed[i], [this, r] { return combo_LEDValidate(r); });
     connect(dv_.bInvert[i], &MouseButton::mouseDown, this, [this, r](Qt::MouseButton b) { bInvertMouseDown(r, b); });
     connect(dv_.bInvert[i], &MouseButton::mouseUp, this, [this, r](Qt::MouseButton b) { bInvertMouseUp(r, b); });
     connect(dv_.cInvert[i], &QCheckBox::clicked, this, [this, r] { cInvertClick(r); });
@@ -285,18 +285,13 @@ void Einmask8::combo_LEDGotFocus(int r) {
   enableCapabilityControls();
 }
 
-void Einmask8::combo_LEDValidate(int r) {
-  // The list's own drop-down takes the focus for a moment; so does the box of a refusal.
-  if (validating_ || QApplication::activePopupWidget()) return;
+bool Einmask8::combo_LEDValidate(int r) {
   auto* combo = dv_.comboLed[static_cast<std::size_t>(r)];
   const int before = combo->currentIndex();
-  const bool typed = combo->lineEdit() && combo->lineEdit()->isModified();
-  validating_ = true;
-  const bool accepted = CheckTypedInput(combo, ledFeedbackList_, ctx_.services().ui);
-  validating_ = false;
-  if (!accepted || !typed) return;
+  if (!CheckTypedInput(combo, ledFeedbackList_, ctx_.services().ui)) return false;
   if (combo->currentIndex() != before) combo_LEDClick(r);
   setBoxColour(combo, kValidEntry);
+  return true;
 }
 
 void Einmask8::bInvertMouseDown(int r, Qt::MouseButton) {

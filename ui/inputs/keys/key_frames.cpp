@@ -366,7 +366,7 @@ void Einmask8::buildAppPropertiesFrame() {
   connect(kc_.combo2, &QComboBox::activated, this, &Einmask8::combo2Click);
   connect(kc_.combo3, &QComboBox::activated, this, &Einmask8::combo3Click);
   connect(kc_.combo1, &QComboBox::activated, this, &Einmask8::combo1Click);
-  connect(kc_.combo1, &FocusComboBox::lostFocus, this, &Einmask8::combo1Validate);
+  CheckWhenLeft(kc_.combo1, [this] { return combo1Validate(); });
   const std::pair<QCheckBox*, int> checks[] = {{kc_.check5, kAppOtherTextFlag}, {kc_.check6, kAppIconFlag},
                                                {kc_.check7, kAppFeedbackFlag},  {kc_.check8, kAppConfirmFlag},
                                                {kc_.check9, kAppSceneFlag},     {kc_.check1, kAppInvertFlag}};
