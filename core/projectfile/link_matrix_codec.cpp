@@ -8,6 +8,7 @@
 
 #include "model/conversions.h"
 #include "projectfile/decimal_digits.h"
+#include "projectfile/plain_number.h"
 
 namespace zav {
 
@@ -126,35 +127,14 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
   return static_cast<int>(v);
 }
 
-// The same again, eight bytes at a time where eight are left: the terminator is found in the word (the next
-// number starts after it, so numbers do not wait for each other's digits), the bytes before it are checked
-// to be digits, and their value comes from three multiplications, with no branch on the digits. (The bytes
-// of a word are taken in memory order, the first in the lowest byte; a borrow or carry between bytes only
-// reaches bytes above one that is no digit.) Every other case (fewer than eight bytes left, no digit, eight
-// digits or more, another form) goes the way above.
+// The same again for the form the encoders write, eight bytes at a time where eight are left (ReadPlainNumber);
+// every other case goes the way above.
 [[gnu::always_inline]] inline int readNumber(std::string_view line, std::size_t& p, char terminator, int hi) {
-  if (std::endian::native == std::endian::little && line.size() - p >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, line.data() + p, sizeof word);
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-    // The terminator first (the next number starts after it), then whether every byte before it is a digit.
-    const std::uint64_t t = word ^ (kOnes * static_cast<unsigned char>(terminator));
-    const std::uint64_t atTerminator = ~(((t & kLow7) + kLow7) | t | kLow7);
-    const std::uint64_t d = word - kOnes * '0';  // the digits' values in the bytes before the terminator
-    const std::uint64_t notDigit = (d | (d + kOnes * 0x76)) & (kOnes * 0x80);
-    if (atTerminator != 0) {
-      const int digits = std::countr_zero(atTerminator) / 8;
-      const std::uint64_t before = (std::uint64_t{1} << (8 * digits)) - 1;
-      if (digits > 0 && (notDigit & before) == 0 && hi >= 0) {
-        std::uint64_t v = d << (8 * (8 - digits));
-        v = (v * 10) + (v >> 8);
-        v = (((v & 0x000000ff000000ffULL) * (100 + (1000000ULL << 32))) +
-             (((v >> 16) & 0x000000ff000000ffULL) * (1 + (10000ULL << 32)))) >> 32;
-        if (v > static_cast<std::uint64_t>(hi)) return -1;
-        p += static_cast<std::size_t>(digits) + 1;
-        return static_cast<int>(v);
-      }
-    }
+  std::uint32_t v = 0, digits = 0;
+  if (line.size() - p >= 8 && hi >= 0 && ReadPlainNumber(line.data() + p, terminator, v, digits)) {
+    if (v > static_cast<std::uint32_t>(hi)) return -1;
+    p += digits + 1;
+    return static_cast<int>(v);
   }
   return readNumberByteWise(line, p, terminator, hi);
 }

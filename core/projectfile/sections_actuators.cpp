@@ -22,23 +22,13 @@ void writeMotorSet(SetupWriter& w, const MotorParameterTables& t, std::size_t n)
   for (int f = 0; f < MotorParameterTables::kFields; ++f) w.listText(t.field(f)[n]);
 }
 
-// Reads the values of one list line in order; every value past the end of the line is a failing statement.
-class ActuatorCursor {
+// The values of one list line in order; every value past the end of the line is a failing statement.
+class ActuatorCursor : public ListValues {
  public:
-  ActuatorCursor(SetupReader& r, const ListLine& l) : r_(r), l_(l) {}
-  void text(std::string& t) { r_.listText(l_, i_++, t); }
-  void text(TextRef t) { r_.listText(l_, i_++, t); }
-  void int16(std::int16_t& v) { r_.listInt16(l_, i_++, v); }
-  void int32(std::int32_t& v) { r_.listInt32(l_, i_++, v); }
+  using ListValues::ListValues;
   void motorSet(MotorParameterTables& t, std::size_t n) {
     for (int f = 0; f < MotorParameterTables::kFields; ++f) text(t.field(f)[n]);
   }
-  std::size_t position() const { return i_; }
-
- private:
-  SetupReader& r_;
-  const ListLine& l_;
-  std::size_t i_ = 0;
 };
 
 }  // namespace
@@ -127,9 +117,8 @@ void WriteActuatorsSection(int number, const Model& m, SetupWriter& w) {
 void ReadActuatorsSection(int number, Model& m, SetupReader& r) {
   if (!((number >= 8 && number <= 15) || (number >= 38 && number <= 42))) return;
   A& a = m.actuators;
-  ListLine line;
-  if (!r.list(line)) return;  // the file has ended (skipping mode): everything keeps its value
-  ActuatorCursor in(r, line);
+  ActuatorCursor in(r);
+  if (!in.open()) return;  // the file has ended (skipping mode): everything keeps its value
   switch (number) {
     case 8:
       for (std::size_t n = 0; n < A::kSwitchOutputs; ++n) {
@@ -202,7 +191,7 @@ void ReadActuatorsSection(int number, Model& m, SetupReader& r) {
     case 41:
       for (std::size_t n = 0; n < A::kDezOutputs; ++n) {
         // The short form ends right after the sets of address 127; addresses 128..255 keep their values.
-        if (in.position() == kDezMotorShortFormValues && line.size() == kDezMotorShortFormValues) break;
+        if (in.position() == kDezMotorShortFormValues && in.size() == kDezMotorShortFormValues) break;
         in.motorSet(a.dezMotorParameters, n);
       }
       break;

@@ -20,25 +20,13 @@ constexpr std::array<NumberMember<kWeatherFunctions>, 3> kWeatherGates = {
     &F::weatherGateOutput1, &F::weatherGateOutput2, &F::weatherGateOption};
 // Takes the values of one list line in order. A missing value is a failing statement; the element keeps
 // its value.
-class ListCursor {
+class ListCursor : public ListValues {
  public:
-  explicit ListCursor(SetupReader& r) : r_(r) {}
-  // Reads the list line; false when the file has ended (already reported).
-  bool open() { return r_.list(line_); }
-  bool next(std::string_view& v) { return r_.value(line_, i_++, v); }
-  bool text(std::string& target) { return r_.listText(line_, i_++, target); }
-  bool text(TextRef target) { return r_.listText(line_, i_++, target); }
-  bool int16(std::int16_t& target) { return r_.listInt16(line_, i_++, target); }
+  using ListValues::ListValues;
   bool windThreshold(TextRef target, float scale) {
     std::string_view v;
-    return next(v) && ReadWindThreshold(v, scale, target, r_);
+    return next(v) && ReadWindThreshold(v, scale, target, reader());
   }
-  void skip() { std::string_view v; next(v); }
-
- private:
-  SetupReader& r_;
-  ListLine line_;
-  std::size_t i_ = 0;
 };
 
 void writeWeather(int number, const F& f, SetupWriter& w) {

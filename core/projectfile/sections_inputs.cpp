@@ -22,31 +22,6 @@ bool carriesColours(const InputsData& in, Index s) {
   return in.slotDeviceType[s] != kEmptySlotDeviceType && in.slotButtonGeneration[s] > 0;
 }
 
-// Walks the values of one list line in order.
-class Values {
- public:
-  Values(SetupReader& r, const ListLine& l) : r_(r), l_(l) {}
-
-  bool text(std::string& t) { return r_.listText(l_, i_++, t); }
-  bool text(TextRef t) { return r_.listText(l_, i_++, t); }
-  bool int16(std::int16_t& t, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
-    return r_.listInt16(l_, i_++, t, lo, hi);
-  }
-  bool int32(std::int32_t& t) { return r_.listInt32(l_, i_++, t); }
-  bool byte(std::uint8_t& t) {
-    std::int16_t v = 0;
-    if (!r_.listInt16(l_, i_++, v, 0, 255)) return false;
-    t = static_cast<std::uint8_t>(v);
-    return true;
-  }
-  bool raw(std::string_view& out) { return r_.value(l_, i_++, out); }
-
- private:
-  SetupReader& r_;
-  const ListLine& l_;
-  std::size_t i_ = 0;
-};
-
 void writeCombinations(const InputsData& in, SetupWriter& w) {
   for (const std::string& area : in.combinationArea) w.listText(area);
   w.endList();
@@ -72,13 +47,11 @@ void writeCombinations(const InputsData& in, SetupWriter& w) {
 }
 
 void readCombinations(InputsData& in, SetupReader& r) {
-  ListLine line;
-  if (r.list(line)) {
-    Values v(r, line);
+  if (ListValues v(r); v.open()) {
     for (auto& area : in.combinationArea) v.text(area);
   }
-  if (!r.list(line)) return;
-  Values v(r, line);
+  ListValues v(r);
+  if (!v.open()) return;
   for (int c = 0; c < kCombinations; ++c) {
     if (!exists(in, c)) continue;
     const Index ci = static_cast<Index>(c);
@@ -116,9 +89,8 @@ void writeTreeKeys(const InputsData& in, SetupWriter& w) {
 }
 
 void readTreeKeys(InputsData& in, SetupReader& r) {
-  ListLine line;
-  if (!r.list(line)) return;
-  Values v(r, line);
+  ListValues v(r);
+  if (!v.open()) return;
   for (Index c = 0; c < kCombinations; ++c) {
     v.text(in.combinationTreeKey[c]);
     v.text(in.combinationName[c]);
@@ -150,9 +122,8 @@ void writeKeyLedParameters(const InputsData& in, SetupWriter& w) {
 }
 
 void readKeyLedParameters(InputsData& in, SetupReader& r) {
-  ListLine line;
-  if (!r.list(line)) return;
-  Values v(r, line);
+  ListValues v(r);
+  if (!v.open()) return;
   for (int c = 0; c < kCombinations; ++c) {
     if (!exists(in, c)) continue;
     for (int i = 0; i < kKeysPerCombination; ++i) {
@@ -191,9 +162,8 @@ void writeRgbParameters(const InputsData& in, SetupWriter& w) {
 }
 
 void readRgbParameters(InputsData& in, SetupReader& r) {
-  ListLine line;
-  if (!r.list(line)) return;
-  Values v(r, line);
+  ListValues v(r);
+  if (!v.open()) return;
   for (int c = 0; c < kCombinations; ++c) {
     if (!exists(in, c)) continue;
     for (int p = 0; p < kSlotsPerCombination; ++p)
@@ -240,9 +210,7 @@ void writeRadio(const InputsData& in, SetupWriter& w) {
 }
 
 void readRadio(InputsData& in, SetupReader& r) {
-  ListLine line;
-  if (r.list(line)) {
-    Values v(r, line);
+  if (ListValues v(r); v.open()) {
     for (int c = 0; c < kCombinations; ++c) {
       if (!exists(in, c)) continue;
       for (int p = 0; p < kSlotsPerCombination; ++p) {
@@ -263,8 +231,8 @@ void readRadio(InputsData& in, SetupReader& r) {
       }
     }
   }
-  if (!r.list(line)) return;
-  Values v(r, line);
+  ListValues v(r);
+  if (!v.open()) return;
   for (Index n = 0; n < kRadioReceivers; ++n) {
     v.byte(in.radioReceiverActive[n]);
     v.byte(in.radioReceiverChanged[n]);
@@ -283,9 +251,8 @@ void writeWebApp(const InputsData& in, SetupWriter& w) {
 void readWebApp(InputsData& in, SetupReader& r) {
   r.text(in.installationTitle);
   for (auto& reserve : in.webAppReserve) r.text(reserve);
-  ListLine line;
-  if (!r.list(line)) return;
-  Values v(r, line);
+  ListValues v(r);
+  if (!v.open()) return;
   for (AppKeyProperties& record : in.appKeyPropertyRecord)
     for (auto& field : record) v.text(field);
 }
@@ -297,9 +264,8 @@ void writeAppCameras(const InputsData& in, SetupWriter& w) {
 }
 
 void readAppCameras(InputsData& in, SetupReader& r) {
-  ListLine line;
-  if (!r.list(line)) return;
-  Values v(r, line);
+  ListValues v(r);
+  if (!v.open()) return;
   for (Index i = 0; i < kAppCameras; ++i)
     for (auto field : AppCameraFields()) v.text((in.*field)[i]);
 }
@@ -311,9 +277,8 @@ void writeWebAppCameras(const InputsData& in, SetupWriter& w) {
 }
 
 void readWebAppCameras(InputsData& in, SetupReader& r) {
-  ListLine line;
-  if (!r.list(line)) return;
-  Values v(r, line);
+  ListValues v(r);
+  if (!v.open()) return;
   for (Index i = 0; i < kWebAppCameras; ++i) {
     for (auto field : WebAppCameraFields()) v.text((in.*field)[i]);
     // A lifetime outside 120..3600 s opens as 120; one that is no number is an error and also leaves 120.
@@ -351,25 +316,21 @@ void WriteInputsSection(int number, const Model& m, SetupWriter& w) {
 
 void ReadInputsSection(int number, Model& m, SetupReader& r) {
   InputsData& in = m.inputs;
-  ListLine line;
   switch (number) {
     case 6: readCombinations(in, r); break;
     case 7: readTreeKeys(in, r); break;
     case 24:
-      if (r.list(line)) {
-        Values v(r, line);
+      if (ListValues v(r); v.open()) {
         for (auto& flag : in.inputThermoFlag) v.int16(flag);
       }
       break;
     case 25:
-      if (r.list(line)) {
-        Values v(r, line);
+      if (ListValues v(r); v.open()) {
         for (auto& source : in.eventLedSource) v.int16(source, 0, kMaxLedFeedbackCode);
       }
       break;
     case 26:
-      if (r.list(line)) {
-        Values v(r, line);
+      if (ListValues v(r); v.open()) {
         for (int c = 0; c < kCombinations; ++c)
           if (exists(in, c))
             for (int i = 0; i < kKeysPerCombination; ++i) v.int16(in.keyLedInverse[keyOf(c, i)]);
@@ -377,8 +338,7 @@ void ReadInputsSection(int number, Model& m, SetupReader& r) {
       break;
     case 27: readKeyLedParameters(in, r); break;
     case 28:
-      if (r.list(line)) {
-        Values v(r, line);
+      if (ListValues v(r); v.open()) {
         for (auto& colour : in.ledPresetColour) v.int32(colour);
       }
       break;

@@ -17,6 +17,7 @@
 #include "model/conversions.h"
 #include "model/text_table.h"
 #include "platform/text_file.h"
+#include "projectfile/plain_number.h"
 
 namespace zav {
 
@@ -57,21 +58,17 @@ class ListLine {
   }
   // The number of values.
   std::size_t size() const;
+  // The whole line.
+  std::string_view text() const { return line_; }
 
  private:
   // Bit 7 of every byte of the result is set where the word holds a CR, and no other bit.
-  static std::uint64_t crBytes(std::uint64_t word) {
-    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-    const std::uint64_t x = word ^ 0x0d0d0d0d0d0d0d0dULL;  // a CR becomes 0
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-  }
-  // Eight bytes from p, the first in the lowest byte (0 where the machine keeps its words the other way round,
-  // so that the search goes byte by byte there).
+  static std::uint64_t crBytes(std::uint64_t word) { return BytesEqual(word, '\r'); }
+  // Eight bytes from p (0 where the machine keeps its words the other way round, so that the search goes byte
+  // by byte there).
   static std::uint64_t loadWord(const char* p) {
     if constexpr (std::endian::native != std::endian::little) return 0;
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
+    return LoadWord(p);
   }
   // The position of the next CR from `from`; npos when there is none.
   std::size_t nextCr(std::size_t from) const;
@@ -199,6 +196,116 @@ class SetupReader {
   int skipped_ = 0;
   int steps_ = 0;
   bool ended_ = false;
+};
+
+// The values of a value list line taken in order, as the section readers take them: each value is cut and
+// converted where it stands, in one pass over the line. The usual number (plain digits before its CR) is read
+// eight bytes at a time (ReadPlainNumber); every other form goes through the whole-number conversion, so a
+// value converts and fails exactly as through SetupReader::listInt16 and the like. A value past the end of
+// the line, and one that does not convert or lies outside its range, is a failing statement of the reader;
+// the element keeps its value and the next statement takes the next value.
+class ListValues {
+ public:
+  ListValues(SetupReader& r, std::string_view line) : r_(&r), line_(line), at_(line.data()) {}
+  explicit ListValues(SetupReader& r) : r_(&r) {}
+  // Reads the next line of the file as the list (nothing to take when the file has ended: already reported).
+  bool open() {
+    ListLine l;
+    const bool read = r_->list(l);
+    *this = ListValues(*r_, read ? l.text() : std::string_view{});
+    return read;
+  }
+
+  // The next value as it stands.
+  bool raw(std::string_view& out) {
+    ++taken_;
+    const char* const cr = findCr();
+    if (cr == nullptr) return r_->fail();
+    out = std::string_view(at_, static_cast<std::size_t>(cr - at_));
+    at_ = cr + 1;
+    return true;
+  }
+  bool next(std::string_view& out) { return raw(out); }
+  void skip() {
+    std::string_view s;
+    raw(s);
+  }
+  bool text(std::string& target) {
+    std::string_view s;
+    if (!raw(s)) return false;
+    target.assign(s);
+    return true;
+  }
+  bool text(TextRef target) {
+    std::string_view s;
+    if (!raw(s)) return false;
+    target = s;
+    return true;
+  }
+  bool int16(std::int16_t& target, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
+    std::int64_t v = 0;
+    if (!number(v, lo < INT16_MIN ? INT16_MIN : lo, hi > INT16_MAX ? INT16_MAX : hi)) return false;
+    target = static_cast<std::int16_t>(v);
+    return true;
+  }
+  bool int32(std::int32_t& target, std::int64_t lo = INT32_MIN, std::int64_t hi = INT32_MAX) {
+    std::int64_t v = 0;
+    if (!number(v, lo < INT32_MIN ? INT32_MIN : lo, hi > INT32_MAX ? INT32_MAX : hi)) return false;
+    target = static_cast<std::int32_t>(v);
+    return true;
+  }
+  bool byte(std::uint8_t& target) {
+    std::int64_t v = 0;
+    if (!number(v, 0, 255)) return false;
+    target = static_cast<std::uint8_t>(v);
+    return true;
+  }
+
+  // The statements taken so far (those past the end of the line included).
+  std::size_t position() const { return taken_; }
+  // Whether the line has no value left.
+  bool atEnd() const { return findCr() == nullptr; }
+  // The number of values of the whole line.
+  std::size_t size() const { return ListLine(line_).size(); }
+  SetupReader& reader() const { return *r_; }
+  // Counts `n` statements as taken without taking values (for statements already reported together).
+  void passOver(std::size_t n) { taken_ += n; }
+
+ private:
+  bool number(std::int64_t& out, std::int64_t lo, std::int64_t hi) {
+    std::uint32_t v = 0, digits = 0;
+    if (line_.data() + line_.size() - at_ >= 8 && ReadPlainNumber(at_, '\r', v, digits)) {
+      ++taken_;
+      at_ += digits + 1;
+      if (v < lo || v > hi) return r_->fail();
+      out = v;
+      return true;
+    }
+    std::string_view s;
+    if (!raw(s)) return false;
+    const auto n = ParseWholeNumber(s, lo, hi);
+    if (!n) return r_->fail();
+    out = *n;
+    return true;
+  }
+
+  // The CR that ends the next value; null when the line has none left. The usual value is short: its CR is
+  // looked for in the eight bytes where it starts first.
+  const char* findCr() const {
+    const std::size_t left = line_.size() - static_cast<std::size_t>(at_ - line_.data());
+    if (left == 0) return nullptr;
+    if (std::endian::native == std::endian::little && left >= 8) {
+      if (const std::uint64_t crs = BytesEqual(LoadWord(at_), '\r'); crs != 0)
+        return at_ + std::countr_zero(crs) / 8;
+      return static_cast<const char*>(std::memchr(at_ + 8, '\r', left - 8));
+    }
+    return static_cast<const char*>(std::memchr(at_, '\r', left));
+  }
+
+  SetupReader* r_;
+  std::string_view line_;
+  const char* at_ = nullptr;  // where the next value starts
+  std::size_t taken_ = 0;
 };
 
 // Makes `out` the values of a value list line.

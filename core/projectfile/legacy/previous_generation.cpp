@@ -39,22 +39,9 @@ using legacy::Lines;
 using legacy::used;
 
 // The values of one list line, taken in order; a value without its closing CR is not stored.
-class LineValues {
+class LineValues : public ListValues {
  public:
-  LineValues(SetupReader& r, std::string_view line) : r_(r) { splitListLine(line, l_); }
-
-  bool raw(std::string_view& s) { return r_.value(l_, i_++, s); }
-  bool next(std::string_view& s) { return raw(s); }
-  void skip() {
-    std::string_view s;
-    raw(s);
-  }
-  bool text(std::string& t) { return r_.listText(l_, i_++, t); }
-  bool text(TextRef t) { return r_.listText(l_, i_++, t); }
-  bool int16(std::int16_t& t, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
-    return r_.listInt16(l_, i_++, t, lo, hi);
-  }
-  bool int32(std::int32_t& t) { return r_.listInt32(l_, i_++, t); }
+  using ListValues::ListValues;
   void cell(LinkTable& table, int event, int target, int plane = 0) {
     std::int16_t v = 0;
     if (int16(v, 0, kMaxLinkCell)) table.set(event, target, plane, v);
@@ -62,16 +49,11 @@ class LineValues {
   // Once the line has no value left every statement fails: true, with `n` statements passed over at once as
   // each would be, so that the rows after the end of a short line are not walked cell by cell.
   bool passOverAfterEnd(int n) {
-    if (i_ < l_.size()) return false;
-    r_.failMany(n);
-    i_ += static_cast<std::size_t>(n);
+    if (!atEnd()) return false;
+    reader().failMany(n);
+    passOver(static_cast<std::size_t>(n));
     return true;
   }
-
- private:
-  SetupReader& r_;
-  ListLine l_;
-  std::size_t i_ = 0;
 };
 
 // The events of a source whose rows are in the file: for keys, clock entries and timer steps only those
