@@ -136,16 +136,11 @@ TextRef TextStore::at(std::size_t i) {
   return (*this)[i];
 }
 
-void TextStore::set(std::size_t i, std::string_view text) {
+void TextStore::write(std::size_t i, std::string_view text) {
 #ifdef ZAV_TEXT_TABLE_CHECKS
   checkIndex(i);
 #endif
   Cell& c = cells_[i];
-#ifndef ZAV_TEXT_TABLE_CHECKS
-  // An empty text for an empty cell changes nothing (the readers write every cell of a table, most of them
-  // empty). The checked builds go on, so that the buffer moves as on every write.
-  if (text.empty() && c.length == 0) return;
-#endif
   stamp_ = NewChangeStamp();
   const std::uint32_t n = checkedLength(text.size());
 #ifdef ZAV_TEXT_TABLE_CHECKS

@@ -167,7 +167,14 @@ class TextStore {
   TextRef at(std::size_t i);
   TextView get(std::size_t i) const { return (*this)[i]; }
   // Writes cell i; `text` may view a cell of this very table.
-  void set(std::size_t i, std::string_view text);
+  void set(std::size_t i, std::string_view text) {
+#ifndef ZAV_TEXT_TABLE_CHECKS
+    // An empty text for an empty cell changes nothing (the readers write every cell of a table, most of them
+    // empty), without a call. The checked builds go on, so that the buffer moves as on every write.
+    if (text.empty() && cells_[i].length == 0) return;
+#endif
+    write(i, text);
+  }
 
   // Every cell to `text`.
   void fill(std::string_view text);
@@ -194,6 +201,9 @@ class TextStore {
   friend bool operator==(const TextStore& a, const TextStore& b);
 
  private:
+  // set() for every write that may change the cell.
+  void write(std::size_t i, std::string_view text);
+
   struct Cell {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;

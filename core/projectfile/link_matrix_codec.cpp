@@ -9,6 +9,7 @@
 #include "model/conversions.h"
 #include "projectfile/decimal_digits.h"
 #include "projectfile/plain_number.h"
+#include "projectfile/short_numbers.h"
 
 namespace zav {
 
@@ -139,14 +140,35 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
   return readNumberByteWise(line, p, terminator, hi);
 }
 
+// The values of a target group, `Count` of them, into values[0..Count); false at the first that does not read
+// (the ones before it are in `values`, `got` tells how many). Runs of short plain numbers are read several at
+// a time (ReadShortNumbers), every other number the exact way above.
+template <int Count>
+[[gnu::always_inline]] inline bool readGroupValues(std::string_view line, std::size_t& p, std::int32_t* values,
+                                                   int& got) {
+  const char* const end = line.data() + line.size();
+  got = 0;
+  for (;;) {
+    const char* at = line.data() + p;
+    got += static_cast<int>(ReadShortNumbers(at, end, '-', static_cast<std::size_t>(Count - got), values + got));
+    p = static_cast<std::size_t>(at - line.data());
+    if (got == Count) return true;
+    const int value = readNumber(line, p, '-', INT16_MAX);
+    if (value < 0) return false;
+    values[got++] = value;
+  }
+}
+
 // Reads a line into a table of `width` targets per group and `Planes` planes. The shapes of the model's
 // tables are fixed at compile time (FixedWidth), so that the loops over a group unfold; FixedWidth 0 takes
 // the width as given.
-template <int FixedWidth, int Planes>
+template <int FixedWidth, int Planes, bool Runs = true>
 bool decode(std::string_view line, LinkTable& table, int width) {
   if constexpr (FixedWidth > 0) width = FixedWidth;
   if (width <= 0 || table.planes() < Planes) return line.find('>') == std::string_view::npos;
   const int lastGroup = table.targets() / width - 1;
+  // A group of several values is read as a run (see readGroupValues).
+  constexpr int kRun = Runs && FixedWidth * Planes >= 4 ? FixedWidth * Planes : 0;
   std::size_t p = 0;
   for (;;) {
     // Text without a further ">" ends the line.
@@ -158,12 +180,22 @@ bool decode(std::string_view line, LinkTable& table, int width) {
     for (;;) {
       const int group = readNumber(line, p, '#', lastGroup);
       if (group < 0) return false;
-      for (int plane = 0; plane < Planes; ++plane)
-        for (int k = 0; k < width; ++k) {
-          const int value = readNumber(line, p, '-', INT16_MAX);
-          if (value < 0) return false;
-          rows[plane][group * width + k] = static_cast<std::int16_t>(value);
-        }
+      if constexpr (kRun > 0) {
+        std::int32_t values[kRun + 3];
+        int got = 0;
+        const bool read = readGroupValues<kRun>(line, p, values, got);
+        // The values read are stored even when a later one fails, as number by number.
+        for (int i = 0; i < got; ++i)
+          rows[i / FixedWidth][group * FixedWidth + i % FixedWidth] = static_cast<std::int16_t>(values[i]);
+        if (!read) return false;
+      } else {
+        for (int plane = 0; plane < Planes; ++plane)
+          for (int k = 0; k < width; ++k) {
+            const int value = readNumber(line, p, '-', INT16_MAX);
+            if (value < 0) return false;
+            rows[plane][group * width + k] = static_cast<std::int16_t>(value);
+          }
+      }
       if (p < line.size() && line[p] == '\r') {
         ++p;
         break;
@@ -220,5 +252,18 @@ bool DecodeLinkMatrix3(std::string_view line, LinkTable& table, int width) {
 bool DecodeLinkMatrix4(std::string_view line, LinkTable& table) { return decode<4, 4>(line, table, 4); }
 
 bool DecodeLinkMatrix2(std::string_view line, LinkTable& table) { return decode<1, 1>(line, table, 1); }
+
+bool DecodeLinkMatrixValueByValue(std::string_view line, LinkTable& table, int width, int planes) {
+  switch (planes) {
+    case 1: return decode<1, 1, false>(line, table, 1);
+    case 4: return decode<4, 4, false>(line, table, 4);
+    default:
+      switch (width) {
+        case 8: return decode<8, 3, false>(line, table, width);
+        case 2: return decode<2, 3, false>(line, table, width);
+        default: return decode<0, 3, false>(line, table, width);
+      }
+  }
+}
 
 }  // namespace zav

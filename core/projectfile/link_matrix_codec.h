@@ -42,4 +42,10 @@ void AppendLinkMatrix2(std::string& out, int highestSource, int highestTarget, c
 [[nodiscard]] bool DecodeLinkMatrix4(std::string_view line, LinkTable& table);
 [[nodiscard]] bool DecodeLinkMatrix2(std::string_view line, LinkTable& table);
 
+// The decoding of the line of a table of `planes` planes (1: DecodeLinkMatrix2, 4: DecodeLinkMatrix4, otherwise
+// DecodeLinkMatrix3 with `width`) with every value read on its own the exact way, without the runs of short
+// numbers that the decoders above read several at a time: the same result by the plain way, which the tests
+// hold the decoders against.
+[[nodiscard]] bool DecodeLinkMatrixValueByValue(std::string_view line, LinkTable& table, int width, int planes);
+
 }  // namespace zav

@@ -28,7 +28,7 @@ inline std::uint64_t BytesEqual(std::uint64_t word, char c) {
 
 // The plain number at p (eight bytes at p must be readable) ended by `terminator` within those bytes: true with
 // its value and its number of digits (1 to 7); false for every other form.
-inline bool ReadPlainNumber(const char* p, char terminator, std::uint32_t& value, std::uint32_t& digits) {
+[[gnu::always_inline]] inline bool ReadPlainNumber(const char* p, char terminator, std::uint32_t& value, std::uint32_t& digits) {
   if constexpr (std::endian::native != std::endian::little) return false;  // the bytes are taken in memory order
   const std::uint64_t word = LoadWord(p);
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;

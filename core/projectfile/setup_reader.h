@@ -242,19 +242,19 @@ class ListValues {
     target = s;
     return true;
   }
-  bool int16(std::int16_t& target, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
+  [[gnu::always_inline]] bool int16(std::int16_t& target, std::int64_t lo = INT16_MIN, std::int64_t hi = INT16_MAX) {
     std::int64_t v = 0;
     if (!number(v, lo < INT16_MIN ? INT16_MIN : lo, hi > INT16_MAX ? INT16_MAX : hi)) return false;
     target = static_cast<std::int16_t>(v);
     return true;
   }
-  bool int32(std::int32_t& target, std::int64_t lo = INT32_MIN, std::int64_t hi = INT32_MAX) {
+  [[gnu::always_inline]] bool int32(std::int32_t& target, std::int64_t lo = INT32_MIN, std::int64_t hi = INT32_MAX) {
     std::int64_t v = 0;
     if (!number(v, lo < INT32_MIN ? INT32_MIN : lo, hi > INT32_MAX ? INT32_MAX : hi)) return false;
     target = static_cast<std::int32_t>(v);
     return true;
   }
-  bool byte(std::uint8_t& target) {
+  [[gnu::always_inline]] bool byte(std::uint8_t& target) {
     std::int64_t v = 0;
     if (!number(v, 0, 255)) return false;
     target = static_cast<std::uint8_t>(v);
@@ -272,7 +272,8 @@ class ListValues {
   void passOver(std::size_t n) { taken_ += n; }
 
  private:
-  bool number(std::int64_t& out, std::int64_t lo, std::int64_t hi) {
+  // (Inline in the readers' loops, with every other form out of line.)
+  [[gnu::always_inline]] bool number(std::int64_t& out, std::int64_t lo, std::int64_t hi) {
     std::uint32_t v = 0, digits = 0;
     if (line_.data() + line_.size() - at_ >= 8 && ReadPlainNumber(at_, '\r', v, digits)) {
       ++taken_;
@@ -281,6 +282,9 @@ class ListValues {
       out = v;
       return true;
     }
+    return anyNumber(out, lo, hi);
+  }
+  [[gnu::noinline]] bool anyNumber(std::int64_t& out, std::int64_t lo, std::int64_t hi) {
     std::string_view s;
     if (!raw(s)) return false;
     const auto n = ParseWholeNumber(s, lo, hi);

@@ -1,8 +1,10 @@
 #include "projectfile/link_matrix_codec.h"
+#include "projectfile/short_numbers.h"
 #include "support/expected_text.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,4 +170,107 @@ TEST(LinkMatrixCodec, DecodesWhatItEncodes) {
     ASSERT_TRUE(decode(s, encode(s, t), back));
     EXPECT_TRUE(std::equal(t.cells().begin(), t.cells().end(), back.cells().begin(), back.cells().end()));
   }
+}
+
+// The decoders read the values of a target group as runs of short numbers, several at a time; every line,
+// whole or damaged, must give what reading each value on its own gives: the same answer and the same table,
+// byte for byte (the events written included).
+TEST(LinkMatrixCodec, RunsReadAsEachValueOnItsOwn) {
+  std::mt19937 random(33);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::string odd = std::string("0123456789-#>\r .+x") + '\xff';
+  const int largest[] = {9, 99, 999, 9999, 32767};
+  struct Form {
+    Shape shape;
+    int width, planes, targets;
+  };
+  for (const Form f : {Form{Shape::Switch8, 8, 3, 512}, Form{Shape::Switch2, 2, 3, 512},
+                       Form{Shape::Dimmer, 4, 4, 128}, Form{Shape::Plain, 1, 1, 64}}) {
+    // Tables of the real targets and fewer events, so that the many of them stay small.
+    auto table = [&] { return LinkTable(64, f.targets, f.planes); };
+    for (int round = 0; round < 20; ++round) {
+      LinkTable t = table();
+      const int hi = largest[round % 5];
+      for (int n = 0; n < 40; ++n)
+        t.set(below(t.events()), below(t.targets()), below(t.planes()), static_cast<std::int16_t>(1 + below(hi)));
+      for (int n = 0; n < 4; ++n) {  // whole groups, every plane
+        const int e = below(t.events()), base = below(t.targets() / f.width) * f.width;
+        for (int p = 0; p < t.planes(); ++p)
+          for (int k = 0; k < f.width; ++k) t.set(e, base + k, p, static_cast<std::int16_t>(below(hi + 1)));
+      }
+      const std::string whole = encode(f.shape, t);
+      for (int variant = 0; variant < 25; ++variant) {
+        std::string line = whole;
+        for (int m = variant == 0 ? 0 : 1 + below(3); m > 0 && !line.empty(); --m) {
+          const auto at = static_cast<std::size_t>(below(static_cast<int>(line.size())));
+          switch (below(5)) {
+            case 0: line[at] = odd[static_cast<std::size_t>(below(static_cast<int>(odd.size())))]; break;
+            case 1: line.insert(at, 1, odd[static_cast<std::size_t>(below(static_cast<int>(odd.size())))]); break;
+            case 2: line.erase(at, 1); break;
+            case 3: line.insert(at, std::string(static_cast<std::size_t>(1 + below(4)), '0')); break;
+            default: line.resize(at); break;
+          }
+        }
+        LinkTable runs = table(), single = table();
+        runs.set(5, 1, 0, 77);
+        single.set(5, 1, 0, 77);
+        const bool read = decode(f.shape, line, runs);
+        ASSERT_EQ(read, DecodeLinkMatrixValueByValue(line, single, f.width, f.planes)) << line;
+        for (int e = 0; e < runs.events(); ++e) {
+          ASSERT_EQ(runs.blank(e), single.blank(e)) << line;
+          if (runs.blank(e)) continue;  // zeros in both
+          for (int p = 0; p < runs.planes(); ++p) {
+            const auto a = std::as_const(runs).row(e, p), b = std::as_const(single).row(e, p);
+            ASSERT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "event " << e << " in " << line;
+          }
+        }
+      }
+    }
+  }
+}
+
+// ReadShortNumbers reads what reading numbers of one to four digits one after the other reads, or the first
+// part of it, and stops before everything else.
+TEST(ShortNumbers, ReadTheFirstPartOfWhatThePlainReadingReads) {
+  std::mt19937 random(34);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  std::size_t readAtOnce = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int tokens = 1 + below(60);
+    const bool plain = round % 3 == 0;  // only numbers of the form read at once
+    for (int i = 0; i < tokens; ++i) {
+      const int form = plain ? 0 : below(12);
+      const int digits = form == 1 ? 0 : form == 2 ? 5 + below(3) : 1 + below(4);
+      for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + below(10));
+      if (form == 3) text[text.size() - 1] = " .x#\r+"[below(6)];
+      text += form == 4 ? '#' : '-';
+    }
+    const std::size_t max = 1 + static_cast<std::size_t>(below(70));
+    // The plain reading: each number up to its terminator, while it has one to four digits.
+    std::vector<std::int32_t> values;
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; values.size() < max;) {
+      const std::size_t dash = text.find('-', at);
+      if (dash == std::string::npos || dash == at || dash - at > 4) break;
+      const std::string number = text.substr(at, dash - at);
+      if (number.find_first_not_of("0123456789") != std::string::npos) break;
+      values.push_back(std::stoi(number));
+      ends.push_back(dash + 1);
+      at = dash + 1;
+    }
+    std::vector<std::int32_t> out(max + 3);
+    const char* p = text.data();
+    const std::size_t n = ReadShortNumbers(p, text.data() + text.size(), '-', max, out.data());
+    ASSERT_LE(n, values.size()) << text;
+    for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(out[i], values[i]) << i << " in " << text;
+    EXPECT_EQ(p, text.data() + (n == 0 ? 0 : ends[n - 1])) << text;
+    readAtOnce += n;
+  }
+#if defined(__x86_64__) || defined(__i386__)
+  if (__builtin_cpu_supports("ssse3")) {
+    EXPECT_GT(readAtOnce, 0u);  // the machines that read several at once
+  }
+#endif
+  (void)readAtOnce;
 }

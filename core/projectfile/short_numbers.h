@@ -1,0 +1,18 @@
+#pragma once
+// Runs of short plain numbers read several at a time: the values of a link matrix line's target group
+// ("12-0-7-350-") come this way, one to four digits each before the same terminator.
+#include <cstddef>
+#include <cstdint>
+
+namespace zav {
+
+// Reads numbers of one to four plain digits, each ended by `terminator`, from `p` on while they come in that
+// form and their terminator lies before `end`, at most `max` of them; returns how many were read, puts their
+// values in out[0], out[1] ... and moves `p` past the terminator of the last one. Stops (possibly at once,
+// returning 0) before anything else: a number of another form, one whose terminator is not within its first
+// five bytes, fewer than eight bytes left before `end`, or a machine without the byte shuffles this needs;
+// the caller reads that number the exact way and may call again after it. `out` needs room for max + 3
+// values (they are written four at a time).
+std::size_t ReadShortNumbers(const char*& p, const char* end, char terminator, std::size_t max, std::int32_t* out);
+
+}  // namespace zav
