@@ -5,6 +5,8 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "model/conversions.h"
 #include "projectfile/decimal_digits.h"
@@ -147,10 +149,12 @@ template <int Count>
 [[gnu::always_inline]] inline bool readGroupValues(std::string_view line, std::size_t& p, std::int32_t* values,
                                                    int& got) {
   const char* const end = line.data() + line.size();
+  char terminators[Count + 3];
   got = 0;
   for (;;) {
     const char* at = line.data() + p;
-    got += static_cast<int>(ReadShortNumbers(at, end, '-', static_cast<std::size_t>(Count - got), values + got));
+    got += static_cast<int>(
+        ReadShortNumbers(at, end, '-', '-', static_cast<std::size_t>(Count - got), values + got, terminators + got));
     p = static_cast<std::size_t>(at - line.data());
     if (got == Count) return true;
     const int value = readNumber(line, p, '-', INT16_MAX);
@@ -159,16 +163,63 @@ template <int Count>
   }
 }
 
+// The numbers of a whole source group, read at once, and what they must be.
+struct SourceRun {
+  std::vector<std::int32_t> numbers;
+  std::string terminators;
+  std::string expected;  // "#" and a "-" for each value, once for every group the table has
+  SourceRun(int groups, int values)
+      : numbers(static_cast<std::size_t>(groups * (values + 1) + 3)),
+        terminators(numbers.size(), '\0') {
+    expected.reserve(numbers.size());
+    for (int g = 0; g < groups; ++g) expected.append(1, '#').append(static_cast<std::size_t>(values), '-');
+  }
+};
+
+// A source group of the usual form read as one run (ReadShortNumbers with "#" and "-" as terminators): each
+// target group's number, within the table, and its `Count` values, up to the CR that ends the source. Only a
+// source group read whole in that form is stored (true, with `p` past its CR); anything else (a number of
+// another form, a group named twice, the end of the line within 64 bytes, damage) leaves the table and `p` as
+// they are (false), and the source is read group by group.
+template <int FixedWidth, int Count>
+bool readSourceRun(std::string_view line, std::size_t& p, int lastGroup, std::int16_t* const* rows, SourceRun& run) {
+  constexpr std::size_t kStride = Count + 1;
+  const char* const end = line.data() + line.size();
+  const char* at = line.data() + p;
+  const std::size_t n = ReadShortNumbers(at, end, '#', '-', run.expected.size(), run.numbers.data(),
+                                         run.terminators.data());
+  if (n == 0 || n % kStride != 0 || at == end || *at != '\r' ||
+      std::memcmp(run.terminators.data(), run.expected.data(), n) != 0)
+    return false;
+  const std::int32_t* const numbers = run.numbers.data();
+  for (std::size_t g = 0; g < n; g += kStride)
+    if (numbers[g] > lastGroup) return false;
+  for (std::size_t g = 0; g < n; g += kStride) {
+    const int base = numbers[g] * FixedWidth;
+    const std::int32_t* values = numbers + g + 1;
+    for (int plane = 0; plane < Count / FixedWidth; ++plane, values += FixedWidth) {
+      std::int16_t* const row = rows[plane] + base;
+      for (int k = 0; k < FixedWidth; ++k) row[k] = static_cast<std::int16_t>(values[k]);
+    }
+  }
+  p = static_cast<std::size_t>(at + 1 - line.data());
+  return true;
+}
+
 // Reads a line into a table of `width` targets per group and `Planes` planes. The shapes of the model's
 // tables are fixed at compile time (FixedWidth), so that the loops over a group unfold; FixedWidth 0 takes
-// the width as given.
+// the width as given. With `Runs`, a source group of the usual form is read as one run (readSourceRun), and
+// otherwise the values of each target group as a run (readGroupValues); without, every number on its own.
 template <int FixedWidth, int Planes, bool Runs = true>
 bool decode(std::string_view line, LinkTable& table, int width) {
   if constexpr (FixedWidth > 0) width = FixedWidth;
   if (width <= 0 || table.planes() < Planes) return line.find('>') == std::string_view::npos;
   const int lastGroup = table.targets() / width - 1;
-  // A group of several values is read as a run (see readGroupValues).
-  constexpr int kRun = Runs && FixedWidth * Planes >= 4 ? FixedWidth * Planes : 0;
+  constexpr int kCount = FixedWidth * Planes;
+  constexpr int kRun = Runs && kCount >= 4 ? kCount : 0;
+  std::optional<SourceRun> run;
+  if constexpr (Runs && FixedWidth > 0)
+    if (line.size() >= 64 && lastGroup >= 0) run.emplace(lastGroup + 1, kCount);
   std::size_t p = 0;
   for (;;) {
     // Text without a further ">" ends the line.
@@ -177,6 +228,8 @@ bool decode(std::string_view line, LinkTable& table, int width) {
     if (source < 0) return false;
     std::int16_t* rows[Planes] = {};
     for (int plane = 0; plane < Planes; ++plane) rows[plane] = table.row(source, plane).data();
+    if constexpr (Runs && FixedWidth > 0)
+      if (run && readSourceRun<FixedWidth, kCount>(line, p, lastGroup, rows, *run)) continue;
     for (;;) {
       const int group = readNumber(line, p, '#', lastGroup);
       if (group < 0) return false;

@@ -6,13 +6,15 @@
 
 namespace zav {
 
-// Reads numbers of one to four plain digits, each ended by `terminator`, from `p` on while they come in that
-// form and their terminator lies before `end`, at most `max` of them; returns how many were read, puts their
-// values in out[0], out[1] ... and moves `p` past the terminator of the last one. Stops (possibly at once,
-// returning 0) before anything else: a number of another form, one whose terminator is not within its first
-// five bytes, fewer than eight bytes left before `end`, or a machine without the byte shuffles this needs;
-// the caller reads that number the exact way and may call again after it. `out` needs room for max + 3
-// values (they are written four at a time).
-std::size_t ReadShortNumbers(const char*& p, const char* end, char terminator, std::size_t max, std::int32_t* out);
+// Reads numbers of one to four plain digits, each ended by a terminator `a` or `b` (the same character for
+// one kind), from `p` on while they come in that form and their terminator lies before `end`, at most `max`
+// of them; returns how many were read, puts their values in out[0], out[1] ... and their terminators in
+// terminators[0], terminators[1] ..., and moves `p` past the terminator of the last one. Stops (possibly at
+// once, returning 0) before anything else: a number of another form, one whose terminator is not within its
+// first five bytes, fewer than 64 bytes left before `end`, or a machine without the byte shuffles this needs;
+// the caller reads that number the exact way and may call again after it. `out` and `terminators` need room
+// for max + 3 entries (they are written four at a time).
+std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int32_t* out,
+                             char* terminators);
 
 }  // namespace zav

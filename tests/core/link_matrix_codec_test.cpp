@@ -230,7 +230,7 @@ TEST(LinkMatrixCodec, RunsReadAsEachValueOnItsOwn) {
 }
 
 // ReadShortNumbers reads what reading numbers of one to four digits one after the other reads, or the first
-// part of it, and stops before everything else.
+// part of it, and stops before everything else; with one terminator or two.
 TEST(ShortNumbers, ReadTheFirstPartOfWhatThePlainReadingReads) {
   std::mt19937 random(34);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -247,23 +247,28 @@ TEST(ShortNumbers, ReadTheFirstPartOfWhatThePlainReadingReads) {
       text += form == 4 ? '#' : '-';
     }
     const std::size_t max = 1 + static_cast<std::size_t>(below(70));
+    const char other = round % 2 == 0 ? '#' : '-';  // "#" ends numbers as well, or not
     // The plain reading: each number up to its terminator, while it has one to four digits.
     std::vector<std::int32_t> values;
     std::vector<std::size_t> ends;
     for (std::size_t at = 0; values.size() < max;) {
-      const std::size_t dash = text.find('-', at);
-      if (dash == std::string::npos || dash == at || dash - at > 4) break;
-      const std::string number = text.substr(at, dash - at);
+      const std::size_t stop = text.find_first_of(std::string("-") + other, at);
+      if (stop == std::string::npos || stop == at || stop - at > 4) break;
+      const std::string number = text.substr(at, stop - at);
       if (number.find_first_not_of("0123456789") != std::string::npos) break;
       values.push_back(std::stoi(number));
-      ends.push_back(dash + 1);
-      at = dash + 1;
+      ends.push_back(stop + 1);
+      at = stop + 1;
     }
     std::vector<std::int32_t> out(max + 3);
+    std::string terminators(max + 3, ' ');
     const char* p = text.data();
-    const std::size_t n = ReadShortNumbers(p, text.data() + text.size(), '-', max, out.data());
+    const std::size_t n = ReadShortNumbers(p, text.data() + text.size(), '-', other, max, out.data(), terminators.data());
     ASSERT_LE(n, values.size()) << text;
-    for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(out[i], values[i]) << i << " in " << text;
+    for (std::size_t i = 0; i < n; ++i) {
+      ASSERT_EQ(out[i], values[i]) << i << " in " << text;
+      ASSERT_EQ(terminators[i], text[ends[i] - 1]) << i << " in " << text;
+    }
     EXPECT_EQ(p, text.data() + (n == 0 ? 0 : ends[n - 1])) << text;
     readAtOnce += n;
   }
