@@ -2,6 +2,10 @@
 
 #include <iterator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "descriptor/clock_weather_lists.h"
 #include "descriptor/document.h"
 #include "descriptor/function_lists.h"
@@ -75,6 +79,12 @@ bool GenerateControlDescriptor(const Model& m, DescriptorBuffers& buffers, Descr
   }
   // The document is joined once, straight into DescriptorXmlText: beside the lists it is the only copy.
   ReleaseText(buffers.xmlText);
+  // The working texts the lists were built in, and the earlier lists' copies in DescriptorXmlText, are given
+  // back to the system before the document takes its room: the C library would keep them in its heap, where
+  // a document larger than each of them could not use them.
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
   buffers.xmlText = WrapControlDescriptor(buffers);
   return true;
 }

@@ -79,12 +79,13 @@ void EndModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTr
 }
 
 void FinishList(DescriptorBuffers& buffers, DescriptorList list) {
-  // The list takes the built text over without a copy; the working text is left empty.
-  std::string& text = buffers.list(list);
-  text.swap(buffers.workText);
+  // The list, which is kept, gets a fresh block of its size; DescriptorXmlText takes the built text over
+  // without a copy, with the room the working text grew into, until the next list or the document replaces
+  // it. The working text is left empty.
+  std::string exact(buffers.workText);
+  buffers.list(list).swap(exact);
+  buffers.xmlText.swap(buffers.workText);
   ReleaseText(buffers.workText);
-  // A fresh block of the list's size, so that the room of a larger earlier list is not kept.
-  buffers.xmlText = std::string(text);
 }
 
 void ReleaseText(std::string& text) { std::string().swap(text); }

@@ -22,6 +22,7 @@
 //     before_kb       the resident memory with the project loaded, before the generation
 //     peak_kb         the peak resident memory during the generation
 //     extra_ratio     (peak_kb - before_kb) / the document's size: what the generation holds beside the model
+//     code_kb         of that, the pages of the program's files (its code) brought in during the generation
 //     seconds         the wall time of the generation
 // Run the steps as separate processes, so that building the project does not count in the peak.
 #include <malloc.h>
@@ -96,11 +97,13 @@ int generate(const std::string& file, double percent, bool warm, zav::test::Quie
   malloc_trim(0);
   resetPeak();
   const long beforeKb = statusKb("VmRSS:");
+  const long fileBeforeKb = statusKb("RssFile:");
   zav::DescriptorBuffers buffers;
   const auto start = std::chrono::steady_clock::now();
   zav::GenerateControlDescriptor(*m, buffers, trace, progress, focused);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   const long peakKb = statusKb("VmHWM:");
+  const long codeKb = statusKb("RssFile:") - fileBeforeKb;
   std::size_t lists = 0, largest = 0;
   for (const std::string& l : buffers.lists) {
     lists += l.size();
@@ -108,9 +111,9 @@ int generate(const std::string& file, double percent, bool warm, zav::test::Quie
   }
   const double document = static_cast<double>(buffers.xmlText.size());
   std::printf("document_bytes %zu\nlists_bytes    %zu\nlargest_list   %zu\nbefore_kb      %ld\npeak_kb        %ld\n"
-              "extra_ratio    %.2f\nseconds        %.2f\n",
+              "extra_ratio    %.2f\ncode_kb        %ld\nseconds        %.2f\n",
               buffers.xmlText.size(), lists, largest, beforeKb, peakKb,
-              static_cast<double>(peakKb - beforeKb) * 1024.0 / document, took.count());
+              static_cast<double>(peakKb - beforeKb) * 1024.0 / document, codeKb, took.count());
   return 0;
 }
 
