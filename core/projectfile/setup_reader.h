@@ -275,7 +275,8 @@ class ListValues {
   // (Inline in the readers' loops, with every other form out of line.)
   [[gnu::always_inline]] bool number(std::int64_t& out, std::int64_t lo, std::int64_t hi) {
     std::uint32_t v = 0, digits = 0;
-    if (line_.data() + line_.size() - at_ >= 8 && ReadPlainNumber(at_, '\r', v, digits)) {
+    if (line_.data() + line_.size() - at_ >= 8 &&
+        (shortNumber(v, digits) || ReadPlainNumber(at_, '\r', v, digits))) {
       ++taken_;
       at_ += digits + 1;
       if (v < lo || v > hi) return r_->fail();
@@ -283,6 +284,21 @@ class ListValues {
       return true;
     }
     return anyNumber(out, lo, hi);
+  }
+  // The most frequent values of all, one or two digits, at a glance.
+  bool shortNumber(std::uint32_t& v, std::uint32_t& digits) const {
+    const std::uint32_t first = static_cast<std::uint32_t>(static_cast<unsigned char>(at_[0])) - '0';
+    if (first > 9) return false;
+    if (at_[1] == '\r') {
+      v = first;
+      digits = 1;
+      return true;
+    }
+    const std::uint32_t second = static_cast<std::uint32_t>(static_cast<unsigned char>(at_[1])) - '0';
+    if (second > 9 || at_[2] != '\r') return false;
+    v = first * 10 + second;
+    digits = 2;
+    return true;
   }
   [[gnu::noinline]] bool anyNumber(std::int64_t& out, std::int64_t lo, std::int64_t hi) {
     std::string_view s;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 #include <set>
 
@@ -291,6 +292,71 @@ TEST(SetupReader, ValueListLineInAndOutOfOrder) {
   EXPECT_EQ(v, "a");
   EXPECT_EQ(ListLine(std::string(20, '\r')).size(), 20u);
   EXPECT_EQ(ListLine("").size(), 0u);
+}
+
+// The section readers take the values of a list line in order through ListValues, which reads the usual
+// number at a glance; over random lines of numbers in every form, texts and damage, every statement must give
+// what reading value i of the line gives: the same answer, the same element and the same count of failures,
+// past the end of the line too; in stopping mode the same statement stops.
+TEST(SetupReader, ValuesInOrderReadAsEachValueByIndex) {
+  std::mt19937 random(35);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::vector<std::string> forms = {"0", "7", "12", "255", "256", "4095", "32767", "32768", "99999", "1234567",
+                                          "12345678", "00012", "-5", "-0", " 3", "4 ", "2.5", "3.5", "1e2", "+1",
+                                          "12,5", "", "x", "0&0&0&", "Licht ein", "\xff", "65535", "-32768"};
+  for (int round = 0; round < 400; ++round) {
+    std::string line;
+    const int values = below(40);
+    for (int i = 0; i < values; ++i) line += forms[static_cast<std::size_t>(below(static_cast<int>(forms.size())))] + '\r';
+    if (below(3) == 0) line += forms[static_cast<std::size_t>(below(static_cast<int>(forms.size())))];  // no CR
+    const std::string text = line + "\r\n";
+    for (ReadMode mode : {ReadMode::Skipping, ReadMode::Stopping}) {
+      LineReader linesA(text), linesB(text);
+      SetupReader a(linesA, mode, 11104), b(linesB, mode, 11104);
+      ListValues inOrder(a);
+      ListLine byIndex;
+      ASSERT_TRUE(inOrder.open());
+      ASSERT_TRUE(b.list(byIndex));
+      const int statements = values + 1 + below(4);
+      for (int i = 0; i < statements; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const std::int64_t lo = below(4) == 0 ? below(20) : INT16_MIN, hi = below(4) == 0 ? 100 + below(300) : INT16_MAX;
+        const int kind = below(5);
+        std::int16_t shortA = 1, shortB = 1;
+        std::int32_t wideA = 1, wideB = 1;
+        std::uint8_t byteA = 1;
+        std::string textA, textB;
+        bool readA = false, readB = false, stoppedA = false, stoppedB = false;
+        try {
+          readA = kind == 0   ? inOrder.int16(shortA, lo, hi)
+                  : kind == 1 ? inOrder.int32(wideA)
+                  : kind == 2 ? inOrder.byte(byteA)
+                              : inOrder.text(textA);
+        } catch (const ProjectReadError&) {
+          stoppedA = true;
+        }
+        try {
+          readB = kind == 0   ? b.listInt16(byIndex, index, shortB, lo, hi)
+                  : kind == 1 ? b.listInt32(byIndex, index, wideB)
+                  : kind == 2 ? b.listInt16(byIndex, index, shortB, 0, 255)
+                              : b.listText(byIndex, index, textB);
+        } catch (const ProjectReadError&) {
+          stoppedB = true;
+        }
+        ASSERT_EQ(stoppedA, stoppedB) << i << " in " << line;
+        if (stoppedA) break;
+        ASSERT_EQ(readA, readB) << i << " in " << line;
+        ASSERT_EQ(a.skipped(), b.skipped()) << i << " in " << line;
+        switch (kind) {
+          case 0: ASSERT_EQ(shortA, shortB) << i << " in " << line; break;
+          case 1: ASSERT_EQ(wideA, wideB) << i << " in " << line; break;
+          case 2: ASSERT_EQ(int{byteA}, int{shortB}) << i << " in " << line; break;
+          default: ASSERT_EQ(textA, textB) << i << " in " << line; break;
+        }
+      }
+      EXPECT_EQ(inOrder.size(), byIndex.size()) << line;
+    }
+  }
 }
 
 // The writer gathers the values of a line and hands the line to the text when it ends; texts of any length
