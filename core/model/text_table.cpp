@@ -141,6 +141,11 @@ void TextStore::write(std::size_t i, std::string_view text) {
   checkIndex(i);
 #endif
   Cell& c = cells_[i];
+#ifndef ZAV_TEXT_TABLE_CHECKS
+  // The text the cell holds already changes nothing (an opened project writes most texts of a new one again).
+  // The checked builds go on, so that the buffer moves as on every write.
+  if (text.size() == c.length && std::memcmp(chars_.get() + c.offset, text.data(), text.size()) == 0) return;
+#endif
   stamp_ = NewChangeStamp();
   const std::uint32_t n = checkedLength(text.size());
 #ifdef ZAV_TEXT_TABLE_CHECKS
