@@ -95,8 +95,8 @@ void AppendWeatherLogicBanner(std::string& out);
 // Steps 1 to 4 and 6 to 8 of every generator (see the header comment).
 void BeginModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTrace& trace);
 void EndModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTrace& trace);
-// Step 7: the working text becomes the list text (it is moved, not copied, and the working text is left
-// empty) and DescriptorXmlText a copy of it.
+// Step 7: the list text becomes a copy of the working text in a block of its size, and DescriptorXmlText takes
+// the working text over (moved, not copied; the working text is left empty).
 void FinishList(DescriptorBuffers& buffers, DescriptorList list);
 // Empties a text and gives its memory back.
 void ReleaseText(std::string& text);
