@@ -80,28 +80,26 @@ class SetupReader {
     out = l.values[i];
     return true;
   }
-  // (Inline, so that a value past the end of a short line fails at once: the readers walk long records after it.)
+  // (Inline, so that a value past the end of a short line fails at once: the readers walk long records after it.
+  // They take the value where it stands rather than through a view of their own: the sanitizer build clears
+  // such a view with a checked call, which cost the fuzzing of the current format a seventh of its time.)
   bool listText(const ListLine& l, std::size_t i, std::string& target) {
-    std::string_view s;
-    if (!value(l, i, s)) return false;
-    target.assign(s);
+    if (i >= l.values.size()) return fail();
+    target.assign(l.values[i]);
     return true;
   }
   bool listText(const ListLine& l, std::size_t i, TextRef target) {
-    std::string_view s;
-    if (!value(l, i, s)) return false;
-    target = s;
+    if (i >= l.values.size()) return fail();
+    target = l.values[i];
     return true;
   }
   bool listInt16(const ListLine& l, std::size_t i, std::int16_t& target, std::int64_t lo = INT16_MIN,
                  std::int64_t hi = INT16_MAX) {
-    std::string_view s;
-    return value(l, i, s) && toInt16(s, target, lo, hi);
+    return i < l.values.size() ? toInt16(l.values[i], target, lo, hi) : fail();
   }
   bool listInt32(const ListLine& l, std::size_t i, std::int32_t& target, std::int64_t lo = INT32_MIN,
                  std::int64_t hi = INT32_MAX) {
-    std::string_view s;
-    return value(l, i, s) && toInt32(s, target, lo, hi);
+    return i < l.values.size() ? toInt32(l.values[i], target, lo, hi) : fail();
   }
 
   // Conversion of a value already read, range-checked.
