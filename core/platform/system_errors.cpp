@@ -16,7 +16,7 @@ struct ErrorText {
 
 // The numbers that file and network operations give. Where two names share a number (EAGAIN and
 // EWOULDBLOCK, ENOTSUP and EOPNOTSUPP on Linux), the first entry counts.
-constexpr ErrorText kTexts[] = {
+constexpr ErrorText kErrorTexts[] = {
     {EPERM, "Vorgang nicht zulässig"},
     {ENOENT, "Datei oder Ordner nicht gefunden"},
     {EINTR, "Unterbrochener Systemaufruf"},
@@ -71,7 +71,7 @@ constexpr ErrorText kTexts[] = {
 }  // namespace
 
 std::string SystemErrorText(int err) {
-  for (const ErrorText& e : kTexts)
+  for (const ErrorText& e : kErrorTexts)
     if (e.number == err) return ansi(e.text);
   return "Systemfehler " + std::to_string(err);
 }
