@@ -4,6 +4,11 @@
 
 #include "fuzz_entries.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  zav::fuzz::PrepareMasterExchange();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zav::fuzz::DigestChallengeInput(std::string_view(reinterpret_cast<const char*>(data), size),
                                   zav::fuzz::Depth::Fuzzing);

@@ -90,8 +90,11 @@ std::uint32_t hashOf(std::string_view bytes) {
 // The share of fuzzed inputs that get the whole-model checks: one in kWholeModelShare, chosen by the bytes.
 constexpr std::uint32_t kWholeModelShare = 1024;
 // The share of text writes on which a checked build moves the table's buffer while fuzzing, starting at a
-// place chosen by the bytes (model/text_table.h).
-constexpr unsigned kTextMoveShare = 16;
+// place chosen by the bytes (model/text_table.h). An input of a project file writes thousands of cells, so
+// each still moves buffers many times, and the inputs that reach a new path are fuzzed on with other places;
+// a move (an allocation and a release under the sanitizers) on every 16th write took a sixth of the time of
+// the older formats' targets (docs/PERFORMANCE.md).
+constexpr unsigned kTextMoveShare = 64;
 
 bool wholeModelChecks(std::uint32_t hash, Depth depth) {
   return depth == Depth::Replay || hash % kWholeModelShare == 0;
@@ -110,6 +113,20 @@ const Model& pristineModel() {
   return *pristine;
 }
 
+// One model for every input, set back to the pristine one after each: the copy costs only the tables the
+// input changed (model/change_stamp.h), and every input gives back what it took (the fuzzer's leak check
+// looks at each input on its own).
+Model& keptModel() {
+  static const std::unique_ptr<Model> m = std::make_unique<Model>(pristineModel());
+  return *m;
+}
+
+// The whole-model check, which opens the saved files into copies of the pristine model.
+test::ReopenCheck& reopenCheck() {
+  static test::ReopenCheck check(pristineModel());
+  return check;
+}
+
 void openProject(Model& m, std::string_view bytes, Depth depth) {
   const std::uint32_t hash = hashOf(bytes);
 #ifdef ZAV_TEXT_TABLE_CHECKS
@@ -120,8 +137,7 @@ void openProject(Model& m, std::string_view bytes, Depth depth) {
   const bool whole = wholeModelChecks(hash, depth);
   if (whole) {
     // Whatever an opening accepted saves to a file that opens again without a message and saves the same.
-    static test::ReopenCheck reopen;
-    if (const std::string problem = reopen.problem(m); !problem.empty())
+    if (const std::string problem = reopenCheck().problem(m); !problem.empty())
       throw std::logic_error("an opened project does not open again after saving: " + problem);
   }
   // The old per-address inputs of older files come into the tree by the input editor's import.
@@ -133,13 +149,15 @@ void openProject(Model& m, std::string_view bytes, Depth depth) {
 
 }  // namespace
 
+void PrepareOpenProject() {
+  keptModel();
+  reopenCheck();
+}
+
 void OpenProjectInput(std::string_view bytes, Depth depth) {
-  // One model for every input, set back to the pristine one after each: the copy costs only the tables the
-  // input changed (model/change_stamp.h), and every input gives back what it took (the fuzzer's leak check
-  // looks at each input on its own).
-  static const std::unique_ptr<Model> m = std::make_unique<Model>(pristineModel());
-  openProject(*m, bytes, depth);
-  *m = pristineModel();
+  Model& m = keptModel();
+  openProject(m, bytes, depth);
+  m = pristineModel();
 }
 
 void MasterReplyInput(std::string_view bytes, Depth) {
@@ -163,6 +181,14 @@ void MasterReplyInput(std::string_view bytes, Depth) {
   GetWeatherModuleState(s.session);
   s.link.httpReply = reply;
   checkVersions(s.session);
+}
+
+void PrepareMasterExchange() {
+  // A login and a reply through the whole request, so that the first input does not pay for the start of
+  // the cryptographic library (its random generator and digests).
+  DigestChallengeInput("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"R\", nonce=\"n\"\r\n\r\n",
+                       Depth::Fuzzing);
+  MasterReplyInput("HTTP/1.1 200 OK\r\nSERVER: Linux/1.6.0.0\r\n\r\n", Depth::Fuzzing);
 }
 
 void DigestChallengeInput(std::string_view bytes, Depth) {

@@ -25,6 +25,14 @@ void MasterReplyInput(std::string_view bytes, Depth depth);
 // The bytes are the master's 401 reply with its login challenge; the retried request gets a plain 200.
 void DigestChallengeInput(std::string_view bytes, Depth depth);
 
+// What every input of a target shares, made before the first input (the fuzz programs call these from
+// LLVMFuzzerInitialize): so that no input is charged with it, which under load ran past the fuzzer's
+// timeout. For the project file the kept new project (the new-project reset takes most of a second under the
+// sanitizers), the model the inputs open into and the whole-model check's model; for the master's replies
+// the start of the cryptographic library.
+void PrepareOpenProject();
+void PrepareMasterExchange();
+
 // The fuzz targets by the name of their corpus folder (fuzz/corpus/<name>, fuzz/regressions/<name>). The
 // project file has one target per file generation, all served by the one opening.
 struct Target {

@@ -17,8 +17,15 @@ cmake --build --preset fuzz
 # AddressSanitizer keeps freed memory poisoned until this much more has been freed (256 MB by default). An
 # input frees a few MB, so a stale use within it, or in the next inputs, is still caught; a smaller quarantine
 # reuses memory that is already mapped instead of faulting in fresh pages for every allocation, which made the
-# project-file targets spend a third of their time in the kernel. Options given by the caller come after and win.
-export ASAN_OPTIONS="quarantine_size_mb=64${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# project-file targets spend a third of their time in the kernel. Memory that leaves the quarantine stays with
+# the process instead of going back to the system every few seconds (and being faulted in again): giving it back
+# took a sixth of the project-file targets' time, more on a loaded machine, where each return waits for every
+# core (docs/PERFORMANCE.md). Options given by the caller come after and win.
+export ASAN_OPTIONS="quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# An input that runs longer than this many seconds is a hang. The slowest inputs (those that get the whole-model
+# check) take a quarter of a second alone and under a second on two cores shared with a build; a real hang
+# runs on for ever and is still found, this margin only keeps a loaded machine from failing a sound run.
+timeout=30
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p build/fuzz/artifacts
@@ -32,7 +39,7 @@ run() {  # target program seconds runs dictionary extra-options...
   for f in fuzz/regressions/"$target"/*; do [ -f "$f" ] && cp "$f" "$work/$target"/; done
   echo "== fuzzing $target (${bound[*]})"
   local status=0
-  build/fuzz/fuzz/"$program"_fuzz "${bound[@]}" -rss_limit_mb=2048 -timeout=3 -dict="$dict" \
+  build/fuzz/fuzz/"$program"_fuzz "${bound[@]}" -rss_limit_mb=2048 -timeout="$timeout" -dict="$dict" \
     -artifact_prefix=build/fuzz/artifacts/"$target"- -print_final_stats=1 "$@" "$work/$target" \
     >"$work/$target.log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then

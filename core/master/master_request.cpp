@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "master/reply_parsers.h"
@@ -29,6 +30,17 @@ std::string hexOf(const unsigned char* bytes, std::size_t n) {
 }
 
 std::string_view methodOf(std::string_view kind) { return kind == "get" ? "GET:" : "POST:"; }
+
+// A value as an HTTP quoted text: in quotes, a quote or backslash inside taken by a backslash (the challenge's
+// realm and nonce are read back the same way, so the master gets them as it sent them).
+std::string quoted(std::string_view value) {
+  std::string out = "\"";
+  for (char c : value) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
 
 }  // namespace
 
@@ -90,9 +102,9 @@ std::string BuildMasterHttpHeader(const MasterLink& link, const MasterLoginState
   t += "CONNECTION: close\r\n";
   if (soap) t += "SOAPACTION: " + std::string(kControlServiceUrn) + "#" + std::string(action) + "\r\n";
   if (authFlag == "yes")
-    t += "Authorization: Digest username=\"" + login.userName + "\", realm=\"" + login.realm + "\", nonce=\"" +
-         login.nonce + "\", uri=\"" + std::string(path) + "\", qop=\"auth\", nc=00000001, cnonce=\"" +
-         login.cnonce + "\", response=\"" + login.response + "\"\r\n";
+    t += "Authorization: Digest username=" + quoted(login.userName) + ", realm=" + quoted(login.realm) +
+         ", nonce=" + quoted(login.nonce) + ", uri=\"" + std::string(path) +
+         "\", qop=\"auth\", nc=00000001, cnonce=\"" + login.cnonce + "\", response=\"" + login.response + "\"\r\n";
   t += "\r\n";
   return t;
 }
@@ -196,9 +208,10 @@ void requestWithLogin(MasterSession& s, std::string_view path, const Body& body,
 
   // The master asks for a login: a new client nonce, and the login window unless only the nonce was stale.
   login.cnonce = MakeClientNonce();
-  if (!ChallengeIsStale(link.httpReply)) s.loginPrompt.askLogin(login, link);
-  login.realm = GetQuotedValue(link.httpReply, "realm=", 1);
-  login.nonce = GetQuotedValue(link.httpReply, "nonce=", 1);
+  DigestChallenge challenge = ReadDigestChallenge(link.httpReply);
+  if (!challenge.stale) s.loginPrompt.askLogin(login, link);
+  login.realm = std::move(challenge.realm);
+  login.nonce = std::move(challenge.nonce);
   ComputeDigestResponse(login, path, kind);
   login.authFlag = "yes";
   checkVersions(s);

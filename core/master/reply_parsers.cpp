@@ -1,6 +1,9 @@
 #include "master/reply_parsers.h"
 
 #include <cctype>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace zav {
 
@@ -60,23 +63,156 @@ std::string GetQuotedValue(std::string_view text, std::string_view key, std::int
   return result;
 }
 
-bool ChallengeIsStale(std::string_view reply) {
-  const std::string_view head = reply.substr(0, reply.find("\r\n\r\n"));
-  for (std::size_t at = FindText(head, "stale="); at != 0; at = FindText(head, "stale=", at + 1)) {
-    // Only the parameter itself, not the end of a longer name.
-    const char before = at > 1 ? head[at - 2] : ' ';
-    if (before != ' ' && before != ',' && before != '\t') continue;
-    std::string_view value = head.substr(at - 1 + 6);
-    if (!value.empty() && value.front() == '"') {
-      value.remove_prefix(1);
-      value = value.substr(0, value.find('"'));
-    } else {
-      value = value.substr(0, value.find_first_of(", \t\r\n"));
-    }
-    return value.size() == 4 && FindText(value, "true") == 1;
-  }
-  return false;
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && FindText(a, b) == 1;
 }
+
+// The values of the WWW-Authenticate headers of a reply's head, joined by commas as HTTP allows a repeated
+// header to be read; a header line continued on the next one (that line starting with a blank) is joined.
+std::string authenticateHeaders(std::string_view reply) {
+  const std::string_view head = reply.substr(0, reply.find("\r\n\r\n"));
+  std::string joined;
+  bool inHeader = false;
+  std::size_t at = head.find('\n');  // the status line is not a header
+  while (at != std::string_view::npos) {
+    const std::size_t start = at + 1;
+    at = head.find('\n', start);
+    std::string_view line = head.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+      if (inHeader) joined.append(" ").append(line);
+      continue;
+    }
+    const std::size_t colon = line.find(':');
+    std::string_view name = line.substr(0, colon);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    inHeader = colon != std::string_view::npos && equalsIgnoringCase(name, "WWW-Authenticate");
+    if (inHeader) joined.append(joined.empty() ? "" : ",").append(line.substr(colon + 1));
+  }
+  return joined;
+}
+
+// A reader of a challenge list (RFC 9110, section 11: challenges, auth-params, tokens and quoted strings).
+class ChallengeList {
+ public:
+  explicit ChallengeList(std::string_view text) : text_(text) {}
+
+  // The next challenge: its scheme and its parameters (names in lower case); false at the end of the list.
+  bool next(std::string& scheme, std::vector<std::pair<std::string, std::string>>& params) {
+    params.clear();
+    for (;;) {
+      skipBlanksAndCommas();
+      if (at_ >= text_.size()) return false;
+      scheme = token();
+      if (!scheme.empty()) break;
+      skipPast(',');  // not a scheme: passed over up to the next comma
+    }
+    for (;;) {
+      skipBlanksAndCommas();
+      const std::size_t start = at_;
+      const std::string name = token();
+      skipBlanks();
+      if (name.empty() || at_ >= text_.size() || text_[at_] != '=') {
+        // Not a parameter: the next challenge's scheme (read again by the next call), or the end.
+        at_ = name.empty() ? at_ : start;
+        if (name.empty() && at_ < text_.size()) skipPast(',');
+        return true;
+      }
+      ++at_;
+      skipBlanks();
+      std::string value;
+      if (!this->value(value)) return true;  // a quoted text that never closes ends the list
+      std::string lowered = name;
+      for (char& c : lowered) c = lower(c);
+      params.emplace_back(std::move(lowered), std::move(value));
+      skipBlanks();
+      if (at_ < text_.size() && text_[at_] != ',') skipPast(',');
+    }
+  }
+
+ private:
+  static bool tokenChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u > 32 && u < 127 && std::string_view("\"(),/:;<=>?@[\\]{}").find(c) == std::string_view::npos;
+  }
+  void skipBlanks() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+  }
+  void skipBlanksAndCommas() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == ',')) ++at_;
+  }
+  void skipPast(char c) {
+    const std::size_t found = text_.find(c, at_);
+    at_ = found == std::string_view::npos ? text_.size() : found + 1;
+  }
+  std::string token() {
+    const std::size_t start = at_;
+    while (at_ < text_.size() && tokenChar(text_[at_])) ++at_;
+    return std::string(text_.substr(start, at_ - start));
+  }
+  // A token, or a quoted text without its quotes and escapes; false for a quoted text that does not close.
+  bool value(std::string& out) {
+    if (at_ >= text_.size() || text_[at_] != '"') {
+      out = token();
+      return true;
+    }
+    for (++at_; at_ < text_.size(); ++at_) {
+      if (text_[at_] == '"') {
+        ++at_;
+        return true;
+      }
+      if (text_[at_] == '\\' && at_ + 1 < text_.size()) ++at_;
+      out += text_[at_];
+    }
+    return false;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+DigestChallenge digestChallengeOf(const std::vector<std::pair<std::string, std::string>>& params) {
+  DigestChallenge c;
+  // A parameter named twice counts with its first value.
+  auto take = [&](std::string_view name, std::string& into) {
+    for (const auto& [n, v] : params)
+      if (n == name) {
+        into = v;
+        return;
+      }
+  };
+  take("realm", c.realm);
+  take("nonce", c.nonce);
+  take("qop", c.qop);
+  take("algorithm", c.algorithm);
+  take("opaque", c.opaque);
+  std::string stale;
+  take("stale", stale);
+  c.stale = equalsIgnoringCase(stale, "true");
+  return c;
+}
+
+}  // namespace
+
+DigestChallenge ReadDigestChallenge(std::string_view reply) {
+  const std::string headers = authenticateHeaders(reply);
+  ChallengeList list(headers);
+  std::string scheme;
+  std::vector<std::pair<std::string, std::string>> params;
+  std::optional<DigestChallenge> first;
+  while (list.next(scheme, params)) {
+    if (!equalsIgnoringCase(scheme, "Digest")) continue;
+    DigestChallenge c = digestChallengeOf(params);
+    // The response is an MD5 digest: a challenge for another algorithm only when there is no other.
+    if (c.algorithm.empty() || equalsIgnoringCase(c.algorithm, "MD5")) return c;
+    if (!first) first = std::move(c);
+  }
+  return first.value_or(DigestChallenge{});
+}
+
+bool ChallengeIsStale(std::string_view reply) { return ReadDigestChallenge(reply).stale; }
 
 std::string GetSoapElementText(std::string_view text, std::string_view name) {
   const std::string tag = "<u:" + std::string(name);

@@ -14,8 +14,20 @@ std::string GetHttpStatus(std::string_view reply);
 // "noparameter" when the value does not close on that line, or the empty text. Other modes: empty text.
 std::string GetQuotedValue(std::string_view text, std::string_view key, std::int16_t mode);
 
-// True when the digest challenge in the reply's head says that only the nonce was stale: the parameter
-// stale, its name and its value "true" in any letter case, the value quoted or not (stale=true, Stale="TRUE").
+// The digest challenge of a 401 reply, read from its WWW-Authenticate headers by HTTP's grammar: one or more
+// headers, each a list of challenges, each a scheme followed by parameters `name = value`, with blanks
+// allowed around "=" and after the commas, the names in any letter case and the value a token or a quoted
+// text (a backslash takes the next character as it stands). Every parameter comes from one challenge: the
+// first with the scheme Digest whose algorithm is MD5 (or not named), else the first with the scheme Digest.
+// A parameter that challenge does not carry, or that the reply has no such challenge for, is empty.
+struct DigestChallenge {
+  std::string realm, nonce, qop, algorithm, opaque;
+  // Only the nonce was stale: the parameter stale with the value "true" in any letter case, quoted or not.
+  bool stale = false;
+};
+DigestChallenge ReadDigestChallenge(std::string_view reply);
+
+// True when the reply's digest challenge says that only the nonce was stale.
 bool ChallengeIsStale(std::string_view reply);
 
 // The inner text of the element "u:" + name, the attribute text of a self-closing one, or the empty text.

@@ -85,7 +85,7 @@ void TextStore::copyFrom(const TextStore& other) {
     cells_ = std::make_unique<Cell[]>(other.count_);
     count_ = other.count_;
   }
-  // A buffer that fits the copy without much room to spare is kept (the checks keep moving a small one). A
+  // A buffer that fits the copy without much room to spare is kept (the checks move a small one, as on a write). A
   // fresh one gets as much room, at most a character per cell: a table copied back from a kept copy (a model
   // set back) is mostly written again soon, and would otherwise move on its first longer text.
   std::unique_ptr<char[]> chars;
@@ -93,7 +93,7 @@ void TextStore::copyFrom(const TextStore& other) {
   const std::uint32_t spare = need / 2 + 256;
   bool keep = need > 0 && need <= capacity_ && capacity_ - need <= spare;
 #ifdef ZAV_TEXT_TABLE_CHECKS
-  keep = keep && capacity_ > kMoveOnEveryWriteUpTo;
+  keep = keep && (capacity_ > kMoveOnEveryWriteUpTo || !moveOnThisWrite());
 #endif
   const std::uint32_t room =
       need == 0 ? 0 : checkedLength(std::size_t{need} + std::min<std::size_t>(spare, count_));

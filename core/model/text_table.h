@@ -44,9 +44,10 @@
 namespace zav {
 
 #ifdef ZAV_TEXT_TABLE_CHECKS
-// The checked builds move a small table's buffer on every write. The fuzz targets, which repeat the same writes
-// a million times, move it on every n-th write (counted over all tables, starting the count at `phase`): a view
-// held across a write is still caught, only not by every input that holds one.
+// The checked builds move a small table's buffer on every write (and on every copy onto the table). The fuzz
+// targets, which repeat the same writes a million times, move it on every n-th write or copy (counted over all
+// tables, starting the count at `phase`): a view held across a write is still caught, only not by every input
+// that holds one.
 void SetTextTableMoves(unsigned everyNth, unsigned phase);
 #endif
 

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <ifaddrs.h>
 #include <map>
@@ -15,6 +14,8 @@
 #ifdef __linux__
 #include <linux/if_packet.h>
 #endif
+
+#include "platform/system_errors.h"
 
 namespace zav {
 
@@ -80,7 +81,7 @@ std::vector<NetworkAdapter> PosixNetworkAdapters::query(std::optional<NetworkQue
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) {
     const int err = errno;
-    error = NetworkQueryError{err, std::strerror(err)};
+    error = NetworkQueryError{err, SystemErrorText(err)};
     return {};
   }
   std::vector<std::string> order;

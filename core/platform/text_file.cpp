@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "platform/system_errors.h"
 
 namespace zav {
 
@@ -83,7 +84,7 @@ FileError fileErrorFromErrno(int err) {
       break;
     default:
       e.number = 57;
-      e.description = ansi("Fehler beim Lesen/Schreiben: ") + std::strerror(err);
+      e.description = ansi("Fehler beim Lesen/Schreiben: ") + SystemErrorText(err);
       break;
   }
   return e;
@@ -130,6 +131,24 @@ bool writeAll(int fd, std::string_view text) {
     left -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The pattern of mkstemp for the temporary file that replaces `path`: in the same folder, the name of the file
+// followed by ".tmp-" and six characters that make it unique. The name is cut where the whole would pass the
+// folder's limit of a name's length (255 bytes on most file systems), at the start of a UTF-8 character.
+std::string temporaryNameFor(const std::string& path) {
+  constexpr std::string_view kSuffix = ".tmp-XXXXXX";
+  const auto slash = path.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const long max = ::pathconf(folderOf(path).c_str(), _PC_NAME_MAX);
+  const std::size_t limit = max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+  const std::size_t room = limit > kSuffix.size() ? limit - kSuffix.size() : 0;
+  std::size_t nameEnd = path.size();
+  if (nameEnd - nameStart > room) {
+    nameEnd = nameStart + room;
+    while (nameEnd > nameStart && (static_cast<unsigned char>(path[nameEnd]) & 0xC0) == 0x80) --nameEnd;
+  }
+  return path.substr(0, nameEnd) + std::string(kSuffix);
 }
 
 // The file a path stands for: symbolic links are followed (a relative link from its own folder), so that a
@@ -215,7 +234,7 @@ std::optional<FileError> writeFileAtomic(const std::string& name, std::string_vi
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return fileErrorFromErrno(errno);
     mode = st.st_mode & 07777;
   }
-  std::string tmpl = path + ".tmp-XXXXXX";
+  const std::string tmpl = temporaryNameFor(path);
   std::vector<char> tmpName(tmpl.begin(), tmpl.end());
   tmpName.push_back('\0');
   Fd fd(::mkstemp(tmpName.data()));

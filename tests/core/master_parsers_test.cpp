@@ -74,6 +74,62 @@ TEST(MasterReplyParsers, StaleFlagInAnyCaseQuotedOrNot) {
   EXPECT_FALSE(ChallengeIsStale(head + "\r\n\r\n<p>stale=true</p>"));
 }
 
+// Every parameter of the challenge by HTTP's grammar, all from one challenge.
+TEST(MasterReplyParsers, DigestChallengeIsReadByTheAuthParamGrammar) {
+  const std::string status = "HTTP/1.1 401 Unauthorized\r\n";
+  struct Case {
+    std::string headers;
+    DigestChallenge expected;
+  } cases[] = {
+      {"WWW-Authenticate: Digest realm=\"Haus\", qop=\"auth\", nonce=\"abc\", Stale=\"TRUE\"",
+       {"Haus", "abc", "auth", "", "", true}},
+      // Blanks around "=", as the grammar allows them, for every parameter.
+      {"WWW-Authenticate: Digest realm = \"Haus\" , nonce= \"abc\",qop =auth, algorithm = MD5, "
+       "opaque =\"o1\", stale = true",
+       {"Haus", "abc", "auth", "MD5", "o1", true}},
+      {"WWW-Authenticate: Digest realm=\"R\", nonce=\"n\", stale= \"true\"", {"R", "n", "", "", "", true}},
+      {"WWW-Authenticate: Digest realm=\"R\", nonce=\"n\", stale\t=\ttrue", {"R", "n", "", "", "", true}},
+      {"WWW-Authenticate: Digest realm=\"R\", nonce=\"n\", stale = false", {"R", "n", "", "", "", false}},
+      // Names in any letter case, the header's too; a quoted text with a comma, a blank and escapes.
+      {"www-authenticate:Digest REALM=\"a, \\\"b\\\\\", NONCE=xyz", {"a, \"b\\", "xyz", "", "", "", false}},
+      // Two headers: everything from the first digest challenge, nothing from the second.
+      {"WWW-Authenticate: Digest realm=\"A\", nonce=\"1\"\r\nWWW-Authenticate: Digest realm=\"B\", nonce=\"2\", "
+       "stale=true",
+       {"A", "1", "", "", "", false}},
+      {"WWW-Authenticate: Digest realm=\"A\", nonce=\"1\", stale=true\r\nWWW-Authenticate: Digest realm=\"B\", "
+       "nonce=\"2\"",
+       {"A", "1", "", "", "", true}},
+      // Another scheme before it, in its own header or in the same list.
+      {"WWW-Authenticate: Basic realm=\"Basic\"\r\nWWW-Authenticate: Digest realm=\"D\", nonce=\"n\"",
+       {"D", "n", "", "", "", false}},
+      {"WWW-Authenticate: Basic realm=\"Basic\", Digest realm=\"D\", nonce=\"n\", Negotiate abc==",
+       {"D", "n", "", "", "", false}},
+      // A challenge for another algorithm gives way to one the MD5 response answers, and counts without it.
+      {"WWW-Authenticate: Digest realm=\"S\", nonce=\"s\", algorithm=SHA-256\r\n"
+       "WWW-Authenticate: Digest realm=\"M\", nonce=\"m\", algorithm=md5",
+       {"M", "m", "", "md5", "", false}},
+      {"WWW-Authenticate: Digest realm=\"S\", nonce=\"s\", algorithm=SHA-256", {"S", "s", "", "SHA-256", "", false}},
+      // A header continued on the next line.
+      {"WWW-Authenticate: Digest realm=\"R\",\r\n  nonce=\"n\", stale=TRUE", {"R", "n", "", "", "", true}},
+      // Damaged or missing challenges read what they hold, never beyond.
+      {"WWW-Authenticate: Digest realm=\"R\", nonce=\"never closes", {"R", "", "", "", "", false}},
+      {"WWW-Authenticate: Digest =, realm", {}},
+      {"WWW-Authenticate: ", {}},
+      {"X-Realm: realm=\"R\", nonce=\"n\", stale=true", {}},
+  };
+  for (const auto& c : cases) {
+    const DigestChallenge d = ReadDigestChallenge(status + c.headers + "\r\n\r\n");
+    EXPECT_EQ(d.realm, c.expected.realm) << c.headers;
+    EXPECT_EQ(d.nonce, c.expected.nonce) << c.headers;
+    EXPECT_EQ(d.qop, c.expected.qop) << c.headers;
+    EXPECT_EQ(d.algorithm, c.expected.algorithm) << c.headers;
+    EXPECT_EQ(d.opaque, c.expected.opaque) << c.headers;
+    EXPECT_EQ(d.stale, c.expected.stale) << c.headers;
+  }
+  // Only the head counts: a body with a challenge in it does not.
+  EXPECT_EQ(ReadDigestChallenge(status + "\r\nWWW-Authenticate: Digest realm=\"R\", nonce=\"n\"\r\n").nonce, "");
+}
+
 TEST(MasterReplyParsers, SoapElementTextGivesContentOrAttributes) {
   struct Case {
     const char* text;

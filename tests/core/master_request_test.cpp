@@ -186,7 +186,7 @@ TEST(MasterRequestFlow, AFailedConnectLeavesNoEarlierReplyBehind) {
 // A challenge that says only the nonce was stale is answered at once with the new nonce, in the form
 // standard servers use as in the master's own.
 TEST(MasterRequestFlow, StaleChallengeOfStandardServersNeedsNoLoginWindow) {
-  for (const char* flag : {"stale=true", "Stale=\"TRUE\""}) {
+  for (const char* flag : {"stale=true", "Stale=\"TRUE\"", "stale = true", "stale= \"true\"", "STALE =\tTrue"}) {
     ScriptedSession s;
     s.login.authFlag = "yes";
     s.tcp.pieces = {std::string("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"R\", qop=\"auth\", "
@@ -199,4 +199,25 @@ TEST(MasterRequestFlow, StaleChallengeOfStandardServersNeedsNoLoginWindow) {
     EXPECT_EQ(s.link.httpReply, "HTTP/1.1 200 OK\r\n\r\n");
     EXPECT_EQ(s.tcp.connects, 2);
   }
+}
+
+// A reply with two challenges is answered from one of them as a whole: the first one here, whose nonce is not
+// stale, so that the login window asks and the retry carries the first challenge's realm and nonce (escaped
+// as it came).
+TEST(MasterRequestFlow, TwoChallengesAreAnsweredFromTheFirstAsAWhole) {
+  ScriptedSession s;
+  s.tcp.pieces = {"HTTP/1.1 401 Unauthorized\r\n"
+                  "WWW-Authenticate: Digest realm = \"Haus \\\"A\\\"\", nonce = \"first\"\r\n"
+                  "WWW-Authenticate: Digest realm=\"B\", nonce=\"second\", stale=true\r\n\r\n",
+                  "", "HTTP/1.1 200 OK\r\n\r\n"};
+  MasterRequest(s.session, "/control", "<x/>", "soap", "getState");
+  EXPECT_EQ(s.prompt.calls, 1);
+  EXPECT_EQ(s.login.realm, "Haus \"A\"");
+  EXPECT_EQ(s.login.nonce, "first");
+  EXPECT_EQ(s.login.ha1Input, "servicekeeper:Haus \"A\":mintcove");
+  EXPECT_NE(s.tcp.sent.find("Authorization: Digest username=\"servicekeeper\", realm=\"Haus \\\"A\\\"\", "
+                            "nonce=\"first\", uri=\"/control\""),
+            std::string::npos)
+      << s.tcp.sent;
+  EXPECT_EQ(s.link.httpReply, "HTTP/1.1 200 OK\r\n\r\n");
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <set>
@@ -11,6 +12,7 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "platform/text_file.h"
+#include "projectfile/file_support.h"
 #include "projectfile/notes_line.h"
 #include "projectfile/project_writer.h"
 #include "projectfile/save_project.h"
@@ -171,6 +173,8 @@ TEST(SaveProject, FailedWriteKeepsTheOldFileAndMakesTheProjectUntitled) {
   test::writeFileBytes(dir.file("ro/alt.zavnet"), "old contents\r\n");
   ::chmod(dir.file("ro/alt.zavnet").c_str(), 0444);
   test::writeFileBytes(dir.file("locked.zavnet"), "locked folder\r\n");
+  ::symlink("kreis2.zavnet", dir.file("kreis.zavnet").c_str());  // links that lead round in a circle
+  ::symlink("kreis.zavnet", dir.file("kreis2.zavnet").c_str());
 
   struct Case {
     std::string path;     // without extension
@@ -180,6 +184,10 @@ TEST(SaveProject, FailedWriteKeepsTheOldFileAndMakesTheProjectUntitled) {
   } cases[] = {
       {dir.file("ro/alt"), dir.file("ro/alt.zavnet"), "ZAVlink: Fehler 70", "Zugriff verweigert. "},
       {dir.file("fehlt/neu"), "", "ZAVlink: Fehler 76", "Pfad nicht gefunden. "},  // missing folder
+      {dir.file("kreis"), "", "ZAVlink: Fehler 57",
+       "Fehler beim Lesen/Schreiben: Zu viele Ebenen symbolischer Links. Die Datei"},  // German, all of it
+      // A name of 256 bytes, one more than the file system takes.
+      {dir.file(std::string(249, 'n')), "", "ZAVlink: Fehler 52", "Dateiname oder -nummer falsch. "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -204,6 +212,33 @@ TEST(SaveProject, FailedWriteKeepsTheOldFileAndMakesTheProjectUntitled) {
     EXPECT_EQ(m->project.hasFile, 0);
     EXPECT_TRUE(fx.settings.values().empty());
   }
+}
+
+// A name up to the file system's limit of 255 bytes is saved, as a new file and over an existing one: the
+// temporary file of the atomic write keeps within the limit as well, in the same folder.
+TEST(SaveProject, NamesUpToTheFileSystemsLimitAreSaved) {
+  test::TempDir dir;
+  const std::string umlauts(123, '\xE4');  // two bytes each in the system's file name
+  for (const std::string& name : {std::string(238, 'a'), std::string(243, 'b'), std::string(248, 'c'),
+                                  "x" + umlauts, "xy" + umlauts}) {
+    const std::string file = SystemFileName(dir.file(name) + ".zavnet");
+    SCOPED_TRACE(std::to_string(file.size() - dir.path().size() - 1) + " bytes");
+    for (const bool exists : {false, true}) {
+      if (exists) test::writeFileBytes(file, "old\r\n");
+      test::FakeServices fx;
+      auto m = test::NewProjectModel();
+      m->project.path = dir.file(name);
+      ASSERT_TRUE(SaveProject(*m, fx.services)) << (fx.ui.shown.empty() ? "" : fx.ui.shown[0].title);
+      EXPECT_EQ(test::readFileBytes(file), m->project.setupFileText + "\r\n");
+      EXPECT_EQ(m->project.path, dir.file(name));
+    }
+  }
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    ++files;
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+  }
+  EXPECT_EQ(files, 5u);
 }
 
 TEST(SaveProject, ProjectOpenedThroughALinkIsSavedIntoTheLinkedFile) {

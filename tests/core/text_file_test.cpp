@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "platform/system_errors.h"
 #include "support/temp_dir.h"
 
 using namespace zav;
@@ -208,4 +211,22 @@ TEST(TextFile, ReadErrorsAndCopy) {
   EXPECT_EQ(test::readFileBytes(dir.file("b")), std::string("x\0y", 3));
   EXPECT_FALSE(copyFileReplacing(dir.file("a"), dir.path() + "/./a"));  // onto itself: skipped
   EXPECT_EQ(test::readFileBytes(dir.file("a")), std::string("x\0y", 3));
+}
+
+// Every error of a file or network operation reaches the user in German: no number gives the system's own
+// (English) description, and the numbers of the failures a user meets have their own text.
+TEST(SystemErrors, EveryErrorNumberIsDescribedInGerman) {
+  for (int err = 1; err < 200; ++err) {
+    SCOPED_TRACE(err);
+    const std::string english = std::strerror(err);
+    const std::string text = SystemErrorText(err);
+    EXPECT_EQ(text.find(english), std::string::npos) << text;
+    EXPECT_EQ(fileErrorFromErrno(err).description.find(english), std::string::npos);
+    EXPECT_FALSE(text.empty());
+  }
+  for (int err : {ELOOP, EIO, EBUSY, EMFILE, EXDEV, ENAMETOOLONG, ETIMEDOUT, ECONNREFUSED})
+    EXPECT_EQ(SystemErrorText(err).find("Systemfehler"), std::string::npos) << err;
+  EXPECT_EQ(fileErrorFromErrno(ELOOP).number, 57);
+  EXPECT_EQ(fileErrorFromErrno(ELOOP).description, "Fehler beim Lesen/Schreiben: Zu viele Ebenen symbolischer Links");
+  EXPECT_EQ(SystemErrorText(12345), "Systemfehler 12345");
 }

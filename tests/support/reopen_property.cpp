@@ -49,25 +49,52 @@ std::string FirstDifference(std::string_view a, std::string_view b) {
          std::string(lineAt(b, lineStart)) + "\"";
 }
 
-bool OpenQuietly(Model& m, std::string_view bytes, OpeningTrace* trace) {
-  QuietServices s;
+namespace {
+
+// The new project under a name that no file has.
+void resetQuietly(Model& m) {
   NewProject(m);
   m.project.path = "/nonexistent/reopen/projekt";
   m.project.extension = ".zavnet";
+}
+
+// The opening of OpenQuietly into a model that already holds the new project.
+bool openNewProject(Model& m, std::string_view bytes, OpeningTrace* trace) {
+  QuietServices s;
   const bool completed = OpenProjectText(m, s.services, std::string(bytes));
   if (trace != nullptr) *trace = {s.ui.boxes, s.ui.lastPrompt, s.log.text()};
   return completed;
 }
 
-ReopenCheck::ReopenCheck() : again_(makeModel()) {}
+}  // namespace
+
+bool OpenQuietly(Model& m, std::string_view bytes, OpeningTrace* trace) {
+  resetQuietly(m);
+  return openNewProject(m, bytes, trace);
+}
+
+ReopenCheck::ReopenCheck() : ownNewProject_(makeModel()), newProject_(ownNewProject_.get()) {
+  resetQuietly(*ownNewProject_);
+  again_ = std::make_unique<Model>(*newProject_);
+}
+ReopenCheck::ReopenCheck(const Model& newProject)
+    : newProject_(&newProject), again_(std::make_unique<Model>(newProject)) {}
 ReopenCheck::~ReopenCheck() = default;
 
 std::string ReopenCheck::problem(const Model& opened) {
+  std::string found = reopen(opened);
+  // The model is set back to the new project at once, so that a check gives back the memory it took (the
+  // fuzzer's leak check looks at each input on its own and runs an input again that keeps memory).
+  *again_ = *newProject_;
+  return found;
+}
+
+std::string ReopenCheck::reopen(const Model& opened) {
   std::string problem;
   if (!save(opened, first_, problem, "first")) return problem;
 
   OpeningTrace trace;
-  const bool reopened = OpenQuietly(*again_, first_, &trace);
+  const bool reopened = openNewProject(*again_, first_, &trace);
   if (!reopened || trace.boxes != 0)
     return std::string(reopened ? "the saved file opens with a message: " : "the saved file does not open again: ") +
            trace.lastBox;

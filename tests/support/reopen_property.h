@@ -16,7 +16,11 @@ namespace zav::test {
 
 class ReopenCheck {
  public:
+  // The check makes a new project of its own to open each saved file into.
   ReopenCheck();
+  // The check opens each saved file into a copy of `newProject` (the new project as the caller keeps it,
+  // which must outlive the check) and makes no new project of its own.
+  explicit ReopenCheck(const Model& newProject);
   ~ReopenCheck();
   ReopenCheck(const ReopenCheck&) = delete;
   ReopenCheck& operator=(const ReopenCheck&) = delete;
@@ -31,7 +35,13 @@ class ReopenCheck {
   const std::string& firstSave() const { return first_; }
 
  private:
-  std::unique_ptr<Model> again_;  // reused from check to check: a model is large
+  std::string reopen(const Model& opened);
+
+  std::unique_ptr<Model> ownNewProject_;
+  const Model* newProject_;
+  // The model each saved file opens into, reused from check to check (a model is large) and set back to the
+  // new project after each: the copy costs only what the opening changed.
+  std::unique_ptr<Model> again_;
   std::string first_, second_;
 };
 
