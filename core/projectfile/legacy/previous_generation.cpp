@@ -46,14 +46,6 @@ class LineValues : public ListValues {
     std::int16_t v = 0;
     if (int16(v, 0, kMaxLinkCell)) table.set(event, target, plane, v);
   }
-  // Once the line has no value left every statement fails: true, with `n` statements passed over at once as
-  // each would be, so that the rows after the end of a short line are not walked cell by cell.
-  bool passOverAfterEnd(int n) {
-    if (!atEnd()) return false;
-    reader().failMany(n);
-    passOver(static_cast<std::size_t>(n));
-    return true;
-  }
 };
 
 // The events of a source whose rows are in the file: for keys, clock entries and timer steps only those
