@@ -104,7 +104,20 @@ class SetupReader {
 
   // The next line; false (after fail()) when the file has ended. Once it has, every statement fails here at
   // once: the readers of positional layouts meet many statements after the end of a short file.
-  bool line(std::string_view& out) { return ended_ ? fail() : nextLine(out); }
+  bool line(std::string_view& out) {
+    const std::string_view s = line();
+    if (s.data() == nullptr) return false;
+    out = s;
+    return true;
+  }
+  // The same, returned: a view without data (after fail()) when the file has ended.
+  std::string_view line() {
+    if (ended_) {
+      fail();
+      return {};
+    }
+    return nextLine();
+  }
   // Reads and drops n lines; after the end of the file the n fail at once.
   void skipLines(int n);
   // Reads the heading line of a section and makes it the current heading.
@@ -185,7 +198,7 @@ class SetupReader {
   // fail() in stopping mode, or for the first failure in skipping mode.
   bool firstFailure();
   // line() while the file has not ended.
-  bool nextLine(std::string_view& out);
+  std::string_view nextLine();
 
   LineReader& lines_;
   ReadMode mode_;
