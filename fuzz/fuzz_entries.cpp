@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -81,10 +82,11 @@ struct MemorySession {
   }
 };
 
+// The standard library's hash of the bytes (eight at a time, and compiled without coverage feedback: a hash
+// taken byte by byte here cost several per cent of the time of the large project-file inputs).
 std::uint32_t hashOf(std::string_view bytes) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
-  for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
-  return h;
+  const std::uint64_t h = std::hash<std::string_view>{}(bytes);
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 // The share of fuzzed inputs that get the whole-model checks: one in kWholeModelShare, chosen by the bytes.

@@ -16,9 +16,9 @@
 
 namespace zav {
 
-bool LineReader::next(std::string_view& line) {
+std::string_view LineReader::next() {
   const std::size_t size = text_.size();
-  if (pos_ >= size) return false;
+  if (pos_ >= size) return {};
   // The next LF that a CR of this line precedes: a search for LF (memchr) and a look at the byte before it.
   // Value lists hold a lone CR after every value but LF only at line ends, so LF is the rarer byte to search.
   const char* const base = text_.data();
@@ -35,6 +35,7 @@ bool LineReader::next(std::string_view& line) {
     }
     from = lf + 1;
   }
+  std::string_view line;
   if (cr == nullptr) {
     line = std::string_view(start, size - pos_);
     pos_ = size;
@@ -44,7 +45,7 @@ bool LineReader::next(std::string_view& line) {
     pos_ = at + 2;
   }
   ++lineNo_;
-  return true;
+  return line;
 }
 
 FileError fileErrorFromErrno(int err) {

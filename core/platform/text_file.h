@@ -23,7 +23,15 @@ class LineReader {
   LineReader() = default;
   explicit LineReader(std::string text) : text_(std::move(text)) {}
   // The next line without its CR LF; false when the end has been reached (reading past the end).
-  bool next(std::string_view& line);
+  bool next(std::string_view& line) {
+    const std::string_view s = next();
+    if (s.data() == nullptr) return false;
+    line = s;
+    return true;
+  }
+  // The same, returned: a view without data when the end has been reached. (The readers take every line this
+  // way, so that no view is kept on their stack for the sanitizers to clear and check.)
+  std::string_view next();
   bool atEnd() const { return pos_ >= text_.size(); }
   std::size_t lineNumber() const { return lineNo_; }
   const std::string& text() const { return text_; }

@@ -27,6 +27,7 @@ class ActuatorCursor : public ListValues {
  public:
   using ListValues::ListValues;
   void motorSet(MotorParameterTables& t, std::size_t n) {
+    if (passOverAfterEnd(MotorParameterTables::kFields)) return;
     for (int f = 0; f < MotorParameterTables::kFields; ++f) text(t.field(f)[n]);
   }
 };

@@ -253,8 +253,10 @@ void readWebApp(InputsData& in, SetupReader& r) {
   for (auto& reserve : in.webAppReserve) r.text(reserve);
   ListValues v(r);
   if (!v.open()) return;
-  for (AppKeyProperties& record : in.appKeyPropertyRecord)
-    for (auto& field : record) v.text(field);
+  for (std::size_t e = 0; e < in.appKeyPropertyRecord.size(); ++e) {
+    if (v.passOverAfterEnd(static_cast<int>(in.appKeyPropertyRecord.size() - e) * kAppPropertyFields)) return;
+    for (auto& field : in.appKeyPropertyRecord[e]) v.text(field);
+  }
 }
 
 void writeAppCameras(const InputsData& in, SetupWriter& w) {

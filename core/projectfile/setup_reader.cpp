@@ -60,12 +60,13 @@ void SetupReader::failMany(int n) {
   skipped_ += n - 1;
 }
 
-bool SetupReader::nextLine(std::string_view& out) {
-  if (!lines_.next(out)) {
+std::string_view SetupReader::nextLine() {
+  const std::string_view s = lines_.next();
+  if (s.data() == nullptr) {
     ended_ = true;
-    return fail();
+    fail();
   }
-  return true;
+  return s;
 }
 
 void SetupReader::skipLines(int n) {
@@ -73,42 +74,40 @@ void SetupReader::skipLines(int n) {
     failMany(n);
     return;
   }
-  std::string_view s;
-  for (int i = 0; i < n; ++i) line(s);
+  for (int i = 0; i < n; ++i) line();
 }
 
 void SetupReader::heading() {
-  std::string_view s;
-  if (line(s)) heading_ = std::string(s);
+  if (const std::string_view s = line(); s.data() != nullptr) heading_ = std::string(s);
 }
 
 bool SetupReader::text(std::string& target) {
-  std::string_view s;
-  if (!line(s)) return false;
+  const std::string_view s = line();
+  if (s.data() == nullptr) return false;
   target.assign(s);
   return true;
 }
 
 bool SetupReader::text(TextRef target) {
-  std::string_view s;
-  if (!line(s)) return false;
+  const std::string_view s = line();
+  if (s.data() == nullptr) return false;
   target = s;
   return true;
 }
 
 bool SetupReader::int16(std::int16_t& target, std::int64_t lo, std::int64_t hi) {
-  std::string_view s;
-  return line(s) && toInt16(s, target, lo, hi);
+  const std::string_view s = line();
+  return s.data() != nullptr && toInt16(s, target, lo, hi);
 }
 
 bool SetupReader::int32(std::int32_t& target, std::int64_t lo, std::int64_t hi) {
-  std::string_view s;
-  return line(s) && toInt32(s, target, lo, hi);
+  const std::string_view s = line();
+  return s.data() != nullptr && toInt32(s, target, lo, hi);
 }
 
 bool SetupReader::byte(std::uint8_t& target, std::int64_t lo, std::int64_t hi) {
-  std::string_view s;
-  if (!line(s)) return false;
+  const std::string_view s = line();
+  if (s.data() == nullptr) return false;
   auto v = ParseWholeNumber(s, lo, hi);
   if (!v) return fail();
   target = static_cast<std::uint8_t>(*v);

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -103,7 +104,20 @@ class SetupReader {
 
   // The next line; false (after fail()) when the file has ended. Once it has, every statement fails here at
   // once: the readers of positional layouts meet many statements after the end of a short file.
-  bool line(std::string_view& out) { return ended_ ? fail() : nextLine(out); }
+  bool line(std::string_view& out) {
+    const std::string_view s = line();
+    if (s.data() == nullptr) return false;
+    out = s;
+    return true;
+  }
+  // The same, returned: a view without data (after fail()) when the file has ended.
+  std::string_view line() {
+    if (ended_) {
+      fail();
+      return {};
+    }
+    return nextLine();
+  }
   // Reads and drops n lines; after the end of the file the n fail at once.
   void skipLines(int n);
   // Reads the heading line of a section and makes it the current heading.
@@ -184,7 +198,7 @@ class SetupReader {
   // fail() in stopping mode, or for the first failure in skipping mode.
   bool firstFailure();
   // line() while the file has not ended.
-  bool nextLine(std::string_view& out);
+  std::string_view nextLine();
 
   LineReader& lines_;
   ReadMode mode_;
@@ -218,27 +232,22 @@ class ListValues {
 
   // The next value as it stands.
   bool raw(std::string_view& out) {
-    ++taken_;
-    const char* const cr = findCr();
-    if (cr == nullptr) return r_->fail();
-    out = std::string_view(at_, static_cast<std::size_t>(cr - at_));
-    at_ = cr + 1;
+    const std::string_view s = take();
+    if (s.data() == nullptr) return false;
+    out = s;
     return true;
   }
   bool next(std::string_view& out) { return raw(out); }
-  void skip() {
-    std::string_view s;
-    raw(s);
-  }
+  void skip() { take(); }
   bool text(std::string& target) {
-    std::string_view s;
-    if (!raw(s)) return false;
+    const std::string_view s = take();
+    if (s.data() == nullptr) return false;
     target.assign(s);
     return true;
   }
   bool text(TextRef target) {
-    std::string_view s;
-    if (!raw(s)) return false;
+    const std::string_view s = take();
+    if (s.data() == nullptr) return false;
     target = s;
     return true;
   }
@@ -270,6 +279,14 @@ class ListValues {
   SetupReader& reader() const { return *r_; }
   // Counts `n` statements as taken without taking values (for statements already reported together).
   void passOver(std::size_t n) { taken_ += n; }
+  // Once the line has no value left every statement fails: true, with `n` statements passed over at once as
+  // each would be, so that the records after the end of a short line are not walked value by value.
+  bool passOverAfterEnd(int n) {
+    if (!atEnd()) return false;
+    r_->failMany(n);
+    passOver(static_cast<std::size_t>(n));
+    return true;
+  }
 
  private:
   // (Inline in the readers' loops, with every other form out of line.)
@@ -283,7 +300,10 @@ class ListValues {
       out = v;
       return true;
     }
-    return anyNumber(out, lo, hi);
+    const std::optional<std::int64_t> n = anyNumber(lo, hi);
+    if (!n) return false;
+    out = *n;
+    return true;
   }
   // The most frequent values of all, one or two digits, at a glance.
   bool shortNumber(std::uint32_t& v, std::uint32_t& digits) const {
@@ -300,13 +320,27 @@ class ListValues {
     digits = 2;
     return true;
   }
-  [[gnu::noinline]] bool anyNumber(std::int64_t& out, std::int64_t lo, std::int64_t hi) {
-    std::string_view s;
-    if (!raw(s)) return false;
+  // Every other form, and a value past the end of the line (nothing after a failing statement).
+  [[gnu::noinline]] std::optional<std::int64_t> anyNumber(std::int64_t lo, std::int64_t hi) {
+    const std::string_view s = take();
+    if (s.data() == nullptr) return std::nullopt;
     const auto n = ParseWholeNumber(s, lo, hi);
-    if (!n) return r_->fail();
-    out = *n;
-    return true;
+    if (!n) r_->fail();
+    return n;
+  }
+  // The next value, or a view without data when the line has none left (a failing statement, reported). Views
+  // are returned, not filled in, so that the readers' loops keep none on their stack (which the sanitizers
+  // would clear and check for every value).
+  std::string_view take() {
+    ++taken_;
+    const char* const cr = findCr();
+    if (cr == nullptr) {
+      r_->fail();
+      return {};
+    }
+    const std::string_view s(at_, static_cast<std::size_t>(cr - at_));
+    at_ = cr + 1;
+    return s;
   }
 
   // The CR that ends the next value; null when the line has none left. The usual value is short: its CR is

@@ -19,16 +19,16 @@ constexpr std::int16_t kMaxLinkCell = INT16_MAX;
 void Lines::block(int n) { r_.setHeading("Block " + Dec(n)); }
 
 void Lines::cell(LinkTable& table, int event, int target, int plane) {
-  std::string_view s;
-  if (!raw(s)) return;
+  const std::string_view s = line();
+  if (s.data() == nullptr) return;
   std::int16_t v = 0;
   if (!s.empty() && !r_.toInt16(s, v, 0, kMaxLinkCell)) return;
   table.set(event, target, plane, v);
 }
 
 void Lines::ledSource(std::int16_t& t) {
-  std::string_view s;
-  if (!raw(s)) return;
+  const std::string_view s = line();
+  if (s.data() == nullptr) return;
   if (s.empty()) t = kLedAlwaysOff;
   else r_.toInt16(s, t, 0, kMaxLedFeedbackCode);
 }
@@ -36,8 +36,8 @@ void Lines::ledSource(std::int16_t& t) {
 void readWeatherFunction(Model& m, Lines& in, Index w) {
   FunctionsData& f = m.functions;
   for (auto mem : fields::kWeatherTexts) {
-    std::string_view s;
-    if (!in.raw(s)) continue;
+    const std::string_view s = in.line();
+    if (s.data() == nullptr) continue;
     if (mem == &FunctionsData::weatherWindUpper) ReadWindThreshold(s, m.project.weatherSpeedScale, (f.*mem)[w], in.reader());
     else (f.*mem)[w] = s;
   }

@@ -27,6 +27,8 @@ class Lines {
   }
 
   bool raw(std::string_view& s) { return r_.line(s); }
+  // The next line; a view without data when the file has ended (a failing statement).
+  std::string_view line() { return r_.line(); }
   // Once the file has ended every statement fails: true, with `n` statements passed over at once as each
   // would be, so that a long layout after the end of a short file is not walked statement by statement.
   bool passOverAfterEnd(int n) {
@@ -43,8 +45,8 @@ class Lines {
   // An empty line stands for `empty`; any other line converts as a number of T's width.
   template <typename T>
   void numberOr(T& t, T empty) {
-    std::string_view s;
-    if (!raw(s)) return;
+    const std::string_view s = line();
+    if (s.data() == nullptr) return;
     if (s.empty()) {
       t = empty;
     } else if constexpr (sizeof(T) == 2) {
@@ -56,8 +58,7 @@ class Lines {
   void int16Or0(std::int16_t& t) { numberOr<std::int16_t>(t, 0); }
   // 1 for the exact line "1", otherwise 0.
   void flag(std::int16_t& t) {
-    std::string_view s;
-    if (raw(s)) t = s == "1" ? 1 : 0;
+    if (const std::string_view s = line(); s.data() != nullptr) t = s == "1" ? 1 : 0;
   }
   // A link cell: an empty line is 0.
   void cell(LinkTable& table, int event, int target, int plane = 0);

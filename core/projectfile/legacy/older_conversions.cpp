@@ -65,7 +65,7 @@ void moveKeyLinksToWeather(ActionTables& a, int key, int weather) {
 
 // Whether a cell of one event and plane is not 0. A table never written holds only 0s.
 bool anyNonZero(const LinkTable& table, int event, int plane) {
-  if (table.untouched()) return false;
+  if (table.untouched() || table.blank(event)) return false;  // every cell of a blank event is 0
   // One pass without a branch per cell (these walks cover whole link tables).
   int any = 0;
   for (std::int16_t v : table.row(event, plane)) any |= v;
@@ -74,7 +74,7 @@ bool anyNonZero(const LinkTable& table, int event, int plane) {
 
 // A dimmer link of the event holds a value above 0 in plane 0, 1 or 2.
 bool anyDimmerLevel(const LinkTable& dimmer, int event) {
-  if (dimmer.untouched()) return false;
+  if (dimmer.untouched() || dimmer.blank(event)) return false;
   for (int p = 0; p < 3; ++p) {
     const auto cells = dimmer.row(event, p);
     if (std::any_of(cells.begin(), cells.end(), [](std::int16_t v) { return v > 0; })) return true;

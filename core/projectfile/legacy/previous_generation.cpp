@@ -46,14 +46,6 @@ class LineValues : public ListValues {
     std::int16_t v = 0;
     if (int16(v, 0, kMaxLinkCell)) table.set(event, target, plane, v);
   }
-  // Once the line has no value left every statement fails: true, with `n` statements passed over at once as
-  // each would be, so that the rows after the end of a short line are not walked cell by cell.
-  bool passOverAfterEnd(int n) {
-    if (!atEnd()) return false;
-    reader().failMany(n);
-    passOver(static_cast<std::size_t>(n));
-    return true;
-  }
 };
 
 // The events of a source whose rows are in the file: for keys, clock entries and timer steps only those
@@ -70,6 +62,27 @@ void forLinkedEvents(const Model& m, EventSource source, F&& body) {
     }
     if (present) body(e);
   }
+}
+
+// The number of events whose rows are in the file.
+[[gnu::noinline]] int countLinkedEvents(const Model& m, EventSource source) {
+  int n = 0;
+  forLinkedEvents(m, source, [&](int) { ++n; });
+  return n;
+}
+
+// The rows of a source's events whose rows are in the file, `cells` statements each, read from `c` (the file's
+// lines or one list line). Once `c` has ended every row fails as a whole: the rows are passed over at once, as
+// each of their statements would be, and when it has ended before the first row, all of them together.
+template <typename Cursor, typename F>
+void forLinkedRows(const Model& m, EventSource source, Cursor& c, int cells, F&& row) {
+  if (c.passOverAfterEnd(0)) {
+    c.passOverAfterEnd(countLinkedEvents(m, source) * cells);
+    return;
+  }
+  forLinkedEvents(m, source, [&](int e) {
+    if (!c.passOverAfterEnd(cells)) row(e);
+  });
 }
 
 // ---- the blocks before the general lines ----
@@ -119,8 +132,7 @@ void readClockBlocks(FunctionsData& f, Lines& l) {
 
 void readSwitchPlane0(Model& m, EventSource source, Lines& l) {
   LinkTable& t = m.actions.of(source).regSwitch;
-  forLinkedEvents(m, source, [&](int e) {
-    if (l.passOverAfterEnd(S::kSwitchOutputs)) return;
+  forLinkedRows(m, source, l, S::kSwitchOutputs, [&](int e) {
     for (int o = 0; o < S::kSwitchOutputs; ++o) l.cell(t, e, o, 0);
   });
   l.steps(10);
@@ -128,8 +140,7 @@ void readSwitchPlane0(Model& m, EventSource source, Lines& l) {
 
 void readDimmerRows(Model& m, EventSource source, Lines& l) {
   LinkTable& t = m.actions.of(source).dimmer;
-  forLinkedEvents(m, source, [&](int e) {
-    if (l.passOverAfterEnd(S::kDimmerChannels * S::kDimmerPlanes)) return;
+  forLinkedRows(m, source, l, S::kDimmerChannels * S::kDimmerPlanes, [&](int e) {
     for (int ch = 0; ch < S::kDimmerChannels; ++ch)
       for (int p = 0; p < S::kDimmerPlanes; ++p) l.cell(t, e, ch, p);
   });
@@ -138,8 +149,7 @@ void readDimmerRows(Model& m, EventSource source, Lines& l) {
 
 void readTimerRows(Model& m, EventSource source, Lines& l) {
   LinkTable& t = m.actions.of(source).timer;
-  forLinkedEvents(m, source, [&](int e) {
-    if (l.passOverAfterEnd(S::kTimers)) return;
+  forLinkedRows(m, source, l, S::kTimers, [&](int e) {
     for (int k = 0; k < S::kTimers; ++k) l.cell(t, e, k);
   });
 }
@@ -260,8 +270,7 @@ bool isMotorG2Technology(std::string_view tech) {
 void readMotorPlanes(Model& m, EventSource source, const std::array<bool, 64>& g2, LineValues& v) {
   LinkTable& t = m.actions.of(source).regSwitch;
   const int g2Cells = 2 * S::kSwitchWidth * static_cast<int>(std::count(g2.begin(), g2.end(), true));
-  forLinkedEvents(m, source, [&](int e) {
-    if (v.passOverAfterEnd(g2Cells)) return;
+  forLinkedRows(m, source, v, g2Cells, [&](int e) {
     for (int mod = 0; mod < 64; ++mod) {
       if (!g2[ix(mod)]) continue;
       for (int c = 0; c < S::kSwitchWidth; ++c) {
@@ -367,8 +376,7 @@ void readLinksToFunctionModules(Model& m, LineValues& v) {
   for (EventSource source : {EventSource::Keys, EventSource::Timers, EventSource::Clocks, EventSource::Cameras,
                              EventSource::Weather, EventSource::Logic}) {
     LinkTable& t = m.actions.of(source).functionModule;
-    forLinkedEvents(m, source, [&](int e) {
-      if (v.passOverAfterEnd(S::kFunctionModules)) return;
+    forLinkedRows(m, source, v, S::kFunctionModules, [&](int e) {
       for (int f = 0; f < S::kFunctionModules; ++f) v.cell(t, e, f);
     });
   }
@@ -600,8 +608,7 @@ void readAudioLinks(Model& m, Lines& l) {
   l.block(63);
   for (EventSource source : {EventSource::Keys, EventSource::Timers, EventSource::Clocks, EventSource::Weather}) {
     ActionTableSet& set = m.actions.of(source);
-    forLinkedEvents(m, source, [&](int e) {
-      if (l.passOverAfterEnd(2 * S::kAudioDevices)) return;
+    forLinkedRows(m, source, l, 2 * S::kAudioDevices, [&](int e) {
       for (int d = 0; d < S::kAudioDevices; ++d) {
         l.cell(set.audio, e, d);
         l.cell(set.audioVolume, e, d);
