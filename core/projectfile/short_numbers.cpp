@@ -202,10 +202,10 @@ struct ShortNumbersMasks {
         _mm512_add_epi16(_mm512_maskz_cvtepu8_epi16(kAll32, lowHalf(low)),
                          _mm512_mullo_epi16(_mm512_maskz_cvtepu8_epi16(kAll32, lowHalf(high)), hundred));
     const auto first = static_cast<__mmask16>(k >= 16 ? 0xffffu : (1u << k) - 1);
-    const auto second = static_cast<__mmask16>(k > 16 ? (1u << (k - 16)) - 1 : 0u);
     _mm512_mask_storeu_epi32(out + n, first, _mm512_maskz_cvtepu16_epi32(kAll16, lowHalf(words)));
-    _mm512_mask_storeu_epi32(out + n + 16, second,
-                             _mm512_maskz_cvtepu16_epi32(kAll16, _mm512_maskz_extracti64x4_epi64(0xf, words, 1)));
+    if (k > 16)
+      _mm512_mask_storeu_epi32(out + n + 16, static_cast<__mmask16>((1u << (k - 16)) - 1),
+                               _mm512_maskz_cvtepu16_epi32(kAll16, _mm512_maskz_extracti64x4_epi64(0xf, words, 1)));
     _mm512_mask_storeu_epi8(terminators + n, (std::uint64_t{1} << k) - 1, _mm512_maskz_compress_epi8(ends, bytes));
     n += k;
     q += 64 - std::countl_zero(ends);
