@@ -230,16 +230,28 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
   if (othersEmpty) {
     std::fill_n(cells_.get(), count_, Cell{});  // every offset within the new buffer
   } else {
+    // Cells that lie one after the other in the old buffer (as the readers write them, in index order) are
+    // copied together.
+    const char* run = nullptr;  // the characters of the cells not copied yet
+    std::uint32_t runLength = 0, runAt = 0;
     for (std::size_t j = 0; j < count_; ++j) {
       Cell& c = cells_[j];
       if (j == cell || c.length == 0) {
         c.offset = 0;
         continue;
       }
-      std::memcpy(fresh.get() + at, chars_.get() + c.offset, c.length);
+      const char* const from = chars_.get() + c.offset;
+      if (runLength == 0 || from != run + runLength) {
+        if (runLength > 0) std::memcpy(fresh.get() + runAt, run, runLength);
+        run = from;
+        runAt = at;
+        runLength = 0;
+      }
+      runLength += c.length;
       c.offset = at;
       at += c.length;
     }
+    if (runLength > 0) std::memcpy(fresh.get() + runAt, run, runLength);
   }
   if (cell < count_) {
     // The text may view the old buffer, which lives until the assignment below.
