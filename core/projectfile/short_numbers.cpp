@@ -9,6 +9,9 @@
 #include <immintrin.h>
 #define ZAV_SHORT_NUMBERS_SHUFFLE 1
 #endif
+#if defined(__x86_64__)
+#define ZAV_SHORT_NUMBERS_WIDE 1  // (the 64-bit mask operations)
+#endif
 
 namespace zav {
 
@@ -127,6 +130,8 @@ struct ShortNumbersMasks {
   return n;
 }
 
+#ifdef ZAV_SHORT_NUMBERS_WIDE
+
 #define ZAV_WIDE_TARGET "avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"
 
 // Ten times each byte (digits: no byte overflows).
@@ -215,16 +220,22 @@ struct ShortNumbersMasks {
   return n;
 }
 
+#endif  // ZAV_SHORT_NUMBERS_WIDE
+
 bool haveShuffles() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("ssse3");
 }
 
 bool haveWide() {
+#ifndef ZAV_SHORT_NUMBERS_WIDE
+  return false;
+#else
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
          __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
          __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+#endif
 }
 
 }  // namespace
@@ -238,7 +249,11 @@ bool HasShortNumbersWay(ShortNumbersWay way) {
 std::size_t ReadShortNumbersWay(ShortNumbersWay way, const char*& p, const char* end, char a, char b, std::size_t max,
                                 std::int32_t* out, char* terminators) {
   switch (way) {
+#ifdef ZAV_SHORT_NUMBERS_WIDE
     case ShortNumbersWay::Wide: return readWide(p, end, a, b, max, out, terminators);
+#else
+    case ShortNumbersWay::Wide: break;
+#endif
     case ShortNumbersWay::Shuffles: return readShuffled(p, end, a, b, max, out, terminators);
     case ShortNumbersWay::None: break;
   }
