@@ -235,14 +235,13 @@ std::optional<FileError> readWholeFile(const std::string& path, std::string& out
 std::optional<FileError> readWholeFile(const std::string& path, FileBytes& out) {
   // The block is not cleared before the read (a string would be: 37 MB of the largest project).
   out = {};
-  std::size_t got = 0, size = 0;
+  std::size_t got = 0;
   auto err = readWholeFileInto(
       path,
-      [&out, &size](std::size_t n) {
+      [&out, &got](std::size_t n) {  // (the bytes read so far move into the larger block)
         auto block = std::make_unique_for_overwrite<char[]>(n);
-        if (out.data) std::memcpy(block.get(), out.data.get(), std::min(n, size));
+        if (got > 0) std::memcpy(block.get(), out.data.get(), got);
         out.data = std::move(block);
-        size = n;
         return out.data.get();
       },
       got);

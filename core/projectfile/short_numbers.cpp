@@ -147,10 +147,9 @@ struct ShortNumbersMasks {
 }
 
 // readShuffled 64 bytes at a time. The numbers are read from the masks of the 64 bytes at once (bit i for
-// byte i: a terminator, a digit): a number's last digit is the byte before its
-// terminator; the digits before it in the same number are found by shifting the digit mask (a terminator
-// ends every run of digits), and each byte gets its digit and the three before it (zero where they are not of
-// its number) by byte permutations. The four are joined into values in pairs (units and tens, hundreds and
+// byte i: a terminator, a digit): a number's last digit is the byte before its terminator; the digits before
+// it in the same number are found by shifting the digit mask (a terminator ends every run of digits), and each
+// byte gets its digit and the three before it (zero where they are not of its number) by byte permutations. The four are joined into values in pairs (units and tens, hundreds and
 // thousands), the pairs of the last digits are compressed to the front, and the values are made of them in
 // 16 bits. The 64 bytes are read up to the last terminator of a number of the plain form; the next 64 start
 // after it. Only where the terminators lie decides where, so the blocks do not wait for the values.
