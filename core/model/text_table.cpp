@@ -25,6 +25,32 @@ bool moveOnThisWrite() {
 }
 #endif
 
+#ifndef ZAV_TEXT_TABLE_CHECKS
+template <typename Word>
+Word load(const char* p) {
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Whether the n bytes at a and b are the same. Texts are short: up to 16 bytes are compared as two words that
+// may overlap, without a call.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+  if (n >= 8 && n <= 16)
+    return load<std::uint64_t>(a) == load<std::uint64_t>(b) &&
+           load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+  if (n >= 4 && n < 8)
+    return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+           load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+  if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  return std::memcmp(a, b, n) == 0;
+}
+#endif
+
 std::uint32_t checkedLength(std::size_t n) {
   if (n > kMaxChars) throw std::length_error("text table too large");
   return static_cast<std::uint32_t>(n);
@@ -144,7 +170,7 @@ void TextStore::write(std::size_t i, std::string_view text) {
 #ifndef ZAV_TEXT_TABLE_CHECKS
   // The text the cell holds already changes nothing (an opened project writes most texts of a new one again).
   // The checked builds go on, so that the buffer moves as on every write.
-  if (text.size() == c.length && std::memcmp(chars_.get() + c.offset, text.data(), text.size()) == 0) return;
+  if (text.size() == c.length && sameBytes(chars_.get() + c.offset, text.data(), text.size())) return;
 #endif
   stamp_ = NewChangeStamp();
   const std::uint32_t n = checkedLength(text.size());
@@ -204,16 +230,28 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
   if (othersEmpty) {
     std::fill_n(cells_.get(), count_, Cell{});  // every offset within the new buffer
   } else {
+    // Cells that lie one after the other in the old buffer (as the readers write them, in index order) are
+    // copied together.
+    const char* run = nullptr;  // the characters of the cells not copied yet
+    std::uint32_t runLength = 0, runAt = 0;
     for (std::size_t j = 0; j < count_; ++j) {
       Cell& c = cells_[j];
       if (j == cell || c.length == 0) {
         c.offset = 0;
         continue;
       }
-      std::memcpy(fresh.get() + at, chars_.get() + c.offset, c.length);
+      const char* const from = chars_.get() + c.offset;
+      if (runLength == 0 || from != run + runLength) {
+        if (runLength > 0) std::memcpy(fresh.get() + runAt, run, runLength);
+        run = from;
+        runAt = at;
+        runLength = 0;
+      }
+      runLength += c.length;
       c.offset = at;
       at += c.length;
     }
+    if (runLength > 0) std::memcpy(fresh.get() + runAt, run, runLength);
   }
   if (cell < count_) {
     // The text may view the old buffer, which lives until the assignment below.

@@ -17,11 +17,12 @@
 namespace zav {
 
 std::string_view LineReader::next() {
-  const std::size_t size = text_.size();
+  const std::string_view all = text();
+  const std::size_t size = all.size();
   if (pos_ >= size) return {};
   // The next LF that a CR of this line precedes: a search for LF (memchr) and a look at the byte before it.
   // Value lists hold a lone CR after every value but LF only at line ends, so LF is the rarer byte to search.
-  const char* const base = text_.data();
+  const char* const base = all.data();
   const char* const start = base + pos_;
   const char* const end = base + size;
   const char* from = start;
@@ -182,42 +183,72 @@ bool fileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-std::optional<FileError> readWholeFile(const std::string& path, std::string& out) {
-  out.clear();
+namespace {
+
+// Reads the whole file through `room(n)`, which makes the buffer n bytes long (keeping what it holds) and
+// returns its start; the number of bytes read, or the error. The text is read straight into its place: room
+// for the size the file has now, and more whenever a file that grows while it is read fills it.
+template <typename Room>
+std::optional<FileError> readWholeFileInto(const std::string& path, Room room, std::size_t& got) {
+  got = 0;
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return fileErrorFromErrno(errno);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return fileErrorFromErrno(errno);
   if (S_ISDIR(st.st_mode)) return fileErrorFromErrno(EISDIR);
   if (static_cast<std::uint64_t>(st.st_size) > kMaxTextFileBytes) return fileErrorFromErrno(EFBIG);
-  // The text is read straight into its place: room for the size the file has now, and more whenever a file
-  // that grows while it is read fills it.
-  std::size_t got = 0;
-  out.resize(static_cast<std::size_t>(st.st_size) + 1);  // one more, to see the end without a further call
+  std::size_t size = static_cast<std::size_t>(st.st_size) + 1;  // one more, to see the end without a further call
+  char* buffer = room(size);
   for (;;) {
-    if (got == out.size()) {
-      if (out.size() > kMaxTextFileBytes) {
-        out.clear();
-        return fileErrorFromErrno(EFBIG);
-      }
-      out.resize(std::min<std::size_t>(std::max<std::size_t>(2 * out.size(), 1 << 16), kMaxTextFileBytes + 1));
+    if (got == size) {
+      if (size > kMaxTextFileBytes) return fileErrorFromErrno(EFBIG);
+      size = std::min<std::size_t>(std::max<std::size_t>(2 * size, 1 << 16), kMaxTextFileBytes + 1);
+      buffer = room(size);
     }
-    const ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
+    const ssize_t n = ::read(fd.get(), buffer + got, size - got);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
-      out.clear();
-      return fileErrorFromErrno(err);
+      return fileErrorFromErrno(errno);
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  if (got > kMaxTextFileBytes) {
-    out.clear();
-    return fileErrorFromErrno(EFBIG);
-  }
-  out.resize(got);
+  if (got > kMaxTextFileBytes) return fileErrorFromErrno(EFBIG);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileError> readWholeFile(const std::string& path, std::string& out) {
+  out.clear();
+  std::size_t got = 0;
+  auto err = readWholeFileInto(
+      path,
+      [&out](std::size_t n) {
+        out.resize(n);
+        return out.data();
+      },
+      got);
+  out.resize(err ? 0 : got);
+  return err;
+}
+
+std::optional<FileError> readWholeFile(const std::string& path, FileBytes& out) {
+  // The block is not cleared before the read (a string would be: 37 MB of the largest project).
+  out = {};
+  std::size_t got = 0;
+  auto err = readWholeFileInto(
+      path,
+      [&out, &got](std::size_t n) {  // (the bytes read so far move into the larger block)
+        auto block = std::make_unique_for_overwrite<char[]>(n);
+        if (got > 0) std::memcpy(block.get(), out.data.get(), got);
+        out.data = std::move(block);
+        return out.data.get();
+      },
+      got);
+  if (err) out = {};
+  else out.size = got;
+  return err;
 }
 
 std::optional<FileError> writeFileAtomic(const std::string& name, std::string_view text) {

@@ -3,6 +3,7 @@
 // Line rule: a line ends at CR LF; a CR not followed by LF belongs to the line; a last line without CR LF is
 // still a line; reading past the end is an error.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,18 @@ struct FileError {
   std::string description;  // Windows-1252
 };
 
+// The bytes of a file in a block of their own, read into it without clearing it first.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+};
+
 // Splits a text held in memory into lines by the line rule above.
 class LineReader {
  public:
   LineReader() = default;
-  explicit LineReader(std::string text) : text_(std::move(text)) {}
+  explicit LineReader(std::string text) : owned_(std::move(text)) {}
+  explicit LineReader(FileBytes bytes) : bytes_(std::move(bytes)) {}
   // The next line without its CR LF; false when the end has been reached (reading past the end).
   bool next(std::string_view& line) {
     const std::string_view s = next();
@@ -32,12 +40,13 @@ class LineReader {
   // The same, returned: a view without data when the end has been reached. (The readers take every line this
   // way, so that no view is kept on their stack for the sanitizers to clear and check.)
   std::string_view next();
-  bool atEnd() const { return pos_ >= text_.size(); }
+  bool atEnd() const { return pos_ >= text().size(); }
   std::size_t lineNumber() const { return lineNo_; }
-  const std::string& text() const { return text_; }
+  std::string_view text() const { return bytes_.data ? std::string_view(bytes_.data.get(), bytes_.size) : owned_; }
 
  private:
-  std::string text_;
+  std::string owned_;
+  FileBytes bytes_;
   std::size_t pos_ = 0;
   std::size_t lineNo_ = 0;
 };
@@ -47,6 +56,7 @@ inline constexpr std::uint64_t kMaxTextFileBytes = 1024ull * 1024 * 1024;
 
 // Reads the whole file; on failure returns the error and leaves `out` empty.
 std::optional<FileError> readWholeFile(const std::string& path, std::string& out);
+std::optional<FileError> readWholeFile(const std::string& path, FileBytes& out);
 
 // Replaces `path` with `text` atomically: the text goes to a temporary file in the same folder, which is
 // flushed, synced and renamed over the target; the folder is synced. On failure the old file is unchanged.

@@ -66,6 +66,39 @@ Dispatch chooseReader(int n, std::string_view line2) {
   return {Reader::TooNew, 1.0f};
 }
 
+// The header and the reader of the file's version, on the file's lines.
+bool openLines(Model& m, Services& s, LineReader& lines) {
+  ProjectGlobals& p = m.project;
+  std::array<std::string, 7> header;  // lines 1..6; a line the file does not have stays empty
+  for (int i = 1; i <= 6; ++i) {
+    std::string_view l;
+    if (lines.next(l)) header[static_cast<std::size_t>(i)] = std::string(l);
+  }
+  p.fileVersionText = header[2];
+  p.fileFormatMarker = header[3];
+  p.fileVersionNumber = header[4];
+
+  // A line 4 that is not a 16-bit whole number counts as 0, so that line 2 decides.
+  const std::string version = header[4].empty() ? std::string("0") : header[4];
+  const int n = ToInt16(version).value_or(0);
+  const Dispatch d = chooseReader(n, header[2]);
+  p.weatherSpeedScale = d.weatherSpeedScale;
+
+  bool completed = false;
+  switch (d.reader) {
+    case Reader::Current: completed = open_11_00(m, s, lines); break;
+    case Reader::Previous: completed = OpenPreviousGeneration(m, s, lines); break;
+    case Reader::Import8to9: completed = ImportSetup8to9File(m, s, lines); break;
+    case Reader::Import7100: completed = ImportSetup7100File(m, s, lines); break;
+    case Reader::Import7001: completed = ImportSetup7001File(m, s, lines); break;
+    case Reader::Import6: completed = ImportSetup6File(m, s, lines); break;
+    case Reader::Import5: completed = ImportSetup5File(m, s, lines); break;
+    case Reader::TooNew: ShowFileTooNew(m, s, version); break;
+  }
+  if (completed) p.hasFile = 1;
+  return completed;
+}
+
 }  // namespace
 
 ProgressBar& StartOpeningProgress(Model& m, Services& s, double maximum) {
@@ -152,46 +185,19 @@ bool LoadProject(Model& m, Services& s) {
   splitExtension(p);
   NewProject(m);
 
-  std::string text;
-  if (auto err = readWholeFile(SystemFileName(p.path + p.extension), text)) {
+  FileBytes bytes;
+  if (auto err = readWholeFile(SystemFileName(p.path + p.extension), bytes)) {
     StandardErrorBox(s.ui, *err, err->description);
     makeUntitled(p);
     return false;
   }
-  return OpenProjectText(m, s, std::move(text));
+  LineReader lines(std::move(bytes));
+  return openLines(m, s, lines);
 }
 
 bool OpenProjectText(Model& m, Services& s, std::string text) {
-  ProjectGlobals& p = m.project;
   LineReader lines(std::move(text));
-  std::array<std::string, 7> header;  // lines 1..6; a line the file does not have stays empty
-  for (int i = 1; i <= 6; ++i) {
-    std::string_view l;
-    if (lines.next(l)) header[static_cast<std::size_t>(i)] = std::string(l);
-  }
-  p.fileVersionText = header[2];
-  p.fileFormatMarker = header[3];
-  p.fileVersionNumber = header[4];
-
-  // A line 4 that is not a 16-bit whole number counts as 0, so that line 2 decides.
-  const std::string version = header[4].empty() ? std::string("0") : header[4];
-  const int n = ToInt16(version).value_or(0);
-  const Dispatch d = chooseReader(n, header[2]);
-  p.weatherSpeedScale = d.weatherSpeedScale;
-
-  bool completed = false;
-  switch (d.reader) {
-    case Reader::Current: completed = open_11_00(m, s, lines); break;
-    case Reader::Previous: completed = OpenPreviousGeneration(m, s, lines); break;
-    case Reader::Import8to9: completed = ImportSetup8to9File(m, s, lines); break;
-    case Reader::Import7100: completed = ImportSetup7100File(m, s, lines); break;
-    case Reader::Import7001: completed = ImportSetup7001File(m, s, lines); break;
-    case Reader::Import6: completed = ImportSetup6File(m, s, lines); break;
-    case Reader::Import5: completed = ImportSetup5File(m, s, lines); break;
-    case Reader::TooNew: ShowFileTooNew(m, s, version); break;
-  }
-  if (completed) p.hasFile = 1;
-  return completed;
+  return openLines(m, s, lines);
 }
 
 }  // namespace zav

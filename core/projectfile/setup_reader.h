@@ -305,7 +305,7 @@ class ListValues {
     out = *n;
     return true;
   }
-  // The most frequent values of all, one or two digits, at a glance.
+  // The most frequent values of all, one to three digits, at a glance.
   bool shortNumber(std::uint32_t& v, std::uint32_t& digits) const {
     const std::uint32_t first = static_cast<std::uint32_t>(static_cast<unsigned char>(at_[0])) - '0';
     if (first > 9) return false;
@@ -315,9 +315,16 @@ class ListValues {
       return true;
     }
     const std::uint32_t second = static_cast<std::uint32_t>(static_cast<unsigned char>(at_[1])) - '0';
-    if (second > 9 || at_[2] != '\r') return false;
-    v = first * 10 + second;
-    digits = 2;
+    if (second > 9) return false;
+    if (at_[2] == '\r') {
+      v = first * 10 + second;
+      digits = 2;
+      return true;
+    }
+    const std::uint32_t third = static_cast<std::uint32_t>(static_cast<unsigned char>(at_[2])) - '0';
+    if (third > 9 || at_[3] != '\r') return false;
+    v = first * 100 + second * 10 + third;
+    digits = 3;
     return true;
   }
   // Every other form, and a value past the end of the line (nothing after a failing statement).

@@ -1,11 +1,16 @@
 #include "projectfile/short_numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define ZAV_SHORT_NUMBERS_SHUFFLE 1
+#endif
+#if defined(__x86_64__)
+#define ZAV_SHORT_NUMBERS_WIDE 1  // (the 64-bit mask operations)
 #endif
 
 namespace zav {
@@ -125,20 +130,151 @@ struct ShortNumbersMasks {
   return n;
 }
 
+#ifdef ZAV_SHORT_NUMBERS_WIDE
+
+#define ZAV_WIDE_TARGET "avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"
+
+// Ten times each byte (digits: no byte overflows).
+[[gnu::target(ZAV_WIDE_TARGET), gnu::always_inline]] inline __m512i times10(__m512i x) {
+  const __m512i x2 = _mm512_add_epi8(x, x);
+  const __m512i x4 = _mm512_add_epi8(x2, x2);
+  return _mm512_add_epi8(_mm512_add_epi8(x4, x4), x2);
+}
+
+// The lower 256 bits.
+[[gnu::target(ZAV_WIDE_TARGET), gnu::always_inline]] inline __m256i lowHalf(__m512i x) {
+  return _mm512_maskz_extracti64x4_epi64(0xf, x, 0);
+}
+
+// readShuffled 64 bytes at a time. The numbers are read from the masks of the 64 bytes at once (bit i for
+// byte i: a terminator, a digit): a number's last digit is the byte before its terminator; the digits before
+// it in the same number are found by shifting the digit mask (a terminator ends every run of digits), and each
+// byte gets its digit and the three before it (zero where they are not of its number) by byte permutations. The four are joined into values in pairs (units and tens, hundreds and
+// thousands), the pairs of the last digits are compressed to the front, and the values are made of them in
+// 16 bits. The 64 bytes are read up to the last terminator of a number of the plain form; the next 64 start
+// after it. Only where the terminators lie decides where, so the blocks do not wait for the values.
+[[gnu::target(ZAV_WIDE_TARGET)]] std::size_t readWide(
+    const char*& p, const char* end, char a, char b, std::size_t max, std::int32_t* out, char* terminators) {
+  // Byte i of kBefore[k] is i - k - 1: the byte k + 1 places before.
+  static constexpr auto kBefore = [] {
+    std::array<std::array<std::uint8_t, 64>, 3> before{};
+    for (unsigned k = 0; k < 3; ++k)
+      for (unsigned i = 0; i < 64; ++i) before[k][i] = static_cast<std::uint8_t>((i + 63 - k) % 64);
+    return before;
+  }();
+  const __m512i terminatorA = _mm512_set1_epi8(a);
+  const __m512i terminatorB = _mm512_set1_epi8(b);
+  const __m512i zeros = _mm512_set1_epi8('0');
+  const __m512i nines = _mm512_set1_epi8(9);
+  const __m512i before1 = _mm512_loadu_si512(kBefore[0].data());
+  const __m512i before2 = _mm512_loadu_si512(kBefore[1].data());
+  const __m512i before3 = _mm512_loadu_si512(kBefore[2].data());
+  const __m512i hundred = _mm512_set1_epi16(100);
+  std::size_t n = 0;
+  const char* q = p;
+  while (n < max && end - q >= 64) {
+    const __m512i bytes = _mm512_loadu_si512(q);
+    const std::uint64_t t = _mm512_cmpeq_epi8_mask(bytes, terminatorA) | _mm512_cmpeq_epi8_mask(bytes, terminatorB);
+    const __m512i values = _mm512_sub_epi8(bytes, zeros);
+    const std::uint64_t d = _mm512_cmple_epu8_mask(values, nines);
+    // Runs of at least 2, 3, 4 and 5 digits ending at each byte.
+    const std::uint64_t d2 = d & (d << 1), d3 = d2 & (d << 2), d4 = d3 & (d << 3), d5 = d4 & (d << 4);
+    // Read up to the first byte that is neither, or the first terminator after no digit or after five.
+    const std::uint64_t wrong = t & ~((d & ~d5) << 1);
+    const int stop = std::min(std::countr_zero(~(t | d)), std::countr_zero(wrong));
+    std::uint64_t ends = stop == 64 ? t : t & ((std::uint64_t{1} << stop) - 1);
+    auto k = static_cast<std::size_t>(std::popcount(ends));
+    const bool limited = k > max - n;
+    if (limited) {
+      k = max - n;
+      ends = _pdep_u64((std::uint64_t{1} << k) - 1, ends);
+    }
+    if (k == 0) break;
+    const std::uint64_t lastDigits = ends >> 1;
+    const __m512i units = values;
+    const __m512i tens = _mm512_maskz_permutexvar_epi8(d2, before1, values);
+    const __m512i hundreds = _mm512_maskz_permutexvar_epi8(d3, before2, values);
+    const __m512i thousands = _mm512_maskz_permutexvar_epi8(d4, before3, values);
+    const __m512i low = _mm512_maskz_compress_epi8(lastDigits, _mm512_add_epi8(units, times10(tens)));
+    const __m512i high = _mm512_maskz_compress_epi8(lastDigits, _mm512_add_epi8(hundreds, times10(thousands)));
+    // At most 32 numbers: each takes a digit and its terminator.
+    // (The zero-masking forms of the widenings and extractions, all lanes kept: the plain ones, and the casts,
+    // start from undefined lanes, which the compiler warns of.)
+    constexpr __mmask32 kAll32 = 0xffffffffu;
+    constexpr __mmask16 kAll16 = 0xffffu;
+    const __m512i words =
+        _mm512_add_epi16(_mm512_maskz_cvtepu8_epi16(kAll32, lowHalf(low)),
+                         _mm512_mullo_epi16(_mm512_maskz_cvtepu8_epi16(kAll32, lowHalf(high)), hundred));
+    const auto first = static_cast<__mmask16>(k >= 16 ? 0xffffu : (1u << k) - 1);
+    _mm512_mask_storeu_epi32(out + n, first, _mm512_maskz_cvtepu16_epi32(kAll16, lowHalf(words)));
+    if (k > 16)
+      _mm512_mask_storeu_epi32(out + n + 16, static_cast<__mmask16>((1u << (k - 16)) - 1),
+                               _mm512_maskz_cvtepu16_epi32(kAll16, _mm512_maskz_extracti64x4_epi64(0xf, words, 1)));
+    _mm512_mask_storeu_epi8(terminators + n, (std::uint64_t{1} << k) - 1, _mm512_maskz_compress_epi8(ends, bytes));
+    n += k;
+    q += 64 - std::countl_zero(ends);
+    if (limited || stop < 64) break;
+  }
+  p = q;
+  return n;
+}
+
+#endif  // ZAV_SHORT_NUMBERS_WIDE
+
 bool haveShuffles() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("ssse3");
 }
 
+bool haveWide() {
+#ifndef ZAV_SHORT_NUMBERS_WIDE
+  return false;
+#else
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+         __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+#endif
+}
+
 }  // namespace
+
+bool HasShortNumbersWay(ShortNumbersWay way) {
+  static const bool shuffles = haveShuffles(), wide = haveWide();
+  return way == ShortNumbersWay::None || (way == ShortNumbersWay::Shuffles && shuffles) ||
+         (way == ShortNumbersWay::Wide && wide);
+}
+
+std::size_t ReadShortNumbersWay(ShortNumbersWay way, const char*& p, const char* end, char a, char b, std::size_t max,
+                                std::int32_t* out, char* terminators) {
+  switch (way) {
+#ifdef ZAV_SHORT_NUMBERS_WIDE
+    case ShortNumbersWay::Wide: return readWide(p, end, a, b, max, out, terminators);
+#else
+    case ShortNumbersWay::Wide: break;
+#endif
+    case ShortNumbersWay::Shuffles: return readShuffled(p, end, a, b, max, out, terminators);
+    case ShortNumbersWay::None: break;
+  }
+  return 0;
+}
 
 std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int32_t* out,
                              char* terminators) {
-  static const bool shuffles = haveShuffles();
-  return shuffles ? readShuffled(p, end, a, b, max, out, terminators) : 0;
+  static const ShortNumbersWay best = HasShortNumbersWay(ShortNumbersWay::Wide)       ? ShortNumbersWay::Wide
+                                      : HasShortNumbersWay(ShortNumbersWay::Shuffles) ? ShortNumbersWay::Shuffles
+                                                                                      : ShortNumbersWay::None;
+  return ReadShortNumbersWay(best, p, end, a, b, max, out, terminators);
 }
 
 #else
+
+bool HasShortNumbersWay(ShortNumbersWay way) { return way == ShortNumbersWay::None; }
+
+std::size_t ReadShortNumbersWay(ShortNumbersWay, const char*&, const char*, char, char, std::size_t, std::int32_t*,
+                                char*) {
+  return 0;
+}
 
 std::size_t ReadShortNumbers(const char*&, const char*, char, char, std::size_t, std::int32_t*, char*) { return 0; }
 

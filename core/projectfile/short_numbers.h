@@ -17,4 +17,13 @@ namespace zav {
 std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int32_t* out,
                              char* terminators);
 
+// The ways of reading such a run: none (every number the exact way), eight bytes at a time by byte shuffles, or
+// 64 bytes at a time by the processor's wide compares and byte compressions. ReadShortNumbers takes the best
+// this machine has; the tests hold each way the machine has against the plain reading.
+enum class ShortNumbersWay { None, Shuffles, Wide };
+bool HasShortNumbersWay(ShortNumbersWay way);
+// ReadShortNumbers the given way (one this machine has).
+std::size_t ReadShortNumbersWay(ShortNumbersWay way, const char*& p, const char* end, char a, char b, std::size_t max,
+                                std::int32_t* out, char* terminators);
+
 }  // namespace zav

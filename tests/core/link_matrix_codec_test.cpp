@@ -230,52 +230,51 @@ TEST(LinkMatrixCodec, RunsReadAsEachValueOnItsOwn) {
 }
 
 // ReadShortNumbers reads what reading numbers of one to four digits one after the other reads, or the first
-// part of it, and stops before everything else; with one terminator or two.
+// part of it, and stops before everything else; with one terminator or two; each way this machine has.
 TEST(ShortNumbers, ReadTheFirstPartOfWhatThePlainReadingReads) {
-  std::mt19937 random(34);
-  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  std::size_t readAtOnce = 0;
-  for (int round = 0; round < 3000; ++round) {
-    std::string text;
-    const int tokens = 1 + below(60);
-    const bool plain = round % 3 == 0;  // only numbers of the form read at once
-    for (int i = 0; i < tokens; ++i) {
-      const int form = plain ? 0 : below(12);
-      const int digits = form == 1 ? 0 : form == 2 ? 5 + below(3) : 1 + below(4);
-      for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + below(10));
-      if (form == 3) text[text.size() - 1] = " .x#\r+"[below(6)];
-      text += form == 4 ? '#' : '-';
+  for (const ShortNumbersWay way : {ShortNumbersWay::Shuffles, ShortNumbersWay::Wide}) {
+    if (!HasShortNumbersWay(way)) continue;
+    std::mt19937 random(34);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::size_t readAtOnce = 0;
+    for (int round = 0; round < 3000; ++round) {
+      std::string text;
+      const int tokens = 1 + below(60);
+      const bool plain = round % 3 == 0;  // only numbers of the form read at once
+      for (int i = 0; i < tokens; ++i) {
+        const int form = plain ? 0 : below(12);
+        const int digits = form == 1 ? 0 : form == 2 ? 5 + below(3) : 1 + below(4);
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + below(10));
+        if (form == 3) text[text.size() - 1] = " .x#\r+"[below(6)];
+        text += form == 4 ? '#' : '-';
+      }
+      const std::size_t max = 1 + static_cast<std::size_t>(below(70));
+      const char other = round % 2 == 0 ? '#' : '-';  // "#" ends numbers as well, or not
+      // The plain reading: each number up to its terminator, while it has one to four digits.
+      std::vector<std::int32_t> values;
+      std::vector<std::size_t> ends;
+      for (std::size_t at = 0; values.size() < max;) {
+        const std::size_t stop = text.find_first_of(std::string("-") + other, at);
+        if (stop == std::string::npos || stop == at || stop - at > 4) break;
+        const std::string number = text.substr(at, stop - at);
+        if (number.find_first_not_of("0123456789") != std::string::npos) break;
+        values.push_back(std::stoi(number));
+        ends.push_back(stop + 1);
+        at = stop + 1;
+      }
+      std::vector<std::int32_t> out(max + 3);
+      std::string terminators(max + 3, ' ');
+      const char* p = text.data();
+      const std::size_t n =
+          ReadShortNumbersWay(way, p, text.data() + text.size(), '-', other, max, out.data(), terminators.data());
+      ASSERT_LE(n, values.size()) << text;
+      for (std::size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(out[i], values[i]) << i << " in " << text;
+        ASSERT_EQ(terminators[i], text[ends[i] - 1]) << i << " in " << text;
+      }
+      EXPECT_EQ(p, text.data() + (n == 0 ? 0 : ends[n - 1])) << text;
+      readAtOnce += n;
     }
-    const std::size_t max = 1 + static_cast<std::size_t>(below(70));
-    const char other = round % 2 == 0 ? '#' : '-';  // "#" ends numbers as well, or not
-    // The plain reading: each number up to its terminator, while it has one to four digits.
-    std::vector<std::int32_t> values;
-    std::vector<std::size_t> ends;
-    for (std::size_t at = 0; values.size() < max;) {
-      const std::size_t stop = text.find_first_of(std::string("-") + other, at);
-      if (stop == std::string::npos || stop == at || stop - at > 4) break;
-      const std::string number = text.substr(at, stop - at);
-      if (number.find_first_not_of("0123456789") != std::string::npos) break;
-      values.push_back(std::stoi(number));
-      ends.push_back(stop + 1);
-      at = stop + 1;
-    }
-    std::vector<std::int32_t> out(max + 3);
-    std::string terminators(max + 3, ' ');
-    const char* p = text.data();
-    const std::size_t n = ReadShortNumbers(p, text.data() + text.size(), '-', other, max, out.data(), terminators.data());
-    ASSERT_LE(n, values.size()) << text;
-    for (std::size_t i = 0; i < n; ++i) {
-      ASSERT_EQ(out[i], values[i]) << i << " in " << text;
-      ASSERT_EQ(terminators[i], text[ends[i] - 1]) << i << " in " << text;
-    }
-    EXPECT_EQ(p, text.data() + (n == 0 ? 0 : ends[n - 1])) << text;
-    readAtOnce += n;
+    EXPECT_GT(readAtOnce, 0u);
   }
-#if defined(__x86_64__) || defined(__i386__)
-  if (__builtin_cpu_supports("ssse3")) {
-    EXPECT_GT(readAtOnce, 0u);  // the machines that read several at once
-  }
-#endif
-  (void)readAtOnce;
 }

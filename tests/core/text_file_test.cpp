@@ -215,6 +215,30 @@ TEST(TextFile, ReadErrorsAndCopy) {
 
 // Every error of a file or network operation reaches the user in German: no number gives the system's own
 // (English) description, and the numbers of the failures a user meets have their own text.
+TEST(TextFile, ReadIntoABlockGivesTheBytesAndLinesOfTheTextRead) {
+  test::TempDir dir;
+  std::string large;
+  for (int i = 0; large.size() < 70000; ++i) large += std::to_string(i) + "\r" + (i % 100 == 0 ? "\r\n" : "");
+  for (const std::string& bytes : {std::string(), std::string("x\0y\r\n\r\nz", 8), large}) {
+    test::writeFileBytes(dir.file("a"), bytes);
+    FileBytes block;
+    ASSERT_FALSE(readWholeFile(dir.file("a"), block));
+    EXPECT_EQ(std::string_view(block.data.get(), block.size), bytes);
+    LineReader fromBlock(std::move(block)), fromText(bytes);
+    for (std::string_view a, b; fromText.next(b);) {
+      ASSERT_TRUE(fromBlock.next(a));
+      EXPECT_EQ(a, b);
+    }
+    EXPECT_TRUE(fromBlock.atEnd());
+  }
+  FileBytes block;
+  const auto err = readWholeFile(dir.file("nope"), block);
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->number, 53);
+  EXPECT_TRUE(readWholeFile(dir.path(), block));
+  EXPECT_EQ(block.size, 0u);
+}
+
 TEST(SystemErrors, EveryErrorNumberIsDescribedInGerman) {
   for (int err = 1; err < 200; ++err) {
     SCOPED_TRACE(err);

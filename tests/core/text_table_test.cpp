@@ -129,6 +129,24 @@ TEST(TextTable, MatchesAnArrayOfStringsUnderRandomWrites) {
   }
 }
 
+// A write of the text a cell holds already is passed over; a text of the same length that differs in any one
+// byte is written.
+TEST(TextTable, WritesATextOfTheSameLengthThatDiffersInOneByte) {
+  TextTable<2> t;
+  for (std::size_t n = 0; n <= 40; ++n) {
+    const std::string held = std::string("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFG").substr(0, n);
+    for (std::size_t k = 0; k < n; ++k) {
+      t[1] = held;
+      t[1] = held;
+      ASSERT_EQ(std::as_const(t)[1], held);
+      std::string other = held;
+      other[k] = '*';
+      t[1] = other;
+      ASSERT_EQ(std::as_const(t)[1], other) << n << " " << k;
+    }
+  }
+}
+
 // A copy onto a table that holds the same cells is left out (model/change_stamp.h); every change to either side
 // makes the next copy a real one again.
 TEST(TextTable, CopiesAgainAfterEitherSideChanged) {
