@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/action_editor.h"
+#include "model/colours.h"
 
 namespace zav {
 
@@ -54,13 +55,5 @@ std::string FunctionModuleHelpText(const Model& m, int code, int functionModule)
 
 // The prompt written into an unset output name when its output is enabled.
 inline constexpr std::string_view kNamePrompt = "Bitte Text eingeben";
-
-// Colours (ColourValue, red in the low byte).
-inline constexpr std::int32_t kColourLightRed = 255 + 192 * 256 + 192 * 65536;   // marks of tabs and audio boxes
-inline constexpr std::int32_t kColourSilver = 192 + 192 * 256 + 192 * 65536;     // rows without an action
-inline constexpr std::int32_t kColourRed = 255;                                  // the MSA feedback module's row
-inline constexpr std::int32_t kColourYellow = 65535;                             // the highlighted name box
-inline constexpr std::int32_t kColourLightGrey = 224 + 224 * 256 + 224 * 65536;  // locked names, brightness
-inline constexpr std::int32_t kColourBrightRed = 255 + 128 * 256 + 128 * 65536;  // brightness beyond a limit
 
 }  // namespace zav

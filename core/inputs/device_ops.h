@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "model/colours.h"
+
 namespace zav {
 
 struct Model;
@@ -94,7 +96,7 @@ struct AddressLabel {
 };
 inline constexpr std::int32_t kFreeAddressColour = 0xC0FFC0;
 inline constexpr std::int32_t kUsedAddressColour = 0xC0C0FF;
-inline constexpr std::int32_t kCurrentAddressColour = 0xFFFF;
+inline constexpr std::int32_t kCurrentAddressColour = kColourYellow;
 // The 256 labels from the slots, with the current range (the hand-over) marked yellow.
 std::array<AddressLabel, 256> BuildAddressLabels(const Model& m);
 // A click on address `i`: the range and overlap checks and the confirmation; true when i was chosen

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "master/master_link.h"
+#include "model/colours.h"
 
 namespace zav {
 
@@ -13,8 +14,6 @@ namespace zav {
 inline constexpr std::int32_t kNoStateColour = 0x80FF;     // orange: no state read
 inline constexpr std::int32_t kStateOnColour = 0xFF00;     // green
 inline constexpr std::int32_t kStateOffColour = 0x0;       // black
-inline constexpr std::int32_t kReadOnlyBoxColour = 0xE0E0E0;
-inline constexpr std::int32_t kSystemWindowColour = -2147483643;  // the system's window background
 
 // The module a live request addresses: a bus module, whose channels are its own, or a push-button's input
 // module, whose outputs are channels of channelClass inside its physicalOutputChannelList.

@@ -154,8 +154,8 @@ void MotorTest::parseBlindState(std::string_view reply, int first, int last) {
     const std::size_t at = reply.find("channel index=\"" + Dec(m) + "\"");
     if (at == std::string_view::npos) continue;
     std::string text;
-    if (readPerMille(reply, at, "relativePosition=\"", false, text)) position[mi] = {text, kReadOnlyBoxColour};
-    if (readPerMille(reply, at, "relativeTilt=\"", true, text)) tilt[mi] = {text, kReadOnlyBoxColour};
+    if (readPerMille(reply, at, "relativePosition=\"", false, text)) position[mi] = {text, kColourLightGrey};
+    if (readPerMille(reply, at, "relativeTilt=\"", true, text)) tilt[mi] = {text, kColourLightGrey};
     for (int r = 0; r < kBlindStateRows; ++r) {
       const RowRule& rule = kRows[r];
       const std::string key = std::string(rule.attribute) + "=\"";

@@ -28,14 +28,14 @@ struct MotorTestMembers {
 // A position or tilt box: its text and background.
 struct MotorValueBox {
   std::string text;
-  std::int32_t colour = kReadOnlyBoxColour;
+  std::int32_t colour = kColourLightGrey;
   bool operator==(const MotorValueBox&) const = default;
 };
 
 // A box of the status panel.
 struct StatusCell {
   std::string text;
-  std::int32_t colour = kSystemWindowColour;
+  std::int32_t colour = kColourWindowBackground;
   bool bold = false;
 };
 

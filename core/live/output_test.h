@@ -27,7 +27,7 @@ struct OutputTestMembers {
 // What a channel shows: the state colour (the dimmer's bar fill), and for a dimmer the level text and the
 // bar width in twips.
 struct ChannelDisplay {
-  std::int32_t colour = kSystemWindowColour;
+  std::int32_t colour = kColourWindowBackground;
   std::string levelText = "%";
   double barWidth = 735;
   bool operator==(const ChannelDisplay&) const = default;

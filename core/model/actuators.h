@@ -13,14 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/colours.h"
 #include "model/text_table.h"
 
 namespace zav {
 
 struct Model;
 
-// The system colour "window background" (top bit set, colour index 5) that new outputs get as marking.
-inline constexpr std::int32_t kColourWindowBackground = -2147483643;
 
 // MotorParameterSet: the 23 texts of one G2 motor, each field a table over the 512 outputs of a family.
 struct MotorParameterTables {

@@ -256,8 +256,8 @@ TEST(BlindState, PositionTiltAndStatesOfAReply) {
     const std::string reply = std::string("<u:channel index=\"0\" relativePosition=\"") + c.value +
                               "\" relativeTilt=\"" + c.value + "\" />";
     t.parseBlindState(reply, 0, 0);
-    EXPECT_EQ(t.position[0], (MotorValueBox{c.position, kReadOnlyBoxColour})) << c.value;
-    EXPECT_EQ(t.tilt[0], (MotorValueBox{c.tilt, kReadOnlyBoxColour})) << c.value;
+    EXPECT_EQ(t.position[0], (MotorValueBox{c.position, kColourLightGrey})) << c.value;
+    EXPECT_EQ(t.tilt[0], (MotorValueBox{c.tilt, kColourLightGrey})) << c.value;
   }
   t.parseBlindState("<u:channel index=\"1\" lowerLimit=\"enabled\" cleaningLock=\"dis\" weatherLock=\"ENABLED\" "
                     "manualyOverridden=\"yes\" positionUnreliable=\"no\" currentAction=\"halted\" />",

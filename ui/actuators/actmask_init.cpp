@@ -28,6 +28,7 @@
 #include "control_kit.h"
 #include "climate/up_down.h"
 #include "live/live_frame.h"
+#include "model/colours.h"
 #include "model/conversions.h"
 #include "place.h"
 #include "shell/shell_pictures.h"
@@ -38,8 +39,6 @@ namespace zav::ui {
 
 namespace {
 
-constexpr std::int32_t kActmaskInitYellow = 0xFFFF;
-constexpr std::int32_t kActmaskInitGrey = 0xE0E0E0;
 const QString kCaption = QStringLiteral("Eigenschaften und Aktionen beim Einschalten");
 const QString kSwitchTip = QStringLiteral("Text: Bezeichnug des Ausgangs, z.B. 'Küchenlicht Decke'");
 const QString kMotorTip = QStringLiteral("Text: Bezeichnug des Ausgangs, z.B. 'Store Wohnen links'");
@@ -256,7 +255,7 @@ void Actmask_init::buildWindow() {
   text12_ = site("Text12");
   text37_ = site("Text37");
   text37_->setReadOnly(true);
-  Paint(text37_, kActmaskInitGrey);
+  Paint(text37_, kColourLightGrey);
   auto tech = [this](const char* name) {
     auto* c = new QComboBox(this);
     c->setObjectName(name);
@@ -1024,7 +1023,7 @@ void Actmask_init::buildMotorEditor() {
     if (suppress_ == 1) return;
     const bool tilt = DriveShowsTiltTime(selectedDriveCode());
     text20_[1]->setVisible(tilt);
-    Paint(text20_[1], tilt ? kColourWindowBackground : kActmaskInitGrey);
+    Paint(text20_[1], tilt ? kColourWindowBackground : kColourLightGrey);
     text20_[1]->setText(qs(MotorTable(model(), editorOnDez_).tiltTime[static_cast<std::size_t>(editedMotorNumber_)]));
     refreshSlider(0);
     refreshSlider(1);
@@ -1239,7 +1238,7 @@ void Actmask_init::refreshModuleView() {
     label4_->setVisible(locked);
     for (std::size_t k = 0; k < 8; ++k) {
       text1_[k]->setReadOnly(locked);
-      Paint(text1_[k], locked ? kActmaskInitGrey : kColourWindowBackground);
+      Paint(text1_[k], locked ? kColourLightGrey : kColourWindowBackground);
       combo1_[k]->setEnabled(!locked);
     }
     command2_->setEnabled(!locked);
@@ -1476,8 +1475,8 @@ void Actmask_init::highlight(OutputRowKind kind, int index) {
   }
   const bool msaLocked = kind == OutputRowKind::RegSwitch &&
                          model().project.currentSwitchModule == model().functions.msaSwitchAddress;
-  for (QLineEdit* b : boxes) Paint(b, msaLocked ? kActmaskInitGrey : kColourWindowBackground);
-  if (index >= 0 && index < static_cast<int>(boxes.size())) Paint(boxes[static_cast<std::size_t>(index)], kActmaskInitYellow);
+  for (QLineEdit* b : boxes) Paint(b, msaLocked ? kColourLightGrey : kColourWindowBackground);
+  if (index >= 0 && index < static_cast<int>(boxes.size())) Paint(boxes[static_cast<std::size_t>(index)], kColourYellow);
 }
 
 void Actmask_init::clearHighlights() {
@@ -1875,7 +1874,7 @@ void Actmask_init::loadMotorParameters() {
   text20_[0]->setText(qs(t.runTime[r]));
   const bool tilt = code <= 1;
   text20_[1]->setVisible(tilt);
-  Paint(text20_[1], tilt ? kColourWindowBackground : kActmaskInitGrey);
+  Paint(text20_[1], tilt ? kColourWindowBackground : kColourLightGrey);
   text20_[1]->setText(qs(t.tiltTime[r]));
   text20_[2]->setText(qs(t.stepCount[r]));
   upDown1_->setValue(NumberOr(t.stepCount[r], 0));
@@ -1962,7 +1961,7 @@ void Actmask_init::openTimeEntry(int field, Qt::MouseButton button) {
   if (field == 2 || field >= 10 || field < 0) return;
   editedTimeField_ = field;
   QLineEdit* f = text20_[static_cast<std::size_t>(field)];
-  Paint(f, kActmaskInitYellow);
+  Paint(f, kColourYellow);
   const QPoint at = f->mapTo(this, QPoint(0, px(300)));
   frame13_->move(std::max(0, at.x() - px(2800)), at.y());
   const TimeEntryParts p = SplitTimeEntry(fromQs(f->text()));
@@ -2010,9 +2009,9 @@ void Actmask_init::closeMotorEditor() {
     for (QWidget* w : std::initializer_list<QWidget*>{sourceCombos_[CleaningLock], sourceCombos_[WeatherLock],
                                                       sourceCombos_[Lockout], cleaningMode_, weatherMode_})
       Paint(w, kColourWindowBackground);
-  for (int row : res.markedRows) Paint(sourceCombos_[static_cast<std::size_t>(row)], kActmaskInitYellow);
-  if (res.cleaningModeMarked) Paint(cleaningMode_, kActmaskInitYellow);
-  if (res.weatherModeMarked) Paint(weatherMode_, kActmaskInitYellow);
+  for (int row : res.markedRows) Paint(sourceCombos_[static_cast<std::size_t>(row)], kColourYellow);
+  if (res.cleaningModeMarked) Paint(cleaningMode_, kColourYellow);
+  if (res.weatherModeMarked) Paint(weatherMode_, kColourYellow);
   if (!res.passed) {
     // The user corrects the first source list at fault, its text selected.
     if (!res.markedRows.empty())

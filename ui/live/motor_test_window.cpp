@@ -268,7 +268,7 @@ void MotorTestWindow::load() {
     const std::string label = (pushButton ? "i" + PadThreeDigits(module_) : "o" + PadTwoDigits(module_)) + "-" +
                               Dec(2 * k) + "/" + Dec(2 * k + 1);
     text1_[i]->setText(qs(name));
-    for (QLineEdit* e : {text1_[i], text10_[i], text11_[i]}) setBoxColour(e, kReadOnlyBoxColour);
+    for (QLineEdit* e : {text1_[i], text10_[i], text11_[i]}) setBoxColour(e, kColourLightGrey);
     label1_[i]->setText(qs(label));
     label2_[i]->setText(qs(label));
     label2_[i]->setToolTip(qs(name));

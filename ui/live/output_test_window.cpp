@@ -276,7 +276,7 @@ void OutputTestWindow::load() {
     text1_[i]->setText(qs(name));
     text1_[i]->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
     label1_[i]->setText(qs(label));
-    test_.display[i].colour = kSystemWindowColour;
+    test_.display[i].colour = kColourWindowBackground;
     for (QWidget* w : std::initializer_list<QWidget*>{label1_[i], text1_[i], shape1_[i], command16_[i], command17_[i],
                                                       option1_[i]})
       w->setVisible(shown);

@@ -20,6 +20,7 @@
 
 #include "app_context.h"
 #include "live/live_frame.h"
+#include "model/colours.h"
 #include "model/model.h"
 #include "text.h"
 #include "time/clock_entries.h"
@@ -29,9 +30,7 @@ namespace zav::ui {
 namespace {
 
 // Colours of the chart and of its legend beside the check boxes (ColourValue, red in the low byte).
-constexpr std::int32_t kUhrAstroYellow = 0xFFFF;
 constexpr std::int32_t kBlue = 0xFF0000;
-constexpr std::int32_t kUhrAstroRed = 0xFF;
 constexpr std::int32_t kOrange = 0x80FF;
 constexpr std::int32_t kDarkBlue = 0xC00000;
 constexpr std::int32_t kPurple = 0xC000C0;
@@ -110,7 +109,7 @@ void DayPreviewChart::paintEvent(QPaintEvent*) {
   const DayPreview& d = marks_.preview;
   const bool sunModes = d.sunModes;
   if (marks_.sunShown) {
-    const QColor season = ColourOf(d.summer ? kUhrAstroYellow : kBlue, this);
+    const QColor season = ColourOf(d.summer ? kColourYellow : kBlue, this);
     line(d.sunriseX, kAxis, kAxis + 25, season);
     line(d.sunsetX, kAxis, kAxis + 25, season);
     drawSun(p, QRectF(x(d.sunriseX - 270), 142, x(540), 24), true);
@@ -119,7 +118,7 @@ void DayPreviewChart::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(x(d.sunriseX - 370), 182), qs(d.sunriseText));
     p.drawText(QPointF(x(d.sunsetX - 370), 182), qs(d.sunsetText));
   }
-  if (marks_.earlyShown) line(d.earlyX, kAxis - 20, kAxis + 20, ColourOf(kUhrAstroRed, this));
+  if (marks_.earlyShown) line(d.earlyX, kAxis - 20, kAxis + 20, ColourOf(kColourRed, this));
   if (marks_.lateShown) line(d.lateX, kAxis - 20, kAxis + 20, ColourOf(kOrange, this));
   if (marks_.randomEarlierShown)
     line(d.randomEarlierX, kAxis - 40, kAxis, ColourOf(kDarkBlue, this), sunModes && d.randomEarlierDotted);
@@ -216,7 +215,7 @@ QWidget* UhrAstro::buildSunFrame() {
   };
   const Limit limits[] = {
       {"Verhalten bestimmen, wenn die berechnete Schaltzeit früher als die folgende Zeitlimite ist", "Wenn früher als",
-       "Line8", kUhrAstroRed},
+       "Line8", kColourRed},
       {"Verhalten bestimmen, wenn die berechnete Schaltzeit später als die folgende Zeitlimite ist", "Wenn später als",
        "Line10", kOrange},
   };
