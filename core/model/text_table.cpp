@@ -148,6 +148,8 @@ void TextStore::copyFrom(const TextStore& other) {
   stamp_ = other.stamp_;
 }
 
+thread_local int TextStore::keptBuffers_ = 0;
+
 void TextStore::checkIndex(std::size_t i) const {
   if (i >= count_) throw std::out_of_range("text table index " + std::to_string(i));
 }
@@ -165,13 +167,18 @@ TextRef TextStore::at(std::size_t i) {
 void TextStore::write(std::size_t i, std::string_view text) {
 #ifdef ZAV_TEXT_TABLE_CHECKS
   checkIndex(i);
-#endif
-  Cell& c = cells_[i];
-#ifndef ZAV_TEXT_TABLE_CHECKS
+#else
   // The text the cell holds already changes nothing (an opened project writes most texts of a new one again).
-  // The checked builds go on, so that the buffer moves as on every write.
+  // The checked builds go on, so that the buffer moves as on every write. (The change is a call of its own, so
+  // that this check, the usual case of an opening, saves and restores no registers.)
+  const Cell c = cells_[i];
   if (text.size() == c.length && sameBytes(chars_.get() + c.offset, text.data(), text.size())) return;
 #endif
+  change(i, text);
+}
+
+void TextStore::change(std::size_t i, std::string_view text) {
+  Cell& c = cells_[i];
   stamp_ = NewChangeStamp();
   const std::uint32_t n = checkedLength(text.size());
 #ifdef ZAV_TEXT_TABLE_CHECKS
@@ -265,6 +272,14 @@ void TextStore::relocate(std::size_t cell, std::string_view text) {
 }
 
 void TextStore::fill(std::string_view text) {
+#ifndef ZAV_TEXT_TABLE_CHECKS
+  // Nothing was written since the last fill, and that filled in the same text: every cell holds it already, and
+  // the table keeps its stamp (a reset writes most tables as the reset before left them). The buffer is only
+  // left as it is where this fill would keep it. (The checked builds fill anew, moving the buffer.)
+  if (stamp_ == filled_ && live_ == count_ * text.size() && (keptBuffers_ > 0 || capacity_ == live_) &&
+      (text.empty() || count_ == 0 || std::memcmp(chars_.get(), text.data(), text.size()) == 0))
+    return;
+#endif
   stamp_ = NewChangeStamp();
   if (!text.empty() && text.data() >= chars_.get() && text.data() < chars_.get() + capacity_) {
     const std::string copy(text);
@@ -273,7 +288,14 @@ void TextStore::fill(std::string_view text) {
   }
   const std::uint32_t total = checkedLength(count_ * text.size());
   std::unique_ptr<char[]> fresh;
-  if (total > 0) fresh = std::make_unique_for_overwrite<char[]>(total);
+#ifndef ZAV_TEXT_TABLE_CHECKS
+  // (The checked builds always move the buffer, as on a write.)
+  const bool keep = keptBuffers_ > 0 && chars_ && total <= capacity_;
+#else
+  constexpr bool keep = false;
+#endif
+  if (keep) fresh = std::move(chars_);
+  else if (total > 0) fresh = std::make_unique_for_overwrite<char[]>(total);
   const auto n = static_cast<std::uint32_t>(text.size());
   if (n == 0) {
     std::fill_n(cells_.get(), count_, Cell{});  // every cell empty, in one go
@@ -288,7 +310,9 @@ void TextStore::fill(std::string_view text) {
     for (std::size_t j = 0; j < count_; ++j) cells_[j] = {static_cast<std::uint32_t>(j * n), n};
   }
   chars_ = std::move(fresh);
-  capacity_ = used_ = live_ = total;
+  if (!keep) capacity_ = total;
+  used_ = live_ = total;
+  filled_ = stamp_;
 }
 
 bool operator==(const TextStore& a, const TextStore& b) {

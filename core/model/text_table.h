@@ -177,8 +177,19 @@ class TextStore {
     write(i, text);
   }
 
-  // Every cell to `text`.
+  // Every cell to `text`. Its buffer is given back for one of the text's size, unless a BuffersKept is alive.
   void fill(std::string_view text);
+
+  // While one lives (on this thread), fill() keeps a buffer that has room for what it writes: the reset before
+  // an opening keeps the room of the texts that the opening writes again at once, instead of growing each
+  // table anew text by text.
+  class BuffersKept {
+   public:
+    BuffersKept() { ++keptBuffers_; }
+    ~BuffersKept() { --keptBuffers_; }
+    BuffersKept(const BuffersKept&) = delete;
+    BuffersKept& operator=(const BuffersKept&) = delete;
+  };
   // Exchanges the texts of cells i and j.
   void swap(std::size_t i, std::size_t j) noexcept {
     std::swap(cells_[i], cells_[j]);
@@ -204,6 +215,8 @@ class TextStore {
  private:
   // set() for every write that may change the cell.
   void write(std::size_t i, std::string_view text);
+  // write() for a text the cell does not hold.
+  [[gnu::noinline]] void change(std::size_t i, std::string_view text);
 
   struct Cell {
     std::uint32_t offset = 0;
@@ -215,6 +228,8 @@ class TextStore {
   void copyFrom(const TextStore& other);
   void checkIndex(std::size_t i) const;
 
+  static thread_local int keptBuffers_;
+
   std::size_t count_;
   std::unique_ptr<Cell[]> cells_;
   std::unique_ptr<char[]> chars_;
@@ -222,6 +237,7 @@ class TextStore {
   std::uint32_t used_ = 0;      // characters from its start up to the end of the last appended text
   std::uint32_t live_ = 0;      // characters of the cells
   std::uint64_t stamp_ = NewChangeStamp();  // model/change_stamp.h
+  std::uint64_t filled_ = 0;                // the stamp the last fill() gave (0: none)
 };
 
 inline TextView TextRef::view() const { return std::as_const(*store_)[index_]; }

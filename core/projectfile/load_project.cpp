@@ -183,7 +183,10 @@ bool LoadProject(Model& m, Services& s) {
   }
 
   splitExtension(p);
-  NewProject(m);
+  {
+    const TextStore::BuffersKept kept;  // the opening writes the texts again at once
+    NewProject(m);
+  }
 
   FileBytes bytes;
   if (auto err = readWholeFile(SystemFileName(p.path + p.extension), bytes)) {

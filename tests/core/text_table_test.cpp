@@ -193,6 +193,60 @@ TEST(TextTable, FilledInOrderItHoldsLittleMoreThanItsCharacters) {
   EXPECT_LT(t.capacity(), 1024u);
 }
 
+// The reset before an opening keeps the room of a table's texts for the texts the opening writes again; any
+// other fill gives it back.
+TEST(TextTable, FillKeepsItsRoomOnlyForAnOpening) {
+  TextTable<4096> t;
+  for (auto& cell : t) cell = std::string(40, 'x');
+  [[maybe_unused]] const std::size_t room = t.capacity();  // (unused in the checked builds)
+  for (const std::string_view text : {"0", ""}) {
+    {
+      const TextStore::BuffersKept kept;
+      t.fill(text);
+    }
+    EXPECT_EQ(t.liveChars(), 4096 * text.size());
+    for (auto v : std::as_const(t)) ASSERT_EQ(v, text);
+#ifndef ZAV_TEXT_TABLE_CHECKS  // (the checked builds move the buffer on every fill)
+    EXPECT_EQ(t.capacity(), room);
+#endif
+  }
+  for (auto& cell : t) cell = std::string(40, 'y');  // written again within the room
+#ifndef ZAV_TEXT_TABLE_CHECKS
+  EXPECT_EQ(t.capacity(), room);
+#endif
+  t.fill("0");
+  EXPECT_EQ(t.capacity(), 4096u);
+  t.fill("");
+  EXPECT_EQ(t.capacity(), 0u);
+}
+
+// A fill after any change since the last one fills anew (a fill with nothing changed since leaves the table
+// as it is).
+TEST(TextTable, FillsAnewAfterAnyChange) {
+  using Table = TextTable<3>;
+  const struct {
+    const char* change;
+    void (*apply)(Table&);
+  } changes[] = {
+      {"nothing", [](Table&) {}},
+      {"write", [](Table& t) { t[1] = "neu"; }},
+      {"same length", [](Table& t) { t[2] = "y"; }},
+      {"copy", [](Table& t) { t = Table{"a", "b", "c"}; }},
+      {"copy of a fill", [](Table& t) { Table o; o.fill("y"); t = o; }},
+      {"move", [](Table& t) { Table o{"x", "", "z"}; t = std::move(o); }},
+      {"fill", [](Table& t) { t.fill("y"); }},
+  };
+  for (const auto& c : changes)
+    for (const char* text : {"x", ""}) {
+      Table t;
+      t.fill(text);
+      c.apply(t);
+      t.fill(text);
+      for (auto v : std::as_const(t)) EXPECT_EQ(v, text) << c.change;
+      EXPECT_EQ(t.liveChars(), 3 * std::string_view(text).size()) << c.change;
+    }
+}
+
 TEST(TextTable, IteratesComparesCopiesAndMoves) {
   TextTable<5> t;
   int n = 0;
