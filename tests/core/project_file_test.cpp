@@ -338,7 +338,9 @@ TEST(SetupReader, ValuesInOrderReadAsEachValueByIndex) {
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const std::vector<std::string> forms = {"0", "7", "12", "255", "256", "4095", "32767", "32768", "99999", "1234567",
                                           "12345678", "00012", "-5", "-0", " 3", "4 ", "2.5", "3.5", "1e2", "+1",
-                                          "12,5", "", "x", "0&0&0&", "Licht ein", "\xff", "65535", "-32768"};
+                                          "12,5", "", "x", "0&0&0&", "Licht ein", "\xff", "65535", "-32768",
+                                          "16711680", "-2147483643", "123456789012345678", "1234567890123456789",
+                                          "-", "-12345678901234567", "2147483648"};
   for (int round = 0; round < 400; ++round) {
     std::string line;
     const int values = below(40);
