@@ -69,20 +69,13 @@ std::int32_t ParseHex(std::string_view text) {
 }
 
 std::optional<std::int64_t> ParseWholeNumberAnyForm(std::string_view text, std::int64_t lo, std::int64_t hi) {
-  // The common case in a file: up to 18 plain digits, perhaps after a "-" (the same result as below, found
-  // in one pass).
+  // The common case in a file: the plain form (the same result as below, found in one pass).
   {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (!digits.empty() && digits.size() <= 18) {
-      std::int64_t mag = 0;
-      std::size_t i = 0;
-      for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) mag = mag * 10 + (digits[i] - '0');
-      if (i == digits.size()) {
-        const std::int64_t value = negative ? -mag : mag;
-        if (value < lo || value > hi) return std::nullopt;
-        return value;
-      }
+    const char* const end = text.data() + text.size();
+    std::int64_t value = 0;
+    if (ReadPlainWholeNumber(text.data(), end, value) == end && !text.empty()) {
+      if (value < lo || value > hi) return std::nullopt;
+      return value;
     }
   }
   std::size_t b = 0;

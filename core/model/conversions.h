@@ -23,6 +23,22 @@ std::string FormatHex8(std::int32_t v);
 // The value of an upper-case hex text, -1 when it is empty or holds any other character.
 std::int32_t ParseHex(std::string_view text);
 
+// The plain form of a whole number from `p` on (before `end`): up to 18 digits, perhaps after a "-". Returns
+// where it stops (the byte after the last digit read, at most 18 of them) with its value in `value`; null when
+// no digit follows. The form is the whole value when nothing else follows it before its end.
+inline const char* ReadPlainWholeNumber(const char* p, const char* end, std::int64_t& value) {
+  const bool negative = p != end && *p == '-';
+  const char* const digits = p + (negative ? 1 : 0);
+  const char* const last = end - digits > 18 ? digits + 18 : end;
+  const char* q = digits;
+  std::int64_t magnitude = 0;
+  for (unsigned d; q != last && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q)
+    magnitude = magnitude * 10 + d;
+  if (q == digits) return nullptr;
+  value = negative ? -magnitude : magnitude;
+  return q;
+}
+
 // The whole-number conversion of every reader: surrounding blanks allowed, an optional leading "-", digits
 // with an optional decimal part after "."; a decimal part is rounded to the nearest whole number, a half to
 // the even neighbour. Everything else (empty, "+5", "1e2", "12,5") and values outside [lo, hi] give nothing.

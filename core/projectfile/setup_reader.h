@@ -7,7 +7,6 @@
 // the reading goes on, and the failures are counted together with the heading of the first failing section.
 //
 // Every method that stores into the model leaves the target unchanged when it fails and returns false.
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -330,21 +329,15 @@ class ListValues {
   }
   // Every other form, and a value past the end of the line (nothing after a failing statement).
   [[gnu::noinline]] std::optional<std::int64_t> anyNumber(std::int64_t lo, std::int64_t hi) {
-    // Up to 18 plain digits, perhaps after a "-", right before the CR (a colour, a negative number): the value
-    // the whole-number conversion gives them, read in the same pass that finds the CR.
+    // The plain form right before the CR (a colour, a negative number): the value the whole-number conversion
+    // gives it, read in the same pass that finds the CR.
     {
       const char* const end = line_.data() + line_.size();
-      const bool negative = at_ != end && *at_ == '-';
-      const char* const digits = at_ + (negative ? 1 : 0);
-      const char* const last = digits + std::min<std::ptrdiff_t>(end - digits, 18);
-      const char* q = digits;
-      std::int64_t magnitude = 0;
-      for (unsigned d; q != last && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q)
-        magnitude = magnitude * 10 + d;
-      if (q != digits && q != end && *q == '\r') {
+      std::int64_t v = 0;
+      const char* const q = ReadPlainWholeNumber(at_, end, v);
+      if (q != nullptr && q != end && *q == '\r') {
         ++taken_;
         at_ = q + 1;
-        const std::int64_t v = negative ? -magnitude : magnitude;
         if (v < lo || v > hi) {
           r_->fail();
           return std::nullopt;
