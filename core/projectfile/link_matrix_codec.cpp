@@ -146,7 +146,7 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
 // (the ones before it are in `values`, `got` tells how many). Runs of short plain numbers are read several at
 // a time (ReadShortNumbers), every other number the exact way above.
 template <int Count>
-[[gnu::always_inline]] inline bool readGroupValues(std::string_view line, std::size_t& p, std::int32_t* values,
+[[gnu::always_inline]] inline bool readGroupValues(std::string_view line, std::size_t& p, std::int16_t* values,
                                                    int& got) {
   const char* const end = line.data() + line.size();
   char terminators[Count + 3];
@@ -159,13 +159,13 @@ template <int Count>
     if (got == Count) return true;
     const int value = readNumber(line, p, '-', INT16_MAX);
     if (value < 0) return false;
-    values[got++] = value;
+    values[got++] = static_cast<std::int16_t>(value);
   }
 }
 
 // The numbers of a whole source group, read at once, and what they must be.
 struct SourceRun {
-  std::vector<std::int32_t> numbers;
+  std::vector<std::int16_t> numbers;
   std::string terminators;
   std::string expected;  // "#" and a "-" for each value, once for every group the table has
   SourceRun(int groups, int values)
@@ -191,16 +191,14 @@ bool readSourceRun(std::string_view line, std::size_t& p, int lastGroup, std::in
   if (n == 0 || n % kStride != 0 || at == end || *at != '\r' ||
       std::memcmp(run.terminators.data(), run.expected.data(), n) != 0)
     return false;
-  const std::int32_t* const numbers = run.numbers.data();
+  const std::int16_t* const numbers = run.numbers.data();
   for (std::size_t g = 0; g < n; g += kStride)
     if (numbers[g] > lastGroup) return false;
   for (std::size_t g = 0; g < n; g += kStride) {
     const int base = numbers[g] * FixedWidth;
-    const std::int32_t* values = numbers + g + 1;
-    for (int plane = 0; plane < Count / FixedWidth; ++plane, values += FixedWidth) {
-      std::int16_t* const row = rows[plane] + base;
-      for (int k = 0; k < FixedWidth; ++k) row[k] = static_cast<std::int16_t>(values[k]);
-    }
+    const std::int16_t* values = numbers + g + 1;
+    for (int plane = 0; plane < Count / FixedWidth; ++plane, values += FixedWidth)
+      std::memcpy(rows[plane] + base, values, FixedWidth * sizeof(std::int16_t));
   }
   p = static_cast<std::size_t>(at + 1 - line.data());
   return true;
@@ -234,12 +232,12 @@ bool decode(std::string_view line, LinkTable& table, int width) {
       const int group = readNumber(line, p, '#', lastGroup);
       if (group < 0) return false;
       if constexpr (kRun > 0) {
-        std::int32_t values[kRun + 3];
+        std::int16_t values[kRun + 3];
         int got = 0;
         const bool read = readGroupValues<kRun>(line, p, values, got);
         // The values read are stored even when a later one fails, as number by number.
         for (int i = 0; i < got; ++i)
-          rows[i / FixedWidth][group * FixedWidth + i % FixedWidth] = static_cast<std::int16_t>(values[i]);
+          rows[i / FixedWidth][group * FixedWidth + i % FixedWidth] = values[i];
         if (!read) return false;
       } else {
         for (int plane = 0; plane < Planes; ++plane)

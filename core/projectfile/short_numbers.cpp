@@ -81,7 +81,7 @@ struct ShortNumbersMasks {
 // start depends only on the terminators (the last one among the eight), so the steps follow each other
 // without waiting for the values.
 [[gnu::target("ssse3")]] std::size_t readShuffled(const char*& p, const char* end, char a, char b, std::size_t max,
-                                                 std::int32_t* out, char* terminators) {
+                                                 std::int16_t* out, char* terminators) {
   const __m128i terminatorA = _mm_set1_epi8(a);
   const __m128i terminatorB = _mm_set1_epi8(b);
   const __m128i zeros = _mm_set1_epi8('0');
@@ -116,7 +116,8 @@ struct ShortNumbersMasks {
       const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + at));
       const __m128i values = _mm_sub_epi8(bytes, zeros);
       const __m128i lanes = _mm_shuffle_epi8(values, _mm_load_si128(reinterpret_cast<const __m128i*>(s.shuffle)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), _mm_madd_epi16(_mm_maddubs_epi16(lanes, tens), hundreds));
+      const __m128i four = _mm_madd_epi16(_mm_maddubs_epi16(lanes, tens), hundreds);  // 0..9999 each
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n), _mm_packs_epi32(four, four));
       const int ends = _mm_cvtsi128_si32(
           _mm_shuffle_epi8(bytes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.terminator))));
       std::memcpy(terminators + n, &ends, 4);
@@ -134,55 +135,60 @@ struct ShortNumbersMasks {
 
 #define ZAV_WIDE_TARGET "avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"
 
-// Ten times each byte (digits: no byte overflows).
-[[gnu::target(ZAV_WIDE_TARGET), gnu::always_inline]] inline __m512i times10(__m512i x) {
-  const __m512i x2 = _mm512_add_epi8(x, x);
-  const __m512i x4 = _mm512_add_epi8(x2, x2);
-  return _mm512_add_epi8(_mm512_add_epi8(x4, x4), x2);
-}
-
-// The lower 256 bits.
-[[gnu::target(ZAV_WIDE_TARGET), gnu::always_inline]] inline __m256i lowHalf(__m512i x) {
-  return _mm512_maskz_extracti64x4_epi64(0xf, x, 0);
-}
-
 // readShuffled 64 bytes at a time. The numbers are read from the masks of the 64 bytes at once (bit i for
-// byte i: a terminator, a digit): a number's last digit is the byte before its terminator; the digits before
-// it in the same number are found by shifting the digit mask (a terminator ends every run of digits), and each
-// byte gets its digit and the three before it (zero where they are not of its number) by byte permutations. The four are joined into values in pairs (units and tens, hundreds and
-// thousands), the pairs of the last digits are compressed to the front, and the values are made of them in
-// 16 bits. The 64 bytes are read up to the last terminator of a number of the plain form; the next 64 start
-// after it. Only where the terminators lie decides where, so the blocks do not wait for the values.
+// byte i: a terminator, a digit): a number's last digit is the byte before its terminator, and the digits
+// before it in the same number are found by shifting the digit mask (a terminator ends every run of digits).
+// Every byte gets the pair it ends (its digit and ten times the digit before it, where that is of its number:
+// a table lookup and a byte permutation), and every byte the pair two places before it where the number has
+// three digits or four; the pairs of the last digits are compressed to the front, set side by side and joined
+// into values in 16 bits by one multiply-add. The blocks lie at fixed distances, so that none waits for the
+// one before it: each after the first starts five bytes before the end of the one before and reads the
+// terminators after those five, which hold all a number ended there can have (four digits, and the byte
+// before them that tells whether there is a fifth).
 [[gnu::target(ZAV_WIDE_TARGET)]] std::size_t readWide(
-    const char*& p, const char* end, char a, char b, std::size_t max, std::int32_t* out, char* terminators) {
-  // Byte i of kBefore[k] is i - k - 1: the byte k + 1 places before.
-  static constexpr auto kBefore = [] {
-    std::array<std::array<std::uint8_t, 64>, 3> before{};
-    for (unsigned k = 0; k < 3; ++k)
-      for (unsigned i = 0; i < 64; ++i) before[k][i] = static_cast<std::uint8_t>((i + 63 - k) % 64);
-    return before;
+    const char*& p, const char* end, char a, char b, std::size_t max, std::int16_t* out, char* terminators) {
+  static constexpr auto kTables = [] {
+    struct {
+      std::array<std::uint8_t, 64> before1, before2;  // byte i: i - 1, i - 2 (the byte one, two places before)
+      std::array<std::uint8_t, 64> pairs;             // bytes 2j, 2j + 1: byte j of the first and of the second
+      std::array<std::uint8_t, 64> tenfold;           // bytes 0..9 of each 16: ten times the index
+      std::array<std::uint8_t, 64> weights;           // 1 and 100, again and again
+    } t{};
+    for (unsigned i = 0; i < 64; ++i) {
+      t.before1[i] = static_cast<std::uint8_t>((i + 63) % 64);
+      t.before2[i] = static_cast<std::uint8_t>((i + 62) % 64);
+      t.pairs[i] = static_cast<std::uint8_t>(i / 2 + (i % 2 == 0 ? 0 : 64));
+      t.tenfold[i] = static_cast<std::uint8_t>(i % 16 < 10 ? 10 * (i % 16) : 0);
+      t.weights[i] = static_cast<std::uint8_t>(i % 2 == 0 ? 1 : 100);
+    }
+    return t;
   }();
+  constexpr int kSeen = 5;  // the bytes of a block that the one before it has read
   const __m512i terminatorA = _mm512_set1_epi8(a);
   const __m512i terminatorB = _mm512_set1_epi8(b);
   const __m512i zeros = _mm512_set1_epi8('0');
   const __m512i nines = _mm512_set1_epi8(9);
-  const __m512i before1 = _mm512_loadu_si512(kBefore[0].data());
-  const __m512i before2 = _mm512_loadu_si512(kBefore[1].data());
-  const __m512i before3 = _mm512_loadu_si512(kBefore[2].data());
-  const __m512i hundred = _mm512_set1_epi16(100);
+  const __m512i before1 = _mm512_loadu_si512(kTables.before1.data());
+  const __m512i before2 = _mm512_loadu_si512(kTables.before2.data());
+  const __m512i pairs = _mm512_loadu_si512(kTables.pairs.data());
+  const __m512i tenfold = _mm512_loadu_si512(kTables.tenfold.data());
+  const __m512i weights = _mm512_loadu_si512(kTables.weights.data());
   std::size_t n = 0;
-  const char* q = p;
+  const char* q = p;     // the block
+  const char* read = p;  // after the last terminator read
+  std::uint64_t own = ~std::uint64_t{0};  // the block's bytes that no block before it has read
   while (n < max && end - q >= 64) {
     const __m512i bytes = _mm512_loadu_si512(q);
     const std::uint64_t t = _mm512_cmpeq_epi8_mask(bytes, terminatorA) | _mm512_cmpeq_epi8_mask(bytes, terminatorB);
     const __m512i values = _mm512_sub_epi8(bytes, zeros);
     const std::uint64_t d = _mm512_cmple_epu8_mask(values, nines);
-    // Runs of at least 2, 3, 4 and 5 digits ending at each byte.
+    // Runs of at least 2, 3, 4 and 5 digits ending at each byte (the first block's runs start at p).
     const std::uint64_t d2 = d & (d << 1), d3 = d2 & (d << 2), d4 = d3 & (d << 3), d5 = d4 & (d << 4);
-    // Read up to the first byte that is neither, or the first terminator after no digit or after five.
-    const std::uint64_t wrong = t & ~((d & ~d5) << 1);
-    const int stop = std::min(std::countr_zero(~(t | d)), std::countr_zero(wrong));
-    std::uint64_t ends = stop == 64 ? t : t & ((std::uint64_t{1} << stop) - 1);
+    // Read up to the first byte that is neither, or the first terminator after no digit or after five. (The
+    // bytes read before hold neither of them.)
+    const std::uint64_t wrong = t & own & ~((d & ~d5) << 1);
+    const auto stop = static_cast<unsigned>(std::min(std::countr_zero(~(t | d)), std::countr_zero(wrong)));
+    std::uint64_t ends = _bzhi_u64(t & own, stop);
     auto k = static_cast<std::size_t>(std::popcount(ends));
     const bool limited = k > max - n;
     if (limited) {
@@ -191,31 +197,23 @@ struct ShortNumbersMasks {
     }
     if (k == 0) break;
     const std::uint64_t lastDigits = ends >> 1;
-    const __m512i units = values;
-    const __m512i tens = _mm512_maskz_permutexvar_epi8(d2, before1, values);
-    const __m512i hundreds = _mm512_maskz_permutexvar_epi8(d3, before2, values);
-    const __m512i thousands = _mm512_maskz_permutexvar_epi8(d4, before3, values);
-    const __m512i low = _mm512_maskz_compress_epi8(lastDigits, _mm512_add_epi8(units, times10(tens)));
-    const __m512i high = _mm512_maskz_compress_epi8(lastDigits, _mm512_add_epi8(hundreds, times10(thousands)));
+    // The pair each byte ends (0 to 99), and the one two places before where the number has three digits.
+    const __m512i low =
+        _mm512_add_epi8(values, _mm512_maskz_permutexvar_epi8(d2, before1, _mm512_shuffle_epi8(tenfold, values)));
+    const __m512i high = _mm512_maskz_permutexvar_epi8(d3, before2, low);
     // At most 32 numbers: each takes a digit and its terminator.
-    // (The zero-masking forms of the widenings and extractions, all lanes kept: the plain ones, and the casts,
-    // start from undefined lanes, which the compiler warns of.)
-    constexpr __mmask32 kAll32 = 0xffffffffu;
-    constexpr __mmask16 kAll16 = 0xffffu;
-    const __m512i words =
-        _mm512_add_epi16(_mm512_maskz_cvtepu8_epi16(kAll32, lowHalf(low)),
-                         _mm512_mullo_epi16(_mm512_maskz_cvtepu8_epi16(kAll32, lowHalf(high)), hundred));
-    const auto first = static_cast<__mmask16>(k >= 16 ? 0xffffu : (1u << k) - 1);
-    _mm512_mask_storeu_epi32(out + n, first, _mm512_maskz_cvtepu16_epi32(kAll16, lowHalf(words)));
-    if (k > 16)
-      _mm512_mask_storeu_epi32(out + n + 16, static_cast<__mmask16>((1u << (k - 16)) - 1),
-                               _mm512_maskz_cvtepu16_epi32(kAll16, _mm512_maskz_extracti64x4_epi64(0xf, words, 1)));
-    _mm512_mask_storeu_epi8(terminators + n, (std::uint64_t{1} << k) - 1, _mm512_maskz_compress_epi8(ends, bytes));
+    const __m512i sideBySide = _mm512_permutex2var_epi8(_mm512_maskz_compress_epi8(lastDigits, low), pairs,
+                                                        _mm512_maskz_compress_epi8(lastDigits, high));
+    const std::uint64_t taken = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(k));
+    _mm512_mask_storeu_epi16(out + n, static_cast<__mmask32>(taken), _mm512_maddubs_epi16(sideBySide, weights));
+    _mm512_mask_storeu_epi8(terminators + n, taken, _mm512_maskz_compress_epi8(ends, bytes));
     n += k;
-    q += 64 - std::countl_zero(ends);
+    read = q + 64 - std::countl_zero(ends);
     if (limited || stop < 64) break;
+    q += 64 - kSeen;
+    own = ~std::uint64_t{0} << kSeen;
   }
-  p = q;
+  p = read;
   return n;
 }
 
@@ -246,7 +244,7 @@ bool HasShortNumbersWay(ShortNumbersWay way) {
 }
 
 std::size_t ReadShortNumbersWay(ShortNumbersWay way, const char*& p, const char* end, char a, char b, std::size_t max,
-                                std::int32_t* out, char* terminators) {
+                                std::int16_t* out, char* terminators) {
   switch (way) {
 #ifdef ZAV_SHORT_NUMBERS_WIDE
     case ShortNumbersWay::Wide: return readWide(p, end, a, b, max, out, terminators);
@@ -259,7 +257,7 @@ std::size_t ReadShortNumbersWay(ShortNumbersWay way, const char*& p, const char*
   return 0;
 }
 
-std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int32_t* out,
+std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int16_t* out,
                              char* terminators) {
   static const ShortNumbersWay best = HasShortNumbersWay(ShortNumbersWay::Wide)       ? ShortNumbersWay::Wide
                                       : HasShortNumbersWay(ShortNumbersWay::Shuffles) ? ShortNumbersWay::Shuffles
@@ -271,12 +269,12 @@ std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, st
 
 bool HasShortNumbersWay(ShortNumbersWay way) { return way == ShortNumbersWay::None; }
 
-std::size_t ReadShortNumbersWay(ShortNumbersWay, const char*&, const char*, char, char, std::size_t, std::int32_t*,
+std::size_t ReadShortNumbersWay(ShortNumbersWay, const char*&, const char*, char, char, std::size_t, std::int16_t*,
                                 char*) {
   return 0;
 }
 
-std::size_t ReadShortNumbers(const char*&, const char*, char, char, std::size_t, std::int32_t*, char*) { return 0; }
+std::size_t ReadShortNumbers(const char*&, const char*, char, char, std::size_t, std::int16_t*, char*) { return 0; }
 
 #endif
 

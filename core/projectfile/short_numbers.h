@@ -14,7 +14,7 @@ namespace zav {
 // first five bytes, fewer than 64 bytes left before `end`, or a machine without the byte shuffles this needs;
 // the caller reads that number the exact way and may call again after it. `out` and `terminators` need room
 // for max + 3 entries (they are written four at a time).
-std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int32_t* out,
+std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int16_t* out,
                              char* terminators);
 
 // The ways of reading such a run: none (every number the exact way), eight bytes at a time by byte shuffles, or
@@ -24,6 +24,6 @@ enum class ShortNumbersWay { None, Shuffles, Wide };
 bool HasShortNumbersWay(ShortNumbersWay way);
 // ReadShortNumbers the given way (one this machine has).
 std::size_t ReadShortNumbersWay(ShortNumbersWay way, const char*& p, const char* end, char a, char b, std::size_t max,
-                                std::int32_t* out, char* terminators);
+                                std::int16_t* out, char* terminators);
 
 }  // namespace zav

@@ -262,7 +262,7 @@ TEST(ShortNumbers, ReadTheFirstPartOfWhatThePlainReadingReads) {
         ends.push_back(stop + 1);
         at = stop + 1;
       }
-      std::vector<std::int32_t> out(max + 3);
+      std::vector<std::int16_t> out(max + 3);
       std::string terminators(max + 3, ' ');
       const char* p = text.data();
       const std::size_t n =
