@@ -41,6 +41,14 @@ class LineReader {
   // way, so that no view is kept on their stack for the sanitizers to clear and check.)
   std::string_view next();
   bool atEnd() const { return pos_ >= text().size(); }
+  // The text from the start of the next line to the end (empty at the end), for a reader that finds the end of
+  // a long line while it reads it; take() then passes over the line it read: `length` bytes and the CR LF
+  // after them, the first CR LF from the line's start.
+  std::string_view rest() const { return atEnd() ? std::string_view{} : text().substr(pos_); }
+  void take(std::size_t length) {
+    pos_ += length + 2;
+    ++lineNo_;
+  }
   std::size_t lineNumber() const { return lineNo_; }
   std::string_view text() const { return bytes_.data ? std::string_view(bytes_.data.get(), bytes_.size) : owned_; }
 

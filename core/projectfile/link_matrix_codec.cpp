@@ -255,6 +255,37 @@ bool decode(std::string_view line, LinkTable& table, int width) {
   }
 }
 
+// The line at the start of `text` (the text from the line on, to the end of the file) decoded where every
+// source group of it has the usual form (its number in plain digits, read as one run) and the line ends with
+// the CR LF after a source's CR, or at once: true, with the length of the line without its CR LF. False as soon
+// as anything else comes, without deciding anything; the sources stored before are stored as decode() stores
+// them, which decodes the line again. The source groups read hold no LF, so the first CR LF after them ends
+// the line, as the line reader finds it.
+template <int FixedWidth, int Planes>
+bool decodeWholeLine(std::string_view text, LinkTable& table, std::size_t& length) {
+  constexpr int kCount = FixedWidth * Planes;
+  static_assert(FixedWidth > 0 && kCount >= 1);
+  const int lastGroup = table.targets() / FixedWidth - 1;
+  if (table.planes() < Planes || lastGroup < 0) return false;
+  std::optional<SourceRun> run;
+  std::size_t p = 0;
+  for (;;) {
+    if (text.size() - p >= 2 && text[p] == '\r' && text[p + 1] == '\n') {
+      length = p;
+      return true;
+    }
+    std::uint32_t source = 0, digits = 0;
+    if (text.size() - p < 8 || !ReadPlainNumber(text.data() + p, '>', source, digits) ||
+        source >= static_cast<std::uint32_t>(table.events()))
+      return false;
+    p += digits + 1;
+    std::int16_t* rows[Planes] = {};
+    for (int plane = 0; plane < Planes; ++plane) rows[plane] = table.row(static_cast<int>(source), plane).data();
+    if (!run) run.emplace(lastGroup + 1, kCount);
+    if (!readSourceRun<FixedWidth, kCount>(text, p, lastGroup, rows, *run)) return false;
+  }
+}
+
 }  // namespace
 
 void AppendLinkMatrix3(std::string& out, int highestSource, int highestTargetGroup, const LinkTable& table,
@@ -298,6 +329,22 @@ bool DecodeLinkMatrix3(std::string_view line, LinkTable& table, int width) {
     case 2: return decode<2, 3>(line, table, width);
     default: return decode<0, 3>(line, table, width);
   }
+}
+
+bool DecodeLinkMatrix3Line(std::string_view text, LinkTable& table, int width, std::size_t& length) {
+  switch (width) {
+    case 8: return decodeWholeLine<8, 3>(text, table, length);
+    case 2: return decodeWholeLine<2, 3>(text, table, length);
+    default: return false;
+  }
+}
+
+bool DecodeLinkMatrix4Line(std::string_view text, LinkTable& table, std::size_t& length) {
+  return decodeWholeLine<4, 4>(text, table, length);
+}
+
+bool DecodeLinkMatrix2Line(std::string_view text, LinkTable& table, std::size_t& length) {
+  return decodeWholeLine<1, 1>(text, table, length);
 }
 
 bool DecodeLinkMatrix4(std::string_view line, LinkTable& table) { return decode<4, 4>(line, table, 4); }

@@ -42,6 +42,16 @@ void AppendLinkMatrix2(std::string& out, int highestSource, int highestTarget, c
 [[nodiscard]] bool DecodeLinkMatrix4(std::string_view line, LinkTable& table);
 [[nodiscard]] bool DecodeLinkMatrix2(std::string_view line, LinkTable& table);
 
+// The same for the line at the start of `text`, the text from the line on to the end of the file, where the
+// line has the usual form throughout: its sources in plain digits, each with its target groups as the encoders
+// write them, and the line's CR LF right after a source's CR (or at once: an empty line). Then the line is
+// decoded, and true gives its length without the CR LF, so that the line's end is found in the same pass.
+// False for any other form, with nothing decided: the caller takes the line as usual and decodes it with the
+// function above, which stores again, the same way, whatever sources were stored here.
+[[nodiscard]] bool DecodeLinkMatrix3Line(std::string_view text, LinkTable& table, int width, std::size_t& length);
+[[nodiscard]] bool DecodeLinkMatrix4Line(std::string_view text, LinkTable& table, std::size_t& length);
+[[nodiscard]] bool DecodeLinkMatrix2Line(std::string_view text, LinkTable& table, std::size_t& length);
+
 // The decoding of the line of a table of `planes` planes (1: DecodeLinkMatrix2, 4: DecodeLinkMatrix4, otherwise
 // DecodeLinkMatrix3 with `width`) with every value read on its own the exact way, without the runs of short
 // numbers that the decoders above read several at a time: the same result by the plain way, which the tests

@@ -90,8 +90,27 @@ void ReadActionTablesSection(int number, Model& m, SetupReader& r) {
   const LinkSection* sec = linkSection(number);
   if (sec == nullptr) return;
   std::string_view data;
-  if (!r.line(data) || !sec->target) return;  // a reserved section's line is dropped, whatever it holds
+  if (!sec->target) {
+    r.line(data);  // a reserved section's line is dropped, whatever it holds
+    return;
+  }
   ActionTableSet& set = m.actions.of(sec->source);
+  // A line of the usual form is decoded where it stands, its end found in the same pass; any other is taken
+  // as a line first.
+  std::size_t length = 0;
+  const std::string_view rest = r.rest();
+  bool whole = false;
+  switch (*sec->target) {
+    case LinkTarget::RegSwitch: whole = DecodeLinkMatrix3Line(rest, set.regSwitch, S::kSwitchWidth, length); break;
+    case LinkTarget::DezSwitch: whole = DecodeLinkMatrix3Line(rest, set.dezSwitch, S::kDezWidth, length); break;
+    case LinkTarget::Dimmer: whole = DecodeLinkMatrix4Line(rest, set.dimmer, length); break;
+    default: whole = DecodeLinkMatrix2Line(rest, set.table(*sec->target), length); break;
+  }
+  if (whole) {
+    r.takeLine(length);
+    return;
+  }
+  if (!r.line(data)) return;
   bool ok = true;
   switch (*sec->target) {
     case LinkTarget::RegSwitch: ok = DecodeLinkMatrix3(data, set.regSwitch, S::kSwitchWidth); break;

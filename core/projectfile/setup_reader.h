@@ -118,6 +118,10 @@ class SetupReader {
     }
     return nextLine();
   }
+  // The text from the start of the next line to the end of the file (empty once the file has ended), and the
+  // next line taken as a reader of that text found it: `length` bytes, right before the line's CR LF.
+  std::string_view rest() const { return ended_ ? std::string_view{} : lines_.rest(); }
+  void takeLine(std::size_t length) { lines_.take(length); }
   // Reads and drops n lines; after the end of the file the n fail at once.
   void skipLines(int n);
   // Reads the heading line of a section and makes it the current heading.

@@ -1,4 +1,5 @@
 #include "projectfile/link_matrix_codec.h"
+#include "platform/text_file.h"
 #include "projectfile/short_numbers.h"
 #include "support/expected_text.h"
 
@@ -50,6 +51,30 @@ bool decode(Shape s, std::string_view line, LinkTable& t) {
 }
 
 using test::repeat;
+
+// The line at the start of `text` decoded together with the text after it (DecodeLinkMatrix*Line); true with
+// its length, or false.
+bool decodeLine(Shape s, std::string_view text, LinkTable& t, std::size_t& length) {
+  switch (s) {
+    case Shape::Switch8: return DecodeLinkMatrix3Line(text, t, 8, length);
+    case Shape::Switch2: return DecodeLinkMatrix3Line(text, t, 2, length);
+    case Shape::Dimmer: return DecodeLinkMatrix4Line(text, t, length);
+    case Shape::Plain: return DecodeLinkMatrix2Line(text, t, length);
+  }
+  return false;
+}
+
+// The same cells and the same blank events.
+::testing::AssertionResult sameTables(const LinkTable& a, const LinkTable& b) {
+  for (int e = 0; e < a.events(); ++e) {
+    if (a.blank(e) != b.blank(e)) return ::testing::AssertionFailure() << "event " << e << " blank in one";
+    for (int p = 0; p < a.planes() && !a.blank(e); ++p) {
+      const auto x = a.row(e, p), y = b.row(e, p);
+      if (!std::equal(x.begin(), x.end(), y.begin(), y.end())) return ::testing::AssertionFailure() << "event " << e;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // Every cell that differs from 0, in layout order.
 std::vector<std::string> nonZero(const LinkTable& t) {
@@ -277,4 +302,67 @@ TEST(ShortNumbers, ReadTheFirstPartOfWhatThePlainReadingReads) {
     }
     EXPECT_GT(readAtOnce, 0u);
   }
+}
+
+// A link line read together with the text after it, as the opening reads the link sections, comes out as the
+// line cut at its CR LF and decoded on its own: the same cells, the same result, and the same line end, or the
+// reading falls back to exactly that. Lines of every shape, whole and damaged (line ends and LFs among the
+// damage), followed by a further link line, or at the end of the file.
+TEST(LinkMatrixCodec, LineReadWithTheTextAfterItAsOnItsOwn) {
+  std::mt19937 random(71);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::string odd[] = {"\r", "\n", "\r\n", "\n\r", " ", "x", "#", "-", ">", "0", "12345-", "-\r"};
+  struct Form {
+    Shape shape;
+    int width, planes, targets;
+  };
+  std::size_t readWhole = 0;
+  for (const Form f : {Form{Shape::Switch8, 8, 3, 512}, Form{Shape::Switch2, 2, 3, 512},
+                       Form{Shape::Dimmer, 4, 4, 128}, Form{Shape::Plain, 1, 1, 64}}) {
+    auto table = [&] { return LinkTable(64, f.targets, f.planes); };
+    for (int round = 0; round < 12; ++round) {
+      LinkTable t = table();
+      for (int n = 0; n < 12; ++n) {  // whole groups of several sources
+        const int e = below(t.events()), base = below(t.targets() / f.width) * f.width;
+        for (int p = 0; p < t.planes(); ++p)
+          for (int k = 0; k < f.width; ++k) t.set(e, base + k, p, static_cast<std::int16_t>(below(1000)));
+      }
+      const std::string whole = round == 0 ? std::string() : encode(f.shape, t);
+      for (int variant = 0; variant < 30; ++variant) {
+        std::string line = whole;
+        for (int m = variant < 2 ? 0 : 1 + below(2); m > 0 && !line.empty(); --m) {
+          const auto at = static_cast<std::size_t>(below(static_cast<int>(line.size())));
+          const std::string& put = odd[static_cast<std::size_t>(below(static_cast<int>(std::size(odd))))];
+          switch (below(4)) {
+            case 0: line.replace(at, 1, put); break;
+            case 1: line.insert(at, put); break;
+            case 2: line.erase(at, 1); break;
+            default: line.resize(at); break;
+          }
+        }
+        // Followed by the line of a further table, or the end of the file (the last line has no CR LF).
+        const std::string text = variant % 5 == 1 ? line : line + "\r\n" + encode(f.shape, t) + "\r\n\r\n";
+        LineReader lines{std::string(text)};
+        const std::string_view own = lines.next();
+        LinkTable alone = table(), together = table();
+        alone.set(5, 1, 0, 77);
+        together.set(5, 1, 0, 77);
+        const bool read = decode(f.shape, own, alone);
+        std::size_t length = 0;
+        const bool whole = decodeLine(f.shape, text, together, length);
+        if (whole) {
+          ASSERT_EQ(length, own.size()) << text;
+          ++readWhole;
+        }
+        ASSERT_EQ(whole || decode(f.shape, own, together), read) << text;
+        ASSERT_TRUE(sameTables(together, alone)) << text;
+        if (whole) {  // and the line reader goes on after it
+          LineReader taken{std::string(text)};
+          taken.take(length);
+          ASSERT_EQ(taken.next(), lines.next()) << text;
+        }
+      }
+    }
+  }
+  EXPECT_GT(readWhole, 50u);
 }
