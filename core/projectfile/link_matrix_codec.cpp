@@ -52,6 +52,26 @@ class LineBuffer {
   char* at_ = buf_;
 };
 
+// Whether any of the N values at v is above 0; four at a time in a word where N allows (a value is above 0
+// where its sign bit is clear and adding 0x7fff to its other bits carries into it).
+template <int N>
+inline bool anyAbove0(const std::int16_t* v) {
+  if constexpr (N % 4 == 0 && std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kLow15 = 0x7fff7fff7fff7fffULL;
+    std::uint64_t above = 0;
+    for (int i = 0; i < N; i += 4) {
+      std::uint64_t w;
+      std::memcpy(&w, v + i, sizeof w);
+      above |= ((w & kLow15) + kLow15) & ~w;
+    }
+    return (above & ~kLow15) != 0;
+  } else {
+    bool any = false;
+    for (int k = 0; k < N; ++k) any |= v[k] > 0;
+    return any;
+  }
+}
+
 // Appends the line of sources 0..highestSource and groups 0..highestGroup of `width` targets, `Planes` values
 // each. The shapes of the model's tables are fixed at compile time (FixedWidth), so that the loops over a
 // group unfold; FixedWidth 0 takes the width as given.
@@ -75,8 +95,12 @@ void encode(std::string& out, const LinkTable& table, int highestSource, int hig
     for (int group = 0; group <= lastGroup; ++group) {
       const int base = group * width;
       bool written = false;
-      for (int p = 0; p < kRulePlanes; ++p)
-        for (int k = 0; k < width; ++k) written |= rows[p][base + k] > 0;
+      for (int p = 0; p < kRulePlanes; ++p) {
+        if constexpr (FixedWidth > 0)
+          written |= anyAbove0<FixedWidth>(rows[p] + base);
+        else
+          for (int k = 0; k < width; ++k) written |= rows[p][base + k] > 0;
+      }
       if (!written) continue;
       char* at = line.room(kGroupNumbers + 1);
       if (!sourceWritten) {
