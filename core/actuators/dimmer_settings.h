@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/colours.h"
+
 namespace zav {
 
 struct Model;
@@ -22,10 +24,10 @@ DimmerTechnologyInfo DimmerTechnology(int code);
 struct RestartLevelDisplay {
   std::string text;
   int width = 615;
-  std::int32_t colour = 0xE0E0E0;
+  std::int32_t colour = kColourLightGrey;
   bool operator==(const RestartLevelDisplay&) const = default;
 };
-inline constexpr std::int32_t kLevelOutsideLimitsColour = 0x8080FF;  // red 255, green and blue 128
+inline constexpr std::int32_t kLevelOutsideLimitsColour = kColourBrightRed;
 RestartLevelDisplay RenderRestartLevel(const Model& m, int channel, int level);
 
 // Stores the technology code (TechnologyList entry) of dimmer module m and resets its four operating modes

@@ -20,7 +20,6 @@ namespace zav {
 
 struct Model;
 
-
 // MotorParameterSet: the 23 texts of one G2 motor, each field a table over the 512 outputs of a family.
 struct MotorParameterTables {
   static constexpr std::size_t kOutputs = 512;

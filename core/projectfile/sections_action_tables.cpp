@@ -95,30 +95,30 @@ void ReadActionTablesSection(int number, Model& m, SetupReader& r) {
     return;
   }
   ActionTableSet& set = m.actions.of(sec->source);
-  // A line of the usual form is decoded where it stands, its end found in the same pass; any other is taken
-  // as a line first.
-  std::size_t length = 0;
-  const std::string_view rest = r.rest();
-  bool whole = false;
-  switch (*sec->target) {
-    case LinkTarget::RegSwitch: whole = DecodeLinkMatrix3Line(rest, set.regSwitch, S::kSwitchWidth, length); break;
-    case LinkTarget::DezSwitch: whole = DecodeLinkMatrix3Line(rest, set.dezSwitch, S::kDezWidth, length); break;
-    case LinkTarget::Dimmer: whole = DecodeLinkMatrix4Line(rest, set.dimmer, length); break;
-    default: whole = DecodeLinkMatrix2Line(rest, set.table(*sec->target), length); break;
-  }
-  if (whole) {
+  // The line decoded by the codec of its table: with `length`, where it stands at the start of `text` (the
+  // line's end found in the same pass), otherwise `text` as the whole line.
+  auto decode = [&](std::string_view text, std::size_t* length) {
+    switch (*sec->target) {
+      case LinkTarget::RegSwitch:
+        return length ? DecodeLinkMatrix3Line(text, set.regSwitch, S::kSwitchWidth, *length)
+                      : DecodeLinkMatrix3(text, set.regSwitch, S::kSwitchWidth);
+      case LinkTarget::DezSwitch:
+        return length ? DecodeLinkMatrix3Line(text, set.dezSwitch, S::kDezWidth, *length)
+                      : DecodeLinkMatrix3(text, set.dezSwitch, S::kDezWidth);
+      case LinkTarget::Dimmer:
+        return length ? DecodeLinkMatrix4Line(text, set.dimmer, *length) : DecodeLinkMatrix4(text, set.dimmer);
+      default: {
+        LinkTable& table = set.table(*sec->target);
+        return length ? DecodeLinkMatrix2Line(text, table, *length) : DecodeLinkMatrix2(text, table);
+      }
+    }
+  };
+  // A line of the usual form is decoded where it stands; any other is taken as a line first.
+  if (std::size_t length = 0; decode(r.rest(), &length)) {
     r.takeLine(length);
     return;
   }
-  if (!r.line(data)) return;
-  bool ok = true;
-  switch (*sec->target) {
-    case LinkTarget::RegSwitch: ok = DecodeLinkMatrix3(data, set.regSwitch, S::kSwitchWidth); break;
-    case LinkTarget::DezSwitch: ok = DecodeLinkMatrix3(data, set.dezSwitch, S::kDezWidth); break;
-    case LinkTarget::Dimmer: ok = DecodeLinkMatrix4(data, set.dimmer); break;
-    default: ok = DecodeLinkMatrix2(data, set.table(*sec->target)); break;
-  }
-  if (!ok) r.fail();
+  if (r.line(data) && !decode(data, nullptr)) r.fail();
 }
 
 }  // namespace zav

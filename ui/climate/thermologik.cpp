@@ -23,6 +23,7 @@
 #include "control_kit.h"
 #include "live/live_frame.h"
 #include "logic/module_lists.h"
+#include "model/colours.h"
 #include "model/conversions.h"
 #include "model/functions.h"
 #include "model/model.h"
@@ -36,7 +37,7 @@ namespace zav::ui {
 namespace {
 
 constexpr int kThermologikWidth = 11880, kThermologikHeight = 10695;
-constexpr std::int32_t kUnusedGrey = 0xC0C0C0, kUsedOrange = 0x80FF;
+constexpr std::int32_t kUnusedGrey = kColourSilver, kUsedOrange = 0x80FF;
 // The panels that lie over the window paint their own colour: the time entry light orange, the help light cyan.
 constexpr std::int32_t kTimeEntryColour = 0xC0E0FF, kHelpColour = 0xFFFFC0;
 const char* kThermologikGrey = "background-color: rgb(224, 224, 224);";

@@ -14,6 +14,7 @@
 #include "app_context.h"
 #include "live/live_frame.h"
 #include "model/actuators.h"
+#include "model/colours.h"
 #include "model/conversions.h"
 #include "model/model.h"
 #include "text.h"
@@ -274,7 +275,7 @@ void OutputTestWindow::load() {
       label = "d" + PadTwoDigits(module) + "-" + Dec(c);
     }
     text1_[i]->setText(qs(name));
-    text1_[i]->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
+    text1_[i]->setStyleSheet(QStringLiteral("background-color: %1;").arg(ColourOf(kColourLightGrey, text1_[i]).name()));
     label1_[i]->setText(qs(label));
     test_.display[i].colour = kColourWindowBackground;
     for (QWidget* w : std::initializer_list<QWidget*>{label1_[i], text1_[i], shape1_[i], command16_[i], command17_[i],

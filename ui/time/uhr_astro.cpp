@@ -35,8 +35,10 @@ constexpr std::int32_t kOrange = 0x80FF;
 constexpr std::int32_t kDarkBlue = 0xC00000;
 constexpr std::int32_t kPurple = 0xC000C0;
 constexpr double kChartTwips = 10600;  // the frame's width in twips: the axis runs from 500 to 10100
-const QString kYellowField = QStringLiteral("background-color: #FFFF00");
-const QString kGreyField = QStringLiteral("background-color: #E0E0E0");
+// A text box's background as a style sheet.
+QString fieldStyle(std::int32_t colour) {
+  return QStringLiteral("background-color: %1").arg(ColourOf(colour, nullptr).name());
+}
 
 QString utf8Text(const char* text) { return QString::fromUtf8(text); }
 
@@ -369,7 +371,7 @@ void UhrAstro::modeChange(int m) {
   if (sun) {
     time->setText(qs(AstroSwitchTimeText(m, {})));
     time->setReadOnly(true);
-    time->setStyleSheet(kGreyField);
+    time->setStyleSheet(fieldStyle(kColourLightGrey));
     label3_->setText("Bitte Eingaben unten vornehmen");
     sunFrame_->setTitle(m <= 3 ? "Schaltzeit bei Sonnenaufgang" : "Schaltzeit bei Sonnenuntergang");
   } else {
@@ -497,7 +499,7 @@ std::string UhrAstro::validate() {
   for (const AstroFieldNote& note : notes) {
     QLineEdit* field = fieldOf(note.field);
     field->setText(qs(AstroFieldText(f, note.field)));
-    field->setStyleSheet(kYellowField);
+    field->setStyleSheet(fieldStyle(kColourYellow));
     ctx_.services().ui.message(note.message, MsgButtons::Ok, MsgIcon::Information, "Information");
     field->setStyleSheet({});
     field->setFocus();
