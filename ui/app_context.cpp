@@ -1,4 +1,6 @@
 #include "app_context.h"
+#include "window.h"
+#include "event_pump.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -48,7 +50,7 @@ bool AppContext::openWindow(const std::string& name, QWidget* parent) {
   if (it->second.standIn) {
     it->second.standIn(*this, parent);
   } else if (std::unique_ptr<QDialog> window = it->second.make(*this, parent)) {
-    window->exec();
+    ExecModal(*window);
   }
   return true;
 }
@@ -56,6 +58,7 @@ bool AppContext::openWindow(const std::string& name, QWidget* parent) {
 int runProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   applyProgramLook();
+  KeepDeferredDeletionsToTheOutermostLoop();
   AppContext ctx;
   Haupt haupt(ctx);
   if (!haupt.startUp()) return 0;  // ended from the greeting window: nothing is written back

@@ -39,7 +39,12 @@ class RefusedPress : public QObject {
   static void ignoreThePress() {
     auto* filter = new RefusedPress(qApp);
     qApp->installEventFilter(filter);
-    QTimer::singleShot(0, filter, [filter] { filter->deleteLater(); });
+    QTimer::singleShot(0, filter, [filter] {
+      // Out of the way at once: its deletion may wait for the program's outermost loop.
+      filter->done_ = true;
+      qApp->removeEventFilter(filter);
+      filter->deleteLater();
+    });
   }
   bool eventFilter(QObject*, QEvent* e) override {
     if (done_ || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)) return false;

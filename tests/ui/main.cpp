@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app_context.h"
+#include "event_pump.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   zav::ui::applyProgramLook();
+  zav::ui::KeepDeferredDeletionsToTheOutermostLoop();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

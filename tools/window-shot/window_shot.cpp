@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app_context.h"
+#include "event_pump.h"
 #include "inputs/einmask8.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   zav::ui::applyProgramLook();
+  zav::ui::KeepDeferredDeletionsToTheOutermostLoop();
   const QString folder = QString::fromLocal8Bit(argv[1]);
   zav::test::StageMaster master;
   if (!master.started()) {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "event_pump.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -114,7 +115,7 @@ ProgressBar& QtUiServices::progress(ProgressTarget target) {
   return target == ProgressTarget::MainWindow ? static_cast<ProgressBar&>(main_) : greeting_;
 }
 
-void QtUiServices::processEvents() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void QtUiServices::processEvents() { PumpEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void QtUiServices::closeFileWindow() {
   if (fileWindow_) fileWindow_->close();

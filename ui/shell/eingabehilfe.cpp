@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "event_pump.h"
 #include "shell/shell_widgets.h"
 #include "platform/encoding.h"
 #include "shell/service_functions.h"
@@ -178,7 +179,7 @@ void Eingabehilfe::resetAppProperties() {
     timer1_->setInterval(1);
     tick_ = false;
     timer1_->start();
-    while (!tick_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!tick_) PumpEvents(QEventLoop::WaitForMoreEvents);
     timer1_->stop();
   }
   ResetAllAppProperties(ctx_.model());

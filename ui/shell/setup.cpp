@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "event_pump.h"
 #include "shell/shell_widgets.h"
 #include "shell/network_listing.h"
 #include "text.h"
@@ -294,7 +295,7 @@ bool Setup::eventFilter(QObject* watched, QEvent* e) {
       label4_->clear();
       state_.resultLine.clear();
       setFieldColour(text2_, nullptr);
-      QApplication::processEvents();
+      PumpEvents();
       state_.addressPending = true;
     } else if (watched == text3_) {
       state_.optionsChanged = true;

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app_context.h"
+#include "event_pump.h"
 #include "inputs/einmask8.h"
 #include "inputs/keys/app_properties.h"
 #include "inputs/keys/key_selection.h"
@@ -70,7 +71,7 @@ void Einmask8::mnuEigenschaftenClick() {
   kc_.combo3->clear();
   for (const auto& e : AppKeyKindEntries()) kc_.combo3->addItem(qs(e));
   loadAppProperties();
-  QApplication::processEvents();
+  PumpEvents();
   highlightedKey_ = selectedKey_;
   setKeySelection(highlightedKey_);
 }
@@ -252,7 +253,7 @@ void Einmask8::command23Click() {
   kc_.frame11->setVisible(false);
   updateCancelButtons();
   lockForAppProperties(false);
-  QApplication::processEvents();
+  PumpEvents();
   setKeySelection(highlightedKey_);
 }
 
