@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -82,6 +83,14 @@ bool inSight(const QWidget* w, const QWidget* window) {
 }  // namespace
 
 Window::Window(QWidget* parent) : QDialog(parent) {}
+
+int ExecModal(QDialog& dialog) {
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  if (!owner && dialog.parentWidget()) owner = dialog.parentWidget()->window();
+  const int result = dialog.exec();
+  if (owner && owner != &dialog && owner->isVisible() && QApplication::activeWindow() != owner) owner->activateWindow();
+  return result;
+}
 
 void Window::setDefaultButton(QPushButton* button) {
   if (defaultButton_ && defaultButton_ != button) defaultButton_->setDefault(false);

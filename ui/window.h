@@ -81,4 +81,9 @@ class Window : public QDialog {
   int exchangeHolds_ = 0;
 };
 
+// Runs `dialog` modally (QDialog::exec) and, once it has closed, gives the focus back to the window the user was
+// in when it opened, as a window manager does; where none does (a bare X server), the keyboard would otherwise
+// reach no window until the user clicked one. Every modal window and dialog of the program runs through it.
+int ExecModal(QDialog& dialog);
+
 }  // namespace zav::ui

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "control_kit.h"
 #include "inputs/catalogue.h"
 #include "inputs/deviceview/device_layouts.h"
 #include "inputs/dialog_kombination.h"
@@ -965,7 +966,7 @@ void Einmask8::command2Click() {
   if (!PrepareAddressChange(m, ctx_.services().ui, s)) return;
   {
     Dialog_Kombination chooser(m, ctx_.services().ui, this);
-    chooser.exec();
+    ExecModal(chooser);
   }
   ApplyAddressChange(m, s, dezOutputLinks());
   text4_->setText(qs(m.project.dialogChosenAddress));
@@ -1001,7 +1002,7 @@ void Einmask8::command4Click() {
   m.project.modified = 1;
   const auto chooser = [this](Model& model) {
     Dialog_Kombination dialog(model, ctx_.services().ui, this);
-    dialog.exec();
+    ExecModal(dialog);
   };
   const PasteOutcome o =
       PasteDevice(m, ctx_.services().ui, clip_, m.project.currentCombination, m.project.currentChannel, chooser);
@@ -1154,6 +1155,9 @@ void Einmask8::mnuSpeichernUnterClick() {
 }
 
 void Einmask8::command5Click() {
+  // A typed entry the window still refuses keeps it open, however the click came (the window's own close
+  // steps run here, not in Window::done).
+  if (!CheckTypedEntries(this)) return;
   clearKeySelection(true);
   if (keyHeld_ == 1) keyTest(KeyTestState::Release, true);
   if (command4_->isEnabled()) {

@@ -170,7 +170,7 @@ void Infofenster::resetMaster() {
   std::int16_t& count = ctx_.transfer.buffers.moduleCount;  // GeneratedModuleCount
   count = 270;
   Progress_Form countdown(count, ctx_.model(), ui, countdownTickMs, this);
-  countdown.exec();
+  ExecModal(countdown);
   ui.beep();
   appendTrace(QStringLiteral("\r\n\r\nNeustart fertig"));
 }

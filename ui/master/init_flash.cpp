@@ -311,7 +311,7 @@ bool Init_flash::showMasterReplies() const { return check1_->isChecked(); }
 
 void Init_flash::runRestartCountdown(std::int16_t& moduleCount) {
   Progress_Form countdown(moduleCount, ctx_.model(), ctx_.services().ui, countdownTickMs, this);
-  countdown.exec();
+  ExecModal(countdown);
 }
 
 void Init_flash::focusAfterTransfer() {

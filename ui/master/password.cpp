@@ -165,7 +165,7 @@ void Password::frame1Click() {
 
 void PasswordLoginPrompt::askLogin(MasterLoginState& login, const MasterLink& link) {
   Password window(login, link, services_, QApplication::activeWindow());
-  window.exec();
+  ExecModal(window);
 }
 
 }  // namespace zav::ui

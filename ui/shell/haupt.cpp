@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "window.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "shell/datei.h"
@@ -376,7 +377,7 @@ bool Haupt::startUp() {
   m.project.readOnly = 0;
 
   Gruss greeting(ctx_, this);
-  if (greeting.exec() == Gruss::Quit) return false;
+  if (ExecModal(greeting) == Gruss::Quit) return false;
 
   showProjectNotes();
   setCaptionFromProject();
@@ -453,7 +454,7 @@ void Haupt::runFileCommand() {
   if (QDir(dir).exists()) QDir::setCurrent(dir);
   {
     Datei datei(ctx_, this);
-    datei.exec();
+    ExecModal(datei);
   }
   setCaptionFromProject();
   showProjectNotes();

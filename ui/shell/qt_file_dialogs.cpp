@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "text.h"
+#include "window.h"
 
 namespace zav::ui {
 
@@ -28,7 +29,7 @@ std::optional<std::string> QtFileDialogs::saveAs(const std::string& initialDir, 
   dlg.setFileMode(QFileDialog::AnyFile);
   dlg.setNameFilters(qtNameFilters(filter));
   dlg.selectFile(qs(proposedName));
-  while (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+  while (ExecModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
     const QString chosen = dlg.selectedFiles().first();
     const QFileInfo info(chosen);
     if (info.exists() && !info.isWritable()) {
@@ -50,7 +51,7 @@ FileDialogs::OpenChoice QtFileDialogs::open(const std::string& initialDir, const
   auto* readOnly = new QCheckBox(QStringLiteral("Schreibgeschützt öffnen"), &dlg);
   if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) grid->addWidget(readOnly, grid->rowCount(), 0, 1, -1);
   OpenChoice choice;
-  if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+  if (ExecModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
     choice.fileName = fromQs(dlg.selectedFiles().first());
     choice.readOnlyTicked = readOnly->isChecked();
   }
