@@ -250,6 +250,10 @@ StageMaster::~StageMaster() {
 
 void StageProgram(ui::AppContext& ctx, const StageMaster& master, StageLogin& login) {
   ctx.setLoginPrompt(login);
+  StageProgram(ctx, master);
+}
+
+void StageProgram(ui::AppContext& ctx, const StageMaster& master) {
   Model& m = ctx.model();
   FillForWindows(m);
   m.project.path = "/home/planer/projekte/Einfamilienhaus Musterstrasse 12";

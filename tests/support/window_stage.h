@@ -42,6 +42,9 @@ class StageMaster {
 // again), sets every hand-over value to one the windows open with, and stops the live windows' timers from
 // ticking on their own while a window is looked at.
 void StageProgram(ui::AppContext& ctx, const StageMaster& master, StageLogin& login);
+// The same with the program's own login window, which shows where the master asks for a login the program
+// does not hold (after "Abmelden").
+void StageProgram(ui::AppContext& ctx, const StageMaster& master);
 
 // The windows to look at: every registered window, then the main window "Haupt".
 std::vector<std::string> StagedWindowNames(ui::AppContext& ctx);

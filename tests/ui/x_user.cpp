@@ -1,0 +1,166 @@
+#include "x_user.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QWidget>
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+
+// Xlib's names (Bool, Status, None ...) collide with Qt's and GoogleTest's: they stay in this file.
+#include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace zav::test {
+
+bool OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+QObject* GuiContext() { return qApp; }
+
+XUser::XUser() {
+  if (!OnXDisplay()) return;
+  display_ = XOpenDisplay(nullptr);
+  if (display_ == nullptr) return;
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+    XCloseDisplay(display_);
+    display_ = nullptr;
+  }
+}
+
+XUser::~XUser() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+void XUser::flush() {
+  XSync(display_, False);
+  // The program reads the events from its own connection: a moment for it to see them in order.
+  std::this_thread::sleep_for(std::chrono::milliseconds(15));
+}
+
+void XUser::moveTo(QPoint at) {
+  XTestFakeMotionEvent(display_, -1, at.x(), at.y(), CurrentTime);
+  flush();
+}
+
+void XUser::click(QPoint at, int button) {
+  moveTo(at);
+  XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
+  flush();
+  XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
+  flush();
+}
+
+namespace {
+
+// A key code that the display's keyboard leaves unused, lent to the letters it has no key for.
+KeyCode spareKeyCode(Display* d) {
+  int first = 0, last = 0, perCode = 0;
+  XDisplayKeycodes(d, &first, &last);
+  KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perCode);
+  KeyCode spare = 0;
+  for (int code = last; code >= first && spare == 0; --code) {
+    bool unused = true;
+    for (int i = 0; i < perCode; ++i) unused = unused && map[(code - first) * perCode + i] == NoSymbol;
+    if (unused) spare = static_cast<KeyCode>(code);
+  }
+  XFree(map);
+  return spare;
+}
+
+}  // namespace
+
+void XUser::key(unsigned long keysym, bool shift, bool control, bool alt) {
+  KeyCode code = XKeysymToKeycode(display_, keysym);
+  bool lent = false;
+  if (code == 0) {
+    // A letter of no key: a spare key gets it for the moment.
+    code = spareKeyCode(display_);
+    if (code == 0) return;
+    KeySym sym = keysym;
+    XChangeKeyboardMapping(display_, code, 1, &sym, 1);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    lent = true;
+  } else if (!shift && XkbKeycodeToKeysym(display_, code, 0, 0) != keysym) {
+    shift = XkbKeycodeToKeysym(display_, code, 0, 1) == keysym;  // the key's shifted letter
+  }
+  std::vector<KeyCode> held;
+  if (shift) held.push_back(XKeysymToKeycode(display_, XK_Shift_L));
+  if (control) held.push_back(XKeysymToKeycode(display_, XK_Control_L));
+  if (alt) held.push_back(XKeysymToKeycode(display_, XK_Alt_L));
+  for (KeyCode m : held) XTestFakeKeyEvent(display_, m, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  for (auto m = held.rbegin(); m != held.rend(); ++m) XTestFakeKeyEvent(display_, *m, False, CurrentTime);
+  flush();
+  if (lent) {
+    KeySym none = NoSymbol;
+    XChangeKeyboardMapping(display_, code, 1, &none, 1);
+    XSync(display_, False);
+  }
+}
+
+void XUser::holdControlAlt(bool down) {
+  for (KeySym k : {KeySym(XK_Control_L), KeySym(XK_Alt_L)})
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, k), down ? True : False, CurrentTime);
+  flush();
+}
+
+void XUser::type(const QString& text) {
+  for (QChar c : text) {
+    const char32_t u = c.unicode();
+    unsigned long sym = u;
+    if (u == U' ') sym = XK_space;
+    else if (u >= 0x100) sym = 0x1000000 + u;  // X's key symbols of Unicode letters
+    key(sym);
+  }
+}
+
+void XUser::closeRequest(unsigned long window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &e);
+  flush();
+}
+
+QPoint XUser::screenSize() const {
+  return {DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
+}
+
+void RunUser(const std::function<void()>& user) {
+  QEventLoop outermost;
+  std::atomic<bool> done{false};
+  std::thread t([&] {
+    user();
+    done = true;
+    // Whatever the user left open closes, so that the program's loops return; then the outermost loop ends.
+    while (OnGui([&] {
+      // One window at a time: each closed window's loop returns before the next is closed.
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->hide();
+        return true;
+      }
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->hide();
+        return true;
+      }
+      outermost.quit();
+      return false;
+    }))
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  });
+  outermost.exec();
+  t.join();
+}
+
+}  // namespace zav::test
