@@ -26,6 +26,7 @@ std::optional<std::string> QtFileDialogs::saveAs(const std::string& initialDir, 
   QFileDialog dlg(QApplication::activeWindow(), QStringLiteral("Speichern unter"), qs(initialDir));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setNameFilters(qtNameFilters(filter));
   dlg.selectFile(qs(proposedName));
   while (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
