@@ -1,6 +1,8 @@
-// Qt's own dialogs as the program opens them: after the program's start-up setup they speak German.
+// Qt's own dialogs as the program opens them: after the program's start-up setup they speak German, and a file
+// dialog whose folder does not exist on this system starts in the user's home folder.
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "inputs/setup_rgb.h"
+#include "shell/haupt.h"
 #include "shell/qt_file_dialogs.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
@@ -18,6 +21,20 @@ using namespace zav::test;
 
 namespace {
 
+// The user's home folder (HOME) is `folder` for the life of the guard.
+class HomeFolder {
+ public:
+  explicit HomeFolder(const std::string& folder) : before_(qgetenv("HOME")) {
+    qputenv("HOME", QByteArray::fromStdString(folder));
+  }
+  ~HomeFolder() { qputenv("HOME", before_); }
+  HomeFolder(const HomeFolder&) = delete;
+  HomeFolder& operator=(const HomeFolder&) = delete;
+
+ private:
+  QByteArray before_;
+};
+
 // What a file dialog shows as it opens.
 struct FileDialogView {
   QString folder;         // the folder it lists
@@ -25,6 +42,8 @@ struct FileDialogView {
   bool qtsOwn = false;    // Qt's own dialog, not the system's
   QString lookIn, fileName, fileType, accept, cancel;
 };
+
+QString canonical(const std::string& path) { return QFileInfo(QString::fromStdString(path)).canonicalFilePath(); }
 
 // Takes what the next modal window, a file dialog, shows and cancels it.
 void viewNextFileDialog(FileDialogView& view) {
@@ -89,4 +108,84 @@ TEST(QtDialogs, SpeakGermanAfterTheProgramsStartUp) {
   EXPECT_TRUE(qtsOwn);
   EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(QLatin1Char('|')).toStdString();
   EXPECT_TRUE(buttons.contains(QStringLiteral("Zu benutzerdefinierten Farben &hinzufügen")));
+}
+
+TEST(QtDialogs, FileDialogsStartInTheHomeFolderWhereTheirFolderIsNoneHere) {
+  TempDir home;
+  TempDir projects;
+  writeFileBytes(projects.file("notiz.txt"), "x");
+  const HomeFolder user(home.path());
+  ui::QtFileDialogs dialogs;
+
+  const struct {
+    std::string folder;
+    std::string startsIn;
+  } folders[] = {
+      {"C:", home.path()},                       // the setting's default on a first start
+      {"", home.path()},                         // no folder at all
+      {"/keine/solche/ablage", home.path()},     // a folder removed since
+      {projects.file("notiz.txt"), home.path()}, // a file, no folder
+      {projects.path(), projects.path()},        // a folder that exists is kept
+  };
+  for (const auto& c : folders) {
+    SCOPED_TRACE(c.folder);
+    FileDialogView open;
+    viewNextFileDialog(open);
+    dialogs.open(c.folder, kProjectFilter);
+    EXPECT_EQ(open.folder, canonical(c.startsIn));
+    FileDialogView save;
+    viewNextFileDialog(save);
+    dialogs.saveAs(c.folder, kProjectFilter, "Namenlos");
+    EXPECT_EQ(save.folder, canonical(c.startsIn));
+    EXPECT_EQ(save.name, QStringLiteral("Namenlos"));
+  }
+
+  // A proposed name with its folder starts the save dialog there; where that folder does not exist, the name
+  // stands alone in the dialog's start folder.
+  const struct {
+    std::string proposed;
+    std::string startsIn;
+  } names[] = {
+      {projects.file("anlage"), projects.path()},
+      {"/keine/solche/ablage/anlage", home.path()},
+  };
+  for (const auto& c : names) {
+    SCOPED_TRACE(c.proposed);
+    FileDialogView save;
+    viewNextFileDialog(save);
+    dialogs.saveAs("C:", kProjectFilter, c.proposed);
+    EXPECT_EQ(save.folder, canonical(c.startsIn));
+    EXPECT_EQ(save.name, QStringLiteral("anlage"));
+  }
+}
+
+TEST(QtDialogs, OnAFirstStartTheFileWindowsDialogsStartInTheHomeFolderAndTheSettingKeepsItsValue) {
+  TempDir home;
+  const HomeFolder user(home.path());
+  MemorySettingsStore store;  // no settings yet
+  ProgramRun run(store);
+  ui::QtFileDialogs qtDialogs;
+  run.ctx.setFileDialogs(qtDialogs);
+  ui::Haupt haupt(run.ctx);
+  whenModal([](QWidget* w) { child<QPushButton>(w, "OK")->click(); });  // on without a file
+  ASSERT_TRUE(haupt.startUp());
+  ASSERT_EQ(run.ctx.settings().standardDir, "C:");
+
+  FileDialogView save;
+  whenModal([&save](QWidget* datei) {
+    viewNextFileDialog(save);
+    child<QPushButton>(datei, "Command1")->click();  // "Projekt speichern unter..."
+  });
+  haupt.runFileCommand();
+  FileDialogView open;
+  whenModal([&open](QWidget* datei) {
+    viewNextFileDialog(open);
+    child<QPushButton>(datei, "Command2")->click();  // "Bestehendes Projekt öffnen..."
+  });
+  haupt.runFileCommand();
+
+  EXPECT_EQ(save.folder, canonical(home.path()));
+  EXPECT_EQ(save.name, QStringLiteral("Namenlos"));
+  EXPECT_EQ(open.folder, canonical(home.path()));
+  EXPECT_EQ(run.ctx.settings().standardDir, "C:");
 }
