@@ -1,5 +1,6 @@
-// Qt's own dialogs as the program opens them: after the program's start-up setup they speak German, and a file
-// dialog whose folder does not exist on this system starts in the user's home folder.
+// Qt's own dialogs as the program opens them: after the program's start-up setup they speak German and show
+// their texts whole, and a file dialog whose folder does not exist on this system starts in the user's home
+// folder.
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "inputs/setup_rgb.h"
@@ -15,6 +18,7 @@
 #include "shell/qt_file_dialogs.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
+#include "text_fits.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -37,11 +41,21 @@ class HomeFolder {
 
 // What a file dialog shows as it opens.
 struct FileDialogView {
-  QString folder;         // the folder it lists
-  QString name;           // its file name box
-  bool qtsOwn = false;    // Qt's own dialog, not the system's
+  QString folder;            // the folder it lists
+  QString name;              // its file name box
+  bool qtsOwn = false;       // Qt's own dialog, not the system's
+  bool listOfNames = false;  // opened on its list of names, not on its columns
   QString lookIn, fileName, fileType, accept, cancel;
+  std::string cut;           // the texts it does not show whole
 };
+
+// What a dialog shown does not show whole, a line each.
+std::string cutTexts(QWidget* dialog) {
+  std::string cut;
+  for (QWidget* c : dialog->findChildren<QWidget*>())
+    if (std::string detail; c->isVisible() && !TextFits(c, detail)) cut += detail + "\n";
+  return cut;
+}
 
 QString canonical(const std::string& path) { return QFileInfo(QString::fromStdString(path)).canonicalFilePath(); }
 
@@ -53,6 +67,8 @@ void viewNextFileDialog(FileDialogView& view) {
     view.folder = QFileInfo(dlg->directory().absolutePath()).canonicalFilePath();
     view.name = child<QLineEdit>(dlg, "fileNameEdit")->text();
     view.qtsOwn = dlg->testOption(QFileDialog::DontUseNativeDialog);
+    view.listOfNames = dlg->viewMode() == QFileDialog::List;
+    view.cut = cutTexts(dlg);
     view.lookIn = child<QLabel>(dlg, "lookInLabel")->text();
     view.fileName = child<QLabel>(dlg, "fileNameLabel")->text();
     view.fileType = child<QLabel>(dlg, "fileTypeLabel")->text();
@@ -67,9 +83,25 @@ void viewNextFileDialog(FileDialogView& view) {
 
 constexpr const char* kProjectFilter = "Setup (*.zav*)|*.zav*";
 
+// Qt's dialogs keep what they last showed (folders, view, column widths) in the user's settings of Qt: the
+// tests' dialogs keep it in a folder of the test, so that they neither read nor change the user's.
+class QtDialogs : public ::testing::Test {
+ protected:
+  QtDialogs() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(state_.path()));
+  }
+  ~QtDialogs() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+
+ private:
+  TempDir state_;
+};
+
 }  // namespace
 
-TEST(QtDialogs, SpeakGermanAfterTheProgramsStartUp) {
+TEST_F(QtDialogs, SpeakGermanAfterTheProgramsStartUp) {
   TempDir folder;
   ui::QtFileDialogs dialogs;
   FileDialogView open;
@@ -80,6 +112,8 @@ TEST(QtDialogs, SpeakGermanAfterTheProgramsStartUp) {
   EXPECT_FALSE(dialogs.saveAs(folder.path(), kProjectFilter, "Namenlos"));
   for (const FileDialogView* v : {&open, &save}) {
     EXPECT_TRUE(v->qtsOwn);
+    EXPECT_TRUE(v->listOfNames);
+    EXPECT_EQ(v->cut, "");
     EXPECT_EQ(v->lookIn, QStringLiteral("Suchen in:"));
     EXPECT_EQ(v->fileName, QStringLiteral("Datei&name:"));
     EXPECT_EQ(v->fileType, QStringLiteral("Dateien des Typs:"));
@@ -95,22 +129,25 @@ TEST(QtDialogs, SpeakGermanAfterTheProgramsStartUp) {
   QString title;
   QStringList buttons;
   bool qtsOwn = false;
+  std::string cut;
   whenModal([&](QWidget* shown) {
     auto* dlg = qobject_cast<QColorDialog*>(shown);
     ASSERT_NE(dlg, nullptr) << shown->metaObject()->className();
     title = dlg->windowTitle();
     qtsOwn = dlg->testOption(QColorDialog::DontUseNativeDialog);
+    cut = cutTexts(dlg);
     for (const QPushButton* b : dlg->findChildren<QPushButton*>()) buttons << b->text();
     dlg->reject();
   });
   w.frame3Click(7);
   EXPECT_EQ(title, QStringLiteral("Farbauswahl"));
   EXPECT_TRUE(qtsOwn);
+  EXPECT_EQ(cut, "");
   EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(QLatin1Char('|')).toStdString();
   EXPECT_TRUE(buttons.contains(QStringLiteral("Zu benutzerdefinierten Farben &hinzufügen")));
 }
 
-TEST(QtDialogs, FileDialogsStartInTheHomeFolderWhereTheirFolderIsNoneHere) {
+TEST_F(QtDialogs, FileDialogsStartInTheHomeFolderWhereTheirFolderIsNoneHere) {
   TempDir home;
   TempDir projects;
   writeFileBytes(projects.file("notiz.txt"), "x");
@@ -159,7 +196,7 @@ TEST(QtDialogs, FileDialogsStartInTheHomeFolderWhereTheirFolderIsNoneHere) {
   }
 }
 
-TEST(QtDialogs, OnAFirstStartTheFileWindowsDialogsStartInTheHomeFolderAndTheSettingKeepsItsValue) {
+TEST_F(QtDialogs, OnAFirstStartTheFileWindowsDialogsStartInTheHomeFolderAndTheSettingKeepsItsValue) {
   TempDir home;
   const HomeFolder user(home.path());
   MemorySettingsStore store;  // no settings yet

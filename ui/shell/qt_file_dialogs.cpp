@@ -39,6 +39,14 @@ QString ProposedFileName(const std::string& name) {
   return qs(name);
 }
 
+// What both dialogs share: Qt's own dialog (German, alike on every platform), opened on its list of names, which
+// shows every name whole (the columns of its detailed view keep widths made for Qt's English texts).
+void PrepareFileDialog(QFileDialog& dlg, const std::string& filter) {
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setViewMode(QFileDialog::List);
+  dlg.setNameFilters(qtNameFilters(filter));
+}
+
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::saveAs(const std::string& initialDir, const std::string& filter,
@@ -47,8 +55,7 @@ std::optional<std::string> QtFileDialogs::saveAs(const std::string& initialDir, 
                   FileDialogStartFolder(initialDir));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
-  dlg.setOption(QFileDialog::DontUseNativeDialog);
-  dlg.setNameFilters(qtNameFilters(filter));
+  PrepareFileDialog(dlg, filter);
   dlg.selectFile(ProposedFileName(proposedName));
   while (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
     const QString chosen = dlg.selectedFiles().first();
@@ -67,8 +74,7 @@ FileDialogs::OpenChoice QtFileDialogs::open(const std::string& initialDir, const
   QFileDialog dlg(QApplication::activeWindow(), QStringLiteral("Öffnen"), FileDialogStartFolder(initialDir));
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(QFileDialog::ExistingFile);
-  dlg.setOption(QFileDialog::DontUseNativeDialog);
-  dlg.setNameFilters(qtNameFilters(filter));
+  PrepareFileDialog(dlg, filter);
   auto* readOnly = new QCheckBox(QStringLiteral("Schreibgeschützt öffnen"), &dlg);
   if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) grid->addWidget(readOnly, grid->rowCount(), 0, 1, -1);
   OpenChoice choice;
