@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QSet>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <functional>
 #include <utility>
 
@@ -94,6 +96,13 @@ int CaptionFlags(const QFontMetrics& fm, const QRect& room, int flags, const QSt
 
 void applyProgramLook() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  // Qt's own dialogs and buttons (file and colour dialogs, standard buttons, the edit menu of a text box) speak
+  // German as the windows do. Without the translation file they keep Qt's English texts.
+  auto* qtTexts = new QTranslator(QCoreApplication::instance());
+  if (qtTexts->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qtTexts);
+  else
+    delete qtTexts;
   // One style on every platform, so that a window looks and measures alike in the tests and on screen.
   QApplication::setStyle(new ProgramStyle);
   QFont font(QString::fromLatin1(kProgramFontFamily));

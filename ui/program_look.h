@@ -1,6 +1,6 @@
 #pragma once
 // The look every window of the program is laid out for, set once before the first window: the German
-// locale, the program's font and style. The program, the window tests and the tools all start with it.
+// locale and Qt's German texts, the program's font and style. The program, the window tests and the tools all start with it.
 
 #include <QFontMetrics>
 #include <QRect>
@@ -23,7 +23,8 @@ int CaptionFlags(const QFontMetrics& fm, const QRect& room, int flags, const QSt
 void setBold(QWidget* w, bool bold);
 bool isBold(const QWidget* w);
 
-// The German locale (for everything a window shows), the program's font and style for the running QApplication.
+// The German locale (for everything a window shows), Qt's German translations (for Qt's own dialogs and
+// buttons, where installed), the program's font and style for the running QApplication.
 void applyProgramLook();
 
 }  // namespace zav::ui

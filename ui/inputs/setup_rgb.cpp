@@ -100,7 +100,11 @@ Setup_RGB::Setup_RGB(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ct
   connect(schliessen_, &QPushButton::clicked, this, &QDialog::accept);
 
   colourDialog_ = [this](std::int32_t initial) -> std::optional<std::int32_t> {
-    const QColor c = QColorDialog::getColor(ColourOf(initial, this), this);
+    // Qt's own dialog, German and alike on every platform as the file dialogs are.
+    QColorDialog dialog(ColourOf(initial, this), this);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
+    const QColor c = dialog.selectedColor();
     if (!c.isValid()) return std::nullopt;
     return c.red() + 256 * c.green() + 65536 * c.blue();
   };

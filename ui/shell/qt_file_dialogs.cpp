@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,13 +23,41 @@ QStringList qtNameFilters(const std::string& filter) {
   return out;
 }
 
+namespace {
+
+// The folder a file dialog starts in: the given one where it is a folder on this system, else (the default
+// "C:" of a first start among them) the user's home folder.
+QString FileDialogStartFolder(const std::string& folder) {
+  const QString dir = qs(folder);
+  return QFileInfo(dir).isDir() ? dir : QDir::homePath();
+}
+
+// The name a save dialog proposes: a name with a folder that does not exist is proposed without it, in the
+// dialog's start folder.
+QString ProposedFileName(const std::string& name) {
+  const QFileInfo proposed(qs(name));
+  if (proposed.isAbsolute() && !proposed.absoluteDir().exists()) return proposed.fileName();
+  return qs(name);
+}
+
+// What both dialogs share: Qt's own dialog (German, alike on every platform), opened on its list of names, which
+// shows every name whole (the columns of its detailed view keep widths made for Qt's English texts).
+void PrepareFileDialog(QFileDialog& dlg, const std::string& filter) {
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setViewMode(QFileDialog::List);
+  dlg.setNameFilters(qtNameFilters(filter));
+}
+
+}  // namespace
+
 std::optional<std::string> QtFileDialogs::saveAs(const std::string& initialDir, const std::string& filter,
                                                  const std::string& proposedName) {
-  QFileDialog dlg(QApplication::activeWindow(), QStringLiteral("Speichern unter"), qs(initialDir));
+  QFileDialog dlg(QApplication::activeWindow(), QStringLiteral("Speichern unter"),
+                  FileDialogStartFolder(initialDir));
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
-  dlg.setNameFilters(qtNameFilters(filter));
-  dlg.selectFile(qs(proposedName));
+  PrepareFileDialog(dlg, filter);
+  dlg.selectFile(ProposedFileName(proposedName));
   while (ExecModal(dlg) == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
     const QString chosen = dlg.selectedFiles().first();
     const QFileInfo info(chosen);
@@ -43,11 +72,10 @@ std::optional<std::string> QtFileDialogs::saveAs(const std::string& initialDir, 
 }
 
 FileDialogs::OpenChoice QtFileDialogs::open(const std::string& initialDir, const std::string& filter) {
-  QFileDialog dlg(QApplication::activeWindow(), QStringLiteral("Öffnen"), qs(initialDir));
+  QFileDialog dlg(QApplication::activeWindow(), QStringLiteral("Öffnen"), FileDialogStartFolder(initialDir));
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(QFileDialog::ExistingFile);
-  dlg.setOption(QFileDialog::DontUseNativeDialog);
-  dlg.setNameFilters(qtNameFilters(filter));
+  PrepareFileDialog(dlg, filter);
   auto* readOnly = new QCheckBox(QStringLiteral("Schreibgeschützt öffnen"), &dlg);
   if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) grid->addWidget(readOnly, grid->rowCount(), 0, 1, -1);
   OpenChoice choice;

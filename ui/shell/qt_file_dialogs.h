@@ -5,8 +5,9 @@
 
 namespace zav::ui {
 
-// The file dialogs of the file window on QFileDialog. The open dialog carries the box "Schreibgeschützt
-// öffnen"; the save dialog asks before overwriting and refuses read-only files.
+// The file dialogs of the file window on Qt's own QFileDialog (German, alike on every platform). The open dialog
+// carries the box "Schreibgeschützt öffnen"; the save dialog asks before overwriting and refuses read-only
+// files. A dialog whose start folder does not exist here starts in the user's home folder.
 class QtFileDialogs : public FileDialogs {
  public:
   std::optional<std::string> saveAs(const std::string& initialDir, const std::string& filter,
