@@ -84,15 +84,22 @@ std::string linesCutShort(const std::string& text, int values) {
   return joinLines(lines);
 }
 
+// Whether a line is a link matrix line: it starts with a source's number and its ">".
+bool isLinkLine(const std::string& line) {
+  const std::size_t digits = line.find_first_not_of("0123456789");
+  return digits != 0 && digits != std::string::npos && line[digits] == '>';
+}
+
 // A current file as small as it can be and still reach every section in the readers that pass failing values
-// over: every heading line empty (no reader looks at its text), every value list cut after `values` values and
-// every other long line (the thermostat matrices) cut to a few characters.
+// over: every heading line empty (no reader looks at its text), every value list cut after `values` values (a
+// link line after as many source groups) and every other long line (the thermostat matrices) cut to a few
+// characters.
 std::string compactCurrent(const std::string& text, int values) {
   std::vector<std::string> lines = splitLines(linesCutShort(text, values));
   for (std::string& l : lines) {
     for (const SectionInfo& s : ProjectSections())
       if (l == s.heading) l.clear();
-    if (l.size() > 256) l = l.substr(0, 32) + (l.back() == '\r' ? "\r" : "");
+    if (l.size() > 256 && !isLinkLine(l)) l = l.substr(0, 32) + (l.back() == '\r' ? "\r" : "");
   }
   return joinLines(lines);
 }
@@ -184,6 +191,31 @@ void linkGroups(LinkTable& t, int e, int width, int first, int last, std::mt1993
       }
 }
 
+// The filled project with short values in its link tables (one to four digits, as most real links hold), and
+// the first key's links to many targets of every kind of table of the keys, so that those lines run over many
+// blocks of 64 bytes before their other source groups.
+std::unique_ptr<Model> shortLinksProject(const Model& filled) {
+  auto m = std::make_unique<Model>(filled);
+  std::mt19937 random(11);
+  for (EventSource source : kEventSources)
+    for (LinkTarget target : kLinkTargets) {
+      LinkTable& t = m->actions.of(source).table(target);
+      if (!t.present()) continue;
+      for (int e = 0; e < t.events(); ++e) {
+        if (t.blank(e)) continue;
+        for (int p = 0; p < t.planes(); ++p)
+          for (std::int16_t& v : t.row(e, p))
+            if (v > 0) v = std::max<std::int16_t>(shortValue(random, 0), 1);
+      }
+    }
+  ActionTableSet& keys = m->actions.of(EventSource::Keys);
+  linkGroups(keys.regSwitch, 0, ActionTableSet::kSwitchWidth, 1, 6, random, 0);
+  linkGroups(keys.dezSwitch, 0, ActionTableSet::kDezWidth, 1, 16, random, 0);
+  linkGroups(keys.dimmer, 0, ActionTableSet::kDimmerWidth, 1, 6, random, 0);
+  linkGroups(keys.timer, 0, 1, 1, 40, random, 0);
+  return m;
+}
+
 // A libFuzzer dictionary entry: printable ASCII as it stands, everything else as \xNN.
 std::string dictEntry(const std::string& s) {
   static const char* hex = "0123456789ABCDEF";
@@ -227,6 +259,7 @@ void currentGeneration(const fs::path& dir, const Model& fresh, const Model& fil
   c.add("compact_11101", compactCurrent(withVersion(text, "11.101", "11101"), 3));
   c.add("compact_11000", compactCurrent(withVersion(text, "11.000", "11000"), 3));
   c.add("compact_new_project_11101", compactCurrent(withVersion(newText, "11.101", "11101"), 3));
+  c.add("compact_short_links_11104", compactCurrent(projectText(*shortLinksProject(filled)), 3));
   c.add("short_lines_11104", linesCutShort(text, 6));
   for (int section : {6, 10, 25, 43})
     c.add("cut_in_section_" + std::to_string(section), cutInLine(text, headingLine(text, section) + 1));
