@@ -1,11 +1,13 @@
 #include "fuzz_entries.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "inputs/editor_session.h"
 #include "master/control_service.h"
@@ -16,8 +18,10 @@
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/services.h"
+#include "projectfile/link_matrix_codec.h"
 #include "projectfile/load_project.h"
 #include "projectfile/project_writer.h"
+#include "projectfile/short_numbers.h"
 #include "support/quiet_services.h"
 #include "support/reopen_property.h"
 
@@ -149,6 +153,174 @@ void openProject(Model& m, std::string_view bytes, Depth depth) {
   BuildSetupText(m, text);
 }
 
+// The ways of reading runs of short numbers, each with its name for the reports (the last reads every number the
+// exact way).
+constexpr std::pair<ShortNumbersWay, const char*> kShortNumbersWays[] = {
+    {ShortNumbersWay::Wide, "wide"}, {ShortNumbersWay::Shuffles, "shuffled"}, {ShortNumbersWay::None, "exact"}};
+
+// Sets a way for ReadShortNumbers and the best one again when it goes (also when a difference is thrown, so that
+// the tests after a replayed input read as the program does).
+class ShortNumbersWayScope {
+ public:
+  ShortNumbersWayScope() = default;
+  ShortNumbersWayScope(const ShortNumbersWayScope&) = delete;
+  ShortNumbersWayScope& operator=(const ShortNumbersWayScope&) = delete;
+  ~ShortNumbersWayScope() { SetShortNumbersWay(BestShortNumbersWay()); }
+  bool use(ShortNumbersWay way) { return SetShortNumbersWay(way); }
+};
+
+// A copy of the bytes in a block of exactly their size. The readers read the file's text up to its end and no
+// further (a block of 64 bytes only where 64 are left before the end); AddressSanitizer catches a read past the
+// end of such a block, where the caller's buffer (a string, with its terminating zero) might hide it.
+struct ExactBlock {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size;
+  explicit ExactBlock(std::string_view from)
+      : bytes(std::make_unique_for_overwrite<char[]>(from.size())), size(from.size()) {
+    if (size > 0) std::memcpy(bytes.get(), from.data(), size);
+  }
+  std::string_view view() const { return {bytes.get(), size}; }
+};
+
+// A place in the text for the reports: the byte and the text around it, with its line ends shown.
+std::string describeBytes(std::string_view text, std::size_t at) {
+  const std::size_t from = at < 40 ? 0 : at - 40;
+  std::string out = "byte " + std::to_string(at) + " of " + std::to_string(text.size()) + ", around \"";
+  for (const char c : text.substr(from, 80)) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+  return out + "\"";
+}
+
+// The numbers that each way of reading them several at a time reads from every place where the decoders would ask
+// it: from the start, and again after each number where it stops (the decoders read that one the exact way). Each
+// must read the first numbers of what reading numbers of one to four digits one after the other reads, each up to
+// its terminator `a` or `b`, at most `max` of them, and stop right after the last one it read.
+void compareRuns(std::string_view text, std::size_t max, char a, char b) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  // Room for max + 3 numbers and terminators, as the readers ask, and not a byte more.
+  const auto out = std::make_unique_for_overwrite<std::int16_t[]>(max + 3);
+  const auto terminators = std::make_unique_for_overwrite<char[]>(max + 3);
+  for (const auto& [way, name] : kShortNumbersWays) {
+    if (way == ShortNumbersWay::None || !HasShortNumbersWay(way)) continue;
+    for (const char* p = begin; p < end;) {
+      const char* stop = p;
+      const std::size_t n = ReadShortNumbersWay(way, stop, end, a, b, max, out.get(), terminators.get());
+      const char* q = p;
+      for (std::size_t i = 0; i < n; ++i) {
+        int value = 0, digits = 0;
+        for (; q + digits < end && digits < 5 && q[digits] >= '0' && q[digits] <= '9'; ++digits)
+          value = value * 10 + (q[digits] - '0');
+        if (i >= max || digits < 1 || digits > 4 || q + digits == end || (q[digits] != a && q[digits] != b))
+          throw std::logic_error(std::string("the ") + name + " reading of short numbers read number " +
+                                 std::to_string(i) + " where reading them one after the other reads none: " +
+                                 describeBytes(text, static_cast<std::size_t>(q - begin)));
+        if (out[i] != value || terminators[i] != q[digits])
+          throw std::logic_error(std::string("the ") + name + " reading of short numbers read " +
+                                 std::to_string(out[i]) + " ended by '" + std::string(1, terminators[i]) +
+                                 "' where reading them one after the other reads " + std::to_string(value) +
+                                 " ended by '" +
+                                 std::string(1, q[digits]) +
+                                 "': " + describeBytes(text, static_cast<std::size_t>(q - begin)));
+        q += digits + 1;
+      }
+      if (stop != q)
+        throw std::logic_error(std::string("the ") + name + " reading of short numbers stopped at byte " +
+                               std::to_string(stop - begin) + " after " + std::to_string(n) +
+                               " numbers, which end at " + describeBytes(text, static_cast<std::size_t>(q - begin)));
+      // On after the next terminator, as the decoders go on after the number read the exact way.
+      while (q < end && *q != a && *q != b) ++q;
+      p = q == end ? end : q + 1;
+    }
+  }
+}
+
+// The decoders of the table of a shape: the line alone, and the line where it stands at the start of `text`.
+bool decodeLinkLine(const LinkLinesShape& s, std::string_view line, LinkTable& t) {
+  switch (s.planes) {
+    case 1: return DecodeLinkMatrix2(line, t);
+    case 4: return DecodeLinkMatrix4(line, t);
+    default: return DecodeLinkMatrix3(line, t, s.width);
+  }
+}
+bool decodeLinkLineWhereItStands(const LinkLinesShape& s, std::string_view text, LinkTable& t, std::size_t& length) {
+  switch (s.planes) {
+    case 1: return DecodeLinkMatrix2Line(text, t, length);
+    case 4: return DecodeLinkMatrix4Line(text, t, length);
+    default: return DecodeLinkMatrix3Line(text, t, s.width, length);
+  }
+}
+
+// The tables of a shape, with as many events as the keys have, made once: the table every reading starts from (a
+// few cells already set, which a line that does not name them must leave), the one read into value by value and
+// the one the ways read into. Each is set back to the first before a reading, which copies only the events the
+// reading wrote.
+struct LinkShapeTables {
+  LinkTable start, byValue, read;
+  explicit LinkShapeTables(const LinkLinesShape& s) : start(EventCount(EventSource::Keys), s.targets, s.planes) {
+    start.set(5, 1, 0, 77);
+    start.set(start.events() - 1, s.targets - 1, s.planes - 1, 9);
+    byValue = start;
+    read = start;
+  }
+};
+
+LinkShapeTables& linkShapeTables(int shape) {
+  static LinkShapeTables tables[] = {LinkShapeTables(kLinkLinesShapes[0]), LinkShapeTables(kLinkLinesShapes[1]),
+                                     LinkShapeTables(kLinkLinesShapes[2]), LinkShapeTables(kLinkLinesShapes[3])};
+  return tables[shape];
+}
+
+// The first difference between two tables of the same shape (the events opened to writing included), or nothing.
+std::string linkCellsDiffer(const LinkTable& a, const LinkTable& b) {
+  for (int e = 0; e < a.events(); ++e) {
+    if (a.blank(e) != b.blank(e)) return "event " + std::to_string(e) + " written by one reading only";
+    if (a.blank(e)) continue;
+    for (int p = 0; p < a.planes(); ++p) {
+      const auto x = a.row(e, p), y = b.row(e, p);
+      const auto [i, j] = std::mismatch(x.begin(), x.end(), y.begin());
+      if (i != x.end())
+        return "event " + std::to_string(e) + ", plane " + std::to_string(p) + ", target " +
+               std::to_string(i - x.begin()) + ": " + std::to_string(*i) + " instead of " + std::to_string(*j);
+    }
+  }
+  return {};
+}
+
+// The link line at the start of `text` read by every way as the opening reads it, and the line alone by every way,
+// against the line alone read value by value.
+void compareLinkLines(int shape, std::string_view text) {
+  const LinkLinesShape& s = kLinkLinesShapes[shape];
+  LinkShapeTables& t = linkShapeTables(shape);
+  const ExactBlock line(text.substr(0, text.find("\r\n")));  // the line as the line reader cuts it
+  t.byValue = t.start;
+  const bool byValue = DecodeLinkMatrixValueByValue(line.view(), t.byValue, s.width, s.planes);
+  ShortNumbersWayScope scope;
+  for (const auto& [way, name] : kShortNumbersWays) {
+    if (!scope.use(way)) continue;
+    for (const bool whereItStands : {true, false}) {
+      t.read = t.start;
+      std::size_t length = 0;
+      bool result = whereItStands && decodeLinkLineWhereItStands(s, text, t.read, length);
+      if (!result) {  // as the opening does: the line cut at its CR LF and decoded alone
+        length = line.size;
+        result = decodeLinkLine(s, line.view(), t.read);
+      }
+      std::string difference;
+      if (result != byValue)
+        difference = std::string(result ? "reads" : "refuses") + " a line that the reading value by value " +
+                     (byValue ? "reads" : "refuses");
+      else if (length != line.size)
+        difference = "ends the line at byte " + std::to_string(length) + ", not at " + std::to_string(line.size);
+      else
+        difference = linkCellsDiffer(t.read, t.byValue);
+      if (!difference.empty())
+        throw std::logic_error(std::string("the ") + name + " reading of a link line of the " + s.name + " shape" +
+                               (whereItStands ? " where it stands" : " alone") + " " + difference + ": " +
+                               describeBytes(text, 0));
+    }
+  }
+}
+
 }  // namespace
 
 void PrepareOpenProject() {
@@ -200,6 +372,15 @@ void DigestChallengeInput(std::string_view bytes, Depth) {
                 "getDeviceStateList");
   // The next request carries the login that the challenge gave.
   MasterRequest(s.session, "/control", BuildEmptyActionSoap("getDateTime"), "soap", "getDateTime");
+}
+
+void LinkLinesInput(std::string_view bytes, Depth) {
+  if (bytes.empty()) return;
+  const auto head = static_cast<unsigned char>(bytes[0]);
+  const ExactBlock text(bytes.substr(1));
+  static constexpr std::size_t kRunMax[] = {1, 2, 3, 5, 6, 16, 24, 2000};
+  compareRuns(text.view(), kRunMax[(head >> 2) & 7], '-', (head & 32) != 0 ? '#' : '-');
+  compareLinkLines(head & 3, text.view());
 }
 
 }  // namespace zav::fuzz

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/action_tables.h"
+
 namespace zav::fuzz {
 
 // How much work an input gets. The fuzzer runs the checks that cost a whole model (an opened project saved,
@@ -25,6 +27,30 @@ void MasterReplyInput(std::string_view bytes, Depth depth);
 // The bytes are the master's 401 reply with its login challenge; the retried request gets a plain 200.
 void DigestChallengeInput(std::string_view bytes, Depth depth);
 
+// The bytes after the first are the text from a link matrix line on (projectfile/link_matrix_codec.h). It is read
+// as the opening reads a link section (the line decoded where it stands, otherwise cut at its CR LF and decoded
+// alone), and the line alone, by every way of reading runs of short numbers that this machine has (projectfile/
+// short_numbers.h: wide, shuffled, and every number the exact way); each must give what the line alone read value
+// by value gives: the same result, the same line end and the same cells (std::logic_error otherwise). The runs of
+// short numbers in the text are read by each way on its own as well, and must be what reading the numbers one
+// after the other reads, as far as the way reads. The first byte chooses the table and the runs' settings
+// (LinkLinesHead).
+void LinkLinesInput(std::string_view bytes, Depth depth);
+// The shapes of the link tables, with the extents of the keys' tables (model/action_tables.h).
+struct LinkLinesShape {
+  const char* name;
+  int width, planes, targets;
+};
+inline constexpr LinkLinesShape kLinkLinesShapes[] = {
+    {"switch", ActionTableSet::kSwitchWidth, ActionTableSet::kSwitchPlanes, ActionTableSet::kSwitchOutputs},
+    {"decentral", ActionTableSet::kDezWidth, ActionTableSet::kSwitchPlanes, ActionTableSet::kDezOutputs},
+    {"dimmer", ActionTableSet::kDimmerWidth, ActionTableSet::kDimmerPlanes, ActionTableSet::kDimmerChannels},
+    {"plain", 1, 1, ActionTableSet::kTimers}};
+// The first byte of such an input: the table's shape (an index into kLinkLinesShapes) and the setting of the
+// runs read on their own (0 to 15: bits 0 to 2 how many numbers a call reads at most, bit 3 whether "#" ends a
+// number as well as "-"). The other bits of the byte are not used.
+constexpr char LinkLinesHead(int shape, int runs) { return static_cast<char>((shape & 3) | (runs & 15) << 2); }
+
 // What every input of a target shares, made before the first input (the fuzz programs call these from
 // LLVMFuzzerInitialize): so that no input is charged with it, which under load ran past the fuzzer's
 // timeout. For the project file the kept new project (the new-project reset takes most of a second under the
@@ -44,6 +70,7 @@ inline constexpr Target kTargets[] = {{"open_current", OpenProjectInput},     //
                                       {"open_older", OpenProjectInput},       // program versions 7.001 to 9.20
                                       {"open_legacy", OpenProjectInput},      // program versions 5 and 6
                                       {"master_reply", MasterReplyInput},
-                                      {"digest_challenge", DigestChallengeInput}};
+                                      {"digest_challenge", DigestChallengeInput},
+                                      {"link_lines", LinkLinesInput}};
 
 }  // namespace zav::fuzz

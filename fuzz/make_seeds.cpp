@@ -1,17 +1,21 @@
-// Writes the seed corpora of the project-file fuzz targets and their dictionaries into the folder given (fuzz/
-// of the source tree): make_fuzz_seeds <fuzz folder>. One corpus per file generation: every generation's new
-// project, a filled project, the filled project with its long lines cut short (the readers that pass failing
-// values over then reach every section, or many blocks, with a small file) and files that end inside a block.
+// Writes the seed corpora of the project-file fuzz targets and of the link lines target and their dictionaries
+// into the folder given (fuzz/ of the source tree): make_fuzz_seeds <fuzz folder>. One corpus per file
+// generation: every generation's new project, a filled project, the filled project with its long lines cut short
+// (the readers that pass failing values over then reach every section, or many blocks, with a small file) and
+// files that end inside a block. The link lines are the codec's own, of every table shape.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "fuzz_entries.h"
 #include "model/functions.h"
 #include "model/model.h"
 #include "model/new_project.h"
+#include "projectfile/link_matrix_codec.h"
 #include "projectfile/project_writer.h"
 #include "projectfile/sections.h"
 #include "support/older_version_file.h"
@@ -80,15 +84,22 @@ std::string linesCutShort(const std::string& text, int values) {
   return joinLines(lines);
 }
 
+// Whether a line is a link matrix line: it starts with a source's number and its ">".
+bool isLinkLine(const std::string& line) {
+  const std::size_t digits = line.find_first_not_of("0123456789");
+  return digits != 0 && digits != std::string::npos && line[digits] == '>';
+}
+
 // A current file as small as it can be and still reach every section in the readers that pass failing values
-// over: every heading line empty (no reader looks at its text), every value list cut after `values` values and
-// every other long line (the thermostat matrices) cut to a few characters.
+// over: every heading line empty (no reader looks at its text), every value list cut after `values` values (a
+// link line after as many source groups) and every other long line (the thermostat matrices) cut to a few
+// characters.
 std::string compactCurrent(const std::string& text, int values) {
   std::vector<std::string> lines = splitLines(linesCutShort(text, values));
   for (std::string& l : lines) {
     for (const SectionInfo& s : ProjectSections())
       if (l == s.heading) l.clear();
-    if (l.size() > 256) l = l.substr(0, 32) + (l.back() == '\r' ? "\r" : "");
+    if (l.size() > 256 && !isLinkLine(l)) l = l.substr(0, 32) + (l.back() == '\r' ? "\r" : "");
   }
   return joinLines(lines);
 }
@@ -161,6 +172,50 @@ std::unique_ptr<Model> filledProject() {
   return m;
 }
 
+// A value of one to four digits: `digits` of them, or (0) one to four chosen by the generator.
+std::int16_t shortValue(std::mt19937& random, int digits) {
+  static constexpr int kLowest[] = {0, 10, 100, 1000}, kHighest[] = {9, 99, 999, 9999};
+  const auto d = static_cast<std::size_t>(digits > 0 ? digits - 1 : static_cast<int>(random() % 4));
+  const auto values = static_cast<unsigned>(kHighest[d] - kLowest[d] + 1);
+  return static_cast<std::int16_t>(kLowest[d] + static_cast<int>(random() % values));
+}
+
+// Links from event `e` to target groups first..last of `width` targets: short values in every plane, the first
+// target's plane 0 above 0 so that the encoders write the group.
+void linkGroups(LinkTable& t, int e, int width, int first, int last, std::mt19937& random, int digits) {
+  for (int g = first; g <= last; ++g)
+    for (int p = 0; p < t.planes(); ++p)
+      for (int k = 0; k < width; ++k) {
+        const std::int16_t v = shortValue(random, digits);
+        t.set(e, g * width + k, p, p == 0 && k == 0 ? std::max<std::int16_t>(v, 1) : v);
+      }
+}
+
+// The filled project with short values in its link tables (one to four digits, as most real links hold), and
+// the first key's links to many targets of every kind of table of the keys, so that those lines run over many
+// blocks of 64 bytes before their other source groups.
+std::unique_ptr<Model> shortLinksProject(const Model& filled) {
+  auto m = std::make_unique<Model>(filled);
+  std::mt19937 random(11);
+  for (EventSource source : kEventSources)
+    for (LinkTarget target : kLinkTargets) {
+      LinkTable& t = m->actions.of(source).table(target);
+      if (!t.present()) continue;
+      for (int e = 0; e < t.events(); ++e) {
+        if (t.blank(e)) continue;
+        for (int p = 0; p < t.planes(); ++p)
+          for (std::int16_t& v : t.row(e, p))
+            if (v > 0) v = std::max<std::int16_t>(shortValue(random, 0), 1);
+      }
+    }
+  ActionTableSet& keys = m->actions.of(EventSource::Keys);
+  linkGroups(keys.regSwitch, 0, ActionTableSet::kSwitchWidth, 1, 6, random, 0);
+  linkGroups(keys.dezSwitch, 0, ActionTableSet::kDezWidth, 1, 16, random, 0);
+  linkGroups(keys.dimmer, 0, ActionTableSet::kDimmerWidth, 1, 6, random, 0);
+  linkGroups(keys.timer, 0, 1, 1, 40, random, 0);
+  return m;
+}
+
 // A libFuzzer dictionary entry: printable ASCII as it stands, everything else as \xNN.
 std::string dictEntry(const std::string& s) {
   static const char* hex = "0123456789ABCDEF";
@@ -204,6 +259,7 @@ void currentGeneration(const fs::path& dir, const Model& fresh, const Model& fil
   c.add("compact_11101", compactCurrent(withVersion(text, "11.101", "11101"), 3));
   c.add("compact_11000", compactCurrent(withVersion(text, "11.000", "11000"), 3));
   c.add("compact_new_project_11101", compactCurrent(withVersion(newText, "11.101", "11101"), 3));
+  c.add("compact_short_links_11104", compactCurrent(projectText(*shortLinksProject(filled)), 3));
   c.add("short_lines_11104", linesCutShort(text, 6));
   for (int section : {6, 10, 25, 43})
     c.add("cut_in_section_" + std::to_string(section), cutInLine(text, headingLine(text, section) + 1));
@@ -292,6 +348,63 @@ void olderVersions(const fs::path& dir, const std::string& target, std::initiali
                   withCommon(words));
 }
 
+// The link lines target (fuzz_entries.h): for every table shape, long link lines of short numbers (values of one
+// digit, of four, of one to four, source groups of many target groups) that run over dozens of blocks of 64 bytes,
+// followed by a further line as in a file; the same at the end of the text, with damage in the middle, and with
+// the five-digit values of the filled projects. The first byte chooses the shape and the settings of the runs
+// read on their own, which vary from seed to seed.
+void linkLines(const fs::path& dir) {
+  const Corpus c(dir / "corpus" / "link_lines");
+  // Under the fuzzer's largest input (fuzz/run.sh), with room for the line after.
+  constexpr std::size_t kLineBytes = 3600;
+  std::mt19937 random(12);
+  int runs = 0;  // the runs' settings, one after the other
+  for (int shape = 0; shape < 4; ++shape) {
+    const fuzz::LinkLinesShape& sh = fuzz::kLinkLinesShapes[shape];
+    const int groups = sh.targets / sh.width;
+    // A line of sources with `perSource` target groups each, values of `digits` digits (0: one to four, 5: the
+    // filled projects' values up to 32767), up to the last whole source group within kLineBytes.
+    auto line = [&](int digits, int perSource) {
+      LinkTable t(EventCount(EventSource::Keys), sh.targets, sh.planes);
+      for (int e = static_cast<int>(random() % 8); e < t.events(); e += 1 + static_cast<int>(random() % 40))
+        for (int n = 0; n < perSource; ++n) {
+          const int g = static_cast<int>(random() % static_cast<unsigned>(groups));
+          linkGroups(t, e, sh.width, g, g, random, std::min(digits, 4));
+          if (digits == 5)
+            for (int p = 0; p < t.planes(); ++p)
+              for (int k = 0; k < sh.width; ++k)
+                t.set(e, g * sh.width + k, p, static_cast<std::int16_t>(1 + random() % 32767));
+        }
+      std::string text;
+      switch (shape) {
+        case 0:
+        case 1: AppendLinkMatrix3(text, t.events() - 1, groups - 1, t, sh.width); break;
+        case 2: AppendLinkMatrix4(text, t.events() - 1, groups - 1, t); break;
+        default: AppendLinkMatrix2(text, t.events() - 1, groups - 1, t); break;
+      }
+      return text.substr(0, text.rfind('\r', kLineBytes) + 1);
+    };
+    auto add = [&](const std::string& name, const std::string& text) {
+      c.add(std::string(sh.name) + "_" + name, std::string(1, fuzz::LinkLinesHead(shape, runs++ % 16)) + text);
+    };
+    const std::string after = "\r\n" + line(0, 1).substr(0, 200) + "\r\n";
+    const int many = shape == 3 ? 12 : 3;  // target groups of a source
+    add("one_digit", line(1, many) + after);
+    add("four_digits", line(4, many) + after);
+    add("one_to_four_digits", line(0, many) + after);
+    add("one_to_four_digits_one_group", line(0, 1) + after);
+    add("at_the_end", line(0, many));
+    add("five_digits", line(5, many) + after);
+    std::string damaged = line(0, many);
+    for (const auto& [at, put] : {std::pair<std::size_t, const char*>{700, "12345-"}, {1500, "x"}, {2300, "--"}})
+      if (at < damaged.size()) damaged.insert(at, put);
+    add("damaged", damaged + after);
+  }
+  writeDictionary(dir / "dict" / "link_lines.dict", "The marks and numbers of link matrix lines",
+                  {"\r\n", "\r", "\r\r\n", ">", "#", "-", "-\r", "0-", "7-", "42-", "512-", "9999-", "10000-",
+                   "32767-", "32768-", "1023>", "1024>", "31#", "32#", "63#", "64#", "255#", "256#", "0-0-0-0-"});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,5 +422,6 @@ int main(int argc, char** argv) {
                 {"920", "911", "910", "900", "800", "710", "700", "01.02.03", "Bereich ", "640", "80"});
   olderVersions(dir, "open_legacy", {"600", "500"},
                 {"600", "500", "@me", "@pr", "@za", "@dr", "@di", "@wa", "01.02.03", "\xFD", "\xFA"});
+  linkLines(dir);
   return 0;
 }

@@ -54,7 +54,9 @@ run() {  # target program seconds runs dictionary extra-options...
 # max_len bytes (longer seeds are cut there, as files that end early): the compact seeds reach every
 # section of the current format within it, the positional layouts of older files their first blocks.
 # The master's replies are short and reach their coverage within seconds; the project files get the rest of
-# the 145 s. (runs: the inputs of the rate measurement, about 20 s each.)
+# the 145 s. The link lines are read by every way of reading short numbers that the machine has, against each
+# other (25 s more, 170 s in all): a line of up to 4 KiB runs over 64 blocks of 64 bytes. (runs: the inputs of
+# the rate measurement, about 20 s each.)
 #   target           program           seconds  runs    dictionary                    options
 run open_current     open_project      35       20000   fuzz/dict/open_current.dict   -max_len=8192
 run open_previous    open_project      30       12000   fuzz/dict/open_previous.dict  -max_len=32768
@@ -62,3 +64,4 @@ run open_older       open_project      25       15000   fuzz/dict/open_older.dic
 run open_legacy      open_project      25       15000   fuzz/dict/open_legacy.dict    -max_len=16384
 run master_reply     master_reply      15       150000  fuzz/dict/master.dict
 run digest_challenge digest_challenge  15       150000  fuzz/dict/master.dict
+run link_lines       link_lines        25       30000   fuzz/dict/link_lines.dict     -max_len=4096

@@ -257,17 +257,39 @@ std::size_t ReadShortNumbersWay(ShortNumbersWay way, const char*& p, const char*
   return 0;
 }
 
-std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int16_t* out,
-                             char* terminators) {
+ShortNumbersWay BestShortNumbersWay() {
   static const ShortNumbersWay best = HasShortNumbersWay(ShortNumbersWay::Wide)       ? ShortNumbersWay::Wide
                                       : HasShortNumbersWay(ShortNumbersWay::Shuffles) ? ShortNumbersWay::Shuffles
                                                                                       : ShortNumbersWay::None;
-  return ReadShortNumbersWay(best, p, end, a, b, max, out, terminators);
+  return best;
+}
+
+namespace {
+
+// The way ReadShortNumbers takes, set when the program starts (a reading before that, from the start of another
+// file's statics, would find None and read every number the exact way).
+ShortNumbersWay chosenWay = BestShortNumbersWay();
+
+}  // namespace
+
+bool SetShortNumbersWay(ShortNumbersWay way) {
+  if (!HasShortNumbersWay(way)) return false;
+  chosenWay = way;
+  return true;
+}
+
+std::size_t ReadShortNumbers(const char*& p, const char* end, char a, char b, std::size_t max, std::int16_t* out,
+                             char* terminators) {
+  return ReadShortNumbersWay(chosenWay, p, end, a, b, max, out, terminators);
 }
 
 #else
 
 bool HasShortNumbersWay(ShortNumbersWay way) { return way == ShortNumbersWay::None; }
+
+ShortNumbersWay BestShortNumbersWay() { return ShortNumbersWay::None; }
+
+bool SetShortNumbersWay(ShortNumbersWay way) { return way == ShortNumbersWay::None; }
 
 std::size_t ReadShortNumbersWay(ShortNumbersWay, const char*&, const char*, char, char, std::size_t, std::int16_t*,
                                 char*) {

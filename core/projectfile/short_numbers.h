@@ -25,5 +25,10 @@ bool HasShortNumbersWay(ShortNumbersWay way);
 // ReadShortNumbers the given way (one this machine has).
 std::size_t ReadShortNumbersWay(ShortNumbersWay way, const char*& p, const char* end, char a, char b, std::size_t max,
                                 std::int16_t* out, char* terminators);
+// The way ReadShortNumbers takes, and so the link matrix decoders: the best this machine has unless set otherwise.
+// The fuzz targets set each way in turn to hold the decoders read each way against each other; false (nothing
+// changed) for a way this machine does not have. Not to be changed while another thread reads.
+ShortNumbersWay BestShortNumbersWay();
+bool SetShortNumbersWay(ShortNumbersWay way);
 
 }  // namespace zav
