@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -181,4 +182,21 @@ TEST(Backref, FocusTimerMovesTheFocusToTheFineListOnce) {
   loop.exec();
   EXPECT_FALSE(w.focusTimer()->isActive());
   EXPECT_TRUE(w.fineList()->lineEdit()->hasFocus() || w.fineList()->hasFocus());
+}
+
+// The user who holds the mouse on "Schliessen" as the focus timer runs out keeps the click: the window closes on
+// the release.
+TEST(Backref, FocusTimerLeavesAClickInProgressAlone) {
+  Search s(3, 2);
+  ui::Backref w(s.run.ctx);
+  showActive(w);
+  auto* close = w.findChild<QPushButton*>(QStringLiteral("Command2"));
+  ASSERT_NE(close, nullptr);
+  QTest::mousePress(close, Qt::LeftButton);
+  QEventLoop loop;
+  QTimer::singleShot(650, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_FALSE(w.focusTimer()->isActive());
+  QTest::mouseRelease(close, Qt::LeftButton);
+  EXPECT_FALSE(w.isVisible());
 }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTimer>
 
 #include "app_context.h"
@@ -197,7 +198,9 @@ void Backref::command20Click() {
 }
 
 void Backref::timer1Timer() {
-  if (searchWindowReady_) combo1_->setFocus();
+  // A button the user is pressing keeps the focus: taking it away between the press and the release would lose
+  // the click.
+  if (searchWindowReady_ && QApplication::mouseButtons() == Qt::NoButton) combo1_->setFocus();
   timer1_->stop();
 }
 
