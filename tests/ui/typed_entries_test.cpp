@@ -27,6 +27,7 @@
 #include "shell_fixture.h"
 #include "ui/other_windows.h"
 #include "ui/staged_run.h"
+#include "ui/wait_for.h"
 #include "window.h"
 
 using namespace zav;
@@ -54,7 +55,8 @@ std::unique_ptr<QWidget> openWindow(ui::AppContext& ctx, const std::string& name
   for (const StagedState& s : StagedStates(name))
     if (s.name == state && !s.enter(*w)) return nullptr;
   w->activateWindow();
-  QApplication::processEvents();
+  // On an X display the window becomes the active one a moment later.
+  if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
   return w;
 }
 
@@ -138,6 +140,8 @@ std::vector<std::string> refuseAndCorrect(TypedRun& run, QWidget& window, QCombo
   const auto held = [&](const std::string& leave, int boxesBefore) {
     ++refusals;
     const std::string after = " after " + leave;
+    // On an X display the focus comes back from the box's window a moment later.
+    waitFor([&] { return QApplication::focusWidget() == list; });
     if (run.refusals() != refusals) faults.push_back("no refusal" + after);
     if (run.boxesWithFocus() != boxesBefore + 1) faults.push_back("the box of the refusal had no focus" + after);
     refusals = run.refusals();

@@ -65,10 +65,14 @@ class EventCounter : public QObject {
   ~EventCounter() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* w = qobject_cast<QWidget*>(o);
-    if (e->type() == type_ && w != nullptr && w->window() == window_) ++count;
+    if (e->type() == type_ && w != nullptr && w->window() == window_) {
+      ++count;
+      receivers += w->objectName().toStdString() + "/" + w->metaObject()->className() + " ";
+    }
     return false;
   }
   int count = 0;
+  std::string receivers;
 
  private:
   QPointer<QWidget> window_;
@@ -183,7 +187,7 @@ std::optional<QPoint> WindowWalker::pointOf(const char* name) {
     for (QWidget* c : w ? w->findChildren<QWidget*>(QString::fromUtf8(name)) : QList<QWidget*>())
       if (c->window() == w && c->isVisible() && c->isEnabled()) at = reachable(c, c->rect());
     return at.has_value();
-  }, 5000);
+  });
   return at;
 }
 
@@ -225,7 +229,7 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         if (at) {
           x_.click(*at);
           at.reset();
-          if (!WaitFor([] { return shownPopup() != nullptr; }, 3000)) {
+          if (!WaitFor([] { return shownPopup() != nullptr; })) {
             fail("the menu \"" + name + "\" does not open");
             return false;
           }
@@ -233,7 +237,7 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         [[fallthrough]];
       case Gesture::Popup: {
         const char* item = g.kind == Gesture::Popup ? g.target : g.detail;
-        if (g.kind == Gesture::Popup && !WaitFor([] { return shownPopup() != nullptr; }, 3000)) {
+        if (g.kind == Gesture::Popup && !WaitFor([] { return shownPopup() != nullptr; })) {
           fail(std::string("no popup menu shows for \"") + item + "\"");
           return false;
         }
@@ -304,7 +308,7 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         continue;
       }
       case Gesture::Answer:
-        if (!WaitFor([] { return shownBox() != nullptr; }, 5000)) {
+        if (!WaitFor([] { return shownBox() != nullptr; })) {
           fail("no message box shows to answer \"" + name + "\"");
           return false;
         }
@@ -335,7 +339,7 @@ bool WindowWalker::expectBox(const std::string& text, const char* answer, const 
   WaitFor([&] {
     if (QMessageBox* b = shownBox()) shown = boxText(b);
     return !shown.empty();
-  }, 5000);
+  });
   if (shown.rfind(text, 0) != 0) {
     fail("no message box \"" + text + "\" after " + after + (shown.empty() ? "" : " (shows \"" + shown + "\")") + " (" +
          OnGui(DescribeWindows) + ")");
@@ -350,7 +354,7 @@ bool WindowWalker::logIn() {
   const bool ok = gestures({{Gesture::Click, "Text1"}, {Gesture::Key, "Ctrl+A"}, {Gesture::Type, userName.c_str()},
                             {Gesture::Click, "Text2"}, {Gesture::Key, "Ctrl+A"}, {Gesture::Type, password.c_str()},
                             {Gesture::Click, "Command5"}});
-  const bool warned = ok && WaitFor([] { return shownBox() != nullptr || ShownWindow("Password") == nullptr; }, 5000) &&
+  const bool warned = ok && WaitFor([] { return shownBox() != nullptr || ShownWindow("Password") == nullptr; }) &&
                       OnGui([] { return shownBox() != nullptr; });
   if (warned) gestures({{Gesture::Answer, "OK"}});
   stack_.pop_back();
@@ -414,10 +418,29 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
     fail("is not shown to be closed");
     return false;
   }
+  // What reached the window meanwhile, for a finding.
+  auto presses = std::make_shared<std::unique_ptr<EventCounter>>();
+  auto releases = std::make_shared<std::unique_ptr<EventCounter>>();
+  OnGui([&] {
+    *presses = std::make_unique<EventCounter>(ShownWindow(top), QEvent::MouseButtonPress);
+    *releases = std::make_unique<EventCounter>(ShownWindow(top), QEvent::MouseButtonRelease);
+  });
+  const auto heard = [&] {
+    return OnGui([&] {
+      const std::string counts = " (the window had " + std::to_string((*presses)->count) + " presses (" +
+                                 (*presses)->receivers + ") and " + std::to_string((*releases)->count) +
+                                 " releases (" + (*releases)->receivers + "); " + DescribeWindows() + ")";
+      presses->reset();
+      releases->reset();
+      return counts;
+    });
+  };
   if (g.empty())
     x_.closeRequest(id);
-  else if (!gestures(g))
+  else if (!gestures(g)) {
+    heard();
     return false;
+  }
   std::string box;
   const bool gone = WaitFor([&] {
     if (!*window || !(*window)->isVisible()) return true;
@@ -427,15 +450,18 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
     }
     return false;
   });
+  const std::string counts = heard();
   if (!box.empty()) {
     fail("a message box shows on closing by " + way + ": " + box);
     OnGui(rejectShownBox);
     return false;
   }
   if (!gone) {
-    fail("does not close by " + way);
+    fail("does not close by " + way + counts);
     return false;
   }
+  // The program has hidden it; the next click must not reach it while the X server still shows it.
+  for (int k = 0; k < 500 && x_.shows(id); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   stack_.pop_back();
   if (stack_.empty()) return true;
   const std::string parent = stack_.back();
@@ -445,7 +471,7 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
     WaitFor([&] {
       if (QMessageBox* b = shownBox()) after = boxText(b);
       return !after.empty() || QApplication::activeWindow() == ShownWindow(parent);
-    }, 3000);
+    });
     const std::string* answer = answerTo(answers, after);
     if (answer == nullptr) break;
     if (!gestures({{Gesture::Answer, answer->c_str()}})) return false;
@@ -458,8 +484,7 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
 }
 
 bool WindowWalker::takesInput(const std::string& window) {
-  if (!WaitFor([&] { return ShownWindow(window) != nullptr && QApplication::activeWindow() == ShownWindow(window); },
-               3000)) {
+  if (!WaitFor([&] { return ShownWindow(window) != nullptr && QApplication::activeWindow() == ShownWindow(window); })) {
     fail("is not the active window again (" + OnGui(DescribeWindows) + ")");
     return false;
   }
@@ -467,7 +492,7 @@ bool WindowWalker::takesInput(const std::string& window) {
   auto keys = std::make_shared<std::unique_ptr<EventCounter>>();
   OnGui([&] { *keys = std::make_unique<EventCounter>(ShownWindow(window), QEvent::KeyPress); });
   x_.key(0xffe1);  // Shift
-  const bool keyboard = WaitFor([&] { return (*keys)->count > 0; }, 3000);
+  const bool keyboard = WaitFor([&] { return (*keys)->count > 0; });
   // The mouse: the pointer, moved from outside onto the window, enters it.
   auto enters = std::make_shared<std::unique_ptr<EventCounter>>();
   const auto [outside, inside] = OnGui([&] {
@@ -483,7 +508,7 @@ bool WindowWalker::takesInput(const std::string& window) {
   });
   x_.moveTo(outside);
   x_.moveTo(inside);
-  const bool mouse = WaitFor([&] { return (*enters)->count > 0; }, 3000);
+  const bool mouse = WaitFor([&] { return (*enters)->count > 0; });
   OnGui([&] {
     keys->reset();
     enters->reset();

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <thread>
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -249,12 +247,9 @@ TEST(WindowWalk, TypedRefusalStaysPendingAcrossTheMenuCommands) {
                         Pressed("Ctrl+A"), Typed("led dauernd ein"), Pressed("Tab")}))
       return;
     if (!walk.expectBox("Bitte Eingabe korrigieren.", "OK", "Tab")) return;
-    if (!walk.gestures({MenuItem("Daten", "mnuSpeichernUnter")})) return;
-    if (!WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; })) {
-      walk.fail("no file dialog");
+    if (!walk.gestures({MenuItem("Daten", "mnuSpeichernUnter"), Awaited("QFileDialog"), Typed(saved.c_str()),
+                        Pressed("Return")}))
       return;
-    }
-    walk.gestures({Typed(saved.c_str()), Pressed("Return")});
     walk.gestures({ClickOn("Command5")});
     walk.expectBox("Bitte Eingabe korrigieren.", "OK", "Schliessen");
   });

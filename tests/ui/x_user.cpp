@@ -133,6 +133,20 @@ void XUser::closeRequest(unsigned long window) {
   flush();
 }
 
+namespace {
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
+bool XUser::shows(unsigned long window) {
+  // A window the program has destroyed meanwhile gives an error, which says as much.
+  XErrorHandler before = XSetErrorHandler(ignoreXErrors);
+  XWindowAttributes a{};
+  const bool known = XGetWindowAttributes(display_, window, &a) != 0;
+  XSync(display_, False);
+  XSetErrorHandler(before);
+  return known && a.map_state == IsViewable;
+}
+
 QPoint XUser::screenSize() const {
   return {DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
 }

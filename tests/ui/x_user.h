@@ -46,6 +46,8 @@ class XUser {
   void type(const QString& text);
   // Asks the window `window` (its X window id) to close, as a window manager does for the frame's close box.
   void closeRequest(unsigned long window);
+  // True while the X server shows the window `window` (mapped and viewable); a window that is gone is not shown.
+  bool shows(unsigned long window);
   // The screen's size.
   QPoint screenSize() const;
 
