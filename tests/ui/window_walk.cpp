@@ -203,6 +203,17 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         at = pointOf(g.target);
         button = g.kind == Gesture::Click ? 1 : 3;
         break;
+      case Gesture::Tick: {
+        const bool wanted = g.detail == nullptr;
+        const bool ticked = OnGui([&] {
+          QWidget* w = ShownWindow(top);
+          auto* box = w ? w->findChild<QAbstractButton*>(QString::fromUtf8(g.target)) : nullptr;
+          return box != nullptr && box->isChecked();
+        });
+        if (ticked == wanted) continue;
+        at = pointOf(g.target);
+        break;
+      }
       case Gesture::ClickAt:
         at = OnGui([&]() -> std::optional<QPoint> {
           QWidget* w = ShownWindow(top);

@@ -23,6 +23,7 @@ struct Gesture {
   enum Kind {
     Click,       // a left click on the control `target` (with Control and Alt held where `detail` is "Ctrl+Alt")
     RightClick,  // a right click on it
+    Tick,        // a click on the check box `target` where it is not ticked (`detail` "off": where it is)
     ClickAt,     // a left click at the place `detail` of the control `target`: "x,y" as parts of its width and height
     MenuBar,     // the menu `target` of the window's menu bar, then its item `detail` (a name or a caption)
     Popup,       // the item `target` (a name or a caption) of the popup menu that shows
@@ -41,6 +42,8 @@ struct Gesture {
 
 inline Gesture ClickOn(const char* control) { return {Gesture::Click, control}; }
 inline Gesture ClickWithControlAlt(const char* control) { return {Gesture::Click, control, "Ctrl+Alt"}; }
+inline Gesture Ticked(const char* box) { return {Gesture::Tick, box}; }
+inline Gesture Unticked(const char* box) { return {Gesture::Tick, box, "off"}; }
 inline Gesture ClickAtPlace(const char* control, const char* place) { return {Gesture::ClickAt, control, place}; }
 inline Gesture RightClickOn(const char* control) { return {Gesture::RightClick, control}; }
 inline Gesture MenuItem(const char* menu, const char* item) { return {Gesture::MenuBar, menu, item}; }

@@ -136,20 +136,35 @@ Visit ReachOutputTest(const char* window, const char* dots, const char* item, st
 // What the user reaches from the action editor: the marker picker, the pictures, and from the "..." buttons of
 // its views the output tests and the event search.
 std::vector<Visit> ReachFromActionEditor() {
+  const Gesture switches = TabOf("TabStrip1", "Schaltaktoren REG O");
   const Gesture dimmers = TabOf("TabStrip1", "Dimmaktoren REG D");
+  const Gesture dez = TabOf("TabStrip1", "Schaltaktoren DEZ O");
+  // A G2 motor module and a decentral actuator with two motors, their first motor given an action.
+  const std::vector<Gesture> g2Motor = {switches, EntryOf("ListView1", "06"), Ticked("Check3_0")};
+  const std::vector<Gesture> dezMotor = {dez, EntryOf("ListView1", "000"), Ticked("Check4_0")};
   return {
       Reach("Markierung", {ClickOn("Command30")}),
       Reach("Fotos", {ClickOn("Command14")}),
-      ReachOutputTest("Ausgangssimulation_Switch", "Command40_0", "mnuTestSwitch"),
-      ReachEventSearch("Command40_0", "mnuBackrefSwitch"),
+      ReachOutputTest("Ausgangssimulation_Switch", "Command40_0", "mnuTestSwitch", {switches}),
+      ReachEventSearch("Command40_0", "mnuBackrefSwitch", {switches}),
       ReachOutputTest("Ausgangssimulation_Dim", "Command1_0", "mnuTestDimmer", {dimmers}),
       ReachEventSearch("Command1_0", "mnuBackrefDimmer", {dimmers}),
+      ReachOutputTest("Ausgangssimulation_Motor", "Command23_0", "mnuTestMotor", g2Motor),
+      ReachEventSearch("Command23_0", "mnuBackrefMotor", g2Motor),
+      ReachOutputTest("Ausgangssimu_Single_Motor", "Command24_0", "mnuTestTA", dezMotor),
+      ReachEventSearch("Command24_0", "mnuBackrefTA", dezMotor),
   };
 }
 
 // The options with the weather station at the master, chosen as the user does before the weather windows open.
 Visit WeatherStationChosen() {
   return Visit{{MenuItem("Optionen", "System_Optionen")}, "Setup", {{ClickOn("OK")}}, {}, {ClickOn("Option1_0")}};
+}
+
+// The action editor, opened by `open`, with the windows reached from it: every module in its lists (not only
+// those the event drives).
+Visit ReachActionEditor(std::vector<Gesture> open) {
+  return Reach("Actmask_universal", std::move(open), ReachFromActionEditor(), {Unticked("Check_verkn")});
 }
 
 // Runs the walk of `visits` from the main window of a program started on the filled project.
@@ -266,8 +281,7 @@ TEST(WindowWalk, InputEditor) {
                 Reach("Hilfefenster", {ClickOn("Command7")}),
                 Reach("Fotos", {combination, pushButton, ClickOn("Command28_1")}),
                 Reach("Dialog_Kombination", {combination, pushButton, ClickOn("Command2")}),
-                Reach("Actmask_universal", {combination, pushButton, ClickAtPlace("Image2", "0.5,0.2")},
-                      ReachFromActionEditor()),
+                ReachActionEditor({combination, pushButton, ClickAtPlace("Image2", "0.5,0.2")}),
                 Reach("Actmask_init", {combination, pushButton, ClickOn("Command27")},
                       {
                           ReachOutputTest("Ausgangssimu_Single_Motor", "Command26_0", "mnuTestTA"),
@@ -292,7 +306,7 @@ TEST(WindowWalk, TimeFunctions) {
   WalkFromMainWindow({
       Reach("Uhr", {ClickOn("Uhr_button")},
             {
-                Reach("Actmask_universal", {ClickOn("Funktion_1")}, ReachFromActionEditor()),
+                ReachActionEditor({ClickOn("Funktion_1")}),
                 Reach("Uhr_Astro", {ClickOn("Zeitsetz_1")}, {Reach("Uhr_Astro_Rechner", {ClickOn("Command5")})}),
                 Reach("Setup_Uhr_2", {ClickOn("Command2")}, {Reach("Fotos", {ClickOn("Command20")})}),
                 Reach("Fotos", {ClickOn("Command20")}),
