@@ -15,4 +15,6 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 [ -s "$number_file" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$number_file")" QT_QPA_PLATFORM=xcb "$@"
+# No session bus either: nothing on the test's display needs one, and Qt's X platform would try to reach or start
+# one (its libdbus keeps a block to the end, which the leak check of the sanitizer build reports).
+DISPLAY=":$(head -n1 "$number_file")" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@"
