@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "app_context.h"
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  // Whatever Qt keeps of its own (the file dialogs' last folders and views) goes to a folder for tests, never into
+  // the user's settings.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   zav::ui::applyProgramLook();
   zav::ui::KeepDeferredDeletionsToTheOutermostLoop();
