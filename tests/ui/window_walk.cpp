@@ -215,6 +215,8 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         break;
       }
       case Gesture::ClickAt:
+      case Gesture::RightClickAt:
+        button = g.kind == Gesture::ClickAt ? 1 : 3;
         at = OnGui([&]() -> std::optional<QPoint> {
           QWidget* w = ShownWindow(top);
           const QStringList place = QString::fromLatin1(g.detail).split(QLatin1Char(','));

@@ -25,6 +25,7 @@ struct Gesture {
     RightClick,  // a right click on it
     Tick,        // a click on the check box `target` where it is not ticked (`detail` "off": where it is)
     ClickAt,     // a left click at the place `detail` of the control `target`: "x,y" as parts of its width and height
+    RightClickAt,  // a right click there
     MenuBar,     // the menu `target` of the window's menu bar, then its item `detail` (a name or a caption)
     Popup,       // the item `target` (a name or a caption) of the popup menu that shows
     Entry,       // the entry `detail` of the list, tree or table `target` (a click on its text)
@@ -45,6 +46,9 @@ inline Gesture ClickWithControlAlt(const char* control) { return {Gesture::Click
 inline Gesture Ticked(const char* box) { return {Gesture::Tick, box}; }
 inline Gesture Unticked(const char* box) { return {Gesture::Tick, box, "off"}; }
 inline Gesture ClickAtPlace(const char* control, const char* place) { return {Gesture::ClickAt, control, place}; }
+inline Gesture RightClickAtPlace(const char* control, const char* place) {
+  return {Gesture::RightClickAt, control, place};
+}
 inline Gesture RightClickOn(const char* control) { return {Gesture::RightClick, control}; }
 inline Gesture MenuItem(const char* menu, const char* item) { return {Gesture::MenuBar, menu, item}; }
 inline Gesture PopupItem(const char* item) { return {Gesture::Popup, item}; }

@@ -3,11 +3,13 @@
 // request of its frame; after each close the program lives on and the parent takes the keyboard and the mouse.
 // The walks are split by the main window's parts, so that they run side by side.
 #include <QApplication>
+#include <QComboBox>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <memory>
@@ -241,8 +243,9 @@ TEST(WindowWalk, MainWindowCommands) {
   WalkFromMainWindow(visits);
 }
 
-// A refused typed entry stays pending across the window's menu commands and the dialogs they open: after each,
-// "Schliessen" is refused until the text is corrected.
+// A refused typed entry stays pending across the input editor's menu commands and the windows and dialogs they
+// open (a menu command is no leave of the list): after each, "Schliessen" and a close request are refused until
+// the text is corrected, then the window closes. (While the app properties show, the menu's commands are locked.)
 TEST(WindowWalk, TypedRefusalStaysPendingAcrossTheMenuCommands) {
   if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
   StageMaster master;
@@ -252,21 +255,66 @@ TEST(WindowWalk, TypedRefusalStaysPendingAcrossTheMenuCommands) {
   XUser x;
   ASSERT_TRUE(x.ok());
   WindowWalker walk(x);
-  walk.userName = mastersim::Options().user;
-  walk.password = mastersim::Options().password;
-  const std::string saved = dir.file("gespeichert.zavnet");
+  const Gesture combination = EntryOf("TreeView1", "Tür zum Flur rechts");
+  struct TypedList {
+    const char* list;
+    std::vector<Gesture> reach;
+  };
+  const TypedList lists[] = {
+      {"Combo_LED_0", {combination, ClickOn("Image3_0")}},
+      {"Combo_LED_3", {EntryOf("TreeView1", "Bett links"), ClickOn("Image3_0")}},
+  };
+  std::vector<std::string> files;
+  for (const char* name : {"a.zavnet", "b.zavnet"}) files.push_back(dir.file(name));
   RunUser([&] {
     if (!walk.start("Haupt")) return;
-    if (!walk.openBy({ClickOn("Eingaenge")}, "Einmask8")) return;
-    if (!walk.gestures({EntryOf("TreeView1", "Tür zum Flur rechts"), ClickOn("Image3_0"), ClickOn("Combo_LED_0"),
-                        Pressed("Ctrl+A"), Typed("led dauernd ein"), Pressed("Tab")}))
-      return;
-    if (!walk.expectBox("Bitte Eingabe korrigieren.", "OK", "Tab")) return;
-    if (!walk.gestures({MenuItem("Daten", "mnuSpeichernUnter"), Awaited("QFileDialog"), Typed(saved.c_str()),
-                        Pressed("Return")}))
-      return;
-    walk.gestures({ClickOn("Command5")});
-    walk.expectBox("Bitte Eingabe korrigieren.", "OK", "Schliessen");
+    for (std::size_t n = 0; n < std::size(lists); ++n) {
+      const TypedList& l = lists[n];
+      // Each command, and the window it opens with the button that closes it.
+      struct Command {
+        std::string name;
+        std::vector<Gesture> gestures;
+        const char* window = nullptr;
+        const char* closing = nullptr;
+      };
+      const Command commands[] = {
+          {"Projekt speichern unter ...",
+           {MenuItem("Daten", "mnuSpeichernUnter"), Awaited("QFileDialog"), Typed(files[n].c_str()), Pressed("Return")}},
+          {"Projekt speichern", {MenuItem("Daten", "mnuSpeichern")}},
+          {"Daten zum Master senden ...", {MenuItem("Daten", "mnuSend1")}, "Init_flash", "Command2"},
+      };
+      for (const Command& c : commands) {
+        if (!walk.openBy({ClickOn("Eingaenge")}, "Einmask8")) return;
+        if (!walk.gestures(l.reach)) return;
+        const std::string entry = OnGui([&] {
+          QWidget* editor = ShownWindow("Einmask8");
+          auto* list = editor ? editor->findChild<QComboBox*>(QString::fromLatin1(l.list)) : nullptr;
+          return list != nullptr && list->count() > 1 ? list->itemText(1).toStdString() : std::string();
+        });
+        if (!walk.gestures({ClickOn(l.list), Pressed("Ctrl+A"), Typed("led dauernd ein"), Pressed("Tab")}) ||
+            !walk.expectBox("Bitte Eingabe korrigieren.", "OK", std::string(l.list) + " left by Tab"))
+          return;
+        if (c.window ? !walk.openBy(c.gestures, c.window) || !walk.closeBy({ClickOn(c.closing)}) : !walk.gestures(c.gestures))
+          return;
+        // Each way of closing the window is refused while the text stands.
+        walk.gestures({ClickOn("Command5")});
+        walk.expectBox("Bitte Eingabe korrigieren.", "OK", "\"Schliessen\" after " + c.name);
+        const unsigned long id = OnGui([] {
+          QWidget* editor = ShownWindow("Einmask8");
+          return editor ? static_cast<unsigned long>(editor->winId()) : 0UL;
+        });
+        if (id == 0) {
+          walk.fail("closed by \"Schliessen\" after " + c.name);
+          return;
+        }
+        x.closeRequest(id);
+        walk.expectBox("Bitte Eingabe korrigieren.", "OK", "a close request after " + c.name);
+        // The corrected text passes, and the window closes.
+        if (!walk.gestures({Pressed("Ctrl+A"), Typed(entry.c_str()), Pressed("Tab")}) ||
+            !walk.closeBy({ClickOn("Command5")}))
+          return;
+      }
+    }
   });
   for (const std::string& f : walk.findings) ADD_FAILURE() << f;
 }
