@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
@@ -57,6 +58,7 @@ std::unique_ptr<QWidget> openWindow(ui::AppContext& ctx, const std::string& name
   w->activateWindow();
   // On an X display the window becomes the active one a moment later.
   if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
+  waitForOneShotTimers(*w);
   return w;
 }
 

@@ -20,6 +20,7 @@
 #include "shell_fixture.h"
 #include "ui/other_windows.h"
 #include "ui/staged_run.h"
+#include "ui/wait_for.h"
 
 namespace zav::test {
 
@@ -123,6 +124,7 @@ inline void LookAtStagedWindows(
     w->activateWindow();
     // On an X display the window becomes the active one a moment later.
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())) << shown << " does not become the active window";
+    waitForOneShotTimers(*w);
     ASSERT_TRUE(state == nullptr || state->enter(*w)) << shown << " is not reached";
     QApplication::processEvents();
     look(run, *w, name, shown);

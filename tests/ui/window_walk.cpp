@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -415,6 +417,16 @@ bool WindowWalker::openBy(const std::vector<Gesture>& g, const std::string& wind
     return false;
   }
   stack_.push_back(window);
+  // What the display shows of it: the window has painted itself there (a window the display shows black the
+  // user cannot use).
+  const QRect area = OnGui([&] {
+    QWidget* w = ShownWindow(window);
+    return w ? w->geometry() : QRect();
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!x_.showsSomethingIn(area) && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!x_.showsSomethingIn(area)) fail(window + " shows black on the display");
   return true;
 }
 

@@ -48,7 +48,7 @@ struct WalkProgram {
     haupt->setCaptionFromProject();
     haupt->updateStatusBar();
     haupt->move(0, 0);
-    haupt->show();
+    haupt->showMaximized();
     haupt->activateWindow();
   }
   RecordingDesktop desktop;

@@ -1,5 +1,6 @@
 #include "x_user.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -13,16 +14,49 @@
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/XI2.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace zav::test {
 
 bool OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+namespace {
+
+// Counts the releases of mouse buttons and keys that the program has read from the X server, wherever they go
+// (a window that a modal window blocks drops them later), so that the user can wait until the program has seen
+// a click or a key before looking at what it did.
+class InputSeen : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    const int kind = e->response_type & 0x7f;
+    if (kind == XCB_BUTTON_RELEASE || kind == XCB_KEY_RELEASE) ++releases;
+    if (kind == XCB_GE_GENERIC && reinterpret_cast<const xcb_ge_generic_event_t*>(e)->event_type == XI_ButtonRelease)
+      ++releases;
+    return false;
+  }
+  std::atomic<int> releases{0};
+};
+
+InputSeen& inputSeen() {
+  static InputSeen* seen = [] {
+    auto* s = new InputSeen;
+    qApp->installNativeEventFilter(s);
+    return s;
+  }();
+  return *seen;
+}
+
+}  // namespace
+
 QObject* GuiContext() { return qApp; }
 
 XUser::XUser() {
   if (!OnXDisplay()) return;
+  inputSeen();  // installed on the program's thread, before the user's first gesture
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) return;
   int event = 0, error = 0, major = 0, minor = 0;
@@ -47,12 +81,19 @@ void XUser::moveTo(QPoint at) {
   flush();
 }
 
+void XUser::awaitRelease(int before) {
+  // A loaded machine may take a while; a release that never comes (no window under the pointer) ends the wait.
+  for (int k = 0; k < 1000 && inputSeen().releases <= before; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 void XUser::click(QPoint at, int button) {
   moveTo(at);
+  const int before = inputSeen().releases;
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
   flush();
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
   flush();
+  awaitRelease(before);
 }
 
 namespace {
@@ -93,11 +134,13 @@ void XUser::key(unsigned long keysym, bool shift, bool control, bool alt) {
   if (shift) held.push_back(XKeysymToKeycode(display_, XK_Shift_L));
   if (control) held.push_back(XKeysymToKeycode(display_, XK_Control_L));
   if (alt) held.push_back(XKeysymToKeycode(display_, XK_Alt_L));
+  const int before = inputSeen().releases;
   for (KeyCode m : held) XTestFakeKeyEvent(display_, m, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   for (auto m = held.rbegin(); m != held.rend(); ++m) XTestFakeKeyEvent(display_, *m, False, CurrentTime);
   flush();
+  awaitRelease(before);
   if (lent) {
     KeySym none = NoSymbol;
     XChangeKeyboardMapping(display_, code, 1, &none, 1);
@@ -145,6 +188,20 @@ bool XUser::shows(unsigned long window) {
   XSync(display_, False);
   XSetErrorHandler(before);
   return known && a.map_state == IsViewable;
+}
+
+bool XUser::showsSomethingIn(const QRect& area) {
+  const QRect screen(QPoint(0, 0), QSize(screenSize().x(), screenSize().y()));
+  const QRect r = area.intersected(screen);
+  if (r.isEmpty()) return false;
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), r.x(), r.y(), static_cast<unsigned>(r.width()),
+                            static_cast<unsigned>(r.height()), AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  bool something = false;
+  for (int y = 0; y < r.height() && !something; y += 9)
+    for (int x = 0; x < r.width() && !something; x += 9) something = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+  XDestroyImage(image);
+  return something;
 }
 
 QPoint XUser::screenSize() const {

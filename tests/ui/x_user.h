@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
@@ -35,7 +36,8 @@ class XUser {
   XUser& operator=(const XUser&) = delete;
   bool ok() const { return display_ != nullptr; }
 
-  // Moves the pointer to `at` (screen coordinates) and clicks there with `button` (1 left, 2 middle, 3 right).
+  // Moves the pointer to `at` (screen coordinates) and clicks there with `button` (1 left, 2 middle, 3 right); returns
+  // once the program has read the click (as `key` returns once it has read the key).
   void click(QPoint at, int button = 1);
   void moveTo(QPoint at);
   // Holds the Control and Alt keys down (or lets them go), as around a click with them held.
@@ -48,11 +50,16 @@ class XUser {
   void closeRequest(unsigned long window);
   // True while the X server shows the window `window` (mapped and viewable); a window that is gone is not shown.
   bool shows(unsigned long window);
+  // True when the X server's screen shows something besides black within `area` (a coarse grid of its pixels):
+  // what the user sees there.
+  bool showsSomethingIn(const QRect& area);
   // The screen's size.
   QPoint screenSize() const;
 
  private:
   void flush();
+  // Waits until the program has read a release of a button or key after the `before`-th.
+  void awaitRelease(int before);
   _XDisplay* display_ = nullptr;
 };
 
