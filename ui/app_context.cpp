@@ -1,14 +1,14 @@
 #include "app_context.h"
-#include "window.h"
-#include "event_pump.h"
 
 #include <QApplication>
 #include <QDialog>
 
+#include "event_pump.h"
 #include "master/password.h"
 #include "model/new_project.h"
 #include "shell/haupt.h"
 #include "shell/qt_file_dialogs.h"
+#include "window.h"
 #include "window_registry.h"
 
 namespace zav::ui {

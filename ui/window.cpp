@@ -88,8 +88,12 @@ int ExecModal(QDialog& dialog) {
   QPointer<QWidget> owner = QApplication::activeWindow();
   if (!owner && dialog.parentWidget()) owner = dialog.parentWidget()->window();
   const int result = dialog.exec();
-  if (owner && owner != &dialog && owner->isVisible() && QApplication::activeWindow() != owner) owner->activateWindow();
+  if (owner != &dialog) GiveFocusBack(owner);
   return result;
+}
+
+void GiveFocusBack(QWidget* owner) {
+  if (owner && owner->isVisible() && QApplication::activeWindow() != owner) owner->activateWindow();
 }
 
 void Window::setDefaultButton(QPushButton* button) {

@@ -82,8 +82,11 @@ class Window : public QDialog {
 };
 
 // Runs `dialog` modally (QDialog::exec) and, once it has closed, gives the focus back to the window the user was
-// in when it opened, as a window manager does; where none does (a bare X server), the keyboard would otherwise
-// reach no window until the user clicked one. Every modal window and dialog of the program runs through it.
+// in when it opened (GiveFocusBack). Every modal window and dialog of the program runs through it.
 int ExecModal(QDialog& dialog);
+// Makes `owner`, the window a modal window or message box came from, the active window again once that has
+// closed, as a window manager does; where none does (a bare X server), the keyboard would otherwise reach no
+// window until the user clicked one. Nothing where `owner` is gone, hidden or active already.
+void GiveFocusBack(QWidget* owner);
 
 }  // namespace zav::ui

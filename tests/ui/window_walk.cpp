@@ -5,9 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QImage>
-#include <QPixmap>
 #include <QMenu>
+#include <QPixmap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -180,14 +179,19 @@ void WindowWalker::putAway(std::size_t depth) {
   while (stack_.size() > depth) stack_.pop_back();
 }
 
-std::optional<QPoint> WindowWalker::pointOf(const char* name) {
+std::optional<QPoint> WindowWalker::pointOf(const char* name, const char* place) {
   const std::string top = stack_.back();
+  const QStringList parts = QString::fromLatin1(place ? place : "0.5,0.5").split(QLatin1Char(','));
   std::optional<QPoint> at;
   // A control that the window enables a moment later (at the end of its work) is waited for.
   WaitFor([&] {
     QWidget* w = ShownWindow(top);
     for (QWidget* c : w ? w->findChildren<QWidget*>(QString::fromUtf8(name)) : QList<QWidget*>())
-      if (c->window() == w && c->isVisible() && c->isEnabled()) at = reachable(c, c->rect());
+      if (c->window() == w && c->isVisible() && c->isEnabled()) {
+        const QPoint p(static_cast<int>(c->width() * parts.value(0).toDouble()),
+                       static_cast<int>(c->height() * parts.value(1).toDouble()));
+        at = reachable(c, QRect(p, QSize(1, 1)));
+      }
     return at.has_value();
   });
   return at;
@@ -218,18 +222,8 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
       }
       case Gesture::ClickAt:
       case Gesture::RightClickAt:
+        at = pointOf(g.target, g.detail);
         button = g.kind == Gesture::ClickAt ? 1 : 3;
-        at = OnGui([&]() -> std::optional<QPoint> {
-          QWidget* w = ShownWindow(top);
-          const QStringList place = QString::fromLatin1(g.detail).split(QLatin1Char(','));
-          for (QWidget* c : w ? w->findChildren<QWidget*>(QString::fromUtf8(g.target)) : QList<QWidget*>())
-            if (c->window() == w && c->isVisible() && c->isEnabled()) {
-              const QPoint p(static_cast<int>(c->width() * place.value(0).toDouble()),
-                             static_cast<int>(c->height() * place.value(1).toDouble()));
-              return reachable(c, QRect(p, QSize(1, 1)));
-            }
-          return std::nullopt;
-        });
         break;
       case Gesture::MenuBar:
         at = OnGui([&]() -> std::optional<QPoint> {
@@ -424,19 +418,21 @@ bool WindowWalker::openBy(const std::vector<Gesture>& g, const std::string& wind
     return w ? w->geometry() : QRect();
   });
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!x_.showsSomethingIn(area) && std::chrono::steady_clock::now() < end)
+  bool painted = false;
+  while (!(painted = x_.showsSomethingIn(area)) && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  if (!x_.showsSomethingIn(area)) fail(window + " shows black on the display");
+  if (!painted) fail(window + " shows black on the display");
   return true;
 }
 
 bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std::pair<std::string, std::string>>& answers) {
   const std::string top = stack_.back();
   const std::string way = g.empty() ? "a close request" : g.front().target;
-  auto window = std::make_shared<QPointer<QWidget>>();
+  // Every use of the pointers below is on the program's thread, while this one waits for it.
+  QPointer<QWidget> window;
   const unsigned long id = OnGui([&] {
     QWidget* w = ShownWindow(top);
-    *window = w;
+    window = w;
     return w ? static_cast<unsigned long>(w->winId()) : 0UL;
   });
   if (id == 0) {
@@ -444,19 +440,18 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
     return false;
   }
   // What reached the window meanwhile, for a finding.
-  auto presses = std::make_shared<std::unique_ptr<EventCounter>>();
-  auto releases = std::make_shared<std::unique_ptr<EventCounter>>();
+  std::unique_ptr<EventCounter> presses, releases;
   OnGui([&] {
-    *presses = std::make_unique<EventCounter>(ShownWindow(top), QEvent::MouseButtonPress);
-    *releases = std::make_unique<EventCounter>(ShownWindow(top), QEvent::MouseButtonRelease);
+    presses = std::make_unique<EventCounter>(ShownWindow(top), QEvent::MouseButtonPress);
+    releases = std::make_unique<EventCounter>(ShownWindow(top), QEvent::MouseButtonRelease);
   });
   const auto heard = [&] {
     return OnGui([&] {
-      const std::string counts = " (the window had " + std::to_string((*presses)->count) + " presses (" +
-                                 (*presses)->receivers + ") and " + std::to_string((*releases)->count) +
-                                 " releases (" + (*releases)->receivers + "); " + DescribeWindows() + ")";
-      presses->reset();
-      releases->reset();
+      const std::string counts = " (the window had " + std::to_string(presses->count) + " presses (" +
+                                 presses->receivers + ") and " + std::to_string(releases->count) + " releases (" +
+                                 releases->receivers + "); " + DescribeWindows() + ")";
+      presses.reset();
+      releases.reset();
       return counts;
     });
   };
@@ -468,7 +463,7 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
   }
   std::string box;
   const bool gone = WaitFor([&] {
-    if (!*window || !(*window)->isVisible()) return true;
+    if (!window || !window->isVisible()) return true;
     if (QMessageBox* b = shownBox()) {
       box = boxText(b);
       return true;
@@ -514,15 +509,14 @@ bool WindowWalker::takesInput(const std::string& window) {
     return false;
   }
   // The keyboard: a press of Shift reaches the window.
-  auto keys = std::make_shared<std::unique_ptr<EventCounter>>();
-  OnGui([&] { *keys = std::make_unique<EventCounter>(ShownWindow(window), QEvent::KeyPress); });
+  std::unique_ptr<EventCounter> keys, enters;  // made, read and ended on the program's thread
+  OnGui([&] { keys = std::make_unique<EventCounter>(ShownWindow(window), QEvent::KeyPress); });
   x_.key(0xffe1);  // Shift
-  const bool keyboard = WaitFor([&] { return (*keys)->count > 0; });
+  const bool keyboard = WaitFor([&] { return keys->count > 0; });
   // The mouse: the pointer, moved from outside onto the window, enters it.
-  auto enters = std::make_shared<std::unique_ptr<EventCounter>>();
   const auto [outside, inside] = OnGui([&] {
     QWidget* w = ShownWindow(window);
-    *enters = std::make_unique<EventCounter>(w, QEvent::Enter);
+    enters = std::make_unique<EventCounter>(w, QEvent::Enter);
     const QRect frame = w->frameGeometry();
     const QRect screen = w->screen()->geometry();
     QPoint away = screen.bottomRight() - QPoint(2, 2);
@@ -533,10 +527,10 @@ bool WindowWalker::takesInput(const std::string& window) {
   });
   x_.moveTo(outside);
   x_.moveTo(inside);
-  const bool mouse = WaitFor([&] { return (*enters)->count > 0; });
+  const bool mouse = WaitFor([&] { return enters->count > 0; });
   OnGui([&] {
-    keys->reset();
-    enters->reset();
+    keys.reset();
+    enters.reset();
   });
   if (!keyboard) fail("the keyboard does not reach " + window);
   if (!mouse) fail("the mouse does not reach " + window);

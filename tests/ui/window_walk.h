@@ -110,8 +110,9 @@ class WindowWalker {
   // gone and that its parent takes the keyboard and the mouse again.
   bool closeBy(const std::vector<Gesture>& g, const std::vector<std::pair<std::string, std::string>>& answers = {});
 
-  // The point of the control `name` in the window the user is in (nothing when it is not shown there).
-  std::optional<QPoint> pointOf(const char* name);
+  // The point of the control `name` in the window the user is in, at its middle or at `place` ("x,y" as parts of
+  // its width and height); nothing when it is not shown there (after waiting a while for it).
+  std::optional<QPoint> pointOf(const char* name, const char* place = nullptr);
   // Checks that `window` is active and that the keyboard and the mouse reach it.
   bool takesInput(const std::string& window);
 

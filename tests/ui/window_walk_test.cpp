@@ -4,20 +4,16 @@
 // The walks are split by the main window's parts, so that they run side by side.
 #include <QApplication>
 #include <QComboBox>
-#include <chrono>
-#include <cstdio>
-#include <thread>
-#include <QDir>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "model/model.h"
 #include "master/init_flash.h"
+#include "model/model.h"
 #include "shell/haupt.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -55,6 +51,20 @@ struct WalkProgram {
   ScriptedAdapters adapters;
   ui::AppContext ctx;
   std::unique_ptr<ui::Haupt> haupt;
+};
+
+// One walk: master-sim, the program on the filled project and the user at the display with master-sim's login.
+// `ready()` is false (the test then ends) where master-sim or the display's input is missing.
+struct WalkRun {
+  WalkRun() : program(master), walk(x) {
+    walk.userName = mastersim::Options().user;
+    walk.password = mastersim::Options().password;
+  }
+  bool ready() const { return master.started() && x.ok(); }
+  StageMaster master;
+  WalkProgram program;
+  XUser x;
+  WindowWalker walk;
 };
 
 // The buttons that close each window (the close request of the frame is tried for every window besides).
@@ -172,19 +182,13 @@ Visit ReachActionEditor(std::vector<Gesture> open) {
 // Runs the walk of `visits` from the main window of a program started on the filled project.
 void WalkFromMainWindow(const std::vector<Visit>& visits) {
   if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
-  StageMaster master;
-  ASSERT_TRUE(master.started());
-  WalkProgram program(master);
-  XUser x;
-  ASSERT_TRUE(x.ok());
-  WindowWalker walk(x);
-  walk.userName = mastersim::Options().user;
-  walk.password = mastersim::Options().password;
+  WalkRun run;
+  ASSERT_TRUE(run.ready());
   RunUser([&] {
-    if (!walk.start("Haupt")) return;
-    for (const Visit& v : visits) walk.walk(v);
+    if (!run.walk.start("Haupt")) return;
+    for (const Visit& v : visits) run.walk.walk(v);
   });
-  for (const std::string& f : walk.findings) ADD_FAILURE() << f;
+  for (const std::string& f : run.walk.findings) ADD_FAILURE() << f;
 }
 
 }  // namespace
@@ -248,13 +252,10 @@ TEST(WindowWalk, MainWindowCommands) {
 // the text is corrected, then the window closes. (While the app properties show, the menu's commands are locked.)
 TEST(WindowWalk, TypedRefusalStaysPendingAcrossTheMenuCommands) {
   if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
-  StageMaster master;
-  ASSERT_TRUE(master.started());
-  WalkProgram program(master);
+  WalkRun run;
+  ASSERT_TRUE(run.ready());
+  WindowWalker& walk = run.walk;
   TempDir dir;
-  XUser x;
-  ASSERT_TRUE(x.ok());
-  WindowWalker walk(x);
   const Gesture combination = EntryOf("TreeView1", "Tür zum Flur rechts");
   struct TypedList {
     const char* list;
@@ -307,7 +308,7 @@ TEST(WindowWalk, TypedRefusalStaysPendingAcrossTheMenuCommands) {
           walk.fail("closed by \"Schliessen\" after " + c.name);
           return;
         }
-        x.closeRequest(id);
+        run.x.closeRequest(id);
         walk.expectBox("Bitte Eingabe korrigieren.", "OK", "a close request after " + c.name);
         // The corrected text passes, and the window closes.
         if (!walk.gestures({Pressed("Ctrl+A"), Typed(entry.c_str()), Pressed("Tab")}) ||
@@ -387,20 +388,16 @@ TEST(WindowWalk, LogicWeatherAndCameras) {
 // request after "Abmelden", and the restart countdown after a transfer of the project saved as a user saves it.
 TEST(WindowWalk, StartLoginAndRestart) {
   if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
-  StageMaster master;
-  ASSERT_TRUE(master.started());
-  WalkProgram program(master);
+  WalkRun run;
+  ASSERT_TRUE(run.ready());
+  WalkProgram& program = run.program;
+  WindowWalker& walk = run.walk;
   program.haupt->hide();
   // The start reads the master's address from the settings, where the user's options left it.
   SettingsStore& settings = program.ctx.services().settings;
   for (const char* key : {"HostName", "HostNameIP"}) settings.write("ZAVlink", "Startup", key, "127.0.0.1");
-  settings.write("ZAVlink", "Startup", "HostPort", std::to_string(master.port()));
+  settings.write("ZAVlink", "Startup", "HostPort", std::to_string(run.master.port()));
   TempDir dir;
-  XUser x;
-  ASSERT_TRUE(x.ok());
-  WindowWalker walk(x);
-  walk.userName = mastersim::Options().user;
-  walk.password = mastersim::Options().password;
   const std::string saved = dir.file("Neubau.zavnet");
   RunUser([&] {
     for (const std::vector<Gesture>& way :

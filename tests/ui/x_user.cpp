@@ -70,11 +70,7 @@ XUser::~XUser() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-void XUser::flush() {
-  XSync(display_, False);
-  // The program reads the events from its own connection: a moment for it to see them in order.
-  std::this_thread::sleep_for(std::chrono::milliseconds(15));
-}
+void XUser::flush() { XSync(display_, False); }
 
 void XUser::moveTo(QPoint at) {
   XTestFakeMotionEvent(display_, -1, at.x(), at.y(), CurrentTime);
@@ -210,10 +206,8 @@ QPoint XUser::screenSize() const {
 
 void RunUser(const std::function<void()>& user) {
   QEventLoop outermost;
-  std::atomic<bool> done{false};
   std::thread t([&] {
     user();
-    done = true;
     // Whatever the user left open closes, so that the program's loops return; then the outermost loop ends.
     while (OnGui([&] {
       // One window at a time: each closed window's loop returns before the next is closed.

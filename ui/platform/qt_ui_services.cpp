@@ -7,6 +7,7 @@
 
 #include "event_pump.h"
 #include "text.h"
+#include "window.h"
 
 namespace zav::ui {
 
@@ -48,7 +49,7 @@ MsgResult QtUiServices::messageBox(const MessageBoxRequest& r) {
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   const MsgResult answer = showBox(r, owner);
   if (busy) QApplication::restoreOverrideCursor();
-  if (owner && owner->isVisible() && QApplication::activeWindow() != owner) owner->activateWindow();
+  GiveFocusBack(owner);
   return answer;
 }
 

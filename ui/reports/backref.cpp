@@ -1,5 +1,6 @@
 #include "reports/backref.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFont>
@@ -9,7 +10,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QApplication>
 #include <QTimer>
 
 #include "app_context.h"
