@@ -339,6 +339,9 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
     if (held) x_.holdControlAlt(true);
     x_.click(*at, button);
     if (held) x_.holdControlAlt(false);
+    // As a user does after answering a message: the next key waits until the box has gone and a window has the
+    // keyboard again (the window the box came from gets it back a moment later).
+    if (g.kind == Gesture::Answer) WaitFor([] { return shownBox() == nullptr && QApplication::activeWindow() != nullptr; });
   }
   return true;
 }
