@@ -2,6 +2,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QWidget>
@@ -80,6 +82,11 @@ void XUser::moveTo(QPoint at) {
 void XUser::awaitRelease(int before) {
   // A loaded machine may take a while; a release that never comes (no window under the pointer) ends the wait.
   for (int k = 0; k < 1000 && inputSeen().releases <= before; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The release is counted as the program reads it, before its handler runs. What the handler changes in a
+  // window's layout (controls shown, hidden or moved) takes effect at the layout requests it posts; the user sees
+  // the window once they are done, so they are done before the user looks at it again (else the next click could
+  // aim at where a control stood before).
+  OnGui([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); });
 }
 
 void XUser::click(QPoint at, int button) {

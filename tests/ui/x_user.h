@@ -58,7 +58,8 @@ class XUser {
 
  private:
   void flush();
-  // Waits until the program has read a release of a button or key after the `before`-th.
+  // Waits until the program has read a release of a button or key after the `before`-th, and has laid out its
+  // windows anew where that release changed them.
   void awaitRelease(int before);
   _XDisplay* display_ = nullptr;
 };
