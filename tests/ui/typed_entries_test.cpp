@@ -54,10 +54,7 @@ std::unique_ptr<QWidget> openWindow(ui::AppContext& ctx, const std::string& name
   if (!w) return nullptr;
   for (const StagedState& s : StagedStates(name))
     if (s.name == state && !s.enter(*w)) return nullptr;
-  w->activateWindow();
-  // On an X display the window becomes the active one a moment later.
-  if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
-  waitForOneShotTimers(*w);
+  if (!activateAndSettle(*w)) return nullptr;
   return w;
 }
 

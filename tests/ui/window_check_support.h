@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -121,10 +120,7 @@ inline void LookAtStagedWindows(
     WindowRun run(master);
     std::unique_ptr<QWidget> w = OpenStaged(run.ctx, name);
     ASSERT_NE(w, nullptr) << name << " does not open on the filled project";
-    w->activateWindow();
-    // On an X display the window becomes the active one a moment later.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())) << shown << " does not become the active window";
-    waitForOneShotTimers(*w);
+    ASSERT_TRUE(activateAndSettle(*w)) << shown << " does not become the active window";
     ASSERT_TRUE(state == nullptr || state->enter(*w)) << shown << " is not reached";
     QApplication::processEvents();
     look(run, *w, name, shown);

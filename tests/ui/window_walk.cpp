@@ -445,8 +445,8 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
   // What reached the window meanwhile, for a finding.
   std::unique_ptr<EventCounter> presses, releases;
   OnGui([&] {
-    presses = std::make_unique<EventCounter>(ShownWindow(top), QEvent::MouseButtonPress);
-    releases = std::make_unique<EventCounter>(ShownWindow(top), QEvent::MouseButtonRelease);
+    presses = std::make_unique<EventCounter>(window, QEvent::MouseButtonPress);
+    releases = std::make_unique<EventCounter>(window, QEvent::MouseButtonRelease);
   });
   const auto heard = [&] {
     return OnGui([&] {
