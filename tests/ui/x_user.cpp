@@ -36,11 +36,16 @@ class InputSeen : public QAbstractNativeEventFilter {
     const auto* e = static_cast<const xcb_generic_event_t*>(message);
     const int kind = e->response_type & 0x7f;
     if (kind == XCB_BUTTON_RELEASE || kind == XCB_KEY_RELEASE) ++releases;
-    if (kind == XCB_GE_GENERIC && reinterpret_cast<const xcb_ge_generic_event_t*>(e)->event_type == XI_ButtonRelease)
-      ++releases;
+    if (kind == XCB_MOTION_NOTIFY || kind == XCB_ENTER_NOTIFY || kind == XCB_LEAVE_NOTIFY) ++moves;
+    if (kind == XCB_GE_GENERIC) {
+      const auto type = reinterpret_cast<const xcb_ge_generic_event_t*>(e)->event_type;
+      if (type == XI_ButtonRelease) ++releases;
+      if (type == XI_Motion || type == XI_Enter || type == XI_Leave) ++moves;
+    }
     return false;
   }
   std::atomic<int> releases{0};
+  std::atomic<int> moves{0};
 };
 
 InputSeen& inputSeen() {
@@ -75,14 +80,25 @@ XUser::~XUser() {
 void XUser::flush() { XSync(display_, False); }
 
 void XUser::moveTo(QPoint at) {
+  Window root = 0, child = 0;
+  int x = 0, y = 0, winX = 0, winY = 0;
+  unsigned mask = 0;
+  if (XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &winX, &winY, &mask) &&
+      QPoint(x, y) == at)
+    return;  // already there: the pointer does not move
+  const int before = inputSeen().moves;
   XTestFakeMotionEvent(display_, -1, at.x(), at.y(), CurrentTime);
   flush();
+  // Each move is read on its own, as the moves of a hand: moves read together would be taken as one, and the
+  // pointer's leaving a window and coming back into it could then reach the program as nothing. A move over no
+  // window of the program reaches it not at all: the wait is short.
+  awaitInput(inputSeen().moves, before, 100);
 }
 
-void XUser::awaitRelease(int before) {
-  // A loaded machine may take a while; a release that never comes (no window under the pointer) ends the wait.
-  for (int k = 0; k < 1000 && inputSeen().releases <= before; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  // The release is counted as the program reads it, before its handler runs. What the handler changes in a
+void XUser::awaitInput(const std::atomic<int>& seen, int before, int tries) {
+  // A loaded machine may take a while; an event that never comes (no window under the pointer) ends the wait.
+  for (int k = 0; k < tries && seen <= before; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The event is counted as the program reads it, before its handler runs. What the handler changes in a
   // window's layout (controls shown, hidden or moved) takes effect at the layout requests it posts; the user sees
   // the window once they are done, so they are done before the user looks at it again (else the next click could
   // aim at where a control stood before).
@@ -96,7 +112,7 @@ void XUser::click(QPoint at, int button) {
   flush();
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
   flush();
-  awaitRelease(before);
+  awaitInput(inputSeen().releases, before, 1000);
 }
 
 namespace {
@@ -143,7 +159,7 @@ void XUser::key(unsigned long keysym, bool shift, bool control, bool alt) {
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   for (auto m = held.rbegin(); m != held.rend(); ++m) XTestFakeKeyEvent(display_, *m, False, CurrentTime);
   flush();
-  awaitRelease(before);
+  awaitInput(inputSeen().releases, before, 1000);
   if (lent) {
     KeySym none = NoSymbol;
     XChangeKeyboardMapping(display_, code, 1, &none, 1);

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -58,9 +59,9 @@ class XUser {
 
  private:
   void flush();
-  // Waits until the program has read a release of a button or key after the `before`-th, and has laid out its
-  // windows anew where that release changed them.
-  void awaitRelease(int before);
+  // Waits (at most `tries` times 10 ms) until the program has read an event counted by `seen` after the
+  // `before`-th, and has laid out its windows anew where that event changed them.
+  void awaitInput(const std::atomic<int>& seen, int before, int tries);
   _XDisplay* display_ = nullptr;
 };
 
