@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "event_pump.h"
+#include "keyboard.h"
 #include "master/password.h"
 #include "model/new_project.h"
 #include "shell/haupt.h"
@@ -59,6 +60,7 @@ int runProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   applyProgramLook();
   KeepDeferredDeletionsToTheOutermostLoop();
+  KeepTheOriginalKeyboard();
   AppContext ctx;
   Haupt haupt(ctx);
   if (!haupt.startUp()) return 0;  // ended from the greeting window: nothing is written back

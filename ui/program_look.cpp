@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QSet>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTranslator>
 #include <functional>
 #include <utility>
@@ -31,6 +32,16 @@ QObject* lineControl(QLineEdit* box) {
   for (QObject* o : box->children())
     if (qstrcmp(o->metaObject()->className(), "QWidgetLineControl") == 0) return o;
   return nullptr;
+}
+
+// Shows the start of the box's text: the caret at its start. A box whose whole text is selected (the label edit of a
+// tree, which the user types over) keeps it selected, with the caret at its start.
+void showStartOf(QLineEdit* box) {
+  const int length = static_cast<int>(box->text().size());
+  if (length > 0 && box->selectedText().size() == length)
+    box->setSelection(length, -length);
+  else
+    box->setCursorPosition(0);
 }
 
 // Runs `keep` on each change of a box's text that reaches it.
@@ -55,6 +66,28 @@ class ProgramStyle : public QProxyStyle {
 
   ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+  // The Alt key alone selects the menu bar of the window, and the arrow keys then open its menus.
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // The menu title the keyboard has selected in the menu bar (after Alt or F10) shows as a title whose menu is
+  // open shows, so that the user sees where the arrow keys go (the base style marks only an open one).
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override {
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr && widget->hasFocus()) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem selected(*item);
+        selected.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
   void polish(QWidget* w) override {
     QProxyStyle::polish(w);
     const char* kind = w->metaObject()->className();
@@ -68,7 +101,7 @@ class ProgramStyle : public QProxyStyle {
       polishedBoxes_.insert(box);
       QObject::connect(box, &QObject::destroyed, this, [this, box] { polishedBoxes_.remove(box); });
       const auto showStart = [box] {
-        if (!box->hasFocus() && !box->isModified()) box->setCursorPosition(0);
+        if (!box->hasFocus() && !box->isModified()) showStartOf(box);
       };
       // A window that fills a box with the box's signals blocked (so that its own change handler does not run)
       // still changes the text: the line control inside the box reports every change, blocked or not.
@@ -76,7 +109,7 @@ class ProgramStyle : public QProxyStyle {
         QObject::connect(control, SIGNAL(textChanged(QString)), new StartKeeper(box, showStart), SLOT(keep()));
       else
         QObject::connect(box, &QLineEdit::textChanged, box, showStart);
-      if (!box->hasFocus()) box->setCursorPosition(0);
+      if (!box->hasFocus()) showStartOf(box);
     }
   }
   using QProxyStyle::polish;

@@ -9,6 +9,7 @@
 #include <QShortcutEvent>
 
 #include "control_kit.h"
+#include "keyboard.h"
 
 namespace zav::ui {
 
@@ -33,7 +34,7 @@ bool canClick(const QAbstractButton* b) {
 // that has the focus clicks it, as Space does.
 class ButtonKeys : public QObject {
  public:
-  using QObject::QObject;
+  explicit ButtonKeys(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("ButtonKeys")); }
   bool eventFilter(QObject* watched, QEvent* e) override {
     // The button is looked at only for these two events: others also come while it is being destroyed.
     if (e->type() == QEvent::Shortcut) {
@@ -83,6 +84,13 @@ bool inSight(const QWidget* w, const QWidget* window) {
 }  // namespace
 
 Window::Window(QWidget* parent) : QDialog(parent) {}
+
+void KeepButtonKeys(QWidget* window) {
+  auto* keys = window->findChild<QObject*>(QStringLiteral("ButtonKeys"), Qt::FindDirectChildrenOnly);
+  if (keys == nullptr) keys = new ButtonKeys(window);
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    if (b->window() == window) b->installEventFilter(keys);  // a window of its own inside keeps its buttons
+}
 
 int ExecModal(QDialog& dialog) {
   QPointer<QWidget> owner = QApplication::activeWindow();
@@ -134,6 +142,7 @@ void Window::closeEvent(QCloseEvent* e) {
 // Walks the focus chain itself, so that no control out of sight takes the focus even for a moment (its focus
 // handlers would run).
 bool Window::focusNextPrevChild(bool next) {
+  if (KeepsKeyboardOnDisabledControl(this)) return true;
   QWidget* start = focusWidget() ? focusWidget() : this;
   for (QWidget* w = start;;) {
     w = next ? w->nextInFocusChain() : w->previousInFocusChain();
@@ -153,15 +162,12 @@ void Window::setVisible(bool visible) {
 }
 
 void Window::clearAutomaticDefaults() {
-  if (!buttonKeys_) buttonKeys_ = new ButtonKeys(this);
-  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-    if (b->window() != this) continue;  // a window of its own inside this one keeps its buttons
-    if (auto* push = qobject_cast<QPushButton*>(b)) {
-      push->setAutoDefault(false);
-      if (push != defaultButton_) push->setDefault(false);
-    }
-    b->installEventFilter(buttonKeys_);
+  for (QPushButton* push : findChildren<QPushButton*>()) {
+    if (push->window() != this) continue;  // a window of its own inside this one keeps its buttons
+    push->setAutoDefault(false);
+    if (push != defaultButton_) push->setDefault(false);
   }
+  KeepButtonKeys(this);
 }
 
 void Window::keyPressEvent(QKeyEvent* e) {

@@ -16,6 +16,7 @@
 //   where that button refuses; while it cannot be clicked (hidden or disabled) the close box does nothing;
 // - Tab and Shift+Tab pass over controls that lie out of sight (in a panel parked outside the window until
 //   it is needed, or under a panel shown over them), so that no key reaches a control the user cannot see;
+// - a control disabled while it has the keyboard keeps it (`KeepsKeyboardOnDisabledControl`, keyboard.h);
 // - a window that talks to the master holds itself open while its exchange runs (`ExchangeHold`): the
 //   exchange lets window events run while it waits, and a close that came then would leave its answers,
 //   messages and later steps to a window the user no longer sees. The close box, Alt+F4, Esc and the
@@ -77,9 +78,15 @@ class Window : public QDialog {
   QPointer<QPushButton> defaultButton_;
   QPointer<QAbstractButton> cancelButton_;
   QPointer<QAbstractButton> closeButton_;
-  QObject* buttonKeys_ = nullptr;  // Enter on a push button that has the focus, a push button's own key
   int exchangeHolds_ = 0;
 };
+
+// The keys of the buttons of `window` (every button now in it, not those of a window of its own inside it): Enter
+// on a push button that has the focus clicks it, as Space does; a button's own key (Alt and its underlined
+// letter) moves the focus to it before it clicks, and does nothing where the box the user leaves keeps the focus.
+// `Window` keeps them for its buttons each time it shows; a window of another kind calls this once its buttons
+// are made.
+void KeepButtonKeys(QWidget* window);
 
 // Runs `dialog` modally (QDialog::exec) and, once it has closed, gives the focus back to the window the user was
 // in when it opened (GiveFocusBack). Every modal window and dialog of the program runs through it.

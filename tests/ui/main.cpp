@@ -4,6 +4,7 @@
 
 #include "app_context.h"
 #include "event_pump.h"
+#include "keyboard.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zav::ui::applyProgramLook();
   zav::ui::KeepDeferredDeletionsToTheOutermostLoop();
+  zav::ui::KeepTheOriginalKeyboard();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 
 #include "app_context.h"
 #include "event_pump.h"
+#include "keyboard.h"
 #include "inputs/einmask8.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zav::ui::applyProgramLook();
   zav::ui::KeepDeferredDeletionsToTheOutermostLoop();
+  zav::ui::KeepTheOriginalKeyboard();
   const QString folder = QString::fromLocal8Bit(argv[1]);
   zav::test::StageMaster master;
   if (!master.started()) {

@@ -322,10 +322,11 @@ bool Enocean_Definition::request(const std::function<void(MasterSession&)>& send
 
 void Enocean_Definition::setReceiveButtons(bool idle) {
   // The focus passes between "Empfang starten" and "Empfang abbrechen", so that the key that started a receive
-  // can end it and no key meanwhile reaches a box of the assignment part.
+  // can end it and no key meanwhile reaches a box of the assignment part. The button has the window's keyboard also
+  // while a message box of the receive has it for a moment.
   QPushButton* from = idle ? command9_ : command5_;
   QPushButton* to = idle ? command5_ : command9_;
-  const bool handOver = from->hasFocus();
+  const bool handOver = focusWidget() == from;
   to->setEnabled(true);
   if (handOver) to->setFocus(Qt::OtherFocusReason);
   from->setEnabled(false);

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "keyboard.h"
 #include "window.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
@@ -123,7 +124,6 @@ Haupt::Haupt(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) 
   auto* notesLayout = new QVBoxLayout(notesFrame_);
   notizen_ = new QPlainTextEdit(notesFrame_);
   notizen_->setObjectName(QStringLiteral("Notizen"));
-  notizen_->setTabChangesFocus(false);
   notesGauge_ = new QProgressBar(notesFrame_);
   notesGauge_->setObjectName(QStringLiteral("ProgressBar2"));
   notesGauge_->setRange(0, 100);
@@ -231,6 +231,7 @@ Haupt::Haupt(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) 
   panels_[0]->installEventFilter(this);
 
   buildMenus();
+  KeepButtonKeys(this);
 
   // Tool tips.
   auto tip = [this](const char* name, const QString& text) {
@@ -504,6 +505,11 @@ bool Haupt::eventFilter(QObject* watched, QEvent* e) {
   }
   if (e->type() == QEvent::MouseMove && watched != panels_[0]) setLinksBold(nullptr);
   return QMainWindow::eventFilter(watched, e);
+}
+
+bool Haupt::focusNextPrevChild(bool next) {
+  if (KeepsKeyboardOnDisabledControl(this)) return true;
+  return QMainWindow::focusNextPrevChild(next);
 }
 
 void Haupt::closeEvent(QCloseEvent* e) {

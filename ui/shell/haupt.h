@@ -45,6 +45,7 @@ class Haupt : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   QPushButton* addButton(QWidget* parent, const char* name, const char* caption, const std::string& window);

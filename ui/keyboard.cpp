@@ -1,0 +1,150 @@
+#include "keyboard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace zav::ui {
+
+namespace {
+
+bool isTab(const QKeyEvent* e) {
+  return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+         (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+// Watches every event of the program (an application's event filter sees them before the widget does).
+class OriginalKeyboard : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Polish:
+        if (auto* box = qobject_cast<QPlainTextEdit*>(watched)) box->setTabChangesFocus(true);
+        else if (auto* rich = qobject_cast<QTextEdit*>(watched)) rich->setTabChangesFocus(true);
+        break;
+      case QEvent::FocusIn:
+        if (auto* bar = qobject_cast<QMenuBar*>(watched))
+          leaveBar(bar, static_cast<QFocusEvent*>(e)->reason());
+        else if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && !w->isWindow())
+          remember(controls_, w);
+        break;
+      case QEvent::FocusOut:
+        if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && !w->isEnabled() && !w->isWindow())
+          park(w);
+        break;
+      case QEvent::EnabledChange:
+        if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->isEnabled()) giveBack(w);
+        break;
+      case QEvent::KeyPress: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (w == nullptr) break;
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) return selectMenuBar(w->window());
+        if (isTab(key) && !w->isEnabled() && w->window()->focusWidget() == w) return tabOnFrom(w, *key);
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+  // A Tab from a disabled control that keeps the keyboard is being handled by its window.
+  bool tabbing = false;
+
+ private:
+  // `w` lost the keyboard because it (or its window, or a frame around it) was disabled: Qt cleared its window's
+  // keyboard. It gets it back once it is enabled, unless its window gives the keyboard to another control first.
+  void park(QWidget* w) { remember(parked_, w); }
+
+  // Keeps `w` as its window's control in `controls`, where the controls of windows that have gone are dropped.
+  static void remember(QHash<const QWidget*, QPointer<QWidget>>& controls, QWidget* w) {
+    for (auto it = controls.begin(); it != controls.end();) it = it.value() ? std::next(it) : controls.erase(it);
+    controls.insert(w->window(), w);
+  }
+
+  // `w` is enabled again: the control of its window that keeps the keyboard, or the one parked there, has it back
+  // where it lies in `w` (or is `w`) and can take it now.
+  void giveBack(QWidget* w) {
+    QWidget* window = w->window();
+    QWidget* keeps = window->focusWidget();
+    QWidget* control = keeps ? keeps : parked_.value(window).data();
+    if (control == nullptr || control->window() != window || (control != w && !w->isAncestorOf(control)) ||
+        !control->isEnabled() || !control->isVisible() || control->hasFocus())
+      return;
+    if (keeps == nullptr) parked_.remove(window);
+    control->setFocus(Qt::OtherFocusReason);
+  }
+
+  // Tab and Shift+Tab move on from a disabled control that keeps the keyboard: the window moves it on as from any
+  // other control (the disabled control itself would pass the key on to its frame, whose move the window refuses).
+  bool tabOnFrom(QWidget* w, const QKeyEvent& key) {
+    QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    tabbing = true;
+    QCoreApplication::sendEvent(w->window(), &again);
+    tabbing = false;
+    return true;
+  }
+
+  // F10 selects the window's menu bar as the Alt key alone does: the bar's own handling of the Alt key is given
+  // the key's press and release, as the platform reports them (the modifiers held before each; a key event of a
+  // modifier key reads them with its own modifier turned over).
+  static bool selectMenuBar(QWidget* window) {
+    QMenuBar* bar = nullptr;
+    for (QMenuBar* b : window->findChildren<QMenuBar*>())
+      if (b->window() == window && b->isVisible()) bar = b;
+    if (bar == nullptr || bar->parentWidget() == nullptr) return false;
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar->parentWidget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(bar->parentWidget(), &release);
+    return true;
+  }
+
+  // A menu bar has the keyboard only while the keyboard selects its menus (Alt, F10). Where it gets the keyboard back
+  // otherwise (its window activated again after a command picked by the keyboard opened a modal window, where the
+  // bar's own return of the keyboard came before the window was active), the keyboard goes on to the control that
+  // had it before the bar.
+  void leaveBar(QMenuBar* bar, Qt::FocusReason reason) {
+    if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason || bar->activeAction() != nullptr) return;
+    QPointer<QWidget> control = controls_.value(bar->window());
+    QMetaObject::invokeMethod(
+        bar,
+        [bar, control] {
+          if (control && bar->hasFocus() && bar->activeAction() == nullptr && control->window() == bar->window() &&
+              control->isEnabled() && control->isVisible())
+            control->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+  }
+
+  // Per window, the control that lost the keyboard as it was disabled, and the control that had it last (the windows
+  // only as keys).
+  QHash<const QWidget*, QPointer<QWidget>> parked_, controls_;
+};
+
+QPointer<OriginalKeyboard> keyboard;
+
+}  // namespace
+
+void KeepTheOriginalKeyboard() {
+  if (keyboard || QCoreApplication::instance() == nullptr) return;
+  keyboard = new OriginalKeyboard(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(keyboard);
+}
+
+bool KeepsKeyboardOnDisabledControl(const QWidget* window) {
+  if (!keyboard || keyboard->tabbing) return false;
+  const QWidget* control = window->focusWidget();
+  return control != nullptr && !control->isEnabled() && control->isVisible();
+}
+
+}  // namespace zav::ui

@@ -1,0 +1,27 @@
+#pragma once
+// The keyboard of the windows the program was designed on, where Qt's differs, kept once for every window of
+// the program (the main window and every window it opens):
+// - a control that is disabled while it has the keyboard keeps it: Qt would hand the keyboard to the next control
+//   (whose focus handlers would run, and which the next Space or Return would press), or to none where the whole
+//   window or a frame around the control is disabled. Keys other than Tab reach nothing while the control is
+//   disabled; Tab and Shift+Tab move on from it; once it is enabled again it has the keyboard back, unless the
+//   keyboard has gone to another control of its window meanwhile. So a handler that disables its button, its
+//   frame or its window for the length of a piece of work (a request to the master, a modal window) leaves the
+//   keyboard where the user left it, whatever comes in between (a message box, the login window, a modal window);
+// - Tab and Shift+Tab leave a multi-line text box: they type no tab character;
+// - F10 selects the menu bar of the window, as the Alt key alone does (the program's style asks Qt for that); the
+//   arrow keys then move along the bar and open its menus, Esc or F10 again leave it.
+class QWidget;
+
+namespace zav::ui {
+
+// Installs the rules above on the running QApplication; once, before the first window (the program, the window
+// tests and the tools call it).
+void KeepTheOriginalKeyboard();
+
+// For the `focusNextPrevChild` of each of the program's top-level windows, which returns true at once where this
+// is true: the control of `window` that has the keyboard is being disabled, and Qt asks the window to move the
+// keyboard on from it, which the window refuses (the control keeps it).
+bool KeepsKeyboardOnDisabledControl(const QWidget* window);
+
+}  // namespace zav::ui
