@@ -1,6 +1,7 @@
 // The window check: every registered window, opened offscreen on a project filled to its fullest at the
 // window's opening size, shows each text whole, keeps each control inside its window and its parent, lets no
-// panel show the controls beneath it through, and takes Enter and Esc in its text boxes without acting.
+// panel show the controls beneath it through, takes Enter and Esc in its text boxes without acting, and lets Tab leave
+// its multi-line boxes.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -46,7 +47,7 @@ using namespace zav::test;
 namespace {
 
 // What a control can do wrong.
-enum class Fault { Text, Outside, Cut, SeeThrough, Enter, Esc };
+enum class Fault { Text, Outside, Cut, SeeThrough, Enter, Esc, Tab };
 
 const char* faultName(Fault f) {
   switch (f) {
@@ -56,6 +57,7 @@ const char* faultName(Fault f) {
     case Fault::SeeThrough: return "lets the controls beneath show through";
     case Fault::Enter: return "Enter acts";
     case Fault::Esc: return "Esc acts";
+    case Fault::Tab: return "Tab stays in the multi-line box";
   }
   return "";
 }
@@ -174,16 +176,21 @@ bool showsThrough(const QWidget* top, const QWidget* below) {
 
 QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
-// ---- Enter and Esc ----
+// ---- Enter, Esc and Tab ----
+
+bool multiLine(const QWidget* w) { return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w); }
+
+QString multiLineText(const QWidget* w) {
+  if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->toPlainText();
+  return static_cast<const QTextEdit*>(w)->toPlainText();
+}
 
 // The text boxes: line edits, spin boxes and multi-line boxes (an editable list's box is its line edit).
 bool textBox(const QWidget* w) {
-  if (qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-      qobject_cast<const QTextEdit*>(w))
-    return true;
-  return qobject_cast<const QLineEdit*>(w) != nullptr;
+  return qobject_cast<const QAbstractSpinBox*>(w) || multiLine(w) || qobject_cast<const QLineEdit*>(w);
 }
 
+// Enter and Esc in a text box do nothing there; Tab leaves a multi-line box.
 void pressKeys(const std::string& window, QWidget* w, QWidget* box, WindowRun& run, StageMaster& master,
                std::vector<Finding>& out) {
   for (const auto& [key, fault] : {std::pair{Qt::Key_Return, Fault::Enter}, std::pair{Qt::Key_Escape, Fault::Esc}}) {
@@ -206,6 +213,15 @@ void pressKeys(const std::string& window, QWidget* w, QWidget* box, WindowRun& r
     }
     if (!acts.empty()) out.push_back({window, nameOf(box), fault, acts});
   }
+  // Tab leaves a multi-line box and types nothing into it.
+  if (!box->isVisible() || !box->isEnabled() || !multiLine(box)) return;
+  box->setFocus();
+  QApplication::processEvents();
+  const QString text = multiLineText(box);
+  QTest::keyClick(box, Qt::Key_Tab);
+  QApplication::processEvents();
+  if (box->hasFocus() || multiLineText(box) != text)
+    out.push_back({window, nameOf(box), Fault::Tab, box->hasFocus() ? "keeps the focus" : "types into the box"});
 }
 
 std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun& run, StageMaster& master) {
@@ -262,7 +278,7 @@ std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun&
 
 }  // namespace
 
-TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterAndEscWithoutActing) {
+TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterEscAndTabAsItsTextBoxesDid) {
   // The windows are measured in the program's font; without it every measure would be off.
   EXPECT_EQ(QFontInfo(QApplication::font()).family(), QString::fromLatin1(ui::kProgramFontFamily))
       << "the program's font is not installed (scripts/deps.sh)";

@@ -264,6 +264,8 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         break;
       }
       case Gesture::Entry:
+      case Gesture::RightEntry:
+        button = g.kind == Gesture::Entry ? 1 : 3;
         at = OnGui([&]() -> std::optional<QPoint> {
           QWidget* w = ShownWindow(top);
           auto* view = w ? w->findChild<QAbstractItemView*>(QString::fromUtf8(g.target)) : nullptr;
@@ -311,9 +313,17 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         continue;
       case Gesture::Key: {
         static const std::pair<const char*, unsigned long> keys[] = {
-            {"Tab", 0xff09}, {"Return", 0xff0d}, {"Escape", 0xff1b}, {"Ctrl+A", 0x61}, {"Down", 0xff54}, {"Up", 0xff52}};
-        for (const auto& [keyName, sym] : keys)
-          if (name == keyName) x_.key(sym, false, name.rfind("Ctrl+", 0) == 0);
+            {"Tab", 0xff09},  {"Return", 0xff0d}, {"Escape", 0xff1b}, {"Space", 0x20},   {"A", 0x61},
+            {"Down", 0xff54}, {"Up", 0xff52},     {"Left", 0xff51},   {"Right", 0xff53}, {"F10", 0xffc7},
+            {"Alt", 0xffe9},  {"End", 0xff57}};
+        const bool shift = name.rfind("Shift+", 0) == 0, control = name.rfind("Ctrl+", 0) == 0;
+        const std::string bare = name.substr(shift ? 6 : control ? 5 : 0);
+        const auto* k = std::find_if(std::begin(keys), std::end(keys), [&](const auto& e) { return bare == e.first; });
+        if (k == std::end(keys)) {
+          fail("no key \"" + name + "\"");
+          return false;
+        }
+        x_.key(k->second, shift, control);
         continue;
       }
       case Gesture::Answer:
@@ -344,6 +354,23 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
     if (g.kind == Gesture::Answer) WaitFor([] { return shownBox() == nullptr && QApplication::activeWindow() != nullptr; });
   }
   return true;
+}
+
+bool WindowWalker::keyboardOn(const char* control, const std::string& after) {
+  const std::string top = stack_.back();
+  std::string where;
+  const bool on = WaitFor(
+      [&] {
+        QWidget* w = ShownWindow(top);
+        QWidget* f = QApplication::focusWidget();
+        where = f == nullptr ? std::string("no control")
+                             : f->objectName().toStdString() + " (" + f->metaObject()->className() + ") of " +
+                                   f->window()->objectName().toStdString();
+        return w != nullptr && f != nullptr && f->window() == w && f->objectName() == QString::fromUtf8(control);
+      },
+      3000);
+  if (!on) fail("after " + after + " the keyboard is on " + where + ", not on " + control);
+  return on;
 }
 
 bool WindowWalker::expectBox(const std::string& text, const char* answer, const std::string& after) {

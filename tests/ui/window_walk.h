@@ -29,10 +29,12 @@ struct Gesture {
     MenuBar,     // the menu `target` of the window's menu bar, then its item `detail` (a name or a caption)
     Popup,       // the item `target` (a name or a caption) of the popup menu that shows
     Entry,       // the entry `detail` of the list, tree or table `target` (a click on its text)
+    RightEntry,  // a right click on the text of that entry
     Tab,         // the tab `detail` of the tab bar `target`
     Answer,      // the button `target` (its caption) of the message box that shows
     Type,        // the text `target` typed on the keyboard
-    Key,         // the key `target` ("Tab", "Return", "Escape", "Ctrl+A") pressed and released
+    Key,         // the key `target` pressed and released: "Tab", "Return", "Space", "Escape", "Alt", "F10", the arrow
+                 // keys "Up", "Down", "Left", "Right", "A"; with Shift or Control held: "Shift+Tab", "Ctrl+A"
     Await,       // no gesture: waits until a modal window of the class or name `target` is the active window
     AwaitEnabled,  // no gesture: waits until the control `target` can be clicked
   };
@@ -53,6 +55,7 @@ inline Gesture RightClickOn(const char* control) { return {Gesture::RightClick, 
 inline Gesture MenuItem(const char* menu, const char* item) { return {Gesture::MenuBar, menu, item}; }
 inline Gesture PopupItem(const char* item) { return {Gesture::Popup, item}; }
 inline Gesture EntryOf(const char* list, const char* entry) { return {Gesture::Entry, list, entry}; }
+inline Gesture RightClickOnEntry(const char* list, const char* entry) { return {Gesture::RightEntry, list, entry}; }
 inline Gesture TabOf(const char* bar, const char* tab) { return {Gesture::Tab, bar, tab}; }
 inline Gesture Answer(const char* button) { return {Gesture::Answer, button}; }
 inline Gesture Typed(const char* text) { return {Gesture::Type, text}; }
@@ -106,6 +109,9 @@ class WindowWalker {
   // Waits for a message box whose text begins with `text` and answers it by its button `answer`; false (with a
   // finding naming `after`) where none shows.
   bool expectBox(const std::string& text, const char* answer, const std::string& after);
+  // Checks that the control `control` of the window the user is in has the keyboard (waiting a moment for it);
+  // false, with a finding naming `after` and where the keyboard is, where it does not.
+  bool keyboardOn(const char* control, const std::string& after);
   // Closes the window the user is in by `g` (nothing: by a close request of its frame) and checks that it has
   // gone and that its parent takes the keyboard and the mouse again.
   bool closeBy(const std::vector<Gesture>& g, const std::vector<std::pair<std::string, std::string>>& answers = {});

@@ -1,0 +1,446 @@
+// The keyboard of the original windows, tried by the user at a real X display (see window_walk.h): after a
+// command that disables its control, its frame or its window while it works (a request to the master, a modal
+// window), the keyboard is on the control the user pressed, which Space or Return presses again and from which Tab
+// moves on; a tree's name is typed over; Tab leaves a multi-line box; Alt and F10 select the menu bar and the arrow
+// keys open its menus; Return presses the main window's buttons.
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "inputs/tree_edit.h"
+#include "master/master_request.h"
+#include "model/model.h"
+#include "walk_run.h"
+#include "window_walk.h"
+#include "x_user.h"
+
+using namespace zav;
+using namespace zav::test;
+
+namespace {
+
+// How the master answers a command.
+enum class MasterAnswers { Up, Down, AsksLogin };
+
+const char* describeAnswers(MasterAnswers m) {
+  switch (m) {
+    case MasterAnswers::Up: return "the master up";
+    case MasterAnswers::Down: return "the master down";
+    case MasterAnswers::AsksLogin: return "the master asking for the login";
+  }
+  return "";
+}
+
+// A window on the way to a command: opened by `open` in the window before, then made ready by `prepare`.
+struct Way {
+  std::vector<Gesture> open;
+  const char* window;
+  std::vector<Gesture> prepare = {};
+};
+
+// What the control of a command does when it is pressed: it pops up its menu, opens a window (closed by its
+// "Abbrechen", Command6 of the action editor) or sends to the master.
+enum class Does { PopsUpItsMenu, OpensTheActionEditor, Sends };
+
+// One command of the table: the windows the user goes through from the main window, the command's gestures (the
+// last one presses the control or the item of its menu), the control the user pressed, the key that presses it
+// again, what it does, and how the master answers each time.
+struct KeptCommand {
+  std::string name;
+  std::vector<Way> way;
+  std::vector<Gesture> command;
+  const char* control;
+  const char* key;
+  Does does;
+  std::vector<MasterAnswers> masters = {MasterAnswers::Up};
+  // Questions on the way to the window the command opens (the beginning of their text) and the button that answers
+  // each.
+  std::vector<std::pair<std::string, std::string>> answers = {};
+};
+
+// Points the program at master-sim, at a port where nothing answers, or at master-sim with the login forgotten.
+void SetMaster(WalkRun& run, MasterAnswers m) {
+  OnGui([&] {
+    MasterLink& link = run.program.ctx.masterLink;
+    link.port = m == MasterAnswers::Down ? 1 : run.master.port();
+    if (m == MasterAnswers::AsksLogin) ForgetMasterLogin(run.program.ctx.model().login);
+  });
+}
+
+QMessageBox* ShownBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+
+// Tells that a command's work has begun: a control of the window `window`, or the window itself, was disabled
+// (every command of the table disables its control, a frame or its window while it works). Made, read and ended on
+// the program's thread.
+class WorkBegun : public QObject {
+ public:
+  explicit WorkBegun(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~WorkBegun() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::EnabledChange && w != nullptr && w->window() == window_ && !w->isEnabled()) begun = true;
+    return false;
+  }
+  bool begun = false;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+// Makes `gestures` in the window the user is in and waits for the end of the work they begin, as the user sees it:
+// a message box on the way is answered by Return, the login window by the login; then the control can be pressed
+// again in the active window.
+bool WorkThrough(WindowWalker& walk, const std::vector<Gesture>& gestures, const char* control) {
+  const std::string window = walk.open().back();
+  std::unique_ptr<WorkBegun> work;
+  OnGui([&] { work = std::make_unique<WorkBegun>(ShownWindow(window)); });
+  const bool made = walk.gestures(gestures);
+  // The work has begun once the control or the window is disabled; before, the user's press may not have reached
+  // the program yet.
+  const bool begun = made && WaitFor([&] { return work->begun; });
+  OnGui([&] { work.reset(); });
+  if (!made) return false;
+  if (!begun) {
+    walk.fail(std::string("pressing ") + control + " begins no work (" + OnGui(DescribeWindows) + ")");
+    return false;
+  }
+  for (int interludes = 0; interludes < 4; ++interludes) {
+    enum { Box, Login, Ready } state = Ready;
+    const bool seen = WaitFor([&] {
+      if (ShownBox() != nullptr && QApplication::activeWindow() == ShownBox()) return state = Box, true;
+      QWidget* login = ShownWindow("Password");
+      if (login != nullptr && QApplication::activeWindow() == login) return state = Login, true;
+      QWidget* w = ShownWindow(window);
+      QWidget* c = w ? w->findChild<QWidget*>(QString::fromLatin1(control)) : nullptr;
+      state = Ready;
+      return c != nullptr && c->isEnabled() && w->isEnabled() && QApplication::activeWindow() == w &&
+             QApplication::activeModalWidget() == w;
+    });
+    if (!seen) {
+      walk.fail(std::string("the work of ") + control + " does not end (" + OnGui(DescribeWindows) + ")");
+      return false;
+    }
+    if (state == Ready) return true;
+    if (state == Login && !walk.logIn()) return false;
+    if (state == Box) {
+      walk.gestures({Pressed("Return")});
+      WaitFor([] { return ShownBox() == nullptr && QApplication::activeWindow() != nullptr; });
+    }
+  }
+  return true;
+}
+
+// The keyboard on `control` after `after`: Tab moves on from it to another control of its window, Shift+Tab comes
+// back to it.
+bool KeyboardBack(WindowWalker& walk, const char* control, const std::string& after) {
+  if (!walk.keyboardOn(control, after)) return false;
+  const std::string window = walk.open().back();
+  walk.gestures({Pressed("Tab")});
+  std::string where;
+  const bool movedOn = WaitFor([&] {
+    QWidget* f = QApplication::focusWidget();
+    where = f ? f->objectName().toStdString() : std::string("no control");
+    return f != nullptr && f->window() == ShownWindow(window) && f->objectName() != QString::fromLatin1(control);
+  });
+  if (!movedOn) {
+    walk.fail("Tab does not move on from " + std::string(control) + " after " + after + " (on " + where + ")");
+    return false;
+  }
+  walk.gestures({Pressed("Shift+Tab")});
+  return walk.keyboardOn(control, "Tab and Shift+Tab after " + after);
+}
+
+// The control, pressed again by its key, does what it does; afterwards the keyboard is on it again.
+bool PressAgain(WindowWalker& walk, const KeptCommand& c, MasterAnswers m) {
+  const std::string after = std::string(c.key) + " on " + c.control + " after " + c.name + " with " + describeAnswers(m);
+  switch (c.does) {
+    case Does::PopsUpItsMenu:
+      walk.gestures({Pressed(c.key)});
+      if (!WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; })) {
+        walk.fail(after + ": no menu pops up");
+        return false;
+      }
+      walk.gestures({Pressed("Escape")});
+      break;
+    case Does::OpensTheActionEditor:
+      if (!walk.openBy({Pressed(c.key)}, "Actmask_universal") || !walk.closeBy({ClickOn("Command6")})) return false;
+      break;
+    case Does::Sends:
+      if (!WorkThrough(walk, {Pressed(c.key)}, c.control)) return false;
+      break;
+  }
+  return walk.keyboardOn(c.control, after);
+}
+
+// Runs each command of `table` with each way the master answers, from the main window of a program started on
+// the filled project; the windows on the way are put away after each.
+void RunTable(const std::vector<KeptCommand>& table) {
+  if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
+  WalkRun run;
+  ASSERT_TRUE(run.ready());
+  WindowWalker& walk = run.walk;
+  RunUser([&] {
+    if (!walk.start("Haupt")) return;
+    for (const KeptCommand& c : table)
+      for (MasterAnswers m : c.masters) {
+        SetMaster(run, MasterAnswers::Up);
+        const auto backToMain = [&] {
+          walk.putAway(1);
+          WaitFor([] { return QApplication::activeWindow() == ShownWindow("Haupt"); });
+        };
+        bool reached = true;
+        for (const Way& w : c.way) reached = reached && walk.openBy(w.open, w.window) && walk.gestures(w.prepare);
+        if (!reached) {
+          backToMain();
+          continue;
+        }
+        const std::string after = c.name + " with " + describeAnswers(m);
+        SetMaster(run, m);
+        const bool done = c.does == Does::OpensTheActionEditor
+                              ? walk.openBy(c.command, "Actmask_universal", c.answers) &&
+                                    walk.closeBy({ClickOn("Command6")})
+                              : WorkThrough(walk, c.command, c.control);
+        if (done && KeyboardBack(walk, c.control, after)) PressAgain(walk, c, m);
+        backToMain();
+      }
+  });
+  for (const std::string& f : walk.findings) ADD_FAILURE() << f;
+}
+
+const std::vector<MasterAnswers> kEveryMaster = {MasterAnswers::Up, MasterAnswers::Down, MasterAnswers::AsksLogin};
+
+}  // namespace
+
+// The live sends of the actuator window and of the action editor disable the window while their request runs.
+TEST(WindowWalk, KeyboardStaysOnTheButtonAfterALiveSend) {
+  const auto actuators = [](std::vector<Gesture> prepare) {
+    return std::vector<Way>{{{ClickOn("Command6")}, "Actmask_init", std::move(prepare)}};
+  };
+  const auto actionEditor = [](std::vector<Gesture> prepare) {
+    prepare.insert(prepare.begin(), Unticked("Check_verkn"));
+    return std::vector<Way>{{{ClickOn("Uhr_button")}, "Uhr"}, {{ClickOn("Funktion_1")}, "Actmask_universal", prepare}};
+  };
+  const Gesture dimmers = TabOf("TabStrip1", "Dimmaktoren REG D");
+  RunTable({
+      {"the dimmer's \"Schiebereglerposition senden\" in the actuator window",
+       actuators({TabOf("TabStrip1", "Dimmaktoren REG"), EntryOf("ListView1", "00")}),
+       {ClickOn("Command1_0"), PopupItem("mnuSendDimmer")},
+       "Command1_0",
+       "Space",
+       Does::PopsUpItsMenu,
+       kEveryMaster},
+      {"the motor's \"Schiebereglerposition senden\" in the actuator window",
+       actuators({EntryOf("ListView1", "06"), ClickOn("Command20_0")}),
+       {ClickOn("Command17"), PopupItem("mnuSendMotor")},
+       "Command17",
+       "Return",
+       Does::PopsUpItsMenu,
+       kEveryMaster},
+      {"the dimmer's \"Schiebereglerposition senden\" in the action editor, the slider at \"Keine Änderung\"",
+       actionEditor({dimmers, Ticked("Check2_0")}),
+       {ClickOn("Command1_0"), PopupItem("mnuSendDimmer")},
+       "Command1_0",
+       "Space",
+       Does::PopsUpItsMenu},
+      {"the dimmer's \"Schiebereglerposition senden\" in the action editor, the slider at 100 %",
+       actionEditor({dimmers, Ticked("Check2_0"), ClickOn("Slider1_0"), Pressed("End")}),
+       {ClickOn("Command1_0"), PopupItem("mnuSendDimmer")},
+       "Command1_0",
+       "Return",
+       Does::PopsUpItsMenu,
+       kEveryMaster},
+      {"the G2 motor's \"Schiebereglerposition senden\" in the action editor",
+       actionEditor({TabOf("TabStrip1", "Schaltaktoren REG O"), EntryOf("ListView1", "06"), Ticked("Check3_0"),
+                     ClickOn("Combo3_0"), Typed("P"), Pressed("Return")}),  // "Position anfahren"
+       {ClickOn("Command23_0"), PopupItem("mnuSendMotor")},
+       "Command23_0",
+       "Space",
+       Does::PopsUpItsMenu,
+       kEveryMaster},
+  });
+}
+
+// The buttons that open the action editor are disabled while it shows (those of the logic modules and of the clocks
+// get the keyboard back from their windows themselves).
+TEST(WindowWalk, KeyboardStaysOnTheButtonThatOpenedTheActionEditor) {
+  const Way thermostats{{BarCommand("Thermostaten")}, "Thermologik"};
+  RunTable({
+      {"the first function of the logic modules", {{{ClickOn("Command4")}, "Logic_Fenster"}}, {ClickOn("Command2_0")},
+       "Command2_0", "Return", Does::OpensTheActionEditor},
+      {"the second entry's function of the clocks", {{{ClickOn("Uhr_button")}, "Uhr"}}, {ClickOn("Funktion_1")},
+       "Funktion_1", "Space", Does::OpensTheActionEditor},
+      {"\"Ventil\" of the thermostat window", {thermostats}, {ClickOn("Command3")}, "Command3", "Return",
+       Does::OpensTheActionEditor},
+      {"\"Alarm\" of the thermostat window", {thermostats}, {ClickOn("Command4")}, "Command4", "Space",
+       Does::OpensTheActionEditor},
+      {"F0 of the function modules", {{{ClickOn("Command5")}, "Funktionsmodule"}}, {ClickOn("Command2_0")},
+       "Command2_0", "Return", Does::OpensTheActionEditor},
+      {"\"Signal 0\" of the web-app cameras",
+       {{{MenuItem("IP-Kameras", "IP_WebApp_Kameras_Mnu")}, "IP_WebApp_Kameras"}}, {ClickOn("Command7_0")},
+       "Command7_0", "Space", Does::OpensTheActionEditor, {MasterAnswers::Up},
+       {{"Soll diese Kamera aktiviert werden?", "Ja"}}},
+  });
+}
+
+// The transfer window, the master information and the radio sender disable their button while the master answers.
+TEST(WindowWalk, KeyboardStaysOnTheButtonAfterARequest) {
+  const Way transfer{{ClickOn("Command1")}, "Init_flash"};
+  RunTable({
+      {"\"Nur Zeit und Datum zum Master senden\"", {transfer}, {ClickOn("Command_uhrRichten")}, "Command_uhrRichten",
+       "Return", Does::Sends, kEveryMaster},
+      {"\"Version und Infos aus dem Master holen\"", {transfer, {{ClickOn("Command5")}, "Infofenster"}},
+       {ClickOn("Command5")}, "Command5", "Space", Does::Sends, kEveryMaster},
+      {"\"Empfang starten\" of the radio sender",
+       {{{ClickOn("Eingaenge")}, "Einmask8", {EntryOf("TreeView1", "Tür zum Flur rechts"), ClickOn("Image3_1")}},
+        {{ClickOn("Command20")}, "Enocean_Definition", {ClickOn("Command10"), ClickOn("Command4")}}},
+       {ClickOn("Command5")},
+       "Command5",
+       "Return",
+       Does::Sends,
+       {MasterAnswers::Down}},
+  });
+}
+
+namespace {
+
+// Runs `user` as the user at the display of a program started on the filled project, from its main window.
+void FromMainWindow(const std::function<void(WalkRun&)>& user) {
+  if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
+  WalkRun run;
+  ASSERT_TRUE(run.ready());
+  RunUser([&] {
+    if (run.walk.start("Haupt")) user(run);
+  });
+  for (const std::string& f : run.walk.findings) ADD_FAILURE() << f;
+}
+
+// The names of the input editor's tree nodes (on the program's thread).
+std::vector<std::string> TreeNames() {
+  std::vector<std::string> names;
+  QWidget* editor = ShownWindow("Einmask8");
+  auto* tree = editor ? editor->findChild<QTreeWidget*>(QStringLiteral("TreeView1")) : nullptr;
+  for (QTreeWidgetItemIterator it(tree); tree != nullptr && *it; ++it) names.push_back((*it)->text(0).toStdString());
+  return names;
+}
+
+}  // namespace
+
+// A label edit of the input editor's tree begins with the whole name selected: the name the user types replaces it,
+// by the tree's menu, by "Umbenennen" and for a new combination.
+TEST(WindowWalk, TreeNamesAreTypedOver) {
+  struct Rename {
+    std::vector<Gesture> start;
+    const char* typed;
+  };
+  const Rename renames[] = {
+      {{RightClickOnEntry("TreeView1", "Bett links"), PopupItem("mnuUmbe")}, "Q"},
+      {{EntryOf("TreeView1", "Bett rechts"), ClickOn("Command17")}, "R"},
+      {{RightClickOnEntry("TreeView1", "Terrassentür"), PopupItem("mnuKombinationNeu")}, "Neu1"},
+  };
+  FromMainWindow([&](WalkRun& run) {
+    WindowWalker& walk = run.walk;
+    // The filled project uses every combination: its last one goes, so that a new one has room.
+    OnGui([&] {
+      Model& m = run.program.ctx.model();
+      ClearCombinationSlots(m, kCombinations - 1);
+      InputsData& in = m.inputs;
+      in.combinationUsed[kCombinations - 1] = 0;
+      for (auto* t : {&in.combinationArea, &in.combinationRoom, &in.combinationName, &in.combinationTreeKey})
+        (*t)[kCombinations - 1] = "";
+    });
+    if (!walk.openBy({ClickOn("Eingaenge")}, "Einmask8")) return;
+    for (const Rename& r : renames) {
+      const std::vector<std::string> before = OnGui(TreeNames);
+      if (!walk.gestures(r.start) || !walk.gestures({Typed(r.typed), Pressed("Return")})) continue;
+      // The edited node holds the typed name, and no node a name that begins with it.
+      std::vector<std::string> after;
+      const bool named = WaitFor([&] {
+        after = TreeNames();
+        return std::count(after.begin(), after.end(), r.typed) == std::count(before.begin(), before.end(), r.typed) + 1;
+      });
+      for (const std::string& n : after)
+        if (n != r.typed && n.rfind(r.typed, 0) == 0) walk.fail("a node is named \"" + n + "\" after typing " + r.typed);
+      if (!named) walk.fail(std::string("no node is named \"") + r.typed + "\" after typing it over the name");
+    }
+    walk.closeBy({ClickOn("Command5")});
+  });
+}
+
+// Tab leaves the main window's notes and types no tab character into the project's notes; Shift+Tab goes back.
+TEST(WindowWalk, TabLeavesTheNotes) {
+  FromMainWindow([](WalkRun& run) {
+    WindowWalker& walk = run.walk;
+    walk.gestures({ClickOn("Notizen"), Pressed("Ctrl+A"), Typed("Dach"), Pressed("Tab")});
+    const std::string notes = OnGui([&] { return run.program.ctx.model().project.notes; });
+    if (notes != "Dach") walk.fail("the notes are \"" + notes + "\" after typing \"Dach\" and Tab");
+    const bool left = WaitFor([] {
+      QWidget* f = QApplication::focusWidget();
+      return f != nullptr && f->objectName() != QLatin1String("Notizen");
+    });
+    if (!left) walk.fail("Tab does not leave the notes");
+    walk.gestures({Pressed("Shift+Tab")});
+    walk.keyboardOn("Notizen", "Tab and Shift+Tab in the notes");
+  });
+}
+
+// Alt and F10 select the main window's menu bar (and the input editor's): the arrow keys move along it and open its
+// menus, Return picks a command; every menu of the bar is reached so.
+TEST(WindowWalk, TheMenuBarByAltAndF10) {
+  struct ByKeys {
+    std::vector<Gesture> keys;
+    const char* window;
+  };
+  const auto right = [](int n, std::vector<Gesture> keys) {
+    keys.insert(keys.begin() + 1, static_cast<std::size_t>(n), Pressed("Right"));
+    return keys;
+  };
+  const ByKeys commands[] = {
+      {{Pressed("Alt"), Pressed("Down"), Pressed("Return")}, "Backref"},              // Tools > Ereignissuche
+      {right(1, {Pressed("F10"), Pressed("Return")}), "Storentimer"},                  // Storenparameter
+      {right(2, {Pressed("Alt"), Pressed("Down"), Pressed("Return")}), "Setup"},       // Optionen > IP-Adresse ...
+      {right(6, {Pressed("F10"), Pressed("Down"), Pressed("Return")}), "IP_WebApp_Kameras"},  // IP-Kameras > Web-App ...
+      {right(7, {Pressed("F10"), Pressed("Space")}), "Setup_Enocean"},                 // Air (Funk)
+      {right(9, {Pressed("Alt"), Pressed("Left"), Pressed("Down"), Pressed("Return")}), "Thermologik"},  // Thermostaten
+  };
+  FromMainWindow([&](WalkRun& run) {
+    WindowWalker& walk = run.walk;
+    // The keyboard on a button of the main window: "Logikmodule", opened and closed.
+    if (walk.openBy({ClickOn("Command4")}, "Logic_Fenster")) walk.closeBy({});
+    // After each command the keyboard is back on the button.
+    for (const ByKeys& c : commands)
+      if (walk.openBy(c.keys, c.window) && walk.closeBy({}))
+        walk.keyboardOn("Command4", std::string("closing ") + c.window + ", opened by the keyboard from the menu bar");
+    // F10 again, and Esc, leave the bar: the keyboard is back where it was.
+    walk.gestures({Pressed("F10"), Pressed("F10")});
+    walk.keyboardOn("Command4", "F10 twice");
+    walk.gestures({Pressed("Alt"), Pressed("Escape")});
+    walk.keyboardOn("Command4", "Alt and Esc");
+    // The input editor's menu bar.
+    if (!walk.openBy({ClickOn("Eingaenge")}, "Einmask8")) return;
+    // Daten > Daten zum Master senden ... (the separator passed over).
+    walk.openBy({Pressed("F10"), Pressed("Down"), Pressed("Down"), Pressed("Down"), Pressed("Return")}, "Init_flash");
+    walk.closeBy({});
+    walk.closeBy({ClickOn("Command5")});
+  });
+}
+
+// Return presses a main window's button that has the keyboard, as Space does.
+TEST(WindowWalk, ReturnPressesTheMainWindowsButtons) {
+  FromMainWindow([](WalkRun& run) {
+    WindowWalker& walk = run.walk;
+    if (!walk.openBy({ClickOn("Command4")}, "Logic_Fenster") || !walk.closeBy({})) return;
+    walk.keyboardOn("Command4", "closing the logic modules");
+    if (walk.openBy({Pressed("Return")}, "Logic_Fenster")) walk.closeBy({});
+    if (walk.openBy({Pressed("Tab"), Pressed("Return")}, "Funktionsmodule")) walk.closeBy({});
+  });
+}
