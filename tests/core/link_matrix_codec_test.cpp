@@ -1,7 +1,9 @@
 #include "projectfile/link_matrix_codec.h"
+#include "model/conversions.h"
 #include "platform/text_file.h"
 #include "projectfile/short_numbers.h"
 #include "support/expected_text.h"
+#include "support/link_line_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,8 @@ TEST(LinkMatrixCodec, Decodes) {
       {"value past 16 bits far from the end", Shape::Plain, "3>1#32768-\r........", false, {"0,0,0=77"}},
       {"wrong terminator far from the end", Shape::Plain, "3>1#5#2-\r........", false, {"0,0,0=77"}},
       {"byte above the digits far from the end", Shape::Plain, "3>1#5\xff-\r........", false, {"0,0,0=77"}},
+      {"character after the digits far from the end", Shape::Plain, "3>1#1:-\r........", false, {"0,0,0=77"}},
+      {"character before the digits far from the end", Shape::Plain, "3>/1#1-\r........", false, {"0,0,0=77"}},
   };
   for (const Case& c : cases) {
     LinkTable t = tableFor(c.shape);
@@ -365,4 +369,33 @@ TEST(LinkMatrixCodec, LineReadWithTheTextAfterItAsOnItsOwn) {
     }
   }
   EXPECT_GT(readWhole, 50u);
+}
+
+// The reference reading of the link lines (support/link_line_reference.h) converts a number's text by its own
+// rules as the whole-number conversion does: every text of up to five characters of digits (a zero, an odd and an
+// even one, a five for the halves, a nine that carries), blanks, signs, points and characters next to the digits,
+// and longer ones at the limits, in the ranges the lines use.
+TEST(LinkLineReference, ConvertsNumbersAsTheWholeNumberConversion) {
+  const std::string alphabet = "01589 -.+e/:";
+  std::vector<std::string> texts = {"32767", "32768", "32766.5", "32767.5", "32767.49", "000000000000000000000012",
+                                    "99999999999999999999999", "1.50000000000000000001", "2.500000000000000000000",
+                                    "  -0.5  ", "-0.50000001", "\t1", "1\r"};
+  for (std::vector<std::string> shorter = {""}; !shorter.empty();) {
+    std::vector<std::string> longer;
+    for (const std::string& t : shorter) {
+      texts.push_back(t);
+      if (t.size() < 5)
+        for (const char c : alphabet) longer.push_back(t + c);
+    }
+    shorter = std::move(longer);
+  }
+  for (const int hi : {1, INT16_MAX})
+    for (const std::string& t : texts) {
+      const std::optional<std::int64_t> program = ParseWholeNumber(t, 0, hi);
+      const std::optional<int> reference = test::ReferenceNumber(t, hi);
+      ASSERT_EQ(reference.has_value(), program.has_value()) << '"' << t << "\" in 0.." << hi;
+      if (reference) {
+        ASSERT_EQ(*reference, *program) << '"' << t << "\" in 0.." << hi;
+      }
+    }
 }
