@@ -22,6 +22,8 @@
 #include "projectfile/load_project.h"
 #include "projectfile/project_writer.h"
 #include "projectfile/short_numbers.h"
+#include "support/exact_block.h"
+#include "support/link_line_reference.h"
 #include "support/quiet_services.h"
 #include "support/reopen_property.h"
 
@@ -29,6 +31,7 @@ namespace zav::fuzz {
 
 namespace {
 
+using test::ExactBlock;
 using test::QuietServices;
 
 // A master held in memory: each connection is answered with the next reply of the queue (the last one
@@ -169,19 +172,6 @@ class ShortNumbersWayScope {
   bool use(ShortNumbersWay way) { return SetShortNumbersWay(way); }
 };
 
-// A copy of the bytes in a block of exactly their size. The readers read the file's text up to its end and no
-// further (a block of 64 bytes only where 64 are left before the end); AddressSanitizer catches a read past the
-// end of such a block, where the caller's buffer (a string, with its terminating zero) might hide it.
-struct ExactBlock {
-  std::unique_ptr<char[]> bytes;
-  std::size_t size;
-  explicit ExactBlock(std::string_view from)
-      : bytes(std::make_unique_for_overwrite<char[]>(from.size())), size(from.size()) {
-    if (size > 0) std::memcpy(bytes.get(), from.data(), size);
-  }
-  std::string_view view() const { return {bytes.get(), size}; }
-};
-
 // A place in the text for the reports: the byte and the text around it, with its line ends shown.
 std::string describeBytes(std::string_view text, std::size_t at) {
   const std::size_t from = at < 40 ? 0 : at - 40;
@@ -193,7 +183,8 @@ std::string describeBytes(std::string_view text, std::size_t at) {
 // The numbers that each way of reading them several at a time reads from every place where the decoders would ask
 // it: from the start, and again after each number where it stops (the decoders read that one the exact way). Each
 // must read the first numbers of what reading numbers of one to four digits one after the other reads, each up to
-// its terminator `a` or `b`, at most `max` of them, and stop right after the last one it read.
+// its terminator `a` or `b`, at most `max` of them, and stop right after the last one it read. That reading is
+// done here digit by digit, with no reader of the program.
 void compareRuns(std::string_view text, std::size_t max, char a, char b) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
@@ -251,15 +242,15 @@ bool decodeLinkLineWhereItStands(const LinkLinesShape& s, std::string_view text,
 }
 
 // The tables of a shape, with as many events as the keys have, made once: the table every reading starts from (a
-// few cells already set, which a line that does not name them must leave), the one read into value by value and
-// the one the ways read into. Each is set back to the first before a reading, which copies only the events the
-// reading wrote.
+// few cells already set, which a line that does not name them must leave), the one the reference reading reads
+// into and the one the program's readings read into. Each is set back to the first before a reading, which copies
+// only the events the reading wrote.
 struct LinkShapeTables {
-  LinkTable start, byValue, read;
+  LinkTable start, reference, read;
   explicit LinkShapeTables(const LinkLinesShape& s) : start(EventCount(EventSource::Keys), s.targets, s.planes) {
     start.set(5, 1, 0, 77);
     start.set(start.events() - 1, s.targets - 1, s.planes - 1, 9);
-    byValue = start;
+    reference = start;
     read = start;
   }
 };
@@ -286,14 +277,30 @@ std::string linkCellsDiffer(const LinkTable& a, const LinkTable& b) {
   return {};
 }
 
-// The link line at the start of `text` read by every way as the opening reads it, and the line alone by every way,
-// against the line alone read value by value.
+// The link line at the start of `text` read by every way as the opening reads it, the line alone by every way and
+// value by value, each against the reference reading (support/link_line_reference.h), which shares no number
+// reader with them: the same result, the same line end and the same cells.
 void compareLinkLines(int shape, std::string_view text) {
   const LinkLinesShape& s = kLinkLinesShapes[shape];
   LinkShapeTables& t = linkShapeTables(shape);
-  const ExactBlock line(text.substr(0, text.find("\r\n")));  // the line as the line reader cuts it
-  t.byValue = t.start;
-  const bool byValue = DecodeLinkMatrixValueByValue(line.view(), t.byValue, s.width, s.planes);
+  t.reference = t.start;
+  const test::ReferenceLine expected = test::ReadLinkLineByReference(text, t.reference, s.width, s.planes);
+  const ExactBlock line(text.substr(0, expected.length));  // the line as the line reader cuts it
+  auto check = [&](const std::string& reading, bool result, std::size_t length) {
+    std::string difference;
+    if (result != expected.read)
+      difference = std::string(result ? "reads" : "refuses") + " a line that the reference reading " +
+                   (expected.read ? "reads" : "refuses");
+    else if (length != expected.length)
+      difference = "ends the line at byte " + std::to_string(length) + ", not at " + std::to_string(expected.length);
+    else
+      difference = linkCellsDiffer(t.read, t.reference);
+    if (!difference.empty())
+      throw std::logic_error("the " + reading + " of a link line of the " + s.name + " shape " + difference + ": " +
+                             describeBytes(text, 0));
+  };
+  t.read = t.start;
+  check("reading value by value", DecodeLinkMatrixValueByValue(line.view(), t.read, s.width, s.planes), line.size);
   ShortNumbersWayScope scope;
   for (const auto& [way, name] : kShortNumbersWays) {
     if (!scope.use(way)) continue;
@@ -305,18 +312,7 @@ void compareLinkLines(int shape, std::string_view text) {
         length = line.size;
         result = decodeLinkLine(s, line.view(), t.read);
       }
-      std::string difference;
-      if (result != byValue)
-        difference = std::string(result ? "reads" : "refuses") + " a line that the reading value by value " +
-                     (byValue ? "reads" : "refuses");
-      else if (length != line.size)
-        difference = "ends the line at byte " + std::to_string(length) + ", not at " + std::to_string(line.size);
-      else
-        difference = linkCellsDiffer(t.read, t.byValue);
-      if (!difference.empty())
-        throw std::logic_error(std::string("the ") + name + " reading of a link line of the " + s.name + " shape" +
-                               (whereItStands ? " where it stands" : " alone") + " " + difference + ": " +
-                               describeBytes(text, 0));
+      check(std::string(name) + " reading" + (whereItStands ? " where it stands" : " alone"), result, length);
     }
   }
 }

@@ -30,11 +30,11 @@ void DigestChallengeInput(std::string_view bytes, Depth depth);
 // The bytes after the first are the text from a link matrix line on (projectfile/link_matrix_codec.h). It is read
 // as the opening reads a link section (the line decoded where it stands, otherwise cut at its CR LF and decoded
 // alone), and the line alone, by every way of reading runs of short numbers that this machine has (projectfile/
-// short_numbers.h: wide, shuffled, and every number the exact way); each must give what the line alone read value
-// by value gives: the same result, the same line end and the same cells (std::logic_error otherwise). The runs of
-// short numbers in the text are read by each way on its own as well, and must be what reading the numbers one
-// after the other reads, as far as the way reads. The first byte chooses the table and the runs' settings
-// (LinkLinesHead).
+// short_numbers.h: wide, shuffled, and every number the exact way), and value by value; each must give what the
+// reference reading gives (support/link_line_reference.h, which shares no number reader with the program): the
+// same result, the same line end and the same cells (std::logic_error otherwise). The runs of short numbers in the
+// text are read by each way on its own as well, and must be what reading the numbers digit by digit one after the
+// other reads, as far as the way reads. The first byte chooses the table and the runs' settings (LinkLinesHead).
 void LinkLinesInput(std::string_view bytes, Depth depth);
 // The shapes of the link tables, with the extents of the keys' tables (model/action_tables.h).
 struct LinkLinesShape {

@@ -18,6 +18,7 @@
 #include "projectfile/link_matrix_codec.h"
 #include "projectfile/project_writer.h"
 #include "projectfile/sections.h"
+#include "support/link_line_text.h"
 #include "support/older_version_file.h"
 #include "support/previous_generation_file.h"
 #include "support/random_model.h"
@@ -351,8 +352,9 @@ void olderVersions(const fs::path& dir, const std::string& target, std::initiali
 // The link lines target (fuzz_entries.h): for every table shape, long link lines of short numbers (values of one
 // digit, of four, of one to four, source groups of many target groups) that run over dozens of blocks of 64 bytes,
 // followed by a further line as in a file; the same at the end of the text, with damage in the middle, and with
-// the five-digit values of the filled projects. The first byte chooses the shape and the settings of the runs
-// read on their own, which vary from seed to seed.
+// the five-digit values of the filled projects; and short lines whose last number ends the text on a block
+// boundary. The first byte chooses the shape and the settings of the runs read on their own, which vary from seed
+// to seed.
 void linkLines(const fs::path& dir) {
   const Corpus c(dir / "corpus" / "link_lines");
   // Under the fuzzer's largest input (fuzz/run.sh), with room for the line after.
@@ -399,6 +401,17 @@ void linkLines(const fs::path& dir) {
     for (const auto& [at, put] : {std::pair<std::size_t, const char*>{700, "12345-"}, {1500, "x"}, {2300, "--"}})
       if (at < damaged.size()) damaged.insert(at, put);
     add("damaged", damaged + after);
+  }
+  // Lines whose source group runs to the very end of the text, with no CR after it: its target groups end where a
+  // block of 64 bytes read from right after its ">" ends (the first block of either way, the wide way's second 59
+  // bytes on, the shuffled way's second 64 bytes on), so that a reader that looks for the CR past the end of the
+  // run shows.
+  for (int shape = 0; shape < 4; ++shape) {
+    const fuzz::LinkLinesShape& sh = fuzz::kLinkLinesShapes[shape];
+    for (const std::size_t bytes : {64, 123, 128})
+      c.add(std::string(sh.name) + "_to_the_end_" + std::to_string(bytes),
+            std::string(1, fuzz::LinkLinesHead(shape, 15)) + "1023>" +
+                test::TargetGroupsOfLength(sh.width * sh.planes, sh.targets / sh.width, bytes));
   }
   writeDictionary(dir / "dict" / "link_lines.dict", "The marks and numbers of link matrix lines",
                   {"\r\n", "\r", "\r\r\n", ">", "#", "-", "-\r", "0-", "7-", "42-", "512-", "9999-", "10000-",

@@ -1,10 +1,15 @@
 #include "projectfile/link_matrix_codec.h"
+#include "model/conversions.h"
 #include "platform/text_file.h"
 #include "projectfile/short_numbers.h"
+#include "support/exact_block.h"
 #include "support/expected_text.h"
+#include "support/link_line_reference.h"
+#include "support/link_line_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,6 +56,14 @@ bool decode(Shape s, std::string_view line, LinkTable& t) {
 }
 
 using test::repeat;
+
+// The shapes of the keys' link tables: targets per group, planes and targets.
+struct Form {
+  Shape shape;
+  int width, planes, targets;
+};
+constexpr Form kForms[] = {
+    {Shape::Switch8, 8, 3, 512}, {Shape::Switch2, 2, 3, 512}, {Shape::Dimmer, 4, 4, 128}, {Shape::Plain, 1, 1, 64}};
 
 // The line at the start of `text` decoded together with the text after it (DecodeLinkMatrix*Line); true with
 // its length, or false.
@@ -174,6 +187,8 @@ TEST(LinkMatrixCodec, Decodes) {
       {"value past 16 bits far from the end", Shape::Plain, "3>1#32768-\r........", false, {"0,0,0=77"}},
       {"wrong terminator far from the end", Shape::Plain, "3>1#5#2-\r........", false, {"0,0,0=77"}},
       {"byte above the digits far from the end", Shape::Plain, "3>1#5\xff-\r........", false, {"0,0,0=77"}},
+      {"character after the digits far from the end", Shape::Plain, "3>1#1:-\r........", false, {"0,0,0=77"}},
+      {"character before the digits far from the end", Shape::Plain, "3>/1#1-\r........", false, {"0,0,0=77"}},
   };
   for (const Case& c : cases) {
     LinkTable t = tableFor(c.shape);
@@ -205,12 +220,7 @@ TEST(LinkMatrixCodec, RunsReadAsEachValueOnItsOwn) {
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const std::string odd = std::string("0123456789-#>\r .+x") + '\xff';
   const int largest[] = {9, 99, 999, 9999, 32767};
-  struct Form {
-    Shape shape;
-    int width, planes, targets;
-  };
-  for (const Form f : {Form{Shape::Switch8, 8, 3, 512}, Form{Shape::Switch2, 2, 3, 512},
-                       Form{Shape::Dimmer, 4, 4, 128}, Form{Shape::Plain, 1, 1, 64}}) {
+  for (const Form& f : kForms) {
     // Tables of the real targets and fewer events, so that the many of them stay small.
     auto table = [&] { return LinkTable(64, f.targets, f.planes); };
     for (int round = 0; round < 20; ++round) {
@@ -312,13 +322,8 @@ TEST(LinkMatrixCodec, LineReadWithTheTextAfterItAsOnItsOwn) {
   std::mt19937 random(71);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const std::string odd[] = {"\r", "\n", "\r\n", "\n\r", " ", "x", "#", "-", ">", "0", "12345-", "-\r"};
-  struct Form {
-    Shape shape;
-    int width, planes, targets;
-  };
   std::size_t readWhole = 0;
-  for (const Form f : {Form{Shape::Switch8, 8, 3, 512}, Form{Shape::Switch2, 2, 3, 512},
-                       Form{Shape::Dimmer, 4, 4, 128}, Form{Shape::Plain, 1, 1, 64}}) {
+  for (const Form& f : kForms) {
     auto table = [&] { return LinkTable(64, f.targets, f.planes); };
     for (int round = 0; round < 12; ++round) {
       LinkTable t = table();
@@ -365,4 +370,113 @@ TEST(LinkMatrixCodec, LineReadWithTheTextAfterItAsOnItsOwn) {
     }
   }
   EXPECT_GT(readWhole, 50u);
+}
+
+// A run of short numbers that ends at the very end of the text, not even a terminating zero after it: each way
+// reads it up to its last number or a part of it, and not a byte past the end (which AddressSanitizer catches in
+// the sanitizer build), for every length over a few blocks of 64 bytes; the same with the last number's terminator
+// cut off.
+TEST(ShortNumbers, RunsEndingAtTheEndOfTheText) {
+  for (const ShortNumbersWay way : {ShortNumbersWay::Shuffles, ShortNumbersWay::Wide}) {
+    if (!HasShortNumbersWay(way)) continue;
+    std::size_t readAtOnce = 0;
+    for (std::size_t bytes = 2; bytes <= 4 * 64 + 16; ++bytes) {
+      std::string run;  // numbers of one to four digits, each ended by "-", exactly `bytes` long
+      for (int i = 0; run.size() < bytes; ++i) {
+        const std::size_t left = bytes - run.size();
+        std::size_t length = std::min<std::size_t>(2 + static_cast<std::size_t>(i % 4), left);
+        if (left - length == 1) length = length == 2 ? 3 : length - 1;  // no byte left for a number of its own
+        run += std::string(length - 1, static_cast<char>('1' + i % 9)) + '-';
+      }
+      for (const bool terminated : {true, false}) {
+        const test::ExactBlock text(terminated ? run : run.substr(0, bytes - 1));
+        const char* const end = text.view().data() + text.size;
+        std::vector<int> values;  // what reading the numbers one after the other reads, and where each ends
+        std::vector<const char*> ends;
+        for (const char* q = text.view().data(); q != end;) {
+          const char* const terminator = std::find(q, end, '-');
+          if (terminator == end) break;
+          values.push_back(std::stoi(std::string(q, terminator)));
+          ends.push_back(terminator + 1);
+          q = terminator + 1;
+        }
+        const std::size_t max = values.size() + 1;
+        std::vector<std::int16_t> out(max + 3);
+        std::string terminators(max + 3, ' ');
+        const char* p = text.view().data();
+        const std::size_t n = ReadShortNumbersWay(way, p, end, '-', '-', max, out.data(), terminators.data());
+        ASSERT_LE(n, values.size()) << run;
+        for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(out[i], values[i]) << i << " in " << run;
+        EXPECT_EQ(p, n == 0 ? text.view().data() : ends[n - 1]) << run;
+        readAtOnce += n;
+      }
+    }
+    EXPECT_GT(readAtOnce, 0u);
+  }
+}
+
+// A link line whose last source group ends at the very end of the text, with its CR or without it (no CR LF, not
+// even a terminating zero after it), read where it stands and alone as the opening reads it, by every way this
+// machine has: what the reference reading reads, and not a byte past the end, for every length of the target
+// groups over a few blocks of 64 bytes (the source group is read as one run from right after its ">").
+TEST(LinkMatrixCodec, LinesEndingAtTheEndOfTheText) {
+  struct BestWayAgain {
+    ~BestWayAgain() { SetShortNumbersWay(BestShortNumbersWay()); }
+  } bestWayAgain;
+  std::size_t lines = 0;
+  for (const Form& f : kForms) {
+    auto table = [&] { return LinkTable(1, f.targets, f.planes); };  // the line's one source is event 0
+    for (const ShortNumbersWay way : {ShortNumbersWay::None, ShortNumbersWay::Shuffles, ShortNumbersWay::Wide}) {
+      if (!SetShortNumbersWay(way)) continue;
+      for (std::size_t bytes = 1; bytes <= 4 * 64 + 16; ++bytes) {
+        const std::string groups = test::TargetGroupsOfLength(f.width * f.planes, f.targets / f.width, bytes);
+        if (groups.empty()) continue;
+        for (const char* after : {"", "\r"}) {
+          const test::ExactBlock text("0>" + groups + after);
+          LinkTable expected = table(), read = table();
+          const test::ReferenceLine reference = test::ReadLinkLineByReference(text.view(), expected, f.width, f.planes);
+          std::size_t length = 0;
+          bool result = decodeLine(f.shape, text.view(), read, length);
+          if (!result) {
+            length = text.size;
+            result = decode(f.shape, text.view(), read);
+          }
+          ASSERT_EQ(result, reference.read) << text.view();
+          ASSERT_EQ(length, reference.length) << text.view();
+          ASSERT_TRUE(sameTables(read, expected)) << text.view();
+          ++lines;
+        }
+      }
+    }
+  }
+  EXPECT_GT(lines, 1000u);
+}
+
+// The reference reading of the link lines (support/link_line_reference.h) converts a number's text by its own
+// rules as the whole-number conversion does: every text of up to five characters of digits (a zero, an odd and an
+// even one, a five for the halves, a nine that carries), blanks, signs, points and characters next to the digits,
+// and longer ones at the limits, in the ranges the lines use.
+TEST(LinkLineReference, ConvertsNumbersAsTheWholeNumberConversion) {
+  const std::string alphabet = "01589 -.+e/:";
+  std::vector<std::string> texts = {"32767", "32768", "32766.5", "32767.5", "32767.49", "000000000000000000000012",
+                                    "99999999999999999999999", "1.50000000000000000001", "2.500000000000000000000",
+                                    "  -0.5  ", "-0.50000001", "\t1", "1\r"};
+  for (std::vector<std::string> shorter = {""}; !shorter.empty();) {
+    std::vector<std::string> longer;
+    for (const std::string& t : shorter) {
+      texts.push_back(t);
+      if (t.size() < 5)
+        for (const char c : alphabet) longer.push_back(t + c);
+    }
+    shorter = std::move(longer);
+  }
+  for (const int hi : {1, INT16_MAX})
+    for (const std::string& t : texts) {
+      const std::optional<std::int64_t> program = ParseWholeNumber(t, 0, hi);
+      const std::optional<int> reference = test::ReferenceNumber(t, hi);
+      ASSERT_EQ(reference.has_value(), program.has_value()) << '"' << t << "\" in 0.." << hi;
+      if (reference) {
+        ASSERT_EQ(*reference, *program) << '"' << t << "\" in 0.." << hi;
+      }
+    }
 }
