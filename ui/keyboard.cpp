@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
+#include <iterator>
 
 namespace zav::ui {
 

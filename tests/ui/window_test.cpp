@@ -221,3 +221,44 @@ TEST(WindowKeys, ARefusedTypedEntryKeepsTheFocusFromKeysClicksAndTheCloseBox) {
   EXPECT_EQ(refusals, 4);
   EXPECT_EQ(list->currentIndex(), 0);
 }
+
+// A control disabled while it has the keyboard keeps it, as the controls of the original windows did: Qt's move to the
+// next control is refused, and once enabled the control has the keyboard back, also where its window or the panel
+// around it was disabled meanwhile (Qt clears the keyboard then). Tab moves on from a disabled control that keeps
+// the keyboard, and a control the keyboard went to meanwhile keeps it.
+TEST(WindowKeys, ADisabledControlKeepsTheKeyboardAndHasItBackOnceEnabled) {
+  KeyWindow k;
+  k.w.show();
+  QApplication::setActiveWindow(&k.w);
+  ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &k.w; }));
+  QPushButton* first = k.buttons[0];
+  QPushButton* inPanel = k.buttons[2];
+  struct Case {
+    const char* disabled;
+    QPushButton* button;
+    QWidget* disable;
+  };
+  for (const Case& c : {Case{"the button", first, first}, Case{"the window", first, &k.w},
+                        Case{"the panel", inPanel, k.panel}}) {
+    c.button->setFocus();
+    c.disable->setEnabled(false);
+    EXPECT_TRUE(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == c.button) << c.disabled;
+    pressKey(c.button, Qt::Key_Space);
+    c.disable->setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), c.button) << c.disabled;
+    pressKey(c.button, Qt::Key_Space);
+    EXPECT_EQ(k.clicks[c.button->text().toStdString()], 1) << c.disabled << ": Space clicks it again, only once enabled";
+    k.clicks.clear();
+  }
+  // Tab goes where it goes from the enabled button.
+  first->setFocus();
+  pressKey(first, Qt::Key_Tab);
+  QWidget* next = QApplication::focusWidget();
+  ASSERT_NE(next, first);
+  first->setFocus();
+  first->setEnabled(false);
+  pressKey(first, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), next);
+  first->setEnabled(true);
+  EXPECT_EQ(QApplication::focusWidget(), next);
+}
