@@ -4,6 +4,7 @@
 // moves on; a tree's name is typed over; Tab leaves a multi-line box; Alt and F10 select the menu bar and the arrow
 // keys open its menus; Return presses the main window's buttons.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -361,7 +362,22 @@ TEST(WindowWalk, TreeNamesAreTypedOver) {
     if (!walk.openBy({ClickOn("Eingaenge")}, "Einmask8")) return;
     for (const Rename& r : renames) {
       const std::vector<std::string> before = OnGui(TreeNames);
-      if (!walk.gestures(r.start) || !walk.gestures({Typed(r.typed), Pressed("Return")})) continue;
+      if (!walk.gestures(r.start)) continue;
+      // The user sees the label edit begin, the name in it selected, and types over it.
+      std::string shown = "no label edit";
+      const bool editing = WaitFor([&] {
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QWidget* editor = ShownWindow("Einmask8");
+        auto* tree = editor ? editor->findChild<QTreeWidget*>(QStringLiteral("TreeView1")) : nullptr;
+        if (box == nullptr || tree == nullptr || !tree->viewport()->isAncestorOf(box)) return false;
+        shown = "\"" + box->text().toStdString() + "\", \"" + box->selectedText().toStdString() + "\" selected";
+        return !box->text().isEmpty() && box->selectedText() == box->text();
+      });
+      if (!editing) {
+        walk.fail(std::string("before typing ") + r.typed + ": " + shown);
+        continue;
+      }
+      if (!walk.gestures({Typed(r.typed), Pressed("Return")})) continue;
       // The edited node holds the typed name, and no node a name that begins with it.
       std::vector<std::string> after;
       const bool named = WaitFor([&] {
