@@ -199,6 +199,7 @@ std::optional<QPoint> WindowWalker::pointOf(const char* name, const char* place)
 
 bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
   const std::string top = stack_.back();
+  QPointer<QMessageBox> answered;  // the box an answer goes to (used on the program's thread only)
   for (const Gesture& g : gs) {
     const std::string name = g.target;
     std::optional<QPoint> at;
@@ -333,6 +334,7 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         }
         at = OnGui([&]() -> std::optional<QPoint> {
           QMessageBox* box = shownBox();
+          answered = box;
           for (QAbstractButton* b : box->buttons())
             if (named(b, g.target)) return reachable(b, b->rect());
           return std::nullopt;
@@ -350,8 +352,9 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
     x_.click(*at, button);
     if (held) x_.holdControlAlt(false);
     // As a user does after answering a message: the next key waits until the box has gone and a window has the
-    // keyboard again (the window the box came from gets it back a moment later).
-    if (g.kind == Gesture::Answer) WaitFor([] { return shownBox() == nullptr && QApplication::activeWindow() != nullptr; });
+    // keyboard again (the window the box came from gets it back a moment later, or a box that follows).
+    if (g.kind == Gesture::Answer)
+      WaitFor([&] { return (!answered || !answered->isVisible()) && QApplication::activeWindow() != nullptr; });
   }
   return true;
 }
