@@ -73,8 +73,8 @@ class ProgramStyle : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 
-  // The menu title the keyboard has selected in the menu bar (after Alt or F10) shows as a title whose menu is
-  // open shows, so that the user sees where the arrow keys go (the base style marks only an open one).
+  // The menu title the keyboard has selected in the menu bar (after Alt or F10) is drawn as a title whose menu is
+  // open, so that the user sees where the arrow keys go (the base style marks only an open one).
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override {
     if (element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr && widget->hasFocus()) {
