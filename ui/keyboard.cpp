@@ -35,11 +35,7 @@ class OriginalKeyboard : public QObject {
         if (auto* bar = qobject_cast<QMenuBar*>(watched))
           leaveBar(bar, static_cast<QFocusEvent*>(e)->reason());
         else if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && !w->isWindow())
-          remember(controls_, w);
-        break;
-      case QEvent::FocusOut:
-        if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && !w->isEnabled() && !w->isWindow())
-          park(w);
+          remember(w);
         break;
       case QEvent::EnabledChange:
         if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->isEnabled()) giveBack(w);
@@ -62,26 +58,23 @@ class OriginalKeyboard : public QObject {
   bool tabbing = false;
 
  private:
-  // `w` lost the keyboard because it (or its window, or a frame around it) was disabled: Qt cleared its window's
-  // keyboard. It gets it back once it is enabled, unless its window gives the keyboard to another control first.
-  void park(QWidget* w) { remember(parked_, w); }
-
-  // Keeps `w` as its window's control in `controls`, where the controls of windows that have gone are dropped.
-  static void remember(QHash<const QWidget*, QPointer<QWidget>>& controls, QWidget* w) {
-    for (auto it = controls.begin(); it != controls.end();) it = it.value() ? std::next(it) : controls.erase(it);
-    controls.insert(w->window(), w);
+  // Keeps `w` as the control of its window that had the keyboard last; the controls of windows that have gone are
+  // dropped.
+  void remember(QWidget* w) {
+    for (auto it = controls_.begin(); it != controls_.end();) it = it.value() ? std::next(it) : controls_.erase(it);
+    controls_.insert(w->window(), w);
   }
 
-  // `w` is enabled again: the control of its window that keeps the keyboard, or the one parked there, has it back
-  // where it lies in `w` (or is `w`) and can take it now.
+  // `w` is enabled again: the control of its window that keeps the keyboard has it back where it lies in `w` (or is
+  // `w`) and can take it now. Where the control (or its window, or a frame around it) was disabled, Qt cleared the
+  // window's keyboard: the control that had it last gets it back, as no other control of its window took it since.
   void giveBack(QWidget* w) {
     QWidget* window = w->window();
-    QWidget* keeps = window->focusWidget();
-    QWidget* control = keeps ? keeps : parked_.value(window).data();
+    QWidget* control = window->focusWidget();
+    if (control == nullptr) control = controls_.value(window).data();
     if (control == nullptr || control->window() != window || (control != w && !w->isAncestorOf(control)) ||
         !control->isEnabled() || !control->isVisible() || control->hasFocus())
       return;
-    if (keeps == nullptr) parked_.remove(window);
     control->setFocus(Qt::OtherFocusReason);
   }
 
@@ -127,9 +120,8 @@ class OriginalKeyboard : public QObject {
         Qt::QueuedConnection);
   }
 
-  // Per window, the control that lost the keyboard as it was disabled, and the control that had it last (the windows
-  // only as keys).
-  QHash<const QWidget*, QPointer<QWidget>> parked_, controls_;
+  // Per window, the control that had the keyboard last (the windows only as keys).
+  QHash<const QWidget*, QPointer<QWidget>> controls_;
 };
 
 QPointer<OriginalKeyboard> keyboard;

@@ -12,7 +12,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -78,8 +77,6 @@ void SetMaster(WalkRun& run, MasterAnswers m) {
   });
 }
 
-QMessageBox* ShownBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
-
 // Tells that a command's work has begun: a control of the window `window`, or the window itself, was disabled
 // (every command of the table disables its control, a frame or its window while it works). Made, read and ended on
 // the program's thread.
@@ -117,8 +114,13 @@ bool WorkThrough(WindowWalker& walk, const std::vector<Gesture>& gestures, const
   }
   for (int interludes = 0; interludes < 4; ++interludes) {
     enum { Box, Login, Ready } state = Ready;
+    QPointer<QMessageBox> box;  // used on the program's thread only
     const bool seen = WaitFor([&] {
-      if (ShownBox() != nullptr && QApplication::activeWindow() == ShownBox()) return state = Box, true;
+      if (ShownBox() != nullptr && QApplication::activeWindow() == ShownBox()) {
+        box = ShownBox();
+        state = Box;
+        return true;
+      }
       QWidget* login = ShownWindow("Password");
       if (login != nullptr && QApplication::activeWindow() == login) return state = Login, true;
       QWidget* w = ShownWindow(window);
@@ -133,9 +135,9 @@ bool WorkThrough(WindowWalker& walk, const std::vector<Gesture>& gestures, const
     }
     if (state == Ready) return true;
     if (state == Login && !walk.logIn()) return false;
-    if (state == Box) {
+    if (state == Box) {  // answered, it goes (a box that follows is the next interlude)
       walk.gestures({Pressed("Return")});
-      WaitFor([] { return ShownBox() == nullptr && QApplication::activeWindow() != nullptr; });
+      WaitFor([&] { return (!box || !box->isVisible()) && QApplication::activeWindow() != nullptr; });
     }
   }
   return true;
@@ -186,12 +188,8 @@ bool PressAgain(WindowWalker& walk, const KeptCommand& c, MasterAnswers m) {
 // Runs each command of `table` with each way the master answers, from the main window of a program started on
 // the filled project; the windows on the way are put away after each.
 void RunTable(const std::vector<KeptCommand>& table) {
-  if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
-  WalkRun run;
-  ASSERT_TRUE(run.ready());
-  WindowWalker& walk = run.walk;
-  RunUser([&] {
-    if (!walk.start("Haupt")) return;
+  RunFromMainWindow([&](WalkRun& run) {
+    WindowWalker& walk = run.walk;
     for (const KeptCommand& c : table)
       for (MasterAnswers m : c.masters) {
         SetMaster(run, MasterAnswers::Up);
@@ -215,7 +213,6 @@ void RunTable(const std::vector<KeptCommand>& table) {
         backToMain();
       }
   });
-  for (const std::string& f : walk.findings) ADD_FAILURE() << f;
 }
 
 const std::vector<MasterAnswers> kEveryMaster = {MasterAnswers::Up, MasterAnswers::Down, MasterAnswers::AsksLogin};
@@ -314,22 +311,16 @@ TEST(WindowWalk, KeyboardStaysOnTheButtonAfterARequest) {
 
 namespace {
 
-// Runs `user` as the user at the display of a program started on the filled project, from its main window.
-void FromMainWindow(const std::function<void(WalkRun&)>& user) {
-  if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
-  WalkRun run;
-  ASSERT_TRUE(run.ready());
-  RunUser([&] {
-    if (run.walk.start("Haupt")) user(run);
-  });
-  for (const std::string& f : run.walk.findings) ADD_FAILURE() << f;
+// The input editor's tree, where the editor shows (on the program's thread).
+QTreeWidget* InputTree() {
+  QWidget* editor = ShownWindow("Einmask8");
+  return editor ? editor->findChild<QTreeWidget*>(QStringLiteral("TreeView1")) : nullptr;
 }
 
 // The names of the input editor's tree nodes (on the program's thread).
 std::vector<std::string> TreeNames() {
   std::vector<std::string> names;
-  QWidget* editor = ShownWindow("Einmask8");
-  auto* tree = editor ? editor->findChild<QTreeWidget*>(QStringLiteral("TreeView1")) : nullptr;
+  QTreeWidget* tree = InputTree();
   for (QTreeWidgetItemIterator it(tree); tree != nullptr && *it; ++it) names.push_back((*it)->text(0).toStdString());
   return names;
 }
@@ -348,7 +339,7 @@ TEST(WindowWalk, TreeNamesAreTypedOver) {
       {{EntryOf("TreeView1", "Bett rechts"), ClickOn("Command17")}, "R"},
       {{RightClickOnEntry("TreeView1", "Terrassentür"), PopupItem("mnuKombinationNeu")}, "Neu1"},
   };
-  FromMainWindow([&](WalkRun& run) {
+  RunFromMainWindow([&](WalkRun& run) {
     WindowWalker& walk = run.walk;
     // The filled project uses every combination: its last one goes, so that a new one has room.
     OnGui([&] {
@@ -367,8 +358,7 @@ TEST(WindowWalk, TreeNamesAreTypedOver) {
       std::string shown = "no label edit";
       const bool editing = WaitFor([&] {
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QWidget* editor = ShownWindow("Einmask8");
-        auto* tree = editor ? editor->findChild<QTreeWidget*>(QStringLiteral("TreeView1")) : nullptr;
+        QTreeWidget* tree = InputTree();
         if (box == nullptr || tree == nullptr || !tree->viewport()->isAncestorOf(box)) return false;
         shown = "\"" + box->text().toStdString() + "\", \"" + box->selectedText().toStdString() + "\" selected";
         return !box->text().isEmpty() && box->selectedText() == box->text();
@@ -394,7 +384,7 @@ TEST(WindowWalk, TreeNamesAreTypedOver) {
 
 // Tab leaves the main window's notes and types no tab character into the project's notes; Shift+Tab goes back.
 TEST(WindowWalk, TabLeavesTheNotes) {
-  FromMainWindow([](WalkRun& run) {
+  RunFromMainWindow([](WalkRun& run) {
     WindowWalker& walk = run.walk;
     walk.gestures({ClickOn("Notizen"), Pressed("Ctrl+A"), Typed("Dach"), Pressed("Tab")});
     const std::string notes = OnGui([&] { return run.program.ctx.model().project.notes; });
@@ -428,7 +418,7 @@ TEST(WindowWalk, TheMenuBarByAltAndF10) {
       {right(7, {Pressed("F10"), Pressed("Space")}), "Setup_Enocean"},                 // Air (Funk)
       {right(9, {Pressed("Alt"), Pressed("Left"), Pressed("Down"), Pressed("Return")}), "Thermologik"},  // Thermostaten
   };
-  FromMainWindow([&](WalkRun& run) {
+  RunFromMainWindow([&](WalkRun& run) {
     WindowWalker& walk = run.walk;
     // The keyboard on a button of the main window: "Logikmodule", opened and closed.
     if (walk.openBy({ClickOn("Command4")}, "Logic_Fenster")) walk.closeBy({});
@@ -452,7 +442,7 @@ TEST(WindowWalk, TheMenuBarByAltAndF10) {
 
 // Return presses a main window's button that has the keyboard, as Space does.
 TEST(WindowWalk, ReturnPressesTheMainWindowsButtons) {
-  FromMainWindow([](WalkRun& run) {
+  RunFromMainWindow([](WalkRun& run) {
     WindowWalker& walk = run.walk;
     if (!walk.openBy({ClickOn("Command4")}, "Logic_Fenster") || !walk.closeBy({})) return;
     walk.keyboardOn("Command4", "closing the logic modules");

@@ -1,7 +1,10 @@
 #pragma once
 // The program as the user at the X display starts it for a walk (window_walk.h): on the filled project, with
 // master-sim on 127.0.0.1, the program's own message boxes, file dialogs and login window.
+#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "model/model.h"
 #include "shell/haupt.h"
@@ -52,5 +55,17 @@ struct WalkRun {
   XUser x;
   WindowWalker walk;
 };
+
+// Runs `user` as the user at the display of a program started on the filled project, from its main window, and
+// reports the walk's findings as failures; skips where the tests do not run on an X display.
+inline void RunFromMainWindow(const std::function<void(WalkRun&)>& user) {
+  if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
+  WalkRun run;
+  ASSERT_TRUE(run.ready());
+  RunUser([&] {
+    if (run.walk.start("Haupt")) user(run);
+  });
+  for (const std::string& f : run.walk.findings) ADD_FAILURE() << f;
+}
 
 }  // namespace zav::test

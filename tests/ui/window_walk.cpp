@@ -44,10 +44,8 @@ std::optional<QPoint> reachable(QWidget* w, const QRect& r) {
 
 QMenu* shownPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
-QMessageBox* shownBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
-
 void rejectShownBox() {
-  if (QMessageBox* b = shownBox()) b->reject();
+  if (QMessageBox* b = ShownBox()) b->reject();
 }
 
 // The answer to the message `text` among `answers` (nothing where none begins it).
@@ -81,6 +79,8 @@ class EventCounter : public QObject {
 };
 
 }  // namespace
+
+QMessageBox* ShownBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
 QWidget* ShownWindow(const std::string& name) {
   QWidget* found = nullptr;
@@ -328,12 +328,12 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         continue;
       }
       case Gesture::Answer:
-        if (!WaitFor([] { return shownBox() != nullptr; })) {
+        if (!WaitFor([] { return ShownBox() != nullptr; })) {
           fail("no message box shows to answer \"" + name + "\"");
           return false;
         }
         at = OnGui([&]() -> std::optional<QPoint> {
-          QMessageBox* box = shownBox();
+          QMessageBox* box = ShownBox();
           answered = box;
           for (QAbstractButton* b : box->buttons())
             if (named(b, g.target)) return reachable(b, b->rect());
@@ -379,7 +379,7 @@ bool WindowWalker::keyboardOn(const char* control, const std::string& after) {
 bool WindowWalker::expectBox(const std::string& text, const char* answer, const std::string& after) {
   std::string shown;
   WaitFor([&] {
-    if (QMessageBox* b = shownBox()) shown = boxText(b);
+    if (QMessageBox* b = ShownBox()) shown = boxText(b);
     return !shown.empty();
   });
   if (shown.rfind(text, 0) != 0) {
@@ -396,8 +396,8 @@ bool WindowWalker::logIn() {
   const bool ok = gestures({{Gesture::Click, "Text1"}, {Gesture::Key, "Ctrl+A"}, {Gesture::Type, userName.c_str()},
                             {Gesture::Click, "Text2"}, {Gesture::Key, "Ctrl+A"}, {Gesture::Type, password.c_str()},
                             {Gesture::Click, "Command5"}});
-  const bool warned = ok && WaitFor([] { return shownBox() != nullptr || ShownWindow("Password") == nullptr; }) &&
-                      OnGui([] { return shownBox() != nullptr; });
+  const bool warned = ok && WaitFor([] { return ShownBox() != nullptr || ShownWindow("Password") == nullptr; }) &&
+                      OnGui([] { return ShownBox() != nullptr; });
   if (warned) gestures({{Gesture::Answer, "OK"}});
   stack_.pop_back();
   return ok;
@@ -417,7 +417,7 @@ bool WindowWalker::openBy(const std::vector<Gesture>& g, const std::string& wind
         login = QApplication::activeWindow() == ShownWindow("Password");
         return login;
       }
-      if (QMessageBox* b = shownBox(); b != nullptr && b->objectName() != QString::fromStdString(window)) {
+      if (QMessageBox* b = ShownBox(); b != nullptr && b->objectName() != QString::fromStdString(window)) {
         box = boxText(b);
         return true;
       }
@@ -497,7 +497,7 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
   std::string box;
   const bool gone = WaitFor([&] {
     if (!window || !window->isVisible()) return true;
-    if (QMessageBox* b = shownBox()) {
+    if (QMessageBox* b = ShownBox()) {
       box = boxText(b);
       return true;
     }
@@ -522,7 +522,7 @@ bool WindowWalker::closeBy(const std::vector<Gesture>& g, const std::vector<std:
   for (int k = 0; k < 3 && !answers.empty(); ++k) {
     std::string after;
     WaitFor([&] {
-      if (QMessageBox* b = shownBox()) after = boxText(b);
+      if (QMessageBox* b = ShownBox()) after = boxText(b);
       return !after.empty() || QApplication::activeWindow() == ShownWindow(parent);
     });
     const std::string* answer = answerTo(answers, after);

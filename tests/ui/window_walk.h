@@ -16,6 +16,8 @@
 
 #include "x_user.h"
 
+class QMessageBox;
+
 namespace zav::test {
 
 // A gesture of the user in the window they are in.
@@ -135,6 +137,8 @@ class WindowWalker {
 
 // The window with this name that shows now (the newest of that name); nothing when none does. Program's thread.
 QWidget* ShownWindow(const std::string& name);
+// The message box that shows now as the modal window; nothing when none does. Program's thread.
+QMessageBox* ShownBox();
 // The windows that show, the active one and the modal one (for findings). Program's thread.
 std::string DescribeWindows();
 

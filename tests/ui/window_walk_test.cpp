@@ -141,14 +141,9 @@ Visit ReachActionEditor(std::vector<Gesture> open) {
 
 // Runs the walk of `visits` from the main window of a program started on the filled project.
 void WalkFromMainWindow(const std::vector<Visit>& visits) {
-  if (!OnXDisplay()) GTEST_SKIP() << "the walk needs an X display";
-  WalkRun run;
-  ASSERT_TRUE(run.ready());
-  RunUser([&] {
-    if (!run.walk.start("Haupt")) return;
+  RunFromMainWindow([&](WalkRun& run) {
     for (const Visit& v : visits) run.walk.walk(v);
   });
-  for (const std::string& f : run.walk.findings) ADD_FAILURE() << f;
 }
 
 }  // namespace
