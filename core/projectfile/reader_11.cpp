@@ -38,12 +38,26 @@ void LogSkippedValues(const SetupReader& r, MessageLog& log) {
   log.append(notice);
 }
 
+// The reader steps its progress 55 times, at the ends of sections or groups of sections, where the writer steps
+// but once: the link sections step before the first section of each source ("Tasten", "Timer", ... "Template"),
+// which is where the writer steps after the section before it, so the writer's step after the last link section
+// has none here. The section before the first source steps no more of its own: its end is the first source's
+// step. A section with a step inside (the combinations, the clock parameters, the sequencer and the radio
+// parameters) has it from its domain's reader, after its first line, as the writer has. The last step follows
+// the 100 lines of "----- Erweiterungen -----".
 void ReadProjectSections(Model& m, SetupReader& r) {
-  for (const SectionInfo& s : ProjectSections()) {
+  const std::vector<SectionInfo>& sections = ProjectSections();
+  const auto isLink = [&](std::size_t i) {
+    return i < sections.size() && sections[i].owner == SectionOwner::ActionTables;
+  };
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const SectionInfo& s = sections[i];
     if (s.number == kEndOfFileSection) break;  // the end mark is not read
+    const bool link = isLink(i);
+    if (link && (i == 0 || !isLink(i - 1) || sections[i - 1].writerSteps > 0)) r.progressStep();
     r.heading();
     readSection(s, m, r);
-    for (int i = 0; i < s.writerSteps; ++i) r.progressStep();
+    if (!link && !isLink(i + 1) && s.writerSteps > 0) r.progressStep();
   }
 }
 

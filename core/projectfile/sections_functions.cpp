@@ -198,6 +198,7 @@ void readClocks(int number, F& f, SetupReader& r) {
           c.int16(f.clockLateLimitAction[e]);
         }
       }
+      r.progressStep();
       if (ListCursor t(r); t.open()) {
         for (int e = 0; e < kClockEntries; ++e) {
           t.text(f.clockOffsetText[e]);
@@ -216,6 +217,7 @@ void readClocks(int number, F& f, SetupReader& r) {
           for (int k = 0; k < kClocks; ++k) c.int16(f.clockDateState[n][k]);
         }
       }
+      r.progressStep();
       if (ListCursor t(r); t.open()) {
         for (int k = 0; k < kClocks; ++k) {
           t.int16(f.sequencerClockMode[k]);

@@ -50,6 +50,7 @@ void readCombinations(InputsData& in, SetupReader& r) {
   if (ListValues v(r); v.open()) {
     for (auto& area : in.combinationArea) v.text(area);
   }
+  r.progressStep();
   ListValues v(r);
   if (!v.open()) return;
   for (int c = 0; c < kCombinations; ++c) {
@@ -231,6 +232,7 @@ void readRadio(InputsData& in, SetupReader& r) {
       }
     }
   }
+  r.progressStep();
   ListValues v(r);
   if (!v.open()) return;
   for (Index n = 0; n < kRadioReceivers; ++n) {

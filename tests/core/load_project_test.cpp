@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/model.h"
 #include "model/new_project.h"
 #include "platform/encoding.h"
@@ -11,7 +13,10 @@
 #include "projectfile/load_project.h"
 #include "platform/text_file.h"
 #include "projectfile/project_writer.h"
+#include "projectfile/reader_11.h"
 #include "projectfile/save_project.h"
+#include "projectfile/sections.h"
+#include "projectfile/setup_reader.h"
 #include "support/fake_ui.h"
 #include "support/temp_dir.h"
 
@@ -101,6 +106,66 @@ TEST(LoadProject, SavedProjectOpensAgainWithoutAMessage) {
   std::string again;
   BuildSetupText(*o.m, again);
   EXPECT_EQ(again, saved->project.setupFileText);
+}
+
+// The reader steps its progress 55 times on a bar of 57, at the writer's points but the one after the last link
+// section: the link sections step before the first section of each source instead of after its last; the sections
+// with a step inside step after their first line. The bar ends at 55 on the main window, hidden, and at its
+// maximum on the greeting window.
+TEST(LoadProject, ReaderStepsItsProgressAtItsPoints) {
+  // The bar notes, at each value, how many lines of the file have been read.
+  struct LineBar : PlainProgressBar {
+    const LineReader* lines = nullptr;
+    std::vector<std::pair<int, std::size_t>> steps;
+    void setValue(double v) override {
+      PlainProgressBar::setValue(v);
+      steps.emplace_back(static_cast<int>(v), lines->lineNumber());
+    }
+  };
+  const std::string text = projectFile();
+  std::vector<std::size_t> headingLine(107);  // section number -> its line (counted from 0)
+  {
+    LineReader all(text);
+    std::size_t n = 0, section = 1;
+    for (std::string_view l; all.next(l) && section < headingLine.size(); ++n)
+      if (l == ProjectSections()[section - 1].heading) headingLine[section++] = n;
+  }
+  // The points: after the first data line of a section, or after its last (the line of the next heading).
+  const auto inside = [&](int s) { return headingLine[static_cast<std::size_t>(s)] + 2; };
+  const auto end = [&](int s) { return headingLine[static_cast<std::size_t>(s) + 1]; };
+  std::vector<std::size_t> points;
+  for (int s = 1; s <= 44; ++s) {
+    if (s == 6 || s == 21 || s == 22 || s == 32) points.push_back(inside(s));
+    if (s != 16) points.push_back(end(s));
+  }
+  for (int first : {46, 55, 63, 71, 79, 88, 97}) points.push_back(headingLine[static_cast<std::size_t>(first)]);
+  points.push_back(end(105));
+
+  LineReader lines(text);
+  for (int i = 0; i < 6; ++i) lines.next();
+  LineBar bar;
+  bar.lines = &lines;
+  auto m = makeModel();
+  NewProject(*m);
+  SetupReader r(lines, ReadMode::Stopping, 11104, &bar);
+  ReadProjectSections(*m, r);
+  ASSERT_EQ(bar.steps.size(), points.size());
+  EXPECT_EQ(points.size(), 55u);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    EXPECT_EQ(bar.steps[i].first, static_cast<int>(i) + 1);
+    EXPECT_EQ(bar.steps[i].second, points[i]) << "step " << i + 1;
+  }
+
+  for (int fromMain : {1, 0}) {
+    SCOPED_TRACE(fromMain);
+    Opening o;
+    o.m->project.loadFromMainWindow = static_cast<std::int16_t>(fromMain);
+    ASSERT_TRUE(o.open(text));
+    const PlainProgressBar& shown = fromMain ? o.fx.ui.mainBar : o.fx.ui.greetingBar;
+    EXPECT_EQ(shown.maximum(), 57);
+    EXPECT_EQ(shown.value(), fromMain ? 55 : 57);
+    EXPECT_FALSE(o.fx.ui.mainBar.visible());
+  }
 }
 
 TEST(LoadProject, DispatchesByLine4ThenLine2) {
