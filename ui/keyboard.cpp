@@ -4,11 +4,16 @@
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <iterator>
 
 namespace zav::ui {
@@ -18,6 +23,47 @@ namespace {
 bool isTab(const QKeyEvent* e) {
   return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
          (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+// A letter (or any character) pressed with Alt that reaches a control: no control and no menu of its window
+// underlines it (the shortcuts of the underlined letters take theirs before the control sees the key). A menu
+// that shows, and the menu bar while the keyboard is in it, pick their items by such a letter themselves.
+// Characters typed with AltGr carry no Alt on this platform and type as usual.
+bool altCharacterForNoControl(const QWidget* w, const QKeyEvent* e) {
+  if ((e->modifiers() & Qt::AltModifier) == 0 || qobject_cast<const QMenu*>(w) != nullptr ||
+      qobject_cast<const QMenuBar*>(w) != nullptr)
+    return false;
+  const QString text = e->text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// A read-only text box that has the keyboard shows its caret, which the arrow keys move (Qt hides it).
+// A multi-line box shows it once the keyboard may select its text; a line box gets it drawn over its own
+// drawing, at the place where it keeps its cursor.
+void letTheKeyboardSelect(QWidget* w) {
+  const auto add = [](auto* box) {
+    if (box->isReadOnly() && (box->textInteractionFlags() & Qt::TextSelectableByKeyboard) == 0)
+      box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+  };
+  if (auto* box = qobject_cast<QPlainTextEdit*>(w)) add(box);
+  else if (auto* rich = qobject_cast<QTextEdit*>(w)) add(rich);
+}
+
+QLineEdit* readOnlyLineWithKeyboard(QObject* o) {
+  auto* box = qobject_cast<QLineEdit*>(o);
+  return box != nullptr && box->isReadOnly() && box->hasFocus() ? box : nullptr;
+}
+
+// Paints the line box `box` as it paints itself, then its caret over it.
+bool paintWithCaret(QLineEdit* box, QEvent* e) {
+  static_cast<QObject*>(box)->event(e);
+  // The box reports the place around its cursor, whose middle column is the caret's.
+  const QRect around = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const int width = std::max(1, box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box));
+  QPainter painter(box);
+  painter.fillRect(QRect(around.left() + around.width() / 2, around.top(), width, around.height()),
+                   box->palette().color(QPalette::Text));
+  return true;
 }
 
 // Watches every event of the program (an application's event filter sees them before the widget does).
@@ -32,10 +78,19 @@ class OriginalKeyboard : public QObject {
         else if (auto* rich = qobject_cast<QTextEdit*>(watched)) rich->setTabChangesFocus(true);
         break;
       case QEvent::FocusIn:
-        if (auto* bar = qobject_cast<QMenuBar*>(watched))
+        if (auto* bar = qobject_cast<QMenuBar*>(watched)) {
           leaveBar(bar, static_cast<QFocusEvent*>(e)->reason());
-        else if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && !w->isWindow())
+        } else if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && !w->isWindow()) {
           remember(w);
+          letTheKeyboardSelect(w);
+          if (auto* line = qobject_cast<QLineEdit*>(w); line != nullptr && line->isReadOnly()) line->update();
+        }
+        break;
+      case QEvent::FocusOut:
+        if (auto* line = qobject_cast<QLineEdit*>(watched); line != nullptr && line->isReadOnly()) line->update();
+        break;
+      case QEvent::Paint:
+        if (QLineEdit* line = readOnlyLineWithKeyboard(watched)) return paintWithCaret(line, e);
         break;
       case QEvent::EnabledChange:
         if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->isEnabled()) giveBack(w);
@@ -46,6 +101,7 @@ class OriginalKeyboard : public QObject {
         if (w == nullptr) break;
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) return selectMenuBar(w->window());
         if (isTab(key) && !w->isEnabled() && w->window()->focusWidget() == w) return tabOnFrom(w, *key);
+        if (altCharacterForNoControl(w, key)) return true;
         break;
       }
       default:

@@ -3,15 +3,21 @@
 // window), the keyboard is on the control the user pressed, which Space or Return presses again and from which Tab
 // moves on; a tree's name is typed over; Tab leaves a multi-line box; Alt and F10 select the menu bar and the arrow
 // keys open its menus; Return presses the main window's buttons.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSlider>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -20,6 +26,7 @@
 #include "inputs/tree_edit.h"
 #include "master/master_request.h"
 #include "model/model.h"
+#include "platform/encoding.h"
 #include "walk_run.h"
 #include "window_walk.h"
 #include "x_user.h"
@@ -448,5 +455,299 @@ TEST(WindowWalk, ReturnPressesTheMainWindowsButtons) {
     walk.keyboardOn("Command4", "closing the logic modules");
     if (walk.openBy({Pressed("Return")}, "Logic_Fenster")) walk.closeBy({});
     if (walk.openBy({Pressed("Tab"), Pressed("Return")}, "Funktionsmodule")) walk.closeBy({});
+  });
+}
+
+namespace {
+
+// The text of the line box or editable list `name` of the window `window` (on the program's thread).
+std::string LineText(const std::string& window, const char* name) {
+  QWidget* w = ShownWindow(window);
+  QWidget* c = w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+  if (auto* line = qobject_cast<QLineEdit*>(c)) return line->text().toStdString();
+  if (auto* list = qobject_cast<QComboBox*>(c)) return list->currentText().toStdString();
+  return "(no " + std::string(name) + ")";
+}
+
+// The project's notes as the program keeps them (Windows-1252), and as a finding shows them.
+std::string Notes(WalkRun& run) {
+  return OnGui([&] { return run.program.ctx.model().project.notes; });
+}
+std::string Shown(const std::string& ansiText) { return ansiToUtf8(ansiText); }
+
+// Gives the display's keyboard a layout for as long as it lives, then the layout the walks type with.
+class Layout {
+ public:
+  Layout(XUser& x, const char* layout) : x_(x), ok_(x.useLayout(layout)) {}
+  ~Layout() { x_.useLayout("us"); }
+  bool ok() const { return ok_; }
+
+ private:
+  XUser& x_;
+  bool ok_;
+};
+
+}  // namespace
+
+// A letter pressed with Alt that no control and no menu of the window underlines types nothing: in a text box, a line
+// box, an editable list and a message box. One that a control underlines presses it, and the characters typed with
+// AltGr on a German keyboard type as usual.
+TEST(WindowWalk, AnAltLetterThatNothingUnderlinesTypesNothing) {
+  RunFromMainWindow([](WalkRun& run) {
+    WindowWalker& walk = run.walk;
+    // The notes: "Mk7", Alt+Q, Alt+X and "8" are "Mk78".
+    walk.gestures({ClickOn("Notizen"), Pressed("Ctrl+A"), Typed("Mk7"), Pressed("Alt+Q"), Pressed("Alt+X"), Typed("8"),
+                   Pressed("Tab")});
+    if (Notes(run) != "Mk78") walk.fail("the notes are \"" + Shown(Notes(run)) + "\" after Mk7, Alt+Q, Alt+X and 8");
+
+    // The thermostat's name.
+    if (walk.openBy({BarCommand("Thermostaten")}, "Thermologik")) {
+      walk.gestures({ClickOn("Text2"), Pressed("Ctrl+A"), Typed("ab"), Pressed("Alt+Q"), Pressed("Alt+W"),
+                     Pressed("Alt+X"), Pressed("Tab")});
+      const std::string name = OnGui([&] { return LineText("Thermologik", "Text2"); });
+      if (name != "ab") walk.fail("the thermostat's name is \"" + name + "\" after ab, Alt+Q, Alt+W and Alt+X");
+      if (!walk.closeBy({})) walk.putAway(1);
+    }
+
+    // The event search's "Feinauswahl", an editable list that refuses a text of no entry when it is left: Alt+S (no
+    // control of the window underlines an S) leaves its text as it was, and Tab moves on without a refusal.
+    if (walk.openBy({MenuItem("Tools", "Ereignissuche")}, "Backref")) {
+      walk.gestures({ClickOn("Combo1")});
+      const std::string before = OnGui([&] { return LineText("Backref", "Combo1"); });
+      walk.gestures({Pressed("Alt+S")});
+      const std::string after = OnGui([&] { return LineText("Backref", "Combo1"); });
+      if (after != before)
+        walk.fail("the event search's list reads \"" + after + "\" after Alt+S, not \"" + before + "\"");
+      walk.gestures({Pressed("Tab")});
+      WaitFor([] {
+        QWidget* f = QApplication::focusWidget();
+        return ShownBox() != nullptr || (f != nullptr && f->objectName() != QLatin1String("Combo1"));
+      });
+      if (QMessageBox* box = OnGui(ShownBox)) {
+        walk.fail("Tab after Alt+S in the event search's list shows \"" +
+                  OnGui([&] { return box->text().toStdString(); }) + "\"");
+        walk.gestures({Pressed("Return")});
+      }
+      if (!walk.closeBy({})) walk.putAway(1);
+    }
+
+    // A question with "&Ja" and "&Nein": Alt+Q answers nothing, Alt+N answers No.
+    if (walk.openBy({MenuItem("IP-Kameras", "IP_WebApp_Kameras_Mnu")}, "IP_WebApp_Kameras")) {
+      walk.gestures({ClickOn("Command7_0")});
+      if (!WaitFor([] { return ShownBox() != nullptr && QApplication::activeWindow() == ShownBox(); })) {
+        walk.fail("no question shows for the camera's signal");
+      } else {
+        walk.gestures({Pressed("Alt+Q")});
+        if (!OnGui([] { return ShownBox() != nullptr; })) walk.fail("Alt+Q answers the camera's question");
+        walk.gestures({Pressed("Alt+N")});
+        const bool answered = WaitFor([] { return ShownBox() == nullptr; });
+        const bool no = OnGui([] {
+          QWidget* w = ShownWindow("IP_WebApp_Kameras");
+          auto* shown = w ? w->findChild<QAbstractButton*>(QStringLiteral("Check1")) : nullptr;
+          return ShownWindow("Actmask_universal") == nullptr && shown != nullptr && !shown->isChecked();
+        });
+        if (!answered || !no) walk.fail("Alt+N does not answer the camera's question with No");
+      }
+      if (!walk.closeBy({})) walk.putAway(1);
+    }
+
+    // "&Schliessen" of the blind parameters, pressed by Alt+S.
+    if (walk.openBy({BarCommand("Storenparameter")}, "Storentimer") && !walk.closeBy({Pressed("Alt+S")}))
+      walk.putAway(1);
+
+    // AltGr on a German keyboard types its characters, into a text box and a line box.
+    Layout german(run.x, "de");
+    if (!german.ok()) {
+      walk.fail("the display's keyboard takes no German layout");
+      return;
+    }
+    const char* const altGr = "@€{}[]\\~|µ";
+    walk.gestures({ClickOn("Notizen"), Pressed("Ctrl+A"), Typed(altGr), Pressed("Tab")});
+    if (Notes(run) != ansi(altGr))
+      walk.fail("the notes are \"" + Shown(Notes(run)) + "\" after typing " + altGr + " with AltGr");
+    if (walk.openBy({BarCommand("Thermostaten")}, "Thermologik")) {
+      walk.gestures({ClickOn("Text2"), Pressed("Ctrl+A"), Typed("a@b€"), Pressed("Tab")});
+      const std::string name = OnGui([&] { return LineText("Thermologik", "Text2"); });
+      if (name != "a@b€") walk.fail("the thermostat's name is \"" + name + "\" after typing a@b€ with AltGr");
+      if (!walk.closeBy({})) walk.putAway(1);
+    }
+  });
+}
+
+namespace {
+
+// A read-only box as the user sees it: where it lies on the screen, where its caret is, the caret's place in its text
+// and the text's length (on the program's thread).
+struct BoxOnScreen {
+  bool found = false, line = false, focused = false;
+  QRect box, caret;
+  int position = 0, length = 0;
+};
+
+BoxOnScreen LookAt(const std::string& window, const char* name) {
+  QWidget* w = ShownWindow(window);
+  QWidget* c = w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+  BoxOnScreen b;
+  if (c == nullptr || !c->isVisible()) return b;
+  b.found = true;
+  b.focused = c->hasFocus();
+  b.box = QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+  if (auto* line = qobject_cast<QLineEdit*>(c)) {
+    b.line = true;
+    // The box reports the place around its cursor, whose middle column is the caret's.
+    const QRect r = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    b.caret = QRect(line->mapToGlobal(QPoint(r.left() + r.width() / 2, r.top())), QSize(1, r.height()));
+    b.position = line->cursorPosition();
+    b.length = static_cast<int>(line->text().size());
+  } else if (auto* text = qobject_cast<QPlainTextEdit*>(c)) {
+    const QRect r = text->cursorRect();
+    b.caret = QRect(text->viewport()->mapToGlobal(r.topLeft()), r.size());
+    b.position = text->textCursor().position();
+    b.length = text->document()->characterCount() - 1;
+  }
+  return b;
+}
+
+// True where the screen shows the caret of `b`: some point of the caret's place looks other than it did before the box
+// had the keyboard (`before`, the box's picture then).
+bool CaretShows(XUser& x, const BoxOnScreen& b, const QImage& before) {
+  const QImage now = x.image(b.box);
+  const QRect place = b.caret.translated(-b.box.topLeft()).intersected(now.rect()).intersected(before.rect());
+  for (int y = place.top(); y <= place.bottom(); ++y)
+    for (int px = place.left(); px <= place.right(); ++px)
+      if (now.pixel(px, y) != before.pixel(px, y)) return true;
+  return false;
+}
+
+// Tab reaches the read-only box `name` of the window the user is in, which then shows its caret where the keyboard
+// is (a line box after End, which ends the selection that Tab makes); an arrow key moves it, and it shows at its new
+// place.
+void ShowsTheKeyboard(WindowWalker& walk, XUser& x, const char* name) {
+  const std::string window = walk.open().back();
+  BoxOnScreen unfocused = OnGui([&] { return LookAt(window, name); });
+  // A box that the window gives the keyboard when it opens: Tab comes back to it.
+  for (int k = 0; k < 3 && unfocused.focused; ++k) {
+    walk.gestures({Pressed("Tab")});
+    unfocused = OnGui([&] { return LookAt(window, name); });
+  }
+  if (!unfocused.found || unfocused.focused) {
+    walk.fail(std::string(name) + (unfocused.found ? " keeps the keyboard" : " does not show"));
+    return;
+  }
+  // The box as the screen shows it once the window is drawn.
+  QImage before = x.image(unfocused.box);
+  for (int k = 0; k < 40; ++k) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const QImage again = x.image(unfocused.box);
+    if (again == before) break;
+    before = again;
+  }
+  bool reached = false;
+  for (int k = 0; k < 150 && !reached; ++k) {
+    walk.gestures({Pressed("Tab")});
+    reached = OnGui([&] {
+      QWidget* f = QApplication::focusWidget();
+      return f != nullptr && f->objectName() == QLatin1String(name) && f->window() == ShownWindow(window);
+    });
+  }
+  if (!reached) {
+    walk.fail(std::string("Tab does not reach ") + name);
+    return;
+  }
+  if (unfocused.line) walk.gestures({Pressed("End")});
+  // The user looks for the caret a moment, while the box is drawn anew.
+  const auto sees = [&](BoxOnScreen& now) {
+    for (int k = 0; k < 60; ++k) {
+      now = OnGui([&] { return LookAt(window, name); });
+      if (CaretShows(x, now, before)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  };
+  BoxOnScreen at;
+  if (!sees(at)) {
+    walk.fail(std::string(name) + " has the keyboard and shows no caret");
+    return;
+  }
+  if (at.length < 2) return;
+  walk.gestures({Pressed(at.position > 0 ? "Left" : "Right")});
+  BoxOnScreen moved;
+  if (!sees(moved) || moved.caret == at.caret) walk.fail(std::string("the arrow keys do not move the caret of ") + name);
+}
+
+}  // namespace
+
+// A read-only box that Tab reaches shows the keyboard: its caret shows, and the arrow keys move it. The main window's
+// message log and its two info texts, the thermostat's sensor, the action editor's lock summary and marker of a G2
+// motor, the actuator window's motor position display and the transfer window's trace.
+TEST(WindowWalk, AReadOnlyBoxShowsTheKeyboard) {
+  struct Boxes {
+    std::vector<Way> way;
+    std::vector<const char*> boxes;
+  };
+  const Way g2Motors{{ClickOn("Funktion_1")},
+                     "Actmask_universal",
+                     {Unticked("Check_verkn"), TabOf("TabStrip1", "Schaltaktoren REG O"), EntryOf("ListView1", "06")}};
+  const Boxes table[] = {
+      {{}, {"Text10", "Text9", "Text8"}},
+      {{{{BarCommand("Thermostaten")}, "Thermologik"}}, {"Text1"}},
+      {{{{ClickOn("Uhr_button")}, "Uhr"}, g2Motors}, {"Text42_0", "Text17_0"}},
+      {{{{ClickOn("Command6")}, "Actmask_init", {EntryOf("ListView1", "06"), ClickOn("Command20_0")}}}, {"Text49_1"}},
+      {{{{ClickOn("Command1")}, "Init_flash"}}, {"Text1"}},
+  };
+  RunFromMainWindow([&](WalkRun& run) {
+    WindowWalker& walk = run.walk;
+    OnGui([&] { run.program.ctx.services().log.append("Meldung am Anfang"); });
+    for (const Boxes& b : table) {
+      bool reached = true;
+      for (const Way& w : b.way) reached = reached && walk.openBy(w.open, w.window) && walk.gestures(w.prepare);
+      if (reached)
+        for (const char* box : b.boxes) ShowsTheKeyboard(walk, run.x, box);
+      walk.putAway(1);
+      WaitFor([] { return QApplication::activeWindow() == ShownWindow("Haupt"); });
+    }
+  });
+}
+
+// The direction hint that shows above a position slider of the action editor while the pointer is over it leaves
+// every point of the slider to the mouse: a click in the middle of its handle row, with the hint shown, moves it, for
+// a G2 motor and for a decentral output.
+TEST(WindowWalk, ThePositionSliderTakesTheClickUnderItsHint) {
+  struct Row {
+    std::vector<Gesture> choose;  // the module, and "Position anfahren" for its first motor
+    const char* slider;
+  };
+  const Row rows[] = {
+      {{TabOf("TabStrip1", "Schaltaktoren REG O"), EntryOf("ListView1", "06"), Ticked("Check3_0"), ClickOn("Combo3_0"),
+        Typed("P"), Pressed("Return")},
+       "Slider3_0"},
+      {{TabOf("TabStrip1", "Schaltaktoren DEZ O"), EntryOf("ListView1", "000"), Ticked("Check4_0"), ClickOn("Combo4_0"),
+        Typed("P"), Pressed("Return")},
+       "Slider5_0"}};
+  RunFromMainWindow([&](WalkRun& run) {
+    WindowWalker& walk = run.walk;
+    if (!walk.openBy({ClickOn("Uhr_button")}, "Uhr") || !walk.openBy({ClickOn("Funktion_1")}, "Actmask_universal"))
+      return;
+    walk.gestures({Unticked("Check_verkn")});
+    for (const Row& r : rows) {
+      if (!walk.gestures(r.choose)) continue;
+      const auto value = [&] {  // on the program's thread
+        QWidget* w = ShownWindow("Actmask_universal");
+        auto* s = w ? w->findChild<QSlider*>(QString::fromLatin1(r.slider)) : nullptr;
+        return s ? s->value() : -1;
+      };
+      const int before = OnGui(value);
+      walk.gestures({ClickAtPlace(r.slider, "0.7,0.5")});
+      const bool hint = OnGui([] {
+        QWidget* w = ShownWindow("Actmask_universal");
+        QWidget* t = w ? w->findChild<QWidget*>(QStringLiteral("Text57")) : nullptr;
+        return t != nullptr && t->isVisible();
+      });
+      if (!hint) walk.fail(std::string("no direction hint shows over ") + r.slider);
+      if (!WaitFor([&] { return value() != before; }, 2000))
+        walk.fail(std::string("a click in the middle of ") + r.slider + " under its hint leaves it at " +
+                  std::to_string(before));
+    }
+    walk.closeBy({ClickOn("Command6"), Answer("Ja")});  // "Alle Änderungen gehen verloren - ..."
   });
 }

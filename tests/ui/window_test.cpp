@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -261,4 +262,38 @@ TEST(WindowKeys, ADisabledControlKeepsTheKeyboardAndHasItBackOnceEnabled) {
   EXPECT_EQ(QApplication::focusWidget(), next);
   first->setEnabled(true);
   EXPECT_EQ(QApplication::focusWidget(), next);
+}
+
+// A letter pressed with Alt presses the control that underlines it and, where none does, types nothing: not into a
+// text box, not into an editable list, and it presses no button. A menu that shows still picks its item by it.
+TEST(WindowKeys, AnAltLetterThatNoControlUnderlinesTypesNothing) {
+  KeyWindow k;
+  auto* remember = new QCheckBox(QStringLiteral("&Merken"), &k.w);
+  remember->move(0, 120);
+  k.w.show();
+  QApplication::setActiveWindow(&k.w);
+  ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &k.w; }));
+  auto* box = static_cast<QLineEdit*>(k.boxes[0]);
+  auto* list = static_cast<QComboBox*>(k.boxes[2]);
+  for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(list)}) {
+    w->setFocus();
+    typeText(w, QStringLiteral("ab"));
+    for (Qt::Key key : {Qt::Key_Q, Qt::Key_X, Qt::Key_5}) QTest::keyClick(w, key, Qt::AltModifier);
+    QTest::keyClick(w, Qt::Key_Space, Qt::AltModifier);
+  }
+  EXPECT_EQ(box->text(), QStringLiteral("ab"));
+  EXPECT_EQ(list->currentText(), QStringLiteral("ab"));
+  k.buttons[0]->setFocus();
+  QTest::keyClick(k.buttons[0], Qt::Key_Space, Qt::AltModifier);
+  EXPECT_TRUE(k.clicks.empty());
+  QTest::keyClick(list, Qt::Key_M, Qt::AltModifier);
+  EXPECT_TRUE(waitFor([&] { return remember->isChecked(); }));
+
+  QMenu menu;
+  int picked = 0;
+  QObject::connect(menu.addAction(QStringLiteral("&Eins")), &QAction::triggered, [&] { ++picked; });
+  menu.popup(QPoint(0, 0));
+  ASSERT_TRUE(waitFor([&] { return menu.isVisible(); }));
+  QTest::keyClick(&menu, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(picked, 1);
 }

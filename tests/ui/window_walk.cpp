@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace zav::test {
@@ -235,7 +236,7 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
             if (named(a, g.target) && a->isEnabled()) return reachable(bar, bar->actionGeometry(a));
           return std::nullopt;
         });
-        if (at && g.detail == nullptr) break;  // a command of the bar itself
+        if (g.detail == nullptr) break;  // a command of the bar itself
         if (at) {
           x_.click(*at);
           at.reset();
@@ -318,13 +319,19 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
             {"Down", 0xff54}, {"Up", 0xff52},     {"Left", 0xff51},   {"Right", 0xff53}, {"F10", 0xffc7},
             {"Alt", 0xffe9},  {"End", 0xff57}};
         const bool shift = name.rfind("Shift+", 0) == 0, control = name.rfind("Ctrl+", 0) == 0;
-        const std::string bare = name.substr(shift ? 6 : control ? 5 : 0);
+        const bool alt = name.rfind("Alt+", 0) == 0;
+        const std::string bare = name.substr(shift ? 6 : control ? 5 : alt ? 4 : 0);
+        // A letter or digit with Alt held: its own key.
+        if (alt && bare.size() == 1 && std::isalnum(static_cast<unsigned char>(bare[0]))) {
+          x_.key(static_cast<unsigned long>(std::tolower(static_cast<unsigned char>(bare[0]))), false, false, true);
+          continue;
+        }
         const auto* k = std::find_if(std::begin(keys), std::end(keys), [&](const auto& e) { return bare == e.first; });
         if (k == std::end(keys)) {
           fail("no key \"" + name + "\"");
           return false;
         }
-        x_.key(k->second, shift, control);
+        x_.key(k->second, shift, control, alt);
         continue;
       }
       case Gesture::Answer:

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <atomic>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 // Xlib's names (Bool, Status, None ...) collide with Qt's and GoogleTest's: they stay in this file.
@@ -146,10 +147,19 @@ void XUser::key(unsigned long keysym, bool shift, bool control, bool alt) {
     XSync(display_, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     lent = true;
-  } else if (!shift && XkbKeycodeToKeysym(display_, code, 0, 0) != keysym) {
-    shift = XkbKeycodeToKeysym(display_, code, 0, 1) == keysym;  // the key's shifted letter
+  }
+  bool altGr = false;
+  if (!lent && !shift && XkbKeycodeToKeysym(display_, code, 0, 0) != keysym) {
+    // The key's shifted letter, its AltGr letter or its shifted AltGr letter.
+    for (unsigned level = 1; level < 4; ++level)
+      if (XkbKeycodeToKeysym(display_, code, 0, level) == keysym) {
+        shift = level % 2 == 1;
+        altGr = level >= 2;
+        break;
+      }
   }
   std::vector<KeyCode> held;
+  if (altGr) held.push_back(XKeysymToKeycode(display_, XK_ISO_Level3_Shift));
   if (shift) held.push_back(XKeysymToKeycode(display_, XK_Shift_L));
   if (control) held.push_back(XKeysymToKeycode(display_, XK_Control_L));
   if (alt) held.push_back(XKeysymToKeycode(display_, XK_Alt_L));
@@ -178,6 +188,7 @@ void XUser::type(const QString& text) {
     const char32_t u = c.unicode();
     unsigned long sym = u;
     if (u == U' ') sym = XK_space;
+    else if (u == U'\u20ac') sym = XK_EuroSign;    // the layouts' euro key
     else if (u >= 0x100) sym = 0x1000000 + u;  // X's key symbols of Unicode letters
     key(sym);
   }
@@ -221,6 +232,30 @@ bool XUser::showsSomethingIn(const QRect& area) {
     for (int x = 0; x < r.width() && !something; x += 9) something = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
   XDestroyImage(image);
   return something;
+}
+
+QImage XUser::image(const QRect& area) {
+  const QRect screen(QPoint(0, 0), QSize(screenSize().x(), screenSize().y()));
+  const QRect r = area.intersected(screen);
+  QImage out(r.size(), QImage::Format_RGB32);
+  if (r.isEmpty()) return out;
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), r.x(), r.y(), static_cast<unsigned>(r.width()),
+                            static_cast<unsigned>(r.height()), AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  for (int y = 0; y < r.height(); ++y)
+    for (int x = 0; x < r.width(); ++x)
+      out.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu)));
+  XDestroyImage(image);
+  return out;
+}
+
+bool XUser::useLayout(const char* layout) {
+  const std::string command = std::string("setxkbmap -layout ") + layout;
+  if (std::system(command.c_str()) != 0) return false;
+  // This connection keeps the key map it read first: a new one reads the new layout's.
+  XCloseDisplay(display_);
+  display_ = XOpenDisplay(nullptr);
+  return display_ != nullptr;
 }
 
 QPoint XUser::screenSize() const {

@@ -6,6 +6,7 @@
 // The user works from a thread of its own, while the program's thread runs the program: what the user sees is
 // asked of the program's thread with `OnGui` (a call that the running event loop of the program executes, also
 // inside a modal window's loop or while the program lets its events run during work).
+#include <QImage>
 #include <QMetaObject>
 #include <QObject>
 #include <QPoint>
@@ -43,10 +44,15 @@ class XUser {
   void moveTo(QPoint at);
   // Holds the Control and Alt keys down (or lets them go), as around a click with them held.
   void holdControlAlt(bool down);
-  // Presses and releases the key of the X key symbol `keysym` (with Shift, Control or Alt held where asked).
+  // Presses and releases the key of the X key symbol `keysym` (with Shift, Control or Alt held where asked). A
+  // symbol that the keyboard's layout puts on the third or fourth level of its key is typed with AltGr held (and
+  // Shift for the fourth), as a user of that layout types it.
   void key(unsigned long keysym, bool shift = false, bool control = false, bool alt = false);
   // Types `text` key by key (letters, digits, blanks and the punctuation of an entry).
   void type(const QString& text);
+  // Gives the display's keyboard the layout `layout` ("de", "us"), as the desktop's keyboard settings do; false
+  // where it cannot.
+  bool useLayout(const char* layout);
   // Asks the window `window` (its X window id) to close, as a window manager does for the frame's close box.
   void closeRequest(unsigned long window);
   // True while the X server shows the window `window` (mapped and viewable); a window that is gone is not shown.
@@ -54,6 +60,8 @@ class XUser {
   // True when the X server's screen shows something besides black within `area` (a coarse grid of its pixels):
   // what the user sees there.
   bool showsSomethingIn(const QRect& area);
+  // What the screen shows within `area` (screen coordinates).
+  QImage image(const QRect& area);
   // The screen's size.
   QPoint screenSize() const;
 

@@ -129,10 +129,12 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
 
   buildMenus();
   buildMotorMenus();
-  // The direction hint over a position slider floats above the frames.
+  // The direction hint over a position slider floats above the frames. Its lower edge lies over the slider's handle
+  // row, which it leaves to the mouse: every point of the slider takes a click or a drag as if no hint were there.
   text57_ = named(new QPlainTextEdit(this), "Text57");
   text57_->setReadOnly(true);
   text57_->setFocusPolicy(Qt::NoFocus);
+  text57_->setAttribute(Qt::WA_TransparentForMouseEvents);
   text57_->setFixedSize(200, 40);
   text57_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text57_->hide();
