@@ -83,11 +83,7 @@ class OriginalKeyboard : public QObject {
         } else if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && !w->isWindow()) {
           remember(w);
           letTheKeyboardSelect(w);
-          if (auto* line = qobject_cast<QLineEdit*>(w); line != nullptr && line->isReadOnly()) line->update();
         }
-        break;
-      case QEvent::FocusOut:
-        if (auto* line = qobject_cast<QLineEdit*>(watched); line != nullptr && line->isReadOnly()) line->update();
         break;
       case QEvent::Paint:
         if (QLineEdit* line = readOnlyLineWithKeyboard(watched)) return paintWithCaret(line, e);

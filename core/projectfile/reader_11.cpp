@@ -50,14 +50,17 @@ void ReadProjectSections(Model& m, SetupReader& r) {
   const auto isLink = [&](std::size_t i) {
     return i < sections.size() && sections[i].owner == SectionOwner::ActionTables;
   };
+  // A source's sections follow one another; the writer steps after the last of each.
+  const auto firstOfSource = [&](std::size_t i) {
+    return isLink(i) && (i == 0 || !isLink(i - 1) || sections[i - 1].writerSteps > 0);
+  };
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const SectionInfo& s = sections[i];
     if (s.number == kEndOfFileSection) break;  // the end mark is not read
-    const bool link = isLink(i);
-    if (link && (i == 0 || !isLink(i - 1) || sections[i - 1].writerSteps > 0)) r.progressStep();
+    if (firstOfSource(i)) r.progressStep();
     r.heading();
     readSection(s, m, r);
-    if (!link && !isLink(i + 1) && s.writerSteps > 0) r.progressStep();
+    if (!isLink(i) && !firstOfSource(i + 1) && s.writerSteps > 0) r.progressStep();
   }
 }
 

@@ -473,7 +473,6 @@ std::string LineText(const std::string& window, const char* name) {
 std::string Notes(WalkRun& run) {
   return OnGui([&] { return run.program.ctx.model().project.notes; });
 }
-std::string Shown(const std::string& ansiText) { return ansiToUtf8(ansiText); }
 
 // Gives the display's keyboard a layout for as long as it lives, then the layout the walks type with.
 class Layout {
@@ -498,7 +497,7 @@ TEST(WindowWalk, AnAltLetterThatNothingUnderlinesTypesNothing) {
     // The notes: "Mk7", Alt+Q, Alt+X and "8" are "Mk78".
     walk.gestures({ClickOn("Notizen"), Pressed("Ctrl+A"), Typed("Mk7"), Pressed("Alt+Q"), Pressed("Alt+X"), Typed("8"),
                    Pressed("Tab")});
-    if (Notes(run) != "Mk78") walk.fail("the notes are \"" + Shown(Notes(run)) + "\" after Mk7, Alt+Q, Alt+X and 8");
+    if (Notes(run) != "Mk78") walk.fail("the notes are \"" + ansiToUtf8(Notes(run)) + "\" after Mk7, Alt+Q, Alt+X and 8");
 
     // The thermostat's name.
     if (walk.openBy({BarCommand("Thermostaten")}, "Thermologik")) {
@@ -564,7 +563,7 @@ TEST(WindowWalk, AnAltLetterThatNothingUnderlinesTypesNothing) {
     const char* const altGr = "@€{}[]\\~|µ";
     walk.gestures({ClickOn("Notizen"), Pressed("Ctrl+A"), Typed(altGr), Pressed("Tab")});
     if (Notes(run) != ansi(altGr))
-      walk.fail("the notes are \"" + Shown(Notes(run)) + "\" after typing " + altGr + " with AltGr");
+      walk.fail("the notes are \"" + ansiToUtf8(Notes(run)) + "\" after typing " + altGr + " with AltGr");
     if (walk.openBy({BarCommand("Thermostaten")}, "Thermologik")) {
       walk.gestures({ClickOn("Text2"), Pressed("Ctrl+A"), Typed("a@b€"), Pressed("Tab")});
       const std::string name = OnGui([&] { return LineText("Thermologik", "Text2"); });
