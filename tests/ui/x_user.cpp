@@ -1,5 +1,6 @@
 #include "x_user.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,11 +101,26 @@ void XUser::moveTo(QPoint at) {
 void XUser::awaitInput(const std::atomic<int>& seen, int before, int tries) {
   // A loaded machine may take a while; an event that never comes (no window under the pointer) ends the wait.
   for (int k = 0; k < tries && seen <= before; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  // The event is counted as the program reads it, before its handler runs. What the handler changes in a
-  // window's layout (controls shown, hidden or moved) takes effect at the layout requests it posts; the user sees
-  // the window once they are done, so they are done before the user looks at it again (else the next click could
-  // aim at where a control stood before).
-  OnGui([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); });
+  // The event is counted as the program reads it from the X server, in one round of its event loop; it reaches its
+  // window in a later round, where the calls posted to the program (the user's looks among them) come first. So
+  // the user waits for the end of the round in which a call of its own runs: by then the event has reached its
+  // window and its handler has run (or runs the loop of the modal window it opened).
+  auto rounds = std::make_shared<std::atomic<int>>(0);
+  const auto ends = OnGui([rounds] {
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    const auto count = [rounds] { ++*rounds; };
+    return std::pair{QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, count),
+                     QObject::connect(loop, &QAbstractEventDispatcher::awake, count)};
+  });
+  for (int k = 0; k < 10000 && *rounds == 0; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // What the handler changed in a window's layout (controls shown, hidden or moved) takes effect at the layout
+  // requests it posts; the user sees the window once they are done, so they are done before the user looks at it
+  // again (else the next click could aim at where a control stood before).
+  OnGui([&ends] {
+    QObject::disconnect(ends.first);
+    QObject::disconnect(ends.second);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  });
 }
 
 void XUser::click(QPoint at, int button) {

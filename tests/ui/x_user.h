@@ -68,7 +68,7 @@ class XUser {
  private:
   void flush();
   // Waits (at most `tries` times 10 ms) until the program has read an event counted by `seen` after the
-  // `before`-th, and has laid out its windows anew where that event changed them.
+  // `before`-th, has handed it to its window and has laid out its windows anew where that event changed them.
   void awaitInput(const std::atomic<int>& seen, int before, int tries);
   _XDisplay* display_ = nullptr;
 };
