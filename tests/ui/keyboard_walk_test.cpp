@@ -469,7 +469,7 @@ std::string LineText(const std::string& window, const char* name) {
   return "(no " + std::string(name) + ")";
 }
 
-// The project's notes as the program keeps them (Windows-1252), and as a finding shows them.
+// The project's notes as the program keeps them (Windows-1252).
 std::string Notes(WalkRun& run) {
   return OnGui([&] { return run.program.ctx.model().project.notes; });
 }

@@ -315,23 +315,24 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         continue;
       case Gesture::Key: {
         static const std::pair<const char*, unsigned long> keys[] = {
-            {"Tab", 0xff09},  {"Return", 0xff0d}, {"Escape", 0xff1b}, {"Space", 0x20},   {"A", 0x61},
-            {"Down", 0xff54}, {"Up", 0xff52},     {"Left", 0xff51},   {"Right", 0xff53}, {"F10", 0xffc7},
-            {"Alt", 0xffe9},  {"End", 0xff57}};
+            {"Tab", 0xff09}, {"Return", 0xff0d}, {"Escape", 0xff1b}, {"Space", 0x20}, {"Down", 0xff54},
+            {"Up", 0xff52},  {"Left", 0xff51},   {"Right", 0xff53},  {"F10", 0xffc7}, {"Alt", 0xffe9},
+            {"End", 0xff57}};
         const bool shift = name.rfind("Shift+", 0) == 0, control = name.rfind("Ctrl+", 0) == 0;
         const bool alt = name.rfind("Alt+", 0) == 0;
         const std::string bare = name.substr(shift ? 6 : control ? 5 : alt ? 4 : 0);
-        // A letter or digit with Alt held: its own key.
-        if (alt && bare.size() == 1 && std::isalnum(static_cast<unsigned char>(bare[0]))) {
-          x_.key(static_cast<unsigned long>(std::tolower(static_cast<unsigned char>(bare[0]))), false, false, true);
-          continue;
-        }
-        const auto* k = std::find_if(std::begin(keys), std::end(keys), [&](const auto& e) { return bare == e.first; });
-        if (k == std::end(keys)) {
+        unsigned long sym = 0;
+        if (bare.size() == 1 && std::isalnum(static_cast<unsigned char>(bare[0])))
+          sym = static_cast<unsigned long>(std::tolower(static_cast<unsigned char>(bare[0])));  // a letter's own key
+        else if (const auto* k =
+                     std::find_if(std::begin(keys), std::end(keys), [&](const auto& e) { return bare == e.first; });
+                 k != std::end(keys))
+          sym = k->second;
+        if (sym == 0) {
           fail("no key \"" + name + "\"");
           return false;
         }
-        x_.key(k->second, shift, control, alt);
+        x_.key(sym, shift, control, alt);
         continue;
       }
       case Gesture::Answer:

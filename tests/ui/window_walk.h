@@ -35,9 +35,9 @@ struct Gesture {
     Tab,         // the tab `detail` of the tab bar `target`
     Answer,      // the button `target` (its caption) of the message box that shows
     Type,        // the text `target` typed on the keyboard
-    Key,         // the key `target` pressed and released: "Tab", "Return", "Space", "Escape", "Alt", "F10", the arrow
-                 // keys "Up", "Down", "Left", "Right", "A"; with Shift or Control held: "Shift+Tab", "Ctrl+A"; a
-                 // letter or digit with Alt held: "Alt+Q"
+    Key,         // the key `target` pressed and released: "Tab", "Return", "Space", "Escape", "Alt", "F10", "End",
+                 // the arrow keys "Up", "Down", "Left", "Right", a letter or digit "A"; with Shift, Control or Alt
+                 // held: "Shift+Tab", "Ctrl+A", "Alt+Q"
     Await,       // no gesture: waits until a modal window of the class or name `target` is the active window
     AwaitEnabled,  // no gesture: waits until the control `target` can be clicked
   };

@@ -237,32 +237,41 @@ bool XUser::shows(unsigned long window) {
   return known && a.map_state == IsViewable;
 }
 
+namespace {
+
+struct ImageEnd {
+  void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+// What the screen shows within `area` (its part on the screen: `r`); nothing where none of it lies there.
+std::unique_ptr<XImage, ImageEnd> screenPixels(Display* d, const QRect& area, QPoint screenSize, QRect& r) {
+  r = area.intersected(QRect(QPoint(0, 0), QSize(screenSize.x(), screenSize.y())));
+  if (r.isEmpty()) return nullptr;
+  return std::unique_ptr<XImage, ImageEnd>(XGetImage(d, DefaultRootWindow(d), r.x(), r.y(),
+                                                     static_cast<unsigned>(r.width()),
+                                                     static_cast<unsigned>(r.height()), AllPlanes, ZPixmap));
+}
+
+}  // namespace
+
 bool XUser::showsSomethingIn(const QRect& area) {
-  const QRect screen(QPoint(0, 0), QSize(screenSize().x(), screenSize().y()));
-  const QRect r = area.intersected(screen);
-  if (r.isEmpty()) return false;
-  XImage* image = XGetImage(display_, DefaultRootWindow(display_), r.x(), r.y(), static_cast<unsigned>(r.width()),
-                            static_cast<unsigned>(r.height()), AllPlanes, ZPixmap);
+  QRect r;
+  const auto image = screenPixels(display_, area, screenSize(), r);
   if (image == nullptr) return false;
-  bool something = false;
-  for (int y = 0; y < r.height() && !something; y += 9)
-    for (int x = 0; x < r.width() && !something; x += 9) something = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
-  XDestroyImage(image);
-  return something;
+  for (int y = 0; y < r.height(); y += 9)
+    for (int x = 0; x < r.width(); x += 9)
+      if ((XGetPixel(image.get(), x, y) & 0xFFFFFF) != 0) return true;
+  return false;
 }
 
 QImage XUser::image(const QRect& area) {
-  const QRect screen(QPoint(0, 0), QSize(screenSize().x(), screenSize().y()));
-  const QRect r = area.intersected(screen);
-  QImage out(r.size(), QImage::Format_RGB32);
-  if (r.isEmpty()) return out;
-  XImage* image = XGetImage(display_, DefaultRootWindow(display_), r.x(), r.y(), static_cast<unsigned>(r.width()),
-                            static_cast<unsigned>(r.height()), AllPlanes, ZPixmap);
+  QRect r;
+  const auto image = screenPixels(display_, area, screenSize(), r);
   if (image == nullptr) return {};
+  QImage out(r.size(), QImage::Format_RGB32);
   for (int y = 0; y < r.height(); ++y)
     for (int x = 0; x < r.width(); ++x)
-      out.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu)));
-  XDestroyImage(image);
+      out.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (XGetPixel(image.get(), x, y) & 0xFFFFFFu)));
   return out;
 }
 
