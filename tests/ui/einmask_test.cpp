@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "legacy/button_pictures.h"
@@ -22,6 +23,7 @@
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
+#include "text.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -333,4 +335,48 @@ TEST(Einmask, EnterMovesOnToTheNextKeyBoxOnly) {
   enter(el<QLineEdit>(&w, "Stxt", 0)); // box 1 is hidden: back to the input
   EXPECT_TRUE(el<QLineEdit>(&w, "Etxt", 0)->hasFocus());
   EXPECT_EQ(m.inputs.legacyKeyText[LegacyEvent(0, 0, 0)], "Licht");
+}
+
+// Older files hold descriptions and key texts longer than the 50 characters the
+// boxes take of typing: the mask shows them whole and never cuts them in the
+// model, whether it opens, changes the group or leaves a key box.
+TEST(Einmask, LongTextsOfAnOlderFileStayWhole) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model &m = run.ctx.model();
+  const std::string description =
+      "Wohnzimmer links neben der Terrassentuer, 1. Stock West";
+  const std::string key(60, 'k');
+  m.inputs.legacyInputText[0] = description;
+  m.inputs.legacyInputText[2 * 16 + 1] = description + " 2";
+  m.inputs.legacyKeyText[LegacyEvent(0, 0, 2)] = key;
+  m.inputs.inputButtonType[0] = 32; // key box 2 shown
+
+  ui::Einmask w(run.ctx);
+  w.show();
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+  EXPECT_EQ(m.inputs.legacyInputText[0], description);
+  EXPECT_EQ(ui::fromQs(el<QLineEdit>(&w, "Etxt", 0)->text()), description);
+
+  el<QLineEdit>(&w, "Etxt", 0)->setFocus();
+  EXPECT_EQ(ui::fromQs(el<QLineEdit>(&w, "Stxt", 2)->text()), key);
+  el<QLineEdit>(&w, "Stxt", 2)->setFocus();
+  el<QLineEdit>(&w, "Etxt", 1)->setFocus(); // leaves the key box
+  EXPECT_EQ(m.inputs.legacyKeyText[LegacyEvent(0, 0, 2)], key);
+
+  el<QRadioButton>(&w, "Grp", 2)->click();
+  EXPECT_EQ(m.inputs.legacyInputText[0], description);
+  EXPECT_EQ(ui::fromQs(el<QLineEdit>(&w, "Etxt", 1)->text()), description + " 2");
+  el<QRadioButton>(&w, "Grp", 0)->click();
+  EXPECT_EQ(m.inputs.legacyInputText[2 * 16 + 1], description + " 2");
+
+  // Typing still stops at 50 characters, in a description and in a key box.
+  for (QLineEdit *t : {el<QLineEdit>(&w, "Etxt", 3), el<QLineEdit>(&w, "Stxt", 2)}) {
+    t->setFocus();
+    t->selectAll();
+    QTest::keyClicks(t, QString(60, QLatin1Char('x')));
+    EXPECT_EQ(t->text().size(), 50) << t->objectName().toStdString();
+  }
+  EXPECT_EQ(m.inputs.legacyInputText[3], std::string(50, 'x'));
 }

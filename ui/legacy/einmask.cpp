@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "app_context.h"
+#include "control_kit.h"
 #include "legacy/button_pictures.h"
 #include "legacy/key_functions.h"
 #include "legacy/legacy_inputs.h"
@@ -30,6 +31,8 @@ namespace {
 // whole name in the program's font: each column by kEinmaskWider, to the right; the picture, its lines and buttons
 // and the right column move right by kEinmaskWider, and the frames and the window grow by twice as much.
 constexpr int kEinmaskWider = 1500;
+// Descriptions and key texts take 50 characters of typing; a longer text of an older file is shown and kept whole.
+constexpr int kTextTyping = 50;
 
 // A place in the picture frame as designed, moved with the picture.
 int Spread(int x) { return x + kEinmaskWider; }
@@ -118,7 +121,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
     e0_[static_cast<std::size_t>(r)] = l;
     auto *t = new QLineEdit(frame1);
     t->setObjectName(QStringLiteral("Etxt_%1").arg(r));
-    t->setMaxLength(50);
+    t->setMaxLength(kTextTyping);
     t->setToolTip(
         QStringLiteral("Text: Position der Baugruppe, z. B. 'Küche hinten'"));
     t->setGeometry(px(600), px(y), px(2175), px(285));
@@ -188,7 +191,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
     switch_[static_cast<std::size_t>(k)] = s;
     auto *t = new QLineEdit(frame3);
     t->setObjectName(QStringLiteral("Stxt_%1").arg(k));
-    t->setMaxLength(50);
+    t->setMaxLength(kTextTyping);
     t->setToolTip(QStringLiteral("Text: Funktion der Taste, z. B. 'Licht TV'"));
     t->resize(px(2415 + kEinmaskWider), px(285));
     t->installEventFilter(this);
@@ -304,8 +307,9 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   group_ = 0;
   for (int r = 0; r < 16; ++r) {
     const QSignalBlocker block(etxt_[static_cast<std::size_t>(r)]);
-    etxt_[static_cast<std::size_t>(r)]->setText(
-        qs(m.inputs.legacyInputText[static_cast<std::size_t>(r)]));
+    ShowLimitedText(etxt_[static_cast<std::size_t>(r)],
+                    qs(m.inputs.legacyInputText[static_cast<std::size_t>(r)]),
+                    kTextTyping);
   }
   fillLedCombos();
   grp_[0]->setChecked(true);
@@ -324,15 +328,16 @@ void Einmask::selectGroup(int g) {
   for (int r = 0; r < 16; ++r) {
     e0_[static_cast<std::size_t>(r)]->setText(
         QStringLiteral("I%1").arg(LegacyAddress(g, r)));
-    etxt_[static_cast<std::size_t>(r)]->setText(qs(
-        m.inputs
-            .legacyInputText[static_cast<std::size_t>(LegacyAddress(g, r))]));
+    ShowLimitedText(etxt_[static_cast<std::size_t>(r)],
+                    qs(m.inputs.legacyInputText[static_cast<std::size_t>(
+                        LegacyAddress(g, r))]),
+                    kTextTyping);
   }
   drawPicture(
       m.inputs.inputButtonType[static_cast<std::size_t>(LegacyAddress(g, 0))]);
   positionInfo_->clear();
   for (QLineEdit *s : stxt_)
-    s->clear();
+    ShowLimitedText(s, QString(), kTextTyping);
   for (int r = 0; r < 16; ++r)
     thermo_[static_cast<std::size_t>(r)]->setChecked(
         m.inputs
@@ -360,9 +365,10 @@ void Einmask::focusRow(int r) {
   }
   markLinked();
   for (int k = 0; k < 4; ++k)
-    stxt_[static_cast<std::size_t>(k)]->setText(
-        qs(m.inputs.legacyKeyText[static_cast<std::size_t>(
-            LegacyEvent(group_, r, k))]));
+    ShowLimitedText(stxt_[static_cast<std::size_t>(k)],
+                    qs(m.inputs.legacyKeyText[static_cast<std::size_t>(
+                        LegacyEvent(group_, r, k))]),
+                    kTextTyping);
   drawPicture(
       m.inputs
           .inputButtonType[static_cast<std::size_t>(LegacyAddress(group_, r))]);
@@ -551,7 +557,7 @@ void Einmask::deleteInput(int row) {
                                  MsgIcon::Critical, ansi("Warnung vor dem Löschen"),
                                  1) != MsgResult::Yes)
     return;
-  etxt_[static_cast<std::size_t>(row)]->clear();
+  ShowLimitedText(etxt_[static_cast<std::size_t>(row)], QString(), kTextTyping);
   DeleteKeyFunctions(ctx_.model(), LegacyAddress(group_, row));
   focusDescription(row);
 }
