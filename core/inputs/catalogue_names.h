@@ -127,7 +127,7 @@ inline constexpr const char* kCatalogueNames[139] = {
     "JUNG-Taster F50 2-fach mit LED",  // 120
     "JUNG-Taster F50 3-fach mit LED",  // 121
     "JUNG-Taster F50 4-fach mit LED",  // 122
-    "1-fach-Taster",  // 123
+    "1-fach-Taster mit LED",  // 123
     "1-fach-Taster mit LED und Papier",  // 124
     "2-fach-Taster mit LED",  // 125
     "2-fach-Taster mit LED und Papier",  // 126

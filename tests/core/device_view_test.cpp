@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "inputs/catalogue.h"
@@ -57,6 +58,68 @@ const KeyButtonPlace& buttonOf(const DeviceLayout& l, int k) {
 }  // namespace
 
 // ---- Catalogue ----
+
+// Every name of the catalogue as its list gives it, code by code.
+TEST(DeviceCatalogue, EveryCodeHasItsName) {
+  const std::string list = R"(
+1 "1-fach-Taster"; 2 "1-fach-Taster mit LED"; 3 "1-fach-Taster mit Papier";
+4 "1-fach-Taster mit LED und Papier"; 5 "2-fach-Taster"; 6 "2-fach-Taster mit LED";
+7 "2-fach-Taster mit Papier"; 8 "2-fach-Taster mit LED und Papier"; 9 "3-fach-Taster";
+10 "3-fach-Taster mit LED"; 11 "3-fach-Taster mit Papier"; 12 "3-fach-Taster mit LED und Papier";
+13 "4-fach-Taster"; 14 "4-fach-Taster mit LED"; 15 "4-fach-Taster mit Papier";
+16 "4-fach-Taster mit LED und Papier"; 17 "1-fach-Taster, 2-fach-Bedienung";
+18 "1-fach-Taster, 2-fach-Bedienung mit LED"; 19 "1-fach-Taster, 2-fach-Bedienung mit Papier";
+20 "1-fach-Taster, 2-fach-Bedienung mit LED und Papier"; 21 "2-fach-Taster, 2-fach-Bedienung";
+22 "2-fach-Taster, 2-fach-Bedienung mit LED"; 23 "2-fach-Taster, 2-fach-Bedienung mit Papier";
+24 "2-fach-Taster, 2-fach-Bedienung mit LED und Papier"; 25 "6-fach-Taster"; 26 "6-fach-Taster mit LED";
+27 "6-fach-Taster mit Papier"; 28 "6-fach-Taster mit LED und Papier"; 29 "8-fach-Taster";
+30 "8-fach-Taster mit LED"; 31 "8-fach-Taster mit Papier"; 32 "8-fach-Taster mit LED und Papier";
+33 "1 x T12"; 34 "2 x T12"; 35 "3 x T12"; 36 "1 x T13"; 37 "2 x T13"; 38 "3 x T13"; 39 "Thermo Pot";
+40 "Thermo Display"; 41 "Bewegungsmelder "alt", statisch"; 42 "Sonnerietaster";
+43 "Blindabdeckung mit Mittelloch"; 44 "Sonnerieabdeckung"; 45 "Bewegungsmelder "neu" mit Flanken";
+46 "Levy-Taster 2-fach"; 47 "Levy-Taster 4-fach"; 48 "Levy-Taster 6-fach"; 49 "Alte Feller-Taster";
+50 "Alte Feller-Taster"; 51 "Alte Feller-Taster"; 52 "Alte Feller-Taster"; 53 "Alte Feller-Taster";
+54 "Alte Feller-Taster"; 55 "Alte Feller-Taster"; 56 "Alte Feller-Taster"; 57 "Alte Feller-Taster";
+58 "Alte Feller-Taster"; 59 "Nasstaster 1-fach ohne LED"; 60 "Nasstaster 1-fach mit LED";
+61 "Nasstaster 2-fach ohne LED"; 62 "Nasstaster 2-fach mit LED"; 63 "Nasstaster 4-fach ohne LED";
+64 "Nasstaster 4-fach mit LED"; 65 "IR-Mehrfachsender Feller"; 66 "IR-Handsender Feller";
+67 "IR-Wandsender "alt"";
+68 "KELVARO In 04 QK, statisch"; 69 "KELVARO In 04 QK mit Flanken-Eingängen"; 70 "IR-Sender Philips Pronto";
+71 "IR-Sender B+O"; 72 "KELVARO In 8 x Dry Contact"; 73 "Universal 4-fach"; 74 "Universal 8-fach";
+75 "Wetterstation"; 76 "KELVARO In 8 x 230 VAC"; 77 "KELVARO In "alt""; 78 "Touchpanel-Thermostat";
+79 "Touchpanel-Funktionen"; 80 "Leer";
+81 "Taster KELVARO Air 2-fach"; 82 "Taster KELVARO Air 2-fach mit 0/1";
+83 "Taster KELVARO Air 2-fach mit Pfeilen"; 84 "Taster KELVARO Air 4-fach";
+85 "Taster KELVARO Air 4-fach mit 0/1"; 86 "Taster KELVARO Air 4-fach mit Pfeilen";
+87 "Handsender KELVARO Air 4-fach"; 88 "Magnetkontakt KELVARO Air"; 89 "Bewegungs-/Präsenzmelder EnOcean";
+90 "Einfachtaster Quorin mit LED"; 91 "Zweifachtaster Quorin mit LED"; 92 "Vierfachtaster Quorin mit LED";
+93 "Bedientasten für Kameraseiten"; 94 "KELVARO In 8 / Out 8"; 95 "Virtueller Thermostat";
+96 "KELVARO Legrand Arteor 2-fach"; 97 "KELVARO Legrand Arteor 4-fach"; 98 "KELVARO Air 2-fach";
+99 "KELVARO Air 2-fach mit Pfeilen"; 100 "KELVARO Air 4-fach"; 101 "KELVARO Air 4-fach mit Pfeilen";
+102 "KELVARO Air Handsender 4-fach"; 103 "KELVARO Air Bewegungsmelder";
+104 "KELVARO Air Mikroschalter mit Hebel"; 105 "KELVARO Air Mikroschalter mit Stössel";
+106 "Kamera 0 für Web-App"; 107 "Kamera 1 für Web-App"; 108 "Kamera 2 für Web-App";
+109 "Kamera 3 für Web-App"; 110 "Kamera 4 für Web-App"; 111 "Kamera 5 für Web-App";
+112 "Kamera 6 für Web-App"; 113 "Kamera 7 für Web-App"; 114 "JUNG-Taster F40 1-fach mit LED";
+115 "JUNG-Taster F40 2-fach mit LED"; 116 "JUNG-Taster F40 3-fach mit LED";
+117 "JUNG-Taster F40 4-fach mit LED"; 118 "KELVARO Air Bewegungsmelder";
+119 "JUNG-Taster F50 1-fach mit LED"; 120 "JUNG-Taster F50 2-fach mit LED";
+121 "JUNG-Taster F50 3-fach mit LED"; 122 "JUNG-Taster F50 4-fach mit LED";
+123 "1-fach-Taster mit LED"; 124 "1-fach-Taster mit LED und Papier"; 125 "2-fach-Taster mit LED";
+126 "2-fach-Taster mit LED und Papier"; 127 "3-fach-Taster mit LED"; 128 "3-fach-Taster mit LED und Papier";
+129 "4-fach-Taster mit LED"; 130 "4-fach-Taster mit LED und Papier"; 131 "2-fach-Taster mit LED";
+132 "2-fach-Taster mit LED und Papier"; 133 "4-fach-Taster mit LED"; 134 "4-fach-Taster mit LED und Papier";
+135 "6-fach-Taster mit LED"; 136 "6-fach-Taster mit LED und Papier"; 137 "8-fach-Taster mit LED";
+138 "8-fach-Taster mit LED und Papier";
+)";
+  const std::regex entry(R"re((\d+) "(.*?)";)re");
+  std::map<int, std::string> names;
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), entry); it != std::sregex_iterator(); ++it)
+    names[std::stoi((*it)[1])] = (*it)[2];
+  ASSERT_EQ(names.size(), 138u);
+  for (const auto& [code, name] : names) EXPECT_EQ(CatalogueDisplayName(code), ansi(name)) << code;
+  EXPECT_EQ(CatalogueTag(123), "1-fach-Taster mit LED@01#123@02#");
+}
 
 TEST(DeviceCatalogue, NamesTagsAndTheFourPages) {
   EXPECT_EQ(CatalogueDisplayName(1), "1-fach-Taster");
