@@ -84,7 +84,8 @@ ColourStateCount ReplaceColourNumber(Model& m, int from, int to, std::int32_t co
   return count;
 }
 
-bool ChangeCustomerColour(Model& m, UiServices& ui, ColourTableSession& st, int entry, std::int32_t chosen) {
+bool ChangeCustomerColour(Model& m, UiServices& ui, ColourTableSession& st, int entry, std::int32_t chosen,
+                          const std::function<void()>& showColour) {
   if (!inTable(entry) || entry < kFirstCustomerColour) return false;
   const auto i = static_cast<std::size_t>(entry);
   if (chosen == st.working[i]) return false;
@@ -96,6 +97,7 @@ bool ChangeCustomerColour(Model& m, UiServices& ui, ColourTableSession& st, int 
   }
   st.changed = true;
   st.working[i] = chosen;
+  if (showColour) showColour();
   ShowInformation(ui, ColourCountText(UpdateKeysOfColour(m, entry, chosen)));
   return true;
 }

@@ -5,6 +5,7 @@
 // touched.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/inputs.h"
@@ -43,9 +44,11 @@ std::string ColourCountText(ColourStateCount count);
 bool ColourFieldChangeable(UiServices& ui, int entry);
 
 // The colour dialog of field i returned `chosen`: unless it is the colour the field shows, asks whether to
-// update every key LED of that number; on Yes stores it in the working table, rewrites the colour values of
-// those keys and shows the count. Any other answer ends a pending replacement. True when the field changed.
-bool ChangeCustomerColour(Model& m, UiServices& ui, ColourTableSession& st, int entry, std::int32_t chosen);
+// update every key LED of that number; on Yes stores it in the working table, has the window show it
+// (`showColour`), rewrites the colour values of those keys and shows the count. Any other answer ends a pending
+// replacement. True when the field changed.
+bool ChangeCustomerColour(Model& m, UiServices& ui, ColourTableSession& st, int entry, std::int32_t chosen,
+                          const std::function<void()>& showColour = {});
 
 // "Tasten-LED-Farben ersetzen ...": waits for the old number.
 void StartColourReplace(ColourTableSession& st);

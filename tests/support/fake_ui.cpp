@@ -26,8 +26,8 @@ bool HoldsUtf8(std::string_view text) {
 
 }  // namespace
 
-void FakeUi::expectBox(std::string promptPart, MsgResult answer) {
-  expected_.push_back({std::move(promptPart), answer});
+void FakeUi::expectBox(std::string promptPart, MsgResult answer, std::function<void()> whileShown) {
+  expected_.push_back({std::move(promptPart), answer, std::move(whileShown)});
 }
 
 MsgResult FakeUi::messageBox(const MessageBoxRequest& request) {
@@ -43,6 +43,7 @@ MsgResult FakeUi::messageBox(const MessageBoxRequest& request) {
   expected_.pop_front();
   EXPECT_NE(request.prompt.find(e.part), std::string::npos)
       << "message box \"" << ansiToUtf8(request.prompt) << "\" does not contain \"" << ansiToUtf8(e.part) << "\"";
+  if (e.whileShown) e.whileShown();
   return e.answer;
 }
 

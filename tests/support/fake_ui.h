@@ -2,6 +2,7 @@
 // Scripted platform services for tests: message boxes are answered from a script, and a box nobody expected
 // fails the test.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ namespace zav::test {
 class FakeUi : public UiServices {
  public:
   // The next box must contain `promptPart` in its prompt (Windows-1252, or UTF-8 converted by the caller);
-  // it is answered with `answer`.
-  void expectBox(std::string promptPart, MsgResult answer = MsgResult::Ok);
+  // it is answered with `answer`. `whileShown`, where given, runs as the box shows, to look at the windows behind
+  // it.
+  void expectBox(std::string promptPart, MsgResult answer = MsgResult::Ok, std::function<void()> whileShown = {});
   // Boxes nobody scripted are answered with `answer` instead of failing the test.
   void allowAnyBox(MsgResult answer = MsgResult::Ok) {
     lenient_ = true;
@@ -45,6 +47,7 @@ class FakeUi : public UiServices {
   struct Expected {
     std::string part;
     MsgResult answer;
+    std::function<void()> whileShown;
   };
   std::deque<Expected> expected_;
   bool lenient_ = false;

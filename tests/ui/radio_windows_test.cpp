@@ -143,7 +143,11 @@ TEST(SetupRgb, ChangesACustomerColourAndStoresTheTableOnClosing) {
   r.run.fake.expectBox(ansi("Diese Farbe kann nicht geändert werden"));
   w.frame3Click(0);
   r.run.fake.expectBox("\"8\" aktualisieren?", MsgResult::Yes);
-  r.run.fake.expectBox("Es wurden 1 \"Ein-\" und 0");
+  // The field and its value label show the new colour before the count tells what changed.
+  r.run.fake.expectBox("Es wurden 1 \"Ein-\" und 0", MsgResult::Ok, [&] {
+    EXPECT_EQ(label(&w, "Label1", 7)->text(), QStringLiteral("0   255   0"));
+    EXPECT_EQ(child<QFrame>(&w, "Frame3_7")->property("colourValue").toInt(), 0x00FF00);
+  });
   w.frame3Click(7);
   EXPECT_EQ(label(&w, "Label1", 7)->text(), QStringLiteral("0   255   0"));
   EXPECT_EQ(child<QFrame>(&w, "Frame3_7")->property("colourValue").toInt(), 0x00FF00);

@@ -138,7 +138,7 @@ void Setup_RGB::frame3Click(int i) {
   const std::optional<std::int32_t> chosen = colourDialog_(st_.working[static_cast<std::size_t>(i)]);
   if (!chosen) return;
   const int before = st_.replaceState;
-  if (ChangeCustomerColour(ctx_.model(), ui, st_, i, *chosen)) showColour(i);
+  ChangeCustomerColour(ctx_.model(), ui, st_, i, *chosen, [this, i] { showColour(i); });
   if (before != 0 && st_.replaceState == 0) endColourReplace();
 }
 
