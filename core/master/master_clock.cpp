@@ -118,6 +118,7 @@ ClockSetOutcome SetMasterDateTime(MasterSession& s, std::string_view date, std::
   if (!ReplyIsSuccess(link.httpReply))
     return box("Fehler: " + TextForMessage(ReplyStatusLine(link.httpReply)), MsgIcon::Exclamation);
   ui.setBusy(false);
+  window.hideConnectionLabel();
   ui.message(ansi("Datum und Zeit wurden geändert"), MsgButtons::Ok, MsgIcon::Information, "Information");
   return ClockSetOutcome::Changed;
 }

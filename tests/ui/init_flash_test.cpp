@@ -144,7 +144,11 @@ TEST(InitFlash, SendsTheConfigurationWithCountdownSetsTheClockAndFetchesAndExpor
   QApplication::sendEvent(time, &out);
   EXPECT_EQ(time->text(), QStringLiteral("07.30.00"));
   EXPECT_EQ(t.run.ctx.clockTimeText, "07:30:00");
-  t.run.fake.expectBox(ansi("Datum und Zeit wurden geändert"));
+  // The success box shows with the normal pointer and without the connection notice.
+  t.run.fake.expectBox(ansi("Datum und Zeit wurden geändert"), MsgResult::Ok, [&] {
+    EXPECT_TRUE(child<QWidget>(&w, "TextVerbind")->isHidden());
+    EXPECT_TRUE(normalPointer());
+  });
   clickButton(&w, "Command_uhrRichten");
   EXPECT_TRUE(normalPointer());
   EXPECT_EQ(t.master.sim().requests().back().action, "setDateTime");
