@@ -6,6 +6,7 @@
 #include "master/control_service.h"
 #include "master/reply_parsers.h"
 #include "model/conversions.h"
+#include "projectfile/file_support.h"
 
 namespace zav {
 
@@ -61,6 +62,9 @@ void SendDimmerLevel(MasterSession& s, int module, int firstChannel, int lastCha
     info("Diese Baugruppe ist im Master bekannt, aber auf dem Bus nicht erreichbar (evtl. virtuell verwendet).");
   } else if (containsNoCase(link.httpReply, "Item not found")) {
     info(unknown);
+  } else if (!ReplyIsSuccess(link.httpReply)) {
+    // A refused command must not pass for an accepted one.
+    info("Fehler: " + TextForMessage(ReplyStatusLine(link.httpReply)));
   }
 }
 

@@ -528,6 +528,9 @@ TEST(LiveDimmer, RepliesAreReportedInOrder) {
       {"HTTP/1.1 200 OK\r\n\r\n<a state=\"undefined\"><b state=\"notConnected\">", unknown},
       {"HTTP/1.1 200 OK\r\n\r\n<a state=\"notConnected\">", "auf dem Bus nicht erreichbar"},
       {"HTTP/1.1 500 Error\r\n\r\nitem NOT found", unknown},
+      // Refused by the master: never taken for an accepted command.
+      {"HTTP/1.1 500 Internal Server Error\r\n\r\n", "Fehler: HTTP/1.1 500 Internal Server Error"},
+      {"HTTP/1.1 404 Not Found\r\n\r\n<ok/>", "Fehler: HTTP/1.1 404 Not Found"},
       {"HTTP/1.1 200 OK\r\n\r\n<ok/>", ""},
       {"", "Keine Antwort erhalten"},
       {"", "KELVARO Master ist nicht eingeschaltet", kTcpUnreachable},
