@@ -2,6 +2,8 @@
 // Abbrechen, the refused tabs and the hand-over to the event search.
 #include "actions/actmask_universal.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -373,5 +375,25 @@ TEST(Actmask_universal, AButtonMenuOpenedByTheKeyboardShowsBelowItsButton) {
     EXPECT_EQ(menu->y(), button->mapToGlobal(QPoint(0, button->height())).y());
     menu->close();
     c.window->hide();
+  }
+}
+
+// The dimmer view's headings explain their columns and the group line.
+TEST(Actmask_universal, DimmerHeadingsCarryTheirTips) {
+  EditorRun r("tasten", 0);
+  r.model().actions.keys.dimmer.set(0, 0, 2, 50);
+  ui::Actmask_universal w(r.run.ctx);
+  ASSERT_EQ(w.editorTab(), kTabDimmer);
+  const std::pair<QString, QString> tips[] = {
+      {"Helligkeit in %", "Helligkeit bei kurzen Tastendruck oder z .B. einer Wetterfunktion"},
+      {"+ Dim -", "Dimmen bei langem Tastendruck"},
+      {"Schnelles Bearbeiten und Testen",
+       QString::fromUtf8("Damit können rasch alle Ausgänge dieser Baugruppe geändert werden")},
+  };
+  for (const auto& [heading, tip] : tips) {
+    const QList<QLabel*> labels = child<QGroupBox>(&w, "Frame3")->findChildren<QLabel*>();
+    const auto it = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == heading; });
+    ASSERT_NE(it, labels.end()) << heading.toStdString();
+    EXPECT_EQ((*it)->toolTip(), tip) << heading.toStdString();
   }
 }

@@ -261,7 +261,14 @@ void Actmask_universal::buildDimmerFrame() {
   frame3_ = named(new QGroupBox, "Frame3");
   auto* g = new QGridLayout(frame3_);
   const char* heads[] = {"Ausgang", "Ausgangsbezeichnung", "Helligkeit in %", "", "Tempo", "+ Dim -", "", "Um", "Mem"};
-  for (int c = 0; c < 9; ++c) g->addWidget(new QLabel(QString::fromUtf8(heads[c])), 0, c);
+  const char* headTips[] = {
+      "", "", "Helligkeit bei kurzen Tastendruck oder z .B. einer Wetterfunktion", "", "",
+      "Dimmen bei langem Tastendruck", "", "", ""};
+  for (int c = 0; c < 9; ++c) {
+    auto* head = new QLabel(QString::fromUtf8(heads[c]));
+    head->setToolTip(QString::fromUtf8(headTips[c]));
+    g->addWidget(head, 0, c);
+  }
   for (int k = 0; k < 5; ++k) {
     tempo_[u(k)] = named(new QComboBox, arrayName("Tempo", k));
     tempo_[u(k)]->installEventFilter(this);
@@ -327,7 +334,9 @@ void Actmask_universal::buildDimmerFrame() {
       PopUpFor(menuDimmer_, command1_[u(k)]);
     });
   }
-  g->addWidget(named(new QLabel("Schnelles Bearbeiten und Testen"), "LabelGroup"), 5, 1);
+  auto* groupHead = named(new QLabel("Schnelles Bearbeiten und Testen"), "LabelGroup");
+  groupHead->setToolTip(QString::fromUtf8("Damit können rasch alle Ausgänge dieser Baugruppe geändert werden"));
+  g->addWidget(groupHead, 5, 1);
   slider2_ = named(new QSlider(Qt::Horizontal), "Slider2");
   slider2_->setRange(0, 100);
   slider2_->setToolTip(QString::fromUtf8("Alle 4 Ausgänge einstellen"));
