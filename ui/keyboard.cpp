@@ -1,8 +1,12 @@
 #include "keyboard.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QByteArray>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +19,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
+#include <xcb/xcb.h>
 
 namespace zav::ui {
 
@@ -35,6 +40,19 @@ bool altCharacterForNoControl(const QWidget* w, const QKeyEvent* e) {
     return false;
   const QString text = e->text();
   return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// A key pressed with Alt (not AltGr) after a dead key. On X the input context that composes a dead key with the next
+// letter takes every key press before the shortcuts and the controls see it: Alt+E after "´" would reach nobody as a
+// key and type "é" instead. The composing begun is dropped once such a key comes, before the input context sees it,
+// so that the key goes the way of every letter pressed with Alt. `message` is an event as the X platform reads it.
+void dropComposingForAltKey(const QByteArray& type, const void* message) {
+  if (type != "xcb_generic_event_t") return;
+  const auto* e = static_cast<const xcb_generic_event_t*>(message);
+  // X's first modifier is Alt; AltGr is another (its third level).
+  if ((e->response_type & 0x7f) == XCB_KEY_PRESS &&
+      (reinterpret_cast<const xcb_key_press_event_t*>(e)->state & XCB_MOD_MASK_1) != 0)
+    QGuiApplication::inputMethod()->reset();
 }
 
 // A read-only text box that has the keyboard shows its caret, which the arrow keys move (Qt hides it).
@@ -66,10 +84,16 @@ bool paintWithCaret(QLineEdit* box, QEvent* e) {
   return true;
 }
 
-// Watches every event of the program (an application's event filter sees them before the widget does).
-class OriginalKeyboard : public QObject {
+// Watches every event of the program (an application's event filter sees them before the widget does), and the key
+// presses as the platform reads them.
+class OriginalKeyboard : public QObject, public QAbstractNativeEventFilter {
  public:
   using QObject::QObject;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    dropComposingForAltKey(type, message);
+    return false;
+  }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
     switch (e->type()) {
@@ -184,6 +208,7 @@ void KeepTheOriginalKeyboard() {
   if (keyboard || QCoreApplication::instance() == nullptr) return;
   keyboard = new OriginalKeyboard(QCoreApplication::instance());
   QCoreApplication::instance()->installEventFilter(keyboard);
+  QCoreApplication::instance()->installNativeEventFilter(keyboard);
 }
 
 bool KeepsKeyboardOnDisabledControl(const QWidget* window) {

@@ -12,8 +12,8 @@
 // - F10 selects the menu bar of the window, as the Alt key alone does (the program's style asks Qt for that); the
 //   arrow keys then move along the bar and open its menus, Esc or F10 again leave it;
 // - a letter pressed with Alt presses the control or opens the menu whose caption underlines it (Qt's shortcuts of
-//   the underlined letters) and, where none does, types nothing: no text box, editable list or button gets it.
-//   Characters typed with AltGr type as usual;
+//   the underlined letters) and, where none does, types nothing: no text box, editable list or button gets it; after
+//   a dead key as well (its accent is dropped). Characters typed with AltGr type as usual;
 // - a read-only text box that has the keyboard shows its caret, and the arrow keys move it.
 class QWidget;
 
