@@ -573,6 +573,34 @@ TEST(WindowWalk, AnAltLetterThatNothingUnderlinesTypesNothing) {
   });
 }
 
+// On a German keyboard a dead key ("´", "^") puts its accent on the next letter; a letter pressed with Alt after it
+// types nothing as well, and one that a control underlines presses it. In the notes: "´" then Alt+E, "^" then Alt+A
+// type nothing, while "´" then E types "é" and the umlauts type. In the options window "´" then Alt+A presses
+// "&Abbrechen" (which asks first, as the click into the host box counts as a change) and types nothing into the box.
+TEST(WindowWalk, AnAltLetterAfterADeadKeyTypesNothing) {
+  RunFromMainWindow([](WalkRun& run) {
+    WindowWalker& walk = run.walk;
+    Layout german(run.x, "de");
+    if (!german.ok()) {
+      walk.fail("the display's keyboard takes no German layout");
+      return;
+    }
+    walk.gestures({ClickOn("Notizen"), Pressed("Ctrl+A"), Typed("Mk"), Pressed("´"), Pressed("Alt+E"), Pressed("^"),
+                   Pressed("Alt+A"), Typed("7"), Pressed("´"), Pressed("E"), Typed("äöü"), Pressed("Tab")});
+    if (Notes(run) != ansi("Mk7éäöü"))
+      walk.fail("the notes are \"" + ansiToUtf8(Notes(run)) + "\" after Mk, ´ Alt+E, ^ Alt+A, 7, ´ E and äöü");
+
+    if (!walk.openBy({MenuItem("Optionen", "System_Optionen")}, "Setup")) return;
+    walk.gestures({ClickOn("Text2"), Pressed("End")});
+    const std::string host = OnGui([] { return LineText("Setup", "Text2"); });
+    walk.gestures({Pressed("´"), Pressed("Alt+A")});
+    WaitFor([] { return ShownBox() != nullptr; }, 2000);
+    const std::string after = OnGui([] { return LineText("Setup", "Text2"); });
+    if (after != host) walk.fail("the host box reads \"" + after + "\" after ´ and Alt+A, not \"" + host + "\"");
+    if (!walk.closeBy({Answer("Ja")})) walk.putAway(1);  // "Wollen Sie wirklich abbrechen?"
+  });
+}
+
 namespace {
 
 // A read-only box as the user sees it: where it lies on the screen, where its caret is, the caret's place in its text

@@ -317,7 +317,7 @@ bool WindowWalker::gestures(const std::vector<Gesture>& gs) {
         static const std::pair<const char*, unsigned long> keys[] = {
             {"Tab", 0xff09}, {"Return", 0xff0d}, {"Escape", 0xff1b}, {"Space", 0x20}, {"Down", 0xff54},
             {"Up", 0xff52},  {"Left", 0xff51},   {"Right", 0xff53},  {"F10", 0xffc7}, {"Alt", 0xffe9},
-            {"End", 0xff57}};
+            {"End", 0xff57}, {"´", 0xfe51},     {"^", 0xfe52}};  // the last two: the dead keys of accents
         const bool shift = name.rfind("Shift+", 0) == 0, control = name.rfind("Ctrl+", 0) == 0;
         const bool alt = name.rfind("Alt+", 0) == 0;
         const std::string bare = name.substr(shift ? 6 : control ? 5 : alt ? 4 : 0);

@@ -36,8 +36,8 @@ struct Gesture {
     Answer,      // the button `target` (its caption) of the message box that shows
     Type,        // the text `target` typed on the keyboard
     Key,         // the key `target` pressed and released: "Tab", "Return", "Space", "Escape", "Alt", "F10", "End",
-                 // the arrow keys "Up", "Down", "Left", "Right", a letter or digit "A"; with Shift, Control or Alt
-                 // held: "Shift+Tab", "Ctrl+A", "Alt+Q"
+                 // the arrow keys "Up", "Down", "Left", "Right", a letter or digit "A", the dead keys "´" and "^"
+                 // (accents on the next letter); with Shift, Control or Alt held: "Shift+Tab", "Ctrl+A", "Alt+Q"
     Await,       // no gesture: waits until a modal window of the class or name `target` is the active window
     AwaitEnabled,  // no gesture: waits until the control `target` can be clicked
   };
