@@ -108,14 +108,16 @@ class SimRunner {
   bool started_ = false;
 };
 
-// A session on the real socket client, pointed at a master on 127.0.0.1, with short bounds for tests.
+// A session on the real socket client, pointed at a master on 127.0.0.1, with short bounds for tests. The wait
+// for an answer leaves the simulated master time to answer on a machine busy with other tests (sanitizer builds,
+// many tests side by side on two cores); a test of a master that stays silent pays it once.
 struct SimSession {
   explicit SimSession(int port) {
     link.ipAddress = "127.0.0.1";
     link.hostName = "127.0.0.1";
     link.port = port;
     link.limits.connectMs = 1000;
-    link.limits.awaitMs = 1000;
+    link.limits.awaitMs = 3000;
     link.limits.deadlineMs = 5000;
     link.limits.replyCap = 1 << 20;
   }
