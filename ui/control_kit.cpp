@@ -60,23 +60,43 @@ class RefusedPress : public QObject {
 const char* const kCheckProperty = "zavTypedEntryCheck";
 
 // The check of a typed list and whether the list holds a text typed since it last showed an entry the window
-// chose or the check accepted (any text the window puts in the box ends that).
+// chose or the check accepted (any text the window puts in the box ends that), and the refusal's colour.
 class TypedEntryCheck : public QObject {
  public:
   TypedEntryCheck(QComboBox* box, std::function<bool()> check) : QObject(box), box_(box), check_(std::move(check)) {
     QLineEdit* text = box->lineEdit();
     // A change by the user signals textEdited and textChanged with the same text, a change by the window
-    // textChanged only.
+    // textChanged only (a pick from the drop-down included).
     connect(text, &QLineEdit::textEdited, this, [this](const QString& typed) {
       typed_ = true;
       typedText_ = typed;
     });
     connect(text, &QLineEdit::textChanged, this, [this](const QString& now) {
-      if (!running_ && now != typedText_) typed_ = false;
+      if (running_ || now == typedText_) return;
+      typed_ = false;
+      unmark();
     });
     box->installEventFilter(this);  // an editable list holds the focus itself, its line edit is its proxy
   }
 
+  // The refusal's yellow is the list's background colour while it lasts. The window's colours are in the
+  // list's palette too: one it sets meanwhile (a colour of its own, the grey of a disabled list) is kept for
+  // the end of the refusal, the yellow staying until then.
+  void mark() {
+    if (!marked_) {
+      own_ = box_->palette();
+      ownSet_ = box_->testAttribute(Qt::WA_SetPalette);
+    }
+    marked_ = true;
+    QPalette refused = own_;
+    refused.setColor(QPalette::Base, kRefused);
+    paint(refused);
+  }
+  void unmark() {
+    if (!marked_) return;
+    marked_ = false;
+    paint(ownSet_ ? own_ : QPalette());
+  }
   // False when the check refuses the typed text; true when it accepts it or nothing waits for it.
   bool run() {
     // A list on its way out of sight in a shown window (its panel hides) is not checked: nobody could correct
@@ -85,14 +105,33 @@ class TypedEntryCheck : public QObject {
     running_ = true;
     const bool accepted = check_();
     running_ = false;
-    if (accepted) typed_ = false;
+    if (accepted) {
+      typed_ = false;
+      unmark();
+    }
     return accepted;
   }
 
   bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::PaletteChange && marked_ && !painting_) {
+      // The window's colours, kept under the yellow.
+      QPalette set = box_->palette();
+      for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto group = static_cast<QPalette::ColorGroup>(g);
+        if (set.color(group, QPalette::Base) == kRefused)
+          set.setColor(group, QPalette::Base, own_.color(group, QPalette::Base));
+      }
+      own_ = set;
+      ownSet_ = true;
+      mark();
+      return false;
+    }
     if (e->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason)
+      return false;
+    // The list's drop-down, opening the first time, takes the focus for its entries by an ordinary focus change.
+    if (const QWidget* next = QApplication::focusWidget(); next && next->window()->windowType() == Qt::Popup)
       return false;
     if (run()) return false;
     // Refused: the list keeps the focus, so it has not lost it; the click that was to take it does nothing.
@@ -106,6 +145,17 @@ class TypedEntryCheck : public QObject {
   bool typed_ = false;
   QString typedText_;
   bool running_ = false;
+  bool marked_ = false;
+  QPalette own_;  // the list's palette without the refusal's yellow
+  bool ownSet_ = false;  // the window has set the list a palette of its own
+  bool painting_ = false;
+  static inline const QColor kRefused{255, 255, 0};
+
+  void paint(const QPalette& palette) {
+    painting_ = true;
+    box_->setPalette(palette);
+    painting_ = false;
+  }
 };
 
 TypedEntryCheck* typedEntryCheck(const QComboBox* box) {
@@ -129,6 +179,10 @@ bool CheckTypedEntries(const QWidget* window) {
       else checks.push_back(c);
     }
   return std::all_of(checks.begin(), checks.end(), [](TypedEntryCheck* c) { return c->run(); });
+}
+
+void MarkRefused(QComboBox* box) {
+  if (TypedEntryCheck* c = typedEntryCheck(box)) c->mark();
 }
 
 void HoldForCorrection(QComboBox* box, const std::function<void()>& tell) {

@@ -30,6 +30,10 @@ bool HasTypedEntryCheck(const QComboBox* box);
 // Runs the pending checks of the shown lists of `window`, the list with the focus first; false at the first
 // refusal.
 bool CheckTypedEntries(const QWidget* window);
+// Colours `box`, whose typed text the window's check refuses, yellow until an entry of the list stands in it
+// again (the check accepts a typed text, the user picks an entry, the window puts one in): the list then has its
+// own background back, as the window has set it meanwhile (its own colour, the grey of a disabled list).
+void MarkRefused(QComboBox* box);
 // Keeps the user in `box`, whose typed text the window refuses, while `tell` tells why: the focus in the list
 // (before and after the message, which takes it for a while) and the whole text selected, to be typed over.
 void HoldForCorrection(QComboBox* box, const std::function<void()>& tell);

@@ -575,7 +575,7 @@ TEST(ThermologikWindow, SaveRunsBeforeAnotherThermostatIsShown) {
   auto* combo4 = child<QComboBox>(&w, "Combo4");
   r.run.fake.expectBox("Bitte Eingabe korrigieren.");
   typeAndLeave(combo4, QStringLiteral("o05-3: pumpe"));
-  EXPECT_TRUE(combo4->styleSheet().contains(QStringLiteral("255, 255, 0")));
+  EXPECT_EQ(combo4->palette().color(QPalette::Base), QColor(255, 255, 0));
 
   // A click on TH0 stores TH1 first.
   w.nodeClicked(0);

@@ -8,6 +8,7 @@
 // window check's part, every list of every registered window (and of its later states) that refuses a typed
 // text.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -87,10 +88,35 @@ void pressTab(QWidget* window) {
 }
 
 // The colour of the list's text field past the end of a short text.
-bool yellow(QComboBox* list) {
+QColor fieldColour(QComboBox* list) {
   const QRect field = list->lineEdit()->geometry();
   const QImage picture = list->grab().toImage();
-  return picture.pixelColor(field.right() - 3, field.center().y()) == QColor(255, 255, 0);
+  return picture.pixelColor(field.right() - 3, field.center().y());
+}
+
+bool yellow(QComboBox* list) { return fieldColour(list) == QColor(255, 255, 0); }
+
+// Picks entry `entry` of `list` from its drop-down with the mouse, as the user does.
+void pickWithTheMouse(QComboBox* list, int entry) {
+  QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(list->width() - 6, list->height() / 2));  // the arrow
+  QAbstractItemView* view = list->view();
+  waitFor([view] { return view->isVisible(); });
+  const QModelIndex index = view->model()->index(entry, list->modelColumn());
+  view->scrollTo(index);
+  const QPoint at = view->visualRect(index).center();
+  QTest::mouseMove(view->viewport(), at);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  settle();
+}
+
+// The entry of `list` with the shortest text, other than the one it shows (the list's colour shows past it).
+int shortestOtherEntry(const QComboBox* list) {
+  int shortest = -1;
+  for (int i = 0; i < list->count(); ++i)
+    if (i != list->currentIndex() && !list->itemText(i).isEmpty() &&
+        (shortest < 0 || list->itemText(i).size() < list->itemText(shortest).size()))
+      shortest = i;
+  return shortest;
 }
 
 // A text of no entry of `list`, a short one (the list's colour shows past its end).
@@ -205,6 +231,16 @@ void makeChoices(QWidget& w, const std::string& name, const std::string& state) 
   settle();
 }
 
+// The list `list` of the window `name`, opened as the window check opens it (in its later state `state`), with
+// the choices made that enable its typed lists; none where the window or the list is missing.
+QComboBox* openList(TypedRun& run, std::unique_ptr<QWidget>& window, const char* name, const char* state,
+                    const char* list) {
+  window = openWindow(run.ctx, name, state);
+  if (!window) return nullptr;
+  makeChoices(*window, name, state);
+  return window->findChild<QComboBox*>(QLatin1String(list));
+}
+
 }  // namespace
 
 // Every window that checks a typed entry, with the correction through to what the window stores: the window
@@ -229,10 +265,8 @@ TEST(TypedEntries, EveryCheckingWindowKeepsARefusedEntryForCorrectionAndStoresTh
   for (const Caller& c : callers) {
     SCOPED_TRACE(std::string(c.window) + " " + c.state + " " + c.list);
     TypedRun run(master);
-    std::unique_ptr<QWidget> w = openWindow(run.ctx, c.window, c.state);
-    ASSERT_NE(w, nullptr);
-    makeChoices(*w, c.window, c.state);
-    auto* list = child<QComboBox>(w.get(), c.list);
+    std::unique_ptr<QWidget> w;
+    QComboBox* list = openList(run, w, c.window, c.state, c.list);
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible() && list->isEnabled());
     bool checked = false;
@@ -247,6 +281,62 @@ TEST(TypedEntries, EveryCheckingWindowKeepsARefusedEntryForCorrectionAndStoresTh
     std::unique_ptr<QWidget> again = openWindow(run.ctx, c.window, c.state);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(child<QComboBox>(again.get(), c.list)->currentText(), correction);
+  }
+}
+
+// A list refused and then given an entry by a pick from its drop-down has its own background back: the
+// colour the window gives the list, also once the window disables it, and no yellow left over.
+TEST(TypedEntries, APickAfterARefusalGivesTheListItsOwnBackgroundBack) {
+  StageMaster master;
+  ASSERT_TRUE(master.started());
+  const QColor windowColour = QApplication::palette().color(QPalette::Base);
+  const QColor disabledColour = QApplication::palette().color(QPalette::Disabled, QPalette::Base);
+  struct Case {
+    const char* window;
+    const char* state;
+    const char* list;
+    QColor own;
+    const char* disabling;  // the choice that then disables the list; none: the list stays enabled
+    QColor disabled;
+  };
+  const Case cases[] = {
+      {"Einmask8", "Kombination", "Combo_LED_0", QColor(192, 192, 255), nullptr, {}},  // the LED lists' pale blue
+      {"Einmask8", "App-Eigenschaften", "Combo1", windowColour, "Check7", QColor(224, 224, 224)},  // "Rückmeldung"
+      {"Thermologik", "", "Combo3", windowColour, nullptr, {}},
+      {"Wetterlogik", "", "Combo2", windowColour, "Option1_0", disabledColour},  // no gating
+      {"Logic_Fenster", "", "Combo1", windowColour, nullptr, {}},
+      {"Funktionsmodule", "", "Combo3", windowColour, nullptr, {}},
+      {"Backref", "", "Combo1", windowColour, nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.state + " " + c.list);
+    TypedRun run(master);
+    std::unique_ptr<QWidget> w;
+    QComboBox* list = openList(run, w, c.window, c.state, c.list);
+    ASSERT_NE(list, nullptr);
+    const int entry = shortestOtherEntry(list);
+    ASSERT_GE(entry, 0);
+    const int refusals = run.refusals();
+    typeOver(list, noEntryLike(list, list->itemText(entry)));
+    pressTab(w.get());
+    waitFor([&] { return QApplication::focusWidget() == list; });
+    ASSERT_EQ(run.refusals(), refusals + 1);
+    ASSERT_TRUE(yellow(list));
+
+    ASSERT_TRUE(activateAndSettle(*w));  // the window the box of the refusal gave the focus back to
+    pickWithTheMouse(list, entry);
+    EXPECT_EQ(list->currentIndex(), entry);
+    EXPECT_EQ(fieldColour(list).name(), c.own.name()) << "after the pick";
+    pressTab(w.get());
+    EXPECT_EQ(run.refusals(), refusals + 1);
+    EXPECT_NE(QApplication::focusWidget(), list);
+    EXPECT_EQ(fieldColour(list).name(), c.own.name()) << "after leaving the list";
+    if (c.disabling != nullptr) {
+      QTest::mouseClick(child<QAbstractButton>(w.get(), c.disabling), Qt::LeftButton);
+      settle();
+      EXPECT_FALSE(list->isEnabled());
+      EXPECT_EQ(fieldColour(list).name(), c.disabled.name()) << "disabled";
+    }
   }
 }
 

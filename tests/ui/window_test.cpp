@@ -223,6 +223,44 @@ TEST(WindowKeys, ARefusedTypedEntryKeepsTheFocusFromKeysClicksAndTheCloseBox) {
   EXPECT_EQ(list->currentIndex(), 0);
 }
 
+// The yellow of a refused typed entry stays until an entry stands in the list again, also over a colour the
+// window gives the list meanwhile (the grey of a disabled list), which the list shows from then on.
+TEST(WindowKeys, ARefusedTypedEntryIsYellowUntilAnEntryStandsInTheList) {
+  ui::Window w;
+  auto* list = new QComboBox(&w);
+  ui::MakeTypedList(list);
+  list->addItems({QStringLiteral("Eins"), QStringLiteral("Zwei")});
+  ui::CheckWhenLeft(list, [list] {
+    ui::MarkRefused(list);
+    ui::HoldForCorrection(list, [] {});
+    return false;
+  });
+  auto* other = new QLineEdit(&w);
+  other->move(0, 40);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  const auto colour = [list] { return list->palette().color(QPalette::Base).name(); };
+  const QString own = colour();
+  list->setFocus();
+  typeText(list, QStringLiteral("Drei"));
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(colour(), QStringLiteral("#ffff00"));
+  typeText(list, QStringLiteral("x"));  // typing corrects nothing yet
+  EXPECT_EQ(colour(), QStringLiteral("#ffff00"));
+  list->setCurrentIndex(1);
+  EXPECT_EQ(colour(), own);
+
+  typeText(list, QStringLiteral("Vier"));
+  other->setFocus(Qt::TabFocusReason);
+  QPalette grey = list->palette();
+  grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+  list->setPalette(grey);
+  EXPECT_EQ(colour(), QStringLiteral("#ffff00"));
+  list->setCurrentIndex(0);
+  EXPECT_EQ(colour(), QStringLiteral("#e0e0e0"));
+}
+
 // A control disabled while it has the keyboard keeps it, as the controls of the original windows did: Qt's move to the
 // next control is refused, and once enabled the control has the keyboard back, also where its window or the panel
 // around it was disabled meanwhile (Qt clears the keyboard then). Tab moves on from a disabled control that keeps

@@ -382,10 +382,8 @@ void Thermologik::showThermostat() {
   for (const std::string& s : sensors) combo2_->addItem(qs(s));
   combo2_->setCurrentIndex(ChooseSensor2(sensors, f.thermostatSensor2[t]));
   const auto stored = ThermostatInputTexts(m, current_);
-  for (std::size_t k = 0; k < inputBoxes_.size(); ++k) {
+  for (std::size_t k = 0; k < inputBoxes_.size(); ++k)
     inputBoxes_[k]->setCurrentIndex(ChooseInputEntry(inputs_, stored[k]));
-    inputBoxes_[k]->setStyleSheet(QString());
-  }
 }
 
 void Thermologik::showThermostatParameters() {

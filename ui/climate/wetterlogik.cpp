@@ -611,7 +611,6 @@ void Wetterlogik::selectGateOutputs(int n) {
     const auto at = FindEntryByValue(gates_, code);
     box->setCurrentIndex(at ? *at : -1);
     if (!at) box->setEditText(QString());
-    box->setStyleSheet(QString());
   }
 }
 

@@ -35,7 +35,6 @@ bool CheckTypedInput(QComboBox* box, const std::vector<ListEntry>& entries, UiSe
   const QString typed = box->currentText();
   if (const auto at = FindTypedEntry(entries, fromQs(typed))) {
     box->setCurrentIndex(*at);
-    box->setStyleSheet(QString());
     return true;
   }
   {
@@ -44,7 +43,7 @@ bool CheckTypedInput(QComboBox* box, const std::vector<ListEntry>& entries, UiSe
     box->setCurrentIndex(-1);
     box->setEditText(typed);
   }
-  box->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
+  MarkRefused(box);
   HoldForCorrection(box, [&ui] {
     ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
   });

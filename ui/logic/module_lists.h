@@ -25,9 +25,9 @@ void FillModuleCheckList(QListWidget* list, const TextStore& descriptions, const
 void FillInputCombos(std::span<QComboBox* const> combos, const std::vector<ListEntry>& inputs);
 
 // The check of a text typed into an input box, for `CheckWhenLeft`: the entry with exactly that text (letter
-// case counts) becomes the chosen one and the box loses its yellow; any other text leaves nothing chosen and
-// stays in the box, selected for correction, the box turns yellow, "Bitte Eingabe korrigieren." is shown and
-// the focus stays in the box (false). With an empty list every text passes.
+// case counts) becomes the chosen one (the box loses the yellow of a refusal); any other text leaves nothing
+// chosen and stays in the box, selected for correction, the box turns yellow (`MarkRefused`), "Bitte Eingabe
+// korrigieren." is shown and the focus stays in the box (false). With an empty list every text passes.
 bool CheckTypedInput(QComboBox* box, const std::vector<ListEntry>& entries, UiServices& ui);
 
 }  // namespace zav::ui

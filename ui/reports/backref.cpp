@@ -98,7 +98,6 @@ Backref::Backref(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setSingleShot(true);
 
-  listPalette_ = combo2_->palette();
   connect(combo2_, &QComboBox::activated, this, [this] { combo2Click(); });
   connect(combo1_, &QComboBox::activated, this, [this] { combo1Click(); });
   CheckWhenLeft(combo2_, [this] { return combo2Validate(); });
@@ -133,7 +132,6 @@ Backref::Backref(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
 
 void Backref::combo2Click() {
   text2_->setPlainText(QStringLiteral("Anzeige des Suchergebnisses..."));
-  setWarning(combo2_, false);
   combo1_->clear();
   if (combo2_->currentIndex() >= 0) {
     for (const BackrefFineEntry& e : BackrefFineList(ctx_.model(), combo2_->currentData().toInt()))
@@ -149,7 +147,6 @@ void Backref::combo2Click() {
 
 void Backref::combo1Click() {
   text2_->clear();
-  setWarning(combo1_, false);
   if (combo1_->currentIndex() < 0 || combo2_->currentIndex() < 0) return;
   text2_->setPlainText(
       shown(BackrefReport(ctx_.model(), combo2_->currentData().toInt(), combo1_->currentData().toInt())));
@@ -165,25 +162,14 @@ bool Backref::validate(QComboBox* list, void (Backref::*click)()) {
     const bool changed = found != list->currentIndex();
     list->setCurrentIndex(found);
     if (changed) (this->*click)();
-    setWarning(list, false);
     return true;
   }
   // The refused text stays for correction, the previous choice and its result stay.
-  setWarning(list, true);
+  MarkRefused(list);
   HoldForCorrection(list, [this] {
     ctx_.services().ui.message("Bitte Eingabe korrigieren.", MsgButtons::Ok, MsgIcon::Information, "Information");
   });
   return false;
-}
-
-void Backref::setWarning(QComboBox* list, bool on) {
-  if (!on) {
-    list->setPalette(listPalette_);
-    return;
-  }
-  QPalette p = listPalette_;
-  p.setColor(QPalette::Base, Qt::yellow);
-  list->setPalette(p);
 }
 
 void Backref::command1Click() {

@@ -2,7 +2,6 @@
 // The event search window "Ereignissuche": for one chosen target, the events that drive it and what it acts
 // on. The opener presets the target through AppContext::handOver (backrefCategory, backrefItem).
 #include "window.h"
-#include <QPalette>
 
 class QComboBox;
 class QGroupBox;
@@ -36,7 +35,6 @@ class Backref : public Window {
   void combo2Click();
   void combo1Click();
   bool validate(QComboBox* list, void (Backref::*click)());
-  void setWarning(QComboBox* list, bool on);
   void command1Click();
   void command20Click();
   void timer1Timer();
@@ -50,7 +48,6 @@ class Backref : public Window {
   QPushButton* command2_;
   QPushButton* command20_;
   QTimer* timer1_;
-  QPalette listPalette_;
   bool searchWindowReady_ = false;
 };
 
