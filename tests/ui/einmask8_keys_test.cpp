@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -336,6 +337,25 @@ TEST(Einmask8Keys, AppPropertiesFrame) {
   r.run.fake.expectBox(ansi("Bitte Adresse auswählen"));
   r.keyMenu(5, r.dv().mnuEigenschaften);
   EXPECT_FALSE(kc.frame11->isVisibleTo(r.window.get()));
+}
+
+// "DIESE Taste automatisch erzeugen" chooses the derived icon as a click does: it alone is framed.
+TEST(Einmask8Keys, GeneratingThisKeyFramesTheDerivedIconAlone) {
+  KeysRun r(29, "12", 1, [](Model& m) { m.actions.keys.regSwitch.set(53, 6, 0, 5); });  // blind up: icon 5
+  const ui::KeyControls& kc = r.kc();
+  const auto framed = [&kc] {
+    std::vector<int> icons;
+    for (int i = 0; i < kAppIcons; ++i)
+      if (kc.image5[static_cast<std::size_t>(i)]->frameShape() != QFrame::NoFrame) icons.push_back(i);
+    return icons;
+  };
+  r.keyMenu(5, r.dv().mnuEigenschaften);
+  kc.check6->click();  // "Icon"
+  QTest::mouseClick(kc.image5[4], Qt::LeftButton);
+  EXPECT_EQ(framed(), std::vector<int>{4});
+  kc.command21->click();
+  EXPECT_EQ(r.m().inputs.appKeyPropertyRecord[53][kAppIconNumber], "5");
+  EXPECT_EQ(framed(), std::vector<int>{5});
 }
 
 TEST(Einmask8Keys, KeyClipboardMovesAKeyWithItsActions) {

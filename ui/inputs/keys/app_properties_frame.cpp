@@ -36,6 +36,12 @@ void setBorder(QLabel* icon, bool on) {
   icon->setLineWidth(1);
 }
 
+// A choice of icon, by a click or by the derivation of a key's properties, leaves no icon framed but the one
+// chosen.
+void clearBorders(const decltype(KeyControls::image5)& icons) {
+  for (auto* l : icons) setBorder(l, false);
+}
+
 }  // namespace
 
 void Einmask8::fillAppFeedbackCombo() {
@@ -189,7 +195,7 @@ void Einmask8::option1Click(int index) {
 
 void Einmask8::image5Click(int icon) {
   if (icon < 0 || icon >= kAppIcons) return;
-  for (auto* l : kc_.image5) setBorder(l, false);
+  clearBorders(kc_.image5);
   setBorder(kc_.image5[static_cast<std::size_t>(icon)], true);
   storeAppField(kAppIconName, AppIcons()[static_cast<std::size_t>(icon)].name);
   storeAppField(kAppIconNumber, Dec(icon));
@@ -236,6 +242,7 @@ void Einmask8::command21Click() {
   if (!event) return;
   keyEventIndex_ = *event;
   DeriveAppProperties(m, m.project.currentCombination, m.project.currentChannel, selectedKey_, *event);
+  clearBorders(kc_.image5);  // the derived icon is chosen as by a click; loading frames it
   loadAppProperties();
 }
 
