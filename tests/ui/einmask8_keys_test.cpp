@@ -358,6 +358,24 @@ TEST(Einmask8Keys, GeneratingThisKeyFramesTheDerivedIconAlone) {
   EXPECT_EQ(framed(), std::vector<int>{5});
 }
 
+// The frame "Eigenschaften" opens where it stands at first, also after the user dragged it elsewhere (Shift and
+// the left button held).
+TEST(Einmask8Keys, AppPropertiesFrameOpensInItsPlaceAfterADrag) {
+  KeysRun r;
+  const ui::KeyControls& kc = r.kc();
+  r.keyMenu(5, r.dv().mnuEigenschaften);
+  const QPoint opened = kc.frame11->pos();
+  QTest::mousePress(kc.frame11, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(60, 40), kc.frame11->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
+                   Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(kc.frame11, &drag);
+  QTest::mouseRelease(kc.frame11, Qt::LeftButton, Qt::ShiftModifier, QPoint(60, 40));
+  ASSERT_EQ(kc.frame11->pos(), opened + QPoint(50, 30));
+  kc.command23->click();
+  r.keyMenu(5, r.dv().mnuEigenschaften);
+  EXPECT_EQ(kc.frame11->pos(), opened);
+}
+
 TEST(Einmask8Keys, KeyClipboardMovesAKeyWithItsActions) {
   KeysRun r;
   Model& m = r.m();

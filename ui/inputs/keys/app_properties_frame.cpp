@@ -62,6 +62,7 @@ void Einmask8::mnuEigenschaftenClick() {
   lockForAppProperties(true);
   kc_.frame13->setVisible(false);
   updateCancelButtons();
+  moveTwips(kc_.frame11, kAppPropertiesLeft, kAppPropertiesTop);
   kc_.frame11->raise();
   kc_.frame11->setVisible(true);
   updateCancelButtons();

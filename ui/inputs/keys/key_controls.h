@@ -29,6 +29,9 @@ class UpDown;
 // The top of the app properties' warning frame, in twips: just below the captions of the frame's first row,
 // which its own caption would otherwise cover in the program's font.
 inline constexpr int kWarningTop = 540;
+// Where the app properties frame stands each time it opens, in twips (the user may drag it elsewhere meanwhile).
+inline constexpr int kAppPropertiesLeft = 5350;
+inline constexpr int kAppPropertiesTop = 370;
 
 // A picture that reports a click and the mouse moving over it (the icons Image5 of the app properties).
 class IconLabel : public QLabel {

@@ -269,7 +269,7 @@ void Einmask8::buildLedLookPanel() {
 void Einmask8::buildAppPropertiesFrame() {
   auto* f = named(new QGroupBox(this), QStringLiteral("Frame11"));
   kc_.frame11 = f;
-  setTwipGeometry(f, 5350, 370, 9000, 7700);
+  setTwipGeometry(f, kAppPropertiesLeft, kAppPropertiesTop, 9000, 7700);
   f->setAutoFillBackground(true);
   f->installEventFilter(this);
   f->setMouseTracking(true);
