@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,14 @@ void moveMouseOver(QWidget* w) {
   QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
                 Qt::NoModifier);
   QCoreApplication::sendEvent(w, &e);
+}
+
+void clickWidget(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4)); }
+
+// The mark of the selected slot: the red frame around its picture, as the window draws it.
+bool slotMarked(QWidget& w, int position) {
+  const QImage picture = child<QLabel>(&w, ("Image3_" + std::to_string(position)).c_str())->grab().toImage();
+  return picture.pixelColor(0, picture.height() / 2) == QColor(0xdd, 0, 0);
 }
 
 struct Einmask8Run {
@@ -167,4 +176,46 @@ TEST(Einmask8Window, HoverMarksFollowTheMouseOverCatalogueAndLayoutPictures) {
   EXPECT_EQ(name->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
   r.run.fake.allowAnyBox(MsgResult::Yes);
+}
+
+// The mark of the selected slot is hidden while the catalogue or the layout dialog is open, and shown again by
+// each of their closing steps.
+TEST(Einmask8Window, TheSlotMarkHidesWhileTheCatalogueOrTheLayoutDialogIsOpen) {
+  Einmask8Run r;
+  Model& m = r.m();
+  PlaceCombination(m, 0, "Haus", "Bad", "K0");
+  m.inputs.combinationLayout[0] = 15;
+  m.inputs.slotDeviceType[5] = 1;  // a device beyond the smallest layout
+  ui::Einmask8 w(r.run.ctx);
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  w.clickSlot(5);
+  ASSERT_TRUE(slotMarked(w, 5));
+
+  // The catalogue, also after a device placed from it; its "Schliessen".
+  child<QPushButton>(&w, "Command18")->click();  // "Apparat auswählen"
+  EXPECT_FALSE(slotMarked(w, 5));
+  w.clickCatalogue(3);
+  EXPECT_FALSE(slotMarked(w, 5));
+  child<QPushButton>(&w, "Command8_0")->click();
+  EXPECT_TRUE(slotMarked(w, 5));
+
+  // The layout dialog: "Abbrechen", "OK", and "OK" refused by the size check, which closes the dialog too.
+  const auto openDialog = [&w] {
+    child<QPushButton>(&w, "Command6")->click();  // "Ändern"
+    EXPECT_TRUE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
+    EXPECT_FALSE(slotMarked(w, 5));
+  };
+  openDialog();
+  child<QPushButton>(&w, "Command14")->click();
+  EXPECT_TRUE(slotMarked(w, 5));
+  openDialog();
+  child<QPushButton>(&w, "Command1")->click();
+  EXPECT_TRUE(slotMarked(w, 5));
+  openDialog();
+  clickWidget(child<QLabel>(&w, "Image6_0"));
+  r.run.fake.expectBox(ansi("Bitte zuerst Apparate löschen."));
+  child<QPushButton>(&w, "Command1")->click();
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
+  EXPECT_EQ(m.inputs.combinationLayout[0], 15);
+  EXPECT_TRUE(slotMarked(w, 5));
 }

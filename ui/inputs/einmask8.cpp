@@ -602,6 +602,7 @@ void Einmask8::enableTreeCommands(TreeLevel level) {
 
 void Einmask8::showEditFrames() {
   frame23_->setVisible(true);
+  showSlotMark(true);
   dv_.frame1->setVisible(true);
   frame15_->setVisible(true);
 }
@@ -744,8 +745,19 @@ void Einmask8::setSlotPicture(int position) {
   l->setPixmap(DevicePicture(type, kSlotPixels));
   l->setToolTip(qs(SlotPictureToolTip(m, type)));
   kc_.image14[static_cast<std::size_t>(position)]->setVisible(SlotHasThermostatSensor(m, s));
-  const bool selected = position == m.project.currentChannel;
-  l->setStyleSheet(selected ? QStringLiteral("border: 2px solid #d00;") : QStringLiteral("border: 1px solid #bbb;"));
+  frameSlotPicture(position);
+}
+
+// The mark of the selected slot: a red frame around its picture while the mark is shown.
+void Einmask8::frameSlotPicture(int position) {
+  const bool marked = slotMarkShown_ && position == ctx_.model().project.currentChannel;
+  image3_[static_cast<std::size_t>(position)]->setStyleSheet(marked ? QStringLiteral("border: 2px solid #d00;")
+                                                                    : QStringLiteral("border: 1px solid #bbb;"));
+}
+
+void Einmask8::showSlotMark(bool shown) {
+  slotMarkShown_ = shown;
+  for (int p = 0; p < 16; ++p) frameSlotPicture(p);
 }
 
 void Einmask8::setAllSlotPictures() {
@@ -832,6 +844,7 @@ void Einmask8::openCatalogue() {
   frame5_->setVisible(false);
   frame7_->setVisible(false);
   hideCatalogueHoverMarks();
+  showSlotMark(false);
   tree_->setEnabled(false);
   for (auto* b : levelButtons_) b->setEnabled(false);
   for (auto* f : catalogueFrames_) f->setVisible(false);
@@ -899,6 +912,7 @@ void Einmask8::command6Click() {
   for (auto* b : levelButtons_) b->setEnabled(false);
   m.project.currentCombination = static_cast<std::int16_t>(c);
   refreshInfo();
+  showSlotMark(false);
   frame5_->setVisible(true);
   text21_->setText(qs(m.inputs.combinationArea[c]));
   text31_->setText(qs(m.inputs.combinationRoom[c]));
@@ -935,6 +949,7 @@ void Einmask8::command1Click() {
   frame5_->setVisible(false);
   frame2_->setVisible(true);
   frame7_->setVisible(true);
+  showSlotMark(true);
   tree_->setEnabled(true);
   for (auto* b : levelButtons_) b->setEnabled(true);
   if (tree_->isEnabled()) tree_->setFocus();
@@ -944,6 +959,7 @@ void Einmask8::command14Click() {
   frame5_->setVisible(false);
   frame2_->setVisible(true);
   frame7_->setVisible(true);
+  showSlotMark(true);
   showCombination();
   tree_->setEnabled(true);
   for (auto* b : levelButtons_) b->setEnabled(true);

@@ -128,6 +128,8 @@ class Einmask8 : public Window {
   void showCombination();
   void setSlotPicture(int position);
   void setAllSlotPictures();
+  void showSlotMark(bool shown);
+  void frameSlotPicture(int position);
   void clearKeySelection(bool focusClose);
   void refreshInfo();
   int slot() const;
@@ -292,6 +294,7 @@ class Einmask8 : public Window {
   int nextFree_ = 0;
   int treeExpandLevel_ = 2;
   bool labelEditActive_ = false;
+  bool slotMarkShown_ = true;  // hidden while the catalogue or the layout dialog is open
   bool fillingTree_ = false;
   bool closing_ = false;
   int currentSlotIndex_ = 0;  // ShownSlotIndex: combination*16 + slot of the device shown
