@@ -219,3 +219,23 @@ TEST(Einmask8Window, TheSlotMarkHidesWhileTheCatalogueOrTheLayoutDialogIsOpen) {
   EXPECT_EQ(m.inputs.combinationLayout[0], 15);
   EXPECT_TRUE(slotMarked(w, 5));
 }
+
+// "OK" in the layout dialog brings back the frames the dialog stood in for without the window growing: it keeps
+// the size it had with the dialog open, on the screen with its "Schliessen".
+TEST(Einmask8Window, TheLayoutDialogsOkKeepsTheWindowsSize) {
+  Einmask8Run r;
+  PlaceCombination(r.m(), 0, "Haus", "Bad", "K0");
+  r.m().inputs.combinationLayout[0] = 15;
+  ui::Einmask8 w(r.run.ctx);
+  w.show();
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  w.clickSlot(0);
+  QApplication::processEvents();
+  child<QPushButton>(&w, "Command6")->click();  // "Ändern"
+  QApplication::processEvents();
+  const QSize withDialog = w.size();
+  child<QPushButton>(&w, "Command1")->click();  // "OK"
+  QApplication::processEvents();
+  EXPECT_FALSE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
+  EXPECT_LE(w.height(), withDialog.height());
+}

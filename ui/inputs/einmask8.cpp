@@ -939,6 +939,9 @@ void Einmask8::command1Click() {
     text41_->setFocus();
     return;
   }
+  // The dialog goes before the frames it stood in for come back: shown together for a moment, they would make
+  // the window grow past the screen.
+  frame5_->setVisible(false);
   if (r == CombinationDialogResult::Stored) {
     showCombination();
     fillCombinationTree();
@@ -946,7 +949,6 @@ void Einmask8::command1Click() {
     showEditFrames();
     setAllSlotPictures();
   }
-  frame5_->setVisible(false);
   frame2_->setVisible(true);
   frame7_->setVisible(true);
   showSlotMark(true);
