@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -104,7 +105,12 @@ void pickWithTheMouse(QComboBox* list, int entry) {
   const QModelIndex index = view->model()->index(entry, list->modelColumn());
   view->scrollTo(index);
   const QPoint at = view->visualRect(index).center();
-  QTest::mouseMove(view->viewport(), at);
+  // The pointer moves over the entry. Until the drop-down has seen it move there, it takes a release as the end
+  // of the click that opened it; the move goes to it at once (QTest's move would warp the pointer, whose move an
+  // X display delivers only a moment later).
+  QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   settle();
 }
