@@ -17,8 +17,8 @@ std::optional<std::string> DimmerSendValue(int position);
 std::string BuildDimmerLevelBody(int module, int firstChannel, int lastChannel, std::string_view value);
 
 // Sends the level, appends the body and the reply (each followed by two CR LF) to trace, and reports the
-// master's answer in a box (nothing for an accepted command; a status other than 2xx is "Fehler: " and the
-// status line).
+// master's answer as every live dimmer command does (`EvaluateLiveCommandReply`: nothing for an accepted
+// command; a status other than 2xx is "Fehler: " and the status line).
 void SendDimmerLevel(MasterSession& s, int module, int firstChannel, int lastChannel, std::string_view value,
                      std::string& trace);
 

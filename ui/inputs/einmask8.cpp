@@ -756,6 +756,7 @@ void Einmask8::frameSlotPicture(int position) {
 }
 
 void Einmask8::showSlotMark(bool shown) {
+  if (shown == slotMarkShown_) return;  // each slot picture is framed as the mark stands whenever it is drawn
   slotMarkShown_ = shown;
   for (int p = 0; p < 16; ++p) frameSlotPicture(p);
 }
