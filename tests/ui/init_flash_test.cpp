@@ -247,9 +247,14 @@ TEST(InitFlash, ClockPanelChecksTheTimeAndFollowsTheSynchronisation) {
   auto* time = child<QLineEdit>(&w, "Akt_Zeit");
   EXPECT_FALSE(time->isEnabled());  // the time server sets the clock
   EXPECT_FALSE(child<QPushButton>(&w, "Command_uhrRichten")->isEnabled());
+  EXPECT_EQ(run.ctx.model().project.modified, 0);  // the opening shows the option, it changes nothing
+  child<QRadioButton>(&w, "Option1_2")->click();
+  EXPECT_EQ(run.ctx.model().project.modified, 0);
+  // Another option is a change of the project, which "Beenden" then asks about.
   child<QRadioButton>(&w, "Option1_0")->click();
   EXPECT_TRUE(time->isEnabled());
   EXPECT_EQ(run.ctx.model().functions.clockSyncMode, 0);
+  EXPECT_EQ(run.ctx.model().project.modified, 1);
 
   const std::string before = run.ctx.clockTimeText;
   time->setText(QStringLiteral("24.00.00"));

@@ -41,9 +41,11 @@ TEST(ZAVappForm, BuildsUploadsAndHidesTheUploadOnATabSwitch) {
   EXPECT_EQ(child<QLabel>(&w, "Label3")->text(), QStringLiteral("Ziel: 127.0.0.1:%1").arg(master.port()));
   EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text4")->toPlainText().startsWith(QStringLiteral("Bitte beachten Sie:\n\n")));
 
-  // The title box writes through to the model at once.
+  // The title box writes through to the model at once, a change of the project (the opening is none).
+  EXPECT_EQ(run.ctx.model().project.modified, 0);
   child<QLineEdit>(&w, "Text1")->setText(QStringLiteral("Mein Haus ü"));
   EXPECT_EQ(run.ctx.model().inputs.installationTitle, "Mein Haus \xFC");
+  EXPECT_EQ(run.ctx.model().project.modified, 1);
 
   // The trace box lies below the opening height, out of sight until the window grows.
   auto* trace = child<QPlainTextEdit>(&w, "Text2");

@@ -70,8 +70,14 @@ ZAVapp_Form::ZAVapp_Form(AppContext& ctx, QWidget* parent) : Window(parent), ctx
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(px(1200), px(560), px(4000), px(400));
   text1_->setText(qs(ctx_.model().inputs.installationTitle));
-  connect(text1_, &QLineEdit::textChanged, this,
-          [this](const QString& t) { ctx_.model().inputs.installationTitle = fromQs(t); });
+  // The title is saved with the project: every change of it is a change of the project.
+  connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    Model& m = ctx_.model();
+    const std::string title = fromQs(t);
+    if (m.inputs.installationTitle == title) return;
+    m.inputs.installationTitle = title;
+    m.project.modified = 1;
+  });
   auto* image2 = new QLabel(frame3);
   image2->setObjectName(QStringLiteral("Image2"));
   image2->setGeometry(px(120), px(200), px(900), px(900));

@@ -374,7 +374,12 @@ void Init_flash::calendarDateClick(const QDate& date) {
 void Init_flash::option1Click(int index) {
   hideCalendar();
   if (index < 0 || index > 2) return;
-  ctx_.model().functions.clockSyncMode = static_cast<std::int16_t>(index);
+  Model& m = ctx_.model();
+  // The option is saved with the project: choosing another one is a change of the project.
+  if (m.functions.clockSyncMode != index) {
+    m.functions.clockSyncMode = static_cast<std::int16_t>(index);
+    m.project.modified = 1;
+  }
   const bool manual = index == 0;
   for (QWidget* w : std::initializer_list<QWidget*>{commandUhrRichten_, command18_, aktZeit_, aktDat_, wotag_})
     w->setEnabled(manual);
