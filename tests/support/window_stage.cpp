@@ -82,7 +82,7 @@ bool appProperties(QWidget& w) {
   return true;
 }
 
-// The input editor's device catalogue open at `page`, as a click on the page's tab shows it.
+// The input editor's device catalogue open at `page`, as the page's tab shows it.
 bool catalogue(QWidget& w, int page) {
   ui::Einmask8* e = inputEditor(w);
   if (e == nullptr) return false;
@@ -90,7 +90,6 @@ bool catalogue(QWidget& w, int page) {
   auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
   if (tabs == nullptr || page >= tabs->count()) return false;
   tabs->setCurrentIndex(page);
-  emit tabs->tabBarClicked(page);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "core/input_test_support.h"
@@ -155,7 +156,8 @@ TEST(Einmask8Window, HoverMarksFollowTheMouseOverCatalogueAndLayoutPictures) {
   EXPECT_FALSE(mark->isVisibleTo(&w));
   moveMouseOver(picture);
   // Another tab hides every mark.
-  emit child<QTabBar>(&w, "TabStrip1")->tabBarClicked(1);
+  auto* tabs = child<QTabBar>(&w, "TabStrip1");
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
   EXPECT_FALSE(mark->isVisibleTo(favourites));
   w.closeCatalogue();
 
@@ -176,6 +178,33 @@ TEST(Einmask8Window, HoverMarksFollowTheMouseOverCatalogueAndLayoutPictures) {
   EXPECT_EQ(name->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
   EXPECT_TRUE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
   r.run.fake.allowAnyBox(MsgResult::Yes);
+}
+
+// Every change of the catalogue's tab shows the tab's page alone: by a click, the arrow keys and the wheel.
+TEST(Einmask8Window, TheCataloguePageFollowsItsTabByKeysAndWheel) {
+  Einmask8Run r;
+  ui::Einmask8 w(r.run.ctx);
+  w.openCatalogue();
+  auto* tabs = child<QTabBar>(&w, "TabStrip1");
+  const auto shownPages = [&w] {
+    std::string pages;
+    for (const char* name : {"Frame4", "Frame9", "Frame21", "Frame22"})
+      if (child<QGroupBox>(&w, name)->isVisibleTo(&w)) pages += name;
+    return pages;
+  };
+  EXPECT_EQ(shownPages(), "Frame4");
+  QTest::keyClick(tabs, Qt::Key_Right);
+  EXPECT_EQ(shownPages(), "Frame9");
+  QTest::keyClick(tabs, Qt::Key_Right);
+  EXPECT_EQ(shownPages(), "Frame21");
+  QWheelEvent wheel(QPointF(4, 4), tabs->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(tabs, &wheel);
+  EXPECT_EQ(shownPages(), "Frame22");
+  QTest::keyClick(tabs, Qt::Key_Left);
+  EXPECT_EQ(shownPages(), "Frame21");
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+  EXPECT_EQ(shownPages(), "Frame4");
 }
 
 // The mark of the selected slot is hidden while the catalogue or the layout dialog is open, and shown again by

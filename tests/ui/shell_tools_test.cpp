@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/master_test_support.h"
@@ -154,6 +155,14 @@ TEST(ToolWindows, SpecialFunctionsUnlockWithTheCodeAndResetTheAppProperties) {
   EXPECT_EQ(records[1023], DefaultAppKeyProperties());
   EXPECT_EQ(child<QProgressBar>(&w, "ProgressBar1")->value(), 60);
   EXPECT_TRUE(child<QPushButton>(&w, "Command7")->isEnabled());
+
+  // The arrow keys change the page as a click on its tab does.
+  QTest::keyClick(tabs, Qt::Key_Left);
+  EXPECT_FALSE(child<QWidget>(&w, "FrameBO")->isHidden());
+  EXPECT_TRUE(child<QWidget>(&w, "FrameDiverse")->isHidden());
+  QTest::keyClick(tabs, Qt::Key_Right);
+  EXPECT_TRUE(child<QWidget>(&w, "FrameBO")->isHidden());
+  EXPECT_FALSE(child<QWidget>(&w, "FrameDiverse")->isHidden());
 }
 
 struct OptionsWindow : ::testing::Test {

@@ -60,7 +60,7 @@ Eingabehilfe::Eingabehilfe(AppContext& ctx, QWidget* parent) : Window(parent), c
   tabs_->addTab(QStringLiteral("Diverse"));
   tabs_->setVisible(false);
   outer->addWidget(tabs_);
-  connect(tabs_, &QTabBar::tabBarClicked, this, &Eingabehilfe::showTab);
+  connect(tabs_, &QTabBar::currentChanged, this, &Eingabehilfe::showTab);  // a click, a key, the wheel
 
   boFrame_ = new QGroupBox(QStringLiteral("Konfiguration B+O"), this);
   boFrame_->setObjectName(QStringLiteral("FrameBO"));

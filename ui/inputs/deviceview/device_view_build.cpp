@@ -222,7 +222,7 @@ void Einmask8::buildCataloguePages(QWidget* parent, QBoxLayout* column) {
   constexpr int kPicture = 855, kStep = 870, kFirstLeft = 240;
   tabStrip1_ = named(new QTabBar(parent), QStringLiteral("TabStrip1"));
   for (int p = 0; p < 4; ++p) tabStrip1_->addTab(qs(CataloguePageCaption(p)));
-  connect(tabStrip1_, &QTabBar::tabBarClicked, this, &Einmask8::tabStrip1Click);
+  connect(tabStrip1_, &QTabBar::currentChanged, this, &Einmask8::tabStrip1Click);  // a click, a key, the wheel
   tabStrip1_->setVisible(false);
   column->addWidget(tabStrip1_);
   const char* frameNames[] = {"Frame4", "Frame9", "Frame21", "Frame22"};
