@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QTest>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include "core/input_test_support.h"
@@ -195,6 +198,26 @@ TEST(DeviceView, GenerationCombosAndCapabilityButtons) {
   r.show(w, 0, 5, 40, "20");
   EXPECT_TRUE(dv.command36->isHidden());
   EXPECT_EQ(visibleCount(dv.line1), 3);
+}
+
+// The generation list of a push-button without address refuses the focus with "Bitte Adresse auswählen" and
+// opens no list for the click that gave it the focus.
+TEST(DeviceView, TheGenerationListOfASlotWithoutAddressDoesNotOpen) {
+  ViewRun r;
+  ui::Einmask8 w(r.run.ctx);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  r.show(w, 0, 0, 13);
+  auto* combo5 = child<QComboBox>(&w, "Combo5");
+  ASSERT_TRUE(combo5->isVisible());
+  const int generation = r.m().inputs.slotButtonGeneration[0];
+  r.run.fake.expectBox(ansi("Bitte Adresse auswählen"));
+  QTest::mouseClick(combo5, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(combo5->view()->isVisible());
+  EXPECT_FALSE(combo5->hasFocus());
+  EXPECT_EQ(r.m().inputs.slotButtonGeneration[0], generation);
 }
 
 TEST(DeviceView, WebAppCameraAndLinkedKeys) {

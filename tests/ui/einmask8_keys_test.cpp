@@ -440,6 +440,18 @@ TEST(Einmask8Keys, KeyTestsAgainstTheMasterAndTheReleaseOnClosing) {
   again.keyMenu(1, again.dv().mnuShort);
   EXPECT_FALSE(again.window->keyHeld());
   EXPECT_TRUE(again.dv().mnuOn->isEnabled());
+
+  // The report box emptied by its picture shows the next test's request and reply alone.
+  auto* report = child<QPlainTextEdit>(again.window.get(), "Text14");
+  ASSERT_TRUE(report->toPlainText().contains(QStringLiteral("autoImpulse")));
+  QTest::mouseClick(child<QWidget>(again.window.get(), "Image12"), Qt::LeftButton);
+  EXPECT_TRUE(report->toPlainText().isEmpty());
+  again.run.fake.expectBox("Dieser Eingang ist im Master nicht bekannt.");
+  again.keyMenu(2, again.dv().mnuShort);
+  const QString shown = report->toPlainText();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("<?xml"))) << shown.toStdString();
+  EXPECT_EQ(shown.count(QStringLiteral("perform=")), 1) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("index=\"2\" perform=\"autoImpulse\""))) << shown.toStdString();
 }
 
 TEST(Einmask8Keys, TemperatureSensorButtonAndThermometerMark) {

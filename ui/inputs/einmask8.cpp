@@ -1146,6 +1146,11 @@ void Einmask8::hideFurtherLedFeedbacks() {
   dv_.text36->setVisible(false);
 }
 
+bool Einmask8::slotWithoutAddress() const {
+  const int s = slot();
+  return s < 0 || s >= kSlots || ctx_.model().inputs.slotAddress[static_cast<std::size_t>(s)].empty();
+}
+
 void Einmask8::combo5GotFocus() {
   clearKeySelection(false);
   if (RequireSlotAddress(ctx_.model(), ctx_.services().ui, slot())) return;
@@ -1210,6 +1215,11 @@ bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
     if (watched == combo5_) combo5GotFocus();
     return QDialog::eventFilter(watched, e);
   }
+  // The generation list of a slot without address opens no list: the press that gave it the focus has brought
+  // the refusal already.
+  if (watched == combo5_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+      slotWithoutAddress())
+    return true;
   const auto* me = dynamic_cast<QMouseEvent*>(e);
   if (me && e->type() == QEvent::MouseMove) {
     // The hover marks: over a picture they move onto it, over a frame's background they hide.

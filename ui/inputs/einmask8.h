@@ -105,6 +105,8 @@ class Einmask8 : public Window {
   // Empties and hides the list of further LED feedbacks and its caption box.
   void hideFurtherLedFeedbacks();
   void combo5GotFocus();
+  // True when the selected slot has no address.
+  bool slotWithoutAddress() const;
   void buildTreeColumn(QWidget* parent);
   void buildCombinationColumn(QWidget* parent);
   void buildRightColumn(QWidget* parent);
@@ -328,7 +330,6 @@ class Einmask8 : public Window {
   KeyTestTarget keyTestTarget_;    // KeyTestTarget: module and channel of the last press
   int keyHeld_ = 0;                // KeyHeld
   QPoint frameDragStart_;          // where a drag of Frame11 or Frame16 started
-  std::string keyTestTrace_;       // what the key tests wrote into Text14
 
   QTreeWidget* tree_ = nullptr;
   std::array<QPushButton*, 3> levelButtons_{};

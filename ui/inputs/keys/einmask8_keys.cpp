@@ -452,9 +452,12 @@ void Einmask8::keyTest(KeyTestState state, bool onClosing) {
   kc_.textVerbind->raise();
   kc_.textVerbind->setVisible(true);
   kc_.textVerbind->repaint();
-  SendKeyTestCommand(session, keyTestTarget_.module, static_cast<int>(state), keyTestTarget_.channel, keyTestTrace_);
+  // The request and the reply go below what the report box shows (emptied by its picture, or another report).
+  std::string trace;
+  SendKeyTestCommand(session, keyTestTarget_.module, static_cast<int>(state), keyTestTarget_.channel, trace);
   ui.setBusy(false);
-  text14_->setPlainText(qsLines(keyTestTrace_));
+  text14_->moveCursor(QTextCursor::End);
+  text14_->insertPlainText(qsLines(trace));
   text14_->moveCursor(QTextCursor::End);
   kc_.textVerbind->setVisible(false);
   if (state == KeyTestState::ShortImpulse) return;
