@@ -2,11 +2,14 @@
 #include "inputs/einmask8.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -267,4 +270,78 @@ TEST(Einmask8Window, TheLayoutDialogsOkKeepsTheWindowsSize) {
   QApplication::processEvents();
   EXPECT_FALSE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
   EXPECT_LE(w.height(), withDialog.height());
+}
+
+// A key that moves the tree's mark picks the marked node as a click does: the window shows the combination the
+// tree marks, and the commands act on it. A right press before takes nothing along for a drop, and during a
+// label edit the keys stay with the edit.
+TEST(Einmask8Window, TheTreeFollowsTheKeyboard) {
+  Einmask8Run r;
+  Model& m = r.m();
+  for (int i = 0; i < 3; ++i) PlaceCombination(m, i, "Haus", "Bad", "K" + std::to_string(i));
+  ui::Einmask8 w(r.run.ctx);
+  auto* tree = child<QTreeWidget>(&w, "TreeView1");
+  auto* frame3 = child<QGroupBox>(&w, "Frame3");
+  const auto press = [tree](int key, const QString& text = QString()) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(tree, &e);
+    QApplication::processEvents();
+  };
+  w.show();
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  struct Step {
+    int key;
+    QString text;
+    const char* node;
+    int shown;  // the combination shown, -1 for an area or room node (no combination view)
+  };
+  const Step steps[] = {{Qt::Key_Down, {}, "a1b1c2", 1},     {Qt::Key_End, {}, "a1b1c3", 2},
+                        {Qt::Key_Up, {}, "a1b1c2", 1},       {Qt::Key_Home, {}, "a1b0c0", -1},
+                        {Qt::Key_K, QStringLiteral("K"), "a1b1c1", 0}, {Qt::Key_PageDown, {}, "a1b1c3", 2}};
+  for (const Step& s : steps) {
+    press(s.key, s.text);
+    ASSERT_EQ(w.currentNodeKey(), QLatin1String(s.node));
+    if (s.shown < 0) {
+      EXPECT_FALSE(child<QWidget>(&w, "Frame23")->isVisibleTo(&w)) << s.node;
+      EXPECT_FALSE(child<QPushButton>(&w, "Command13")->isEnabled()) << s.node;
+    } else {
+      EXPECT_EQ(m.project.currentCombination, s.shown) << s.node;
+      EXPECT_EQ(frame3->title(), QStringLiteral("Haus // Bad // K%1").arg(s.shown));
+      EXPECT_TRUE(child<QWidget>(&w, "Frame1")->isVisibleTo(&w)) << s.node;
+    }
+  }
+
+  // A key text typed now goes to the combination shown, and "Ändern" renames it.
+  press(Qt::Key_Up);
+  ASSERT_EQ(m.project.currentCombination, 1);
+  w.deviceView().tTxt[0]->setText(QStringLiteral("Licht"));
+  EXPECT_EQ(m.inputs.keyText[1 * 128], "Licht");
+  child<QPushButton>(&w, "Command6")->click();
+  child<QLineEdit>(&w, "Text41")->setText(QStringLiteral("Flur"));
+  child<QPushButton>(&w, "Command1")->click();
+  EXPECT_EQ(m.inputs.combinationName[1], "Flur");
+  EXPECT_EQ(m.inputs.combinationName[2], "K2");
+
+  // A right press, its menu closed unused: the next key picks without moving anything.
+  w.clickTreeNode(QStringLiteral("a1b1c3"), Qt::RightButton);
+  child<QMenu>(&w, "mnuTreeview1")->hide();
+  press(Qt::Key_Up);
+  EXPECT_EQ(m.inputs.combinationTreeKey[2], "a1b1c3");
+  EXPECT_EQ(m.project.currentCombination, 1);
+
+  // During a label edit the arrows neither move the mark nor pick.
+  child<QPushButton>(&w, "Command17")->click();  // "Umbenennen"
+  const auto labelEditor = [tree]() -> QLineEdit* {
+    for (auto* e : tree->viewport()->findChildren<QLineEdit*>())
+      if (e->objectName() != QLatin1String("Text10") && e->isVisible()) return e;
+    return nullptr;
+  };
+  QPointer<QLineEdit> editor = labelEditor();
+  ASSERT_TRUE(editor);
+  pressKey(editor, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(labelEditor(), editor.data());
+  EXPECT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c2"));
+  EXPECT_EQ(m.project.currentCombination, 1);
+  r.run.fake.allowAnyBox(MsgResult::Yes);
 }

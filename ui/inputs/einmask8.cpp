@@ -32,6 +32,7 @@
 #include "shell/file_commands.h"
 #include "shell/main_window_texts.h"
 #include "text.h"
+#include "widget_events.h"
 
 namespace zav::ui {
 
@@ -228,9 +229,11 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
   tree_->setObjectName(QStringLiteral("TreeView1"));
   tree_->setHeaderHidden(true);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree_->installEventFilter(this);
   tree_->viewport()->installEventFilter(this);
   tree_->viewport()->setMouseTracking(false);
   connect(tree_, &QTreeWidget::itemChanged, this, &Einmask8::treeItemChanged);
+  OnKeyboardPick(tree_, [this](const QModelIndex&) { keyboardPickTreeNode(); });
   v->addWidget(tree_);
 
   text10_ = new QLineEdit(tree_->viewport());
@@ -656,17 +659,33 @@ void Einmask8::nodeClick() {
   SetAllActuatorLocationTexts(m);
 }
 
-void Einmask8::clickTreeNode(const QString& key, Qt::MouseButton button) {
-  auto* item = itemByKey(key);
-  if (!item) return;
+// A press on a node: it becomes the selected node and the one a drag of the left button takes along; a
+// combination is shown. The right button drags nothing: its menu follows, and no later click may take the
+// node for a drop.
+void Einmask8::pressTreeNode(QTreeWidgetItem* item, Qt::MouseButton button) {
   tree_->setCurrentItem(item);
-  treeDragSourceKey_ = key.toStdString();
-  treeDragStarted_ = true;
+  treeDragSourceKey_ = item->data(0, kKeyRole).toString().toStdString();
+  treeDragStarted_ = button == Qt::LeftButton;
   const TreeLevel level = selectedLevel();
   enableTreeCommands(level);
   if (level == TreeLevel::Combination) {
     selectCombination(FindCombinationByTreeKey(ctx_.model(), treeDragSourceKey_));
   }
+}
+
+// The node the keyboard moved the tree's mark to is picked as a plain click picks it: the press, then the click
+// of the node on itself, so that the window shows what the tree marks and the commands act on it.
+void Einmask8::keyboardPickTreeNode() {
+  QTreeWidgetItem* item = tree_->currentItem();
+  if (!item) return;
+  pressTreeNode(item, Qt::LeftButton);
+  nodeClick();
+}
+
+void Einmask8::clickTreeNode(const QString& key, Qt::MouseButton button) {
+  auto* item = itemByKey(key);
+  if (!item) return;
+  pressTreeNode(item, button);
   if (button == Qt::RightButton) {
     mnuTreeview1_->popup(QCursor::pos());
     return;
@@ -1246,6 +1265,8 @@ bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
       !static_cast<QWidget*>(watched)->childAt(me->position().toPoint())) {
     hideFurtherLedFeedbacks();
   }
+  // A key the open label edit leaves to the tree (an arrow, a page key) moves no mark while the edit runs.
+  if (watched == tree_ && e->type() == QEvent::KeyPress && labelEditActive_ && !tree_->hasFocus()) return true;
   if (watched == tree_->viewport() && me) {
     auto* item = tree_->itemAt(me->position().toPoint());
     if (e->type() == QEvent::MouseButtonPress) {
@@ -1255,14 +1276,7 @@ bool Einmask8::eventFilter(QObject* watched, QEvent* e) {
         treeDragSourceKey_.clear();
         return true;
       }
-      tree_->setCurrentItem(item);
-      treeDragSourceKey_ = item->data(0, kKeyRole).toString().toStdString();
-      treeDragStarted_ = true;
-      const TreeLevel level = selectedLevel();
-      enableTreeCommands(level);
-      if (level == TreeLevel::Combination) {
-        selectCombination(FindCombinationByTreeKey(ctx_.model(), treeDragSourceKey_));
-      }
+      pressTreeNode(item, me->button());
       if (me->button() == Qt::RightButton) {
         mnuTreeview1_->popup(me->globalPosition().toPoint());
       } else if (me->button() == Qt::LeftButton) {

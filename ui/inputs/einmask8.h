@@ -121,6 +121,8 @@ class Einmask8 : public Window {
   std::string selectedKey() const;
   void enableTreeCommands(TreeLevel level);
   void selectCombination(int n);
+  void pressTreeNode(QTreeWidgetItem* item, Qt::MouseButton button);
+  void keyboardPickTreeNode();
   void nodeClick();
   void treeItemChanged(QTreeWidgetItem* item);
   void startLabelEdit();
