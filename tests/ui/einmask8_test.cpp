@@ -44,6 +44,11 @@ bool slotMarked(QWidget& w, int position) {
   return picture.pixelColor(0, picture.height() / 2) == QColor(0xdd, 0, 0);
 }
 
+// Combinations "K0".."K<count-1>" of room "Bad" in area "Haus" at the records 0..count-1.
+void placeCombinations(Model& m, int count) {
+  for (int i = 0; i < count; ++i) PlaceCombination(m, i, "Haus", "Bad", "K" + std::to_string(i));
+}
+
 struct Einmask8Run {
   Einmask8Run() : run(store) { NewProject(run.ctx.model()); }
   Model& m() { return run.ctx.model(); }
@@ -125,7 +130,7 @@ TEST(Einmask8Window, PlacesADeviceGivesItAnAddressAndClosesWithTheTablesRebuilt)
 TEST(Einmask8Window, SlotDropsMoveDevicesAndTreeDropsReorder) {
   Einmask8Run r;
   Model& m = r.m();
-  for (int i = 0; i < 3; ++i) PlaceCombination(m, i, "Haus", "Bad", "K" + std::to_string(i));
+  placeCombinations(m, 3);
   m.inputs.combinationLayout[1] = 15;
   m.inputs.slotDeviceType[16 + 2] = 5;
   m.inputs.slotAddress[16 + 2] = "7";
@@ -278,7 +283,7 @@ TEST(Einmask8Window, TheLayoutDialogsOkKeepsTheWindowsSize) {
 TEST(Einmask8Window, TheTreeFollowsTheKeyboard) {
   Einmask8Run r;
   Model& m = r.m();
-  for (int i = 0; i < 3; ++i) PlaceCombination(m, i, "Haus", "Bad", "K" + std::to_string(i));
+  placeCombinations(m, 3);
   ui::Einmask8 w(r.run.ctx);
   auto* tree = child<QTreeWidget>(&w, "TreeView1");
   auto* frame3 = child<QGroupBox>(&w, "Frame3");
@@ -344,4 +349,57 @@ TEST(Einmask8Window, TheTreeFollowsTheKeyboard) {
   EXPECT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c2"));
   EXPECT_EQ(m.project.currentCombination, 1);
   r.run.fake.allowAnyBox(MsgResult::Yes);
+}
+
+// "Neue Kombination" and "Löschen" of the frame "Kombination bearbeiten" act by the node the tree marks, whatever
+// entries the tree's menu offers at the moment: after a combination made from a room's menu, after a level
+// button.
+TEST(Einmask8Window, TheFrameButtonsActWhateverTheMenuOffers) {
+  Einmask8Run r;
+  Model& m = r.m();
+  placeCombinations(m, 2);
+  ui::Einmask8 w(r.run.ctx);
+  auto* menu = child<QMenu>(&w, "mnuTreeview1");
+  w.clickTreeNode(QStringLiteral("a1b1c0"), Qt::RightButton);
+  menu->hide();
+  child<QAction>(menu, "mnuKombinationNeu")->trigger();
+  ASSERT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c1"));
+  ASSERT_EQ(m.inputs.combinationName[2], "Neue Kombination");
+  r.run.fake.expectBox(ansi("Die Kombination wird endgültig gelöscht. Wollen Sie das?"), MsgResult::Yes);
+  child<QPushButton>(&w, "Command13")->click();
+  EXPECT_TRUE(m.inputs.combinationTreeKey[2].empty());
+  EXPECT_EQ(m.inputs.combinationTreeKey[0], "a1b1c1");
+
+  w.clickTreeNode(QStringLiteral("a1b1c2"));
+  child<QPushButton>(&w, "Command42_0")->click();  // "Bereich"
+  ASSERT_EQ(w.currentNodeKey(), QStringLiteral("a1b0c0"));
+  child<QPushButton>(&w, "Command9")->click();
+  EXPECT_EQ(m.inputs.combinationArea[2], "Neuer Bereich");
+  EXPECT_EQ(m.inputs.combinationTreeKey[2], "a1b1c1");
+  EXPECT_EQ(m.inputs.combinationTreeKey[0], "a2b1c1");
+}
+
+// A press on an area or a room closes the LED panel as a press on a combination does, so that the menu "Daten"
+// comes back with the timer's next tick.
+TEST(Einmask8Window, APressOnAnAreaClosesTheLedPanel) {
+  Einmask8Run r;
+  Model& m = r.m();
+  PlaceCombination(m, 0, "Haus", "Bad", "K0");
+  m.inputs.slotDeviceType[0] = 29;  // an eight-fold push-button with LEDs
+  m.inputs.slotAddress[0] = "12";
+  m.inputs.slotButtonGeneration[0] = 1;
+  ui::Einmask8 w(r.run.ctx);
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  for (const char* node : {"a1b0c0", "a1b1c0"}) {
+    w.clickTreeNode(QStringLiteral("a1b1c1"));
+    w.releaseLedButton(2, Qt::RightButton);
+    ASSERT_FALSE(w.deviceView().frame16->isHidden());
+    w.timerTick();
+    ASSERT_FALSE(w.dataMenu()->isEnabled());
+    w.clickTreeNode(QLatin1String(node));
+    EXPECT_TRUE(w.deviceView().frame16->isHidden()) << node;
+    EXPECT_TRUE(child<QComboBox>(&w, "Combo5")->isEnabled()) << node;
+    w.timerTick();
+    EXPECT_TRUE(w.dataMenu()->isEnabled()) << node;
+  }
 }

@@ -243,49 +243,13 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
 
   mnuTreeview1_ = new QMenu(this);
   mnuTreeview1_->setObjectName(QStringLiteral("mnuTreeview1"));
-  mnuBereichNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Bereich"), this, [this] {
-    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
-    if (auto key = InsertArea(ctx_.model(), selectedKey())) {
-      showCombination();
-      fillCombinationTree();
-      selectNode(*key);
-      startLabelEdit();
-      frame3_->setTitle(QString());
-      label1_->clear();
-    }
-  });
-  mnuRaumNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Raum"), this, [this] {
-    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
-    if (auto key = InsertRoom(ctx_.model(), selectedKey())) {
-      showCombination();
-      fillCombinationTree();
-      selectNode(*key);
-      startLabelEdit();
-      frame3_->setTitle(QString());
-      label1_->clear();
-    }
-  });
-  mnuKombinationNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neue Kombination"), this, [this] {
-    if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
-    if (auto key = InsertCombination(ctx_.model(), selectedKey())) {
-      showCombination();
-      fillCombinationTree();
-      selectNode(*key);
-      selectCombination(FindCombinationByTreeKey(ctx_.model(), *key));
-      showEditFrames();
-      startLabelEdit();
-    }
-  });
+  mnuBereichNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Bereich"), this, &Einmask8::mnuBereichNeuClick);
+  mnuRaumNeu_ = mnuTreeview1_->addAction(QStringLiteral("Neuer Raum"), this, &Einmask8::mnuRaumNeuClick);
+  mnuKombinationNeu_ =
+      mnuTreeview1_->addAction(QStringLiteral("Neue Kombination"), this, &Einmask8::mnuKombinationNeuClick);
   mnuKombiChange_ = mnuTreeview1_->addAction(QStringLiteral("Kombination ändern"), this, &Einmask8::command6Click);
   mnuUmbe_ = mnuTreeview1_->addAction(QStringLiteral("Umbenennen"), this, &Einmask8::startLabelEdit);
-  mnuKombiLoeschen_ = mnuTreeview1_->addAction(QStringLiteral("Löschen"), this, [this] {
-    if (DeleteCombination(ctx_.model(), ctx_.services().ui, selectedKey())) {
-      showCombination();
-      fillCombinationTree();
-      if (tree_->isEnabled()) tree_->setFocus();
-      enableTreeCommands(selectedLevel());
-    }
-  });
+  mnuKombiLoeschen_ = mnuTreeview1_->addAction(QStringLiteral("Löschen"), this, &Einmask8::mnuKombiLoeschenClick);
   mnuTreeview1_->addAction(QStringLiteral("Popup-Menu schliessen"))->setObjectName(QStringLiteral("mnuClose8"));
   const std::pair<QAction*, const char*> menuNames[] = {
       {mnuBereichNeu_, "mnuBereichNeu"}, {mnuRaumNeu_, "mnuRaumNeu"},   {mnuKombinationNeu_, "mnuKombinationNeu"},
@@ -659,10 +623,11 @@ void Einmask8::nodeClick() {
   SetAllActuatorLocationTexts(m);
 }
 
-// A press on a node: it becomes the selected node and the one a drag of the left button takes along; a
-// combination is shown. The right button drags nothing: its menu follows, and no later click may take the
+// A press on a node: the LED panel closes, the node becomes the selected node and the one a drag of the left
+// button takes along; a combination is shown. The right button drags nothing: its menu follows, and no later click may take the
 // node for a drop.
 void Einmask8::pressTreeNode(QTreeWidgetItem* item, Qt::MouseButton button) {
+  enableCapabilityControls();
   tree_->setCurrentItem(item);
   treeDragSourceKey_ = item->data(0, kKeyRole).toString().toStdString();
   treeDragStarted_ = button == Qt::LeftButton;
@@ -896,13 +861,53 @@ void Einmask8::closeCatalogue() {
 
 // ---- Tree commands and the combination dialog ----
 
+// "Neuer Bereich", "Neuer Raum", "Neue Kombination" and "Löschen" of the tree's menu; the frame's buttons run
+// the same operations whatever entries the menu offers at the moment.
+void Einmask8::mnuBereichNeuClick() { insertAreaOrRoom(&InsertArea); }
+
+void Einmask8::mnuRaumNeuClick() { insertAreaOrRoom(&InsertRoom); }
+
+// A new area or room: the label edit of its node begins, and the combination view's caption is empty.
+void Einmask8::insertAreaOrRoom(std::optional<std::string> (*insert)(Model&, std::string_view)) {
+  if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
+  if (auto key = insert(ctx_.model(), selectedKey())) {
+    showCombination();
+    fillCombinationTree();
+    selectNode(*key);
+    startLabelEdit();
+    frame3_->setTitle(QString());
+    label1_->clear();
+  }
+}
+
+void Einmask8::mnuKombinationNeuClick() {
+  if (!RoomForNewCombination(ctx_.model(), ctx_.services().ui)) return;
+  if (auto key = InsertCombination(ctx_.model(), selectedKey())) {
+    showCombination();
+    fillCombinationTree();
+    selectNode(*key);
+    selectCombination(FindCombinationByTreeKey(ctx_.model(), *key));
+    showEditFrames();
+    startLabelEdit();
+  }
+}
+
+void Einmask8::mnuKombiLoeschenClick() {
+  if (DeleteCombination(ctx_.model(), ctx_.services().ui, selectedKey())) {
+    showCombination();
+    fillCombinationTree();
+    if (tree_->isEnabled()) tree_->setFocus();
+    enableTreeCommands(selectedLevel());
+  }
+}
+
 void Einmask8::command9Click() {
   clearKeySelection(true);
   ctx_.model().project.modified = 1;
   switch (selectedLevel()) {
-    case TreeLevel::Area: mnuBereichNeu_->trigger(); break;
-    case TreeLevel::Room: mnuRaumNeu_->trigger(); break;
-    case TreeLevel::Combination: mnuKombinationNeu_->trigger(); break;
+    case TreeLevel::Area: mnuBereichNeuClick(); break;
+    case TreeLevel::Room: mnuRaumNeuClick(); break;
+    case TreeLevel::Combination: mnuKombinationNeuClick(); break;
     default: break;
   }
 }
@@ -910,7 +915,7 @@ void Einmask8::command9Click() {
 void Einmask8::command13Click() {
   clearKeySelection(true);
   ctx_.model().project.modified = 1;
-  if (selectedLevel() == TreeLevel::Combination) mnuKombiLoeschen_->trigger();
+  if (selectedLevel() == TreeLevel::Combination) mnuKombiLoeschenClick();
 }
 
 void Einmask8::command17Click() {

@@ -139,6 +139,11 @@ class Einmask8 : public Window {
   int slot() const;
 
   // Commands.
+  void mnuBereichNeuClick();
+  void mnuRaumNeuClick();
+  void insertAreaOrRoom(std::optional<std::string> (*insert)(Model&, std::string_view));
+  void mnuKombinationNeuClick();
+  void mnuKombiLoeschenClick();
   void command9Click();   // Neue Kombination
   void command13Click();  // Löschen (Kombination)
   void command17Click();  // Umbenennen
