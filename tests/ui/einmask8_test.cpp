@@ -403,3 +403,53 @@ TEST(Einmask8Window, APressOnAnAreaClosesTheLedPanel) {
     EXPECT_TRUE(w.dataMenu()->isEnabled()) << node;
   }
 }
+
+// After a drag that renumbered the tree, a paste and a deletion of a device leave the tree marking the combination
+// shown, not the node the drag began on (which names another combination now).
+TEST(Einmask8Window, PasteAndDeleteAfterATreeDragMarkTheCombinationShown) {
+  Einmask8Run r;
+  Model& m = r.m();
+  placeCombinations(m, 3);
+  m.inputs.combinationLayout[2] = 15;
+  m.inputs.slotDeviceType[2 * 16] = 5;  // a push-button without address in K2
+  ui::Einmask8 w(r.run.ctx);
+  w.clickTreeNode(QStringLiteral("a1b1c3"));
+  w.dropTreeNode(QStringLiteral("a1b1c3"), QStringLiteral("a1b1c1"));
+  ASSERT_EQ(m.inputs.combinationTreeKey[2], "a1b1c1");
+  ASSERT_EQ(m.project.currentCombination, 2);
+  w.clickSlot(0);
+  child<QPushButton>(&w, "Command12")->click();  // "Kopieren"
+  w.clickSlot(1);
+  child<QPushButton>(&w, "Command4")->click();  // "Zwischenablage einfügen"
+  ASSERT_EQ(m.inputs.slotDeviceType[2 * 16 + 1], 5);
+  EXPECT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c1"));
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  w.dropTreeNode(QStringLiteral("a1b1c1"), QStringLiteral("a1b1c3"));  // K2 last again
+  ASSERT_EQ(m.inputs.combinationTreeKey[2], "a1b1c3");
+  w.clickSlot(1);
+  child<QPushButton>(&w, "Command3")->click();  // "Löschen"
+  EXPECT_EQ(m.inputs.slotDeviceType[2 * 16 + 1], 80);
+  EXPECT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c3"));
+}
+
+// "OK" of the layout dialog with a layout that no longer shows the selected slot selects the first slot it
+// shows, so that "Apparat auswählen" places nothing into a slot out of sight.
+TEST(Einmask8Window, ALayoutWithoutTheSelectedSlotSelectsItsFirstSlot) {
+  Einmask8Run r;
+  Model& m = r.m();
+  placeCombinations(m, 1);
+  m.inputs.combinationLayout[0] = 15;
+  ui::Einmask8 w(r.run.ctx);
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  w.clickSlot(6);
+  child<QPushButton>(&w, "Command6")->click();  // "Ändern"
+  clickWidget(child<QLabel>(&w, "Image6_9"));     // "Grösse 1-2 waagrecht": slots 0 and 1
+  child<QPushButton>(&w, "Command1")->click();
+  ASSERT_EQ(m.inputs.combinationLayout[0], 9);
+  EXPECT_EQ(m.project.currentChannel, 0);
+  EXPECT_TRUE(slotMarked(w, 0));
+  child<QPushButton>(&w, "Command18")->click();  // "Apparat auswählen"
+  w.clickCatalogue(5);
+  EXPECT_EQ(m.inputs.slotDeviceType[0], 5);
+  EXPECT_EQ(m.inputs.slotDeviceType[6], 80);
+}

@@ -542,6 +542,13 @@ void Einmask8::selectNode(const std::string& key) {
   if (auto* item = itemByKey(QString::fromStdString(key))) tree_->setCurrentItem(item);
 }
 
+// The tree marks the combination the window shows (the node last pressed may name another one since a drag
+// renumbered the tree).
+void Einmask8::selectShownCombination() {
+  const Model& m = ctx_.model();
+  selectNode(m.inputs.combinationTreeKey[m.project.currentCombination]);
+}
+
 std::string Einmask8::selectedKey() const { return currentNodeKey().toStdString(); }
 
 TreeLevel Einmask8::selectedLevel() const {
@@ -778,8 +785,7 @@ void Einmask8::emptyDeviceClipboard() {
 void Einmask8::finishSlotDrop(int target) {
   emptyDeviceClipboard();
   fillCombinationTree();
-  const Model& m = ctx_.model();
-  selectNode(m.inputs.combinationTreeKey[m.project.currentCombination]);
+  selectShownCombination();
   showEditFrames();
   if (tree_->isEnabled()) tree_->setFocus();
   showDeviceView(target);
@@ -851,12 +857,11 @@ void Einmask8::closeCatalogue() {
   tree_->setEnabled(true);
   for (auto* b : levelButtons_) b->setEnabled(true);
   fillCombinationTree();
-  const Model& m = ctx_.model();
-  selectNode(m.inputs.combinationTreeKey[m.project.currentCombination]);
+  selectShownCombination();
   showEditFrames();
   frame7_->setVisible(true);
   if (tree_->isEnabled()) tree_->setFocus();
-  showDeviceView(m.project.currentChannel);
+  showDeviceView(ctx_.model().project.currentChannel);
 }
 
 // ---- Tree commands and the combination dialog ----
@@ -970,9 +975,15 @@ void Einmask8::command1Click() {
   if (r == CombinationDialogResult::Stored) {
     showCombination();
     fillCombinationTree();
-    selectNode(m.inputs.combinationTreeKey[c]);
+    selectShownCombination();
     showEditFrames();
     setAllSlotPictures();
+    // A selected slot that the new layout no longer shows gives way to the first slot it shows, so that the
+    // device commands never act on a slot out of sight.
+    const int layout = m.inputs.combinationLayout[c];
+    for (int p = 0; !LayoutShowsPosition(layout, m.project.currentChannel) && p < kSlotsPerCombination; ++p) {
+      if (LayoutShowsPosition(layout, p)) showDeviceView(p);
+    }
   }
   frame2_->setVisible(true);
   frame7_->setVisible(true);
@@ -1054,7 +1065,7 @@ void Einmask8::command4Click() {
   if (o == PasteOutcome::NoAddress) return;
   showDeviceView(m.project.currentChannel);
   SetActuatorLocationTexts(m, m.project.currentCombination);
-  selectNode(treeDragSourceKey_);
+  selectShownCombination();
   if (tree_->isEnabled()) tree_->setFocus();
 }
 
@@ -1069,7 +1080,7 @@ void Einmask8::command3Click() {
   }
   fillLedFeedbackCombos();
   showDeviceView(m.project.currentChannel);
-  selectNode(treeDragSourceKey_);
+  selectShownCombination();
   if (tree_->isEnabled()) tree_->setFocus();
   emptyDeviceClipboard();
 }

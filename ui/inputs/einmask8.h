@@ -116,6 +116,7 @@ class Einmask8 : public Window {
   void fillCombinationTree();
   void expandTreeToLevel();
   void selectNode(const std::string& key);
+  void selectShownCombination();
   QTreeWidgetItem* itemByKey(const QString& key) const;
   TreeLevel selectedLevel() const;
   std::string selectedKey() const;
