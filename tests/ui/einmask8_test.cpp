@@ -279,7 +279,7 @@ TEST(Einmask8Window, TheLayoutDialogsOkKeepsTheWindowsSize) {
 
 // A key that moves the tree's mark picks the marked node as a click does: the window shows the combination the
 // tree marks, and the commands act on it. A right press before takes nothing along for a drop, and during a
-// label edit the keys stay with the edit.
+// label edit the keys stay with the edit; Tab ends it.
 TEST(Einmask8Window, TheTreeFollowsTheKeyboard) {
   Einmask8Run r;
   Model& m = r.m();
@@ -348,6 +348,13 @@ TEST(Einmask8Window, TheTreeFollowsTheKeyboard) {
   EXPECT_EQ(labelEditor(), editor.data());
   EXPECT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c2"));
   EXPECT_EQ(m.project.currentCombination, 1);
+  // Tab ends the edit, the name stored, and begins none on the next node.
+  editor->setText(QStringLiteral("Gang"));
+  pressKey(editor, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(m.inputs.combinationName[1], "Gang");
+  EXPECT_EQ(labelEditor(), nullptr);
+  EXPECT_EQ(w.currentNodeKey(), QStringLiteral("a1b1c2"));
   r.run.fake.allowAnyBox(MsgResult::Yes);
 }
 

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -46,6 +48,31 @@ QString backgroundStyle(std::int32_t colour) {
   const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
   return QStringLiteral("background-color: %1;").arg(c.name());
 }
+
+// The label edit of a tree node: Tab ends it as a click elsewhere does (the name is stored) and moves the
+// keyboard on from the tree; it begins no label edit on the next node, whose mark would then differ from the
+// combination shown.
+class LabelEditDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* e) override {
+    auto* editor = qobject_cast<QWidget*>(object);
+    const auto* key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
+    if (!editor || !key || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)) {
+      return QStyledItemDelegate::eventFilter(object, e);
+    }
+    QWidget* view = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (view) {
+      QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
+      QApplication::sendEvent(view, &tab);
+    }
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -229,6 +256,7 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
   tree_->setObjectName(QStringLiteral("TreeView1"));
   tree_->setHeaderHidden(true);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree_->setItemDelegate(new LabelEditDelegate(tree_));
   tree_->installEventFilter(this);
   tree_->viewport()->installEventFilter(this);
   tree_->viewport()->setMouseTracking(false);
