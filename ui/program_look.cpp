@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QSet>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTranslator>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -152,6 +154,23 @@ void setBold(QWidget* w, bool bold) {
 }
 
 bool isBold(const QWidget* w) { return w->font().bold(); }
+
+int ButtonWidthFor(const QWidget* button, const QString& caption) {
+  const QStyle* style = button->style();
+  const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                      style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+  return button->fontMetrics().horizontalAdvance(caption) + 2 * margins;
+}
+
+int BoldWidthOf(const QWidget* label, const QStringList& texts) {
+  QFont bold = label->font();
+  bold.setBold(true);
+  const QFontMetrics fm(bold);
+  int widest = 0;
+  for (const QString& t : texts) widest = std::max(widest, fm.boundingRect(QRect(0, 0, 4096, 256), 0, t).width());
+  const QMargins m = label->contentsMargins();
+  return widest + m.left() + m.right();
+}
 
 }  // namespace zav::ui
 

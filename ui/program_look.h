@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,6 +23,12 @@ int CaptionFlags(const QFontMetrics& fm, const QRect& room, int flags, const QSt
 // Bold or regular type of a control.
 void setBold(QWidget* w, bool bold);
 bool isBold(const QWidget* w);
+
+// The width a push button needs to show `caption` whole, and the width a label needs to show each of `texts`
+// whole in bold type: a button whose caption changes and a label that turns bold with a mark keep one width,
+// that of their widest state, so that their column stays where it is whatever a page shows.
+int ButtonWidthFor(const QWidget* button, const QString& caption);
+int BoldWidthOf(const QWidget* label, const QStringList& texts);
 
 // The German locale (for everything a window shows), Qt's German translations (for Qt's own dialogs and
 // buttons, where installed), the program's font and style for the running QApplication.

@@ -30,9 +30,11 @@
 #include "time/timer_trepp.h"
 #include "time/uhr.h"
 #include "climate/up_down.h"
+#include "control_places.h"
 #include "time/setup_uhr_2.h"
 #include "time/uhr_astro.h"
 #include "time/uhr_astro_rechner.h"
+#include "ui/text_fits.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -55,6 +57,18 @@ void typeInto(QWidget* box, const QString& text) {
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(box, &key);
   }
+}
+
+// The event acts on the first target of every table its source has.
+void actOnEveryKindOfTarget(ActionTableSet& set, int event) {
+  for (LinkTable* t : set.tables())
+    if (t->present()) t->set(event, 0, 0, 1);
+}
+
+// Each of the controls shows its text whole.
+void expectWhole(std::initializer_list<QWidget*> controls) {
+  std::string detail;
+  for (QWidget* c : controls) EXPECT_TRUE(TextFits(c, detail)) << c->objectName().toStdString() << ": " << detail;
 }
 
 }  // namespace
@@ -352,6 +366,82 @@ TEST(TimerTreppWindow, StepClipboardAndEditorTitle) {
   w.teventClick(39);
   EXPECT_EQ(step, 39);
   EXPECT_EQ(title, "Timer 7: Bad");
+}
+
+// The columns keep their places on every page: a page of marked rows whose steps act on every kind of target
+// shows its names, steps and durations where a page without actions does.
+TEST(TimerTreppWindow, EveryPageShowsItsColumnsInTheSamePlaces) {
+  TimeRun r;
+  Model& m = r.model();
+  for (int t = 0; t < 16; ++t) {
+    m.functions.timerName[t] = "Treppenhaus Licht Etage " + std::to_string(t);
+    for (int k = 0; k < 4; ++k) m.functions.timerDuration[t * 4 + k] = "23h59m59s.9";
+    for (int step = t * 5; step < t * 5 + 5; ++step) actOnEveryKindOfTarget(m.actions.timers, step);
+  }
+  m.actions.timers.regSwitch.set(16 * 5 * 2, 0, 0, 1);  // one step of page 2
+  ui::TimerTrepp w(r.run.ctx);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.stepButton(0)->text(), "ODFAU");
+  expectWhole({w.stepButton(0), w.rowLabel(15)});
+  const Places first = ControlPlaces(&w);
+  for (int page : {1, 2, 3, 0}) {
+    w.showPage(page);
+    QApplication::processEvents();
+    EXPECT_EQ(MovedControls(first, ControlPlaces(&w)), "") << "page " << page;
+  }
+}
+
+// The duration entry lies over the rows, whole in the window, beside the box it edits: on the last rows it
+// opens above the box, so that it covers neither the hint line nor "Schliessen".
+TEST(TimerTreppWindow, TheDurationEntryCoversNeitherItsBoxNorTheControlsBelowTheRows) {
+  TimeRun r;
+  ui::TimerTrepp w(r.run.ctx);
+  w.show();
+  QApplication::processEvents();
+  const auto inWindow = [&](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+  const QWidget* hint = nullptr;
+  for (const QLabel* l : w.findChildren<QLabel*>())
+    if (l->text().startsWith(QLatin1String("Damit eine Funktion"))) hint = l;
+  ASSERT_NE(hint, nullptr);
+  const QWidget* close = w.findChild<QPushButton*>("OK");
+  for (int i : {0, 3, 35, 48, 60, 63}) {
+    w.ttimeMouseDown(i, false);
+    QApplication::processEvents();
+    const QRect entry = inWindow(w.entryFrame());
+    EXPECT_TRUE(w.rect().contains(entry)) << i;
+    const std::pair<const QWidget*, const char*> covered[] = {
+        {hint, "the hint line"}, {close, "\"Schliessen\""}, {w.durationBox(i), "its box"}};
+    for (const auto& [c, what] : covered)
+      EXPECT_FALSE(entry.intersects(inWindow(c))) << "the entry of box " << i << " covers " << what;
+    w.entryCancel();
+  }
+}
+
+// The columns of the clock editor keep their places on every clock and day: a day whose entries act on every
+// kind of target (marked rows, summaries "ODTFA") shows its columns where a day without actions does.
+TEST(UhrWindow, EveryClockAndDayShowsItsColumnsInTheSamePlaces) {
+  TimeRun r;
+  Model& m = r.model();
+  for (int e = 0; e < 16; ++e) {
+    m.functions.clockEntryText[e] = ansi("Küche Arbeitsplatte ") + std::to_string(e);
+    m.functions.clockEntryTimeText[e] = "23.59.59 mit Zufall";
+    m.functions.clockEntryActive[e] = "1";
+    actOnEveryKindOfTarget(m.actions.clocks, e);
+  }
+  ui::Uhr w(r.run.ctx);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.funktion(0)->text(), "ODTFA");
+  expectWhole({w.funktion(0), w.rowLabel(15)});
+  const Places first = ControlColumns(&w);
+  const std::pair<int, int> pages[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 0}};
+  for (const auto& [clock, day] : pages) {
+    w.clockTabs()->setCurrentIndex(clock);
+    w.dayTabs()->setCurrentIndex(day);
+    QApplication::processEvents();
+    EXPECT_EQ(MovedControls(first, ControlColumns(&w)), "") << "clock " << clock << ", day " << day;
+  }
 }
 
 TEST(SunInfoWindow, DayAndYearList) {

@@ -34,6 +34,9 @@ const char* const kHeads[] = {"Bezeichnung, Verwendung", "Startfunktion 1", "Zei
                               "Zwischenfunktion 3",      "Zeit 3",          "Zwischenfunktion 4", "Zeit 4",
                               "Endfunktion 5",           "Bearbeiten"};
 
+// "T07": the label of a timer's row.
+QString timerLabel(int timer) { return QString::fromStdString("T" + PadTwoDigits(timer)); }
+
 // Forwards mouse presses and releases of a control-array element to the window.
 class MouseRelay : public QObject {
  public:
@@ -66,8 +69,9 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
   auto* grid = new QGridLayout(frame_);
   grid->setSpacing(2);
   grid->setHorizontalSpacing(4);  // keeps the headings of neighbouring columns apart
+  std::array<QLabel*, 11> heads{};
   for (int c = 0; c < 11; ++c) {
-    auto* h = new QLabel(kHeads[c], frame_);
+    auto* h = heads[c] = new QLabel(kHeads[c], frame_);
     if (c >= 2 && c <= 8 && c % 2 == 0) h->setToolTip("Zeit in Stunden, Minuten und Sekunden des Ereignisses");
     grid->addWidget(h, 0, c + 1);
   }
@@ -76,10 +80,16 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
   marker_->setAutoFillBackground(true);
   marker_->setStyleSheet("background-color: #FFFF00");
   marker_->hide();
+  QStringList labelTexts;
+  for (int t = 0; t < 64; ++t) labelTexts << timerLabel(t);
   for (int r = 0; r < 16; ++r) {
     auto* l = new QLabel(frame_);
     l->setObjectName(QString("Tnr_%1").arg(r));
     l->setAutoFillBackground(true);
+    // Every column keeps one width on every page: the labels as wide as a bold label of a marked row, the
+    // step buttons as their headings or the widest summary, the durations as the longest duration; the names
+    // take the room that is left.
+    l->setFixedWidth(BoldWidthOf(l, labelTexts));
     l->installEventFilter(new MouseRelay(l, [this, r](QEvent::Type t, Qt::MouseButton) {
       if (t == QEvent::MouseButtonPress) highlightRow(r);
     }));
@@ -101,6 +111,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
       auto* s = new QPushButton(frame_);
       s->setObjectName(QString("Tevent_%1").arg(b));
       steps_[b] = s;
+      s->setFixedWidth(std::max(heads[1 + 2 * k]->sizeHint().width(), ButtonWidthFor(s, QStringLiteral("ODFAU"))));
       s->installEventFilter(new MouseRelay(s, [this, b](QEvent::Type t, Qt::MouseButton btn) {
         if (t == QEvent::MouseButtonRelease) teventMouseUp(b, btn == Qt::RightButton);
       }));
@@ -113,7 +124,6 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
         d->setReadOnly(true);
         d->setFocusPolicy(Qt::ClickFocus);
         MakePressBox(d);
-        // As wide as the longest duration; the names take the room that is left.
         d->setFixedWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("23h59m59s.9")) + 8);
         durations_[i] = d;
         d->installEventFilter(new MouseRelay(d, [this, i](QEvent::Type t, Qt::MouseButton btn) {
@@ -224,7 +234,7 @@ void TimerTrepp::showPage(int page) {
   const FunctionsData& f = ctx_.model().functions;
   for (int r = 0; r < 16; ++r) ShowLimitedText(names_[r], qs(f.timerName[page * 16 + r]), kUnlimitedTyping);
   for (int i = 0; i < 64; ++i) durations_[i]->setText(qs(DurationDisplayText(f.timerDuration[page * 64 + i])));
-  for (int r = 0; r < 16; ++r) labels_[r]->setText(QString::fromStdString("T" + PadTwoDigits(page * 16 + r)));
+  for (int r = 0; r < 16; ++r) labels_[r]->setText(timerLabel(page * 16 + r));
   clearMarks();
   refreshSteps();
   for (auto* n : names_) n->setStyleSheet({});
@@ -326,12 +336,16 @@ void TimerTrepp::ttimeMouseDown(int i, bool rightButton) {
   }
   highlightRow(i / 4);
   entryBox_ = i;
-  // Below the box and a little to its left, but always whole within the window: beside the last durations of
-  // a row and below the last rows it moves in as far as it needs to.
+  // Over the rows, a little below the box and to its left, and always whole within the window: beside the
+  // last durations of a row it moves in as far as it needs to; where it would reach past the last row (onto the
+  // hint line and "Schliessen") it opens as far above the box instead.
   const QPoint at = durations_[i]->mapTo(this, QPoint(0, 0));
   entry_->adjustSize();
-  entry_->move(std::clamp(at.x() - 67, 0, std::max(0, width() - entry_->width())),
-               std::clamp(at.y() + 33, 0, std::max(0, height() - entry_->height())));
+  const int rowsEnd = durations_[63]->mapTo(this, QPoint(0, durations_[63]->height())).y();
+  int top = at.y() + px(500);
+  if (top + entry_->height() > rowsEnd) top = at.y() + durations_[i]->height() - px(500) - entry_->height();
+  entry_->move(std::clamp(at.x() - px(1000), 0, std::max(0, width() - entry_->width())),
+               std::clamp(top, 0, std::max(0, height() - entry_->height())));
   entry_->show();
   entry_->raise();
   frame_->setEnabled(false);

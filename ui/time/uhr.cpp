@@ -1,5 +1,7 @@
 #include "time/uhr.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -66,8 +68,10 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
       {"Text2", "Aktiviert", "Wenn aktiv, wird Funktion ausgeführt"},
       {"Ueberschrift_5", "Bearbeiten", "Diverse Editierfunktionen"},
   };
+  QLabel* funktionHead = nullptr;
   for (int c = 0; c < 6; ++c) {
     auto* h = new QLabel(heads[c].text, frame);
+    if (c == 3) funktionHead = h;
     h->setObjectName(heads[c].name);
     h->setToolTip(QString::fromUtf8(heads[c].tip));
     // The headings of the narrow button and box columns stand centred over them.
@@ -77,9 +81,11 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   marker_->setObjectName("Label2");
   marker_->setStyleSheet("background-color: #FFFF00");
   marker_->hide();
+  QStringList labelTexts;
+  for (int r = 0; r < kClockPageRows; ++r) labelTexts << QString::fromStdString("U" + PadTwoDigits(r));
   for (int r = 0; r < kClockPageRows; ++r) {
     Row& row = rows_[r];
-    row.label = new QLabel(QString::fromStdString("U" + PadTwoDigits(r)), frame);
+    row.label = new QLabel(labelTexts[r], frame);
     row.label->setObjectName(QString("Label1_%1").arg(r));
     row.label->setAutoFillBackground(true);
     row.description = new QLineEdit(frame);
@@ -101,8 +107,11 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     row.menu = new QPushButton("...", frame);
     row.menu->setObjectName(QString("Command40_%1").arg(r));
     const QWidget* ws[] = {row.label, row.description, row.time, row.zeit, row.funktion, row.check, row.menu};
-    // The summary button holds up to five letters ("ODTFA").
-    row.funktion->setMinimumWidth(row.funktion->fontMetrics().horizontalAdvance(QStringLiteral("ODTFA")) + 16);
+    // Every column keeps one width on every page: the labels as wide as a bold label of a marked row, the
+    // summary buttons as their heading or the widest summary ("ODTFA"); descriptions and times share the rest.
+    row.label->setFixedWidth(BoldWidthOf(row.label, labelTexts));
+    row.funktion->setFixedWidth(
+        std::max(funktionHead->sizeHint().width(), ButtonWidthFor(row.funktion, QStringLiteral("ODTFA"))));
     for (int c = 0; c < 7; ++c)
       grid->addWidget(const_cast<QWidget*>(ws[c]), r + 1, c, c == 5 ? Qt::AlignHCenter : Qt::Alignment());
     connect(row.description, &QLineEdit::textChanged, this, [this] { sequencerReviewed_ = false; });
