@@ -1,7 +1,9 @@
 #pragma once
 // Placing a control as the windows lay them out: parent, object name and geometry in pixels in one call.
+#include <QSizePolicy>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 namespace zav::ui {
 
@@ -24,6 +26,16 @@ inline void ShowRowMarker(QWidget* marker, const QWidget* row) {
   marker->setGeometry(0, row->y(), marker->parentWidget()->width(), row->height());
   marker->lower();
   marker->show();
+}
+
+// Controls that a view shows and hides keep their room in its layout while hidden, so that no column or row of
+// the view moves when they show or hide.
+inline void KeepRoomWhenHidden(std::initializer_list<QWidget*> controls) {
+  for (QWidget* w : controls) {
+    QSizePolicy keep = w->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(keep);
+  }
 }
 
 // A control's plain name; a new control given its window name; the name "<name>_<k>" of element k of a control

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 #include "actions/actmask_universal.h"
 #include "actions/blind_drawing.h"
@@ -23,6 +25,7 @@
 #include "projectfile/project_writer.h"
 #include "shell_fixture.h"
 #include "text.h"
+#include "control_places.h"
 #include "ui/text_fits.h"
 
 using namespace zav;
@@ -160,6 +163,65 @@ TEST(ActmaskMotors, ViewsShowTheLongestFunctionWholeAndTheStartOfLongNames) {
     auto* box = child<QLineEdit>(&w, s.box);
     ASSERT_EQ(box->text(), ui::qs(longName)) << s.box;
     EXPECT_TRUE(TextFits(box, detail)) << s.box << ": " << detail;
+  }
+}
+
+// The rows of the module views keep their columns and their places whatever an output shows: ticking a G2 motor
+// shows its function list, a position or tilt function its sliders, a switch output its function list, a dimmer
+// channel its slider, brightness, tempo and options, and unticking hides them again, but no name box, list or
+// row moves or changes its size.
+TEST(ActmaskMotors, TheRowsOfTheModuleViewsKeepTheirPlacesWhateverTheOutputsShow) {
+  MotorEditorRun r;
+  ui::Actmask_universal w(r.run.ctx);
+  w.show();
+  child<QCheckBox>(&w, "Check_verkn")->click();  // every module listed
+  const auto click = [&](const char* box) { return [&w, box] { child<QCheckBox>(&w, box)->click(); }; };
+  const auto pick = [&](const char* list, const char* text) {
+    return [&w, list, text] {
+      auto* l = child<QComboBox>(&w, list);
+      l->setCurrentIndex(l->findText(QString::fromUtf8(text)));
+    };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  struct View {
+    const char* frame;
+    std::function<void()> show;
+    std::vector<Step> steps;
+  };
+  const View views[] = {
+      {"Frame4",
+       [&] { w.clickRow(3); },
+       {{"motor 1 ticked", click("Check3_0")},
+        {"motor 1 drives to a position and a tilt", pick("Combo3_0", "Position + Lamellen anfahren")},
+        {"motor 3 ticked", click("Check3_2")},
+        {"motor 3 drives to a position", pick("Combo3_2", "Position anfahren")},
+        {"motor 1 unticked", click("Check3_0")}}},
+      {"Frame1",
+       [&] { w.clickRow(0); },
+       {{"output 0 ticked", click("Check1_0")}, {"output 0 unticked", click("Check1_0")}}},
+      {"Frame3",
+       [&] {
+         w.clickTab(kTabDimmer);
+         w.clickRow(0);
+       },
+       {{"channel 0 ticked", click("Check2_0")},
+        {"channel 0 dims up", click("Check_auf_0")},
+        {"channel 0 unticked", click("Check2_0")}}},
+  };
+  for (const View& v : views) {
+    v.show();
+    QApplication::processEvents();
+    auto* frame = child<QGroupBox>(&w, v.frame);
+    ASSERT_FALSE(frame->isHidden()) << v.frame;
+    const Places first = ControlPlaces(frame);
+    for (const Step& s : v.steps) {
+      s.act();
+      QApplication::processEvents();
+      EXPECT_EQ(MovedControls(first, ControlPlaces(frame)), "") << v.frame << ": " << s.what;
+    }
   }
 }
 

@@ -185,6 +185,7 @@ void Actmask_universal::buildSwitchFrame() {
     text1_[u(n)]->installEventFilter(this);
     combo1_[u(n)]->installEventFilter(this);
     command40_[u(n)] = named(new QPushButton("..."), arrayName("Command40", n));
+    KeepRoomWhenHidden({combo1_[u(n)]});
     g->addWidget(check1_[u(n)], n + 1, 0);
     g->addWidget(text1_[u(n)], n + 1, 1);
     g->addWidget(combo1_[u(n)], n + 1, 2);
@@ -301,6 +302,8 @@ void Actmask_universal::buildDimmerFrame() {
     command1_[u(k)] = named(new QPushButton("..."), arrayName("Command1", k));
     QWidget* row[] = {check2_[u(k)], dimName_[u(k)], slider1_[u(k)], intens_[u(k)], tempo_[u(k)], checkAuf_[u(k)],
                       checkAb_[u(k)], checkUm_[u(k)], checkMem_[u(k)], text41_[u(k)], command1_[u(k)]};
+    KeepRoomWhenHidden({slider1_[u(k)], intens_[u(k)], tempo_[u(k)], checkAuf_[u(k)], checkAb_[u(k)], checkUm_[u(k)],
+                        checkMem_[u(k)]});
     for (int c = 0; c < 11; ++c) g->addWidget(row[c], k + 1, c);
     connect(check2_[u(k)], &QCheckBox::toggled, this, [this, k](bool on) {
       const bool prompted = session_->dimmerEnable(k, on);
@@ -342,6 +345,7 @@ void Actmask_universal::buildDimmerFrame() {
   slider2_->setToolTip(QString::fromUtf8("Alle 4 Ausgänge einstellen"));
   g->addWidget(slider2_, 5, 2);
   g->addWidget(tempo_[4], 5, 4);
+  KeepRoomWhenHidden({tempo_[4]});
   tempo_[4]->setToolTip(QString::fromUtf8("Alle 4 Ausgänge einstellen"));
   connect(slider2_, &QSlider::valueChanged, this, [this](int v) {
     highlight(1, -1);
@@ -358,6 +362,7 @@ void Actmask_universal::buildDimmerFrame() {
     t->setToolTip(QString::fromUtf8(toggleTips[i]));
     t->hide();
     columnToggles_[u(i)] = t;
+    KeepRoomWhenHidden({t});
     g->addWidget(t, 5, toggleColumns[i]);
     const auto o = kToggleOptions[i];
     connect(t, &QCheckBox::clicked, this, [this, o](bool on) {
@@ -619,7 +624,13 @@ void Actmask_universal::load() {
     const auto captions = EditorTabCaptions(EditorKind::Keys);
     for (int pos = 0; pos < 7; ++pos) tabStrip_->setTabText(pos, qs(captions[u(pos)]));
   }
-  for (int n = 0; n < 8; ++n) fillCombo(combo1_[u(n)], SwitchActionEntries(m, kind_, event, n));
+  QStringList switchFunctions;
+  for (int n = 0; n < 8; ++n) {
+    fillCombo(combo1_[u(n)], SwitchActionEntries(m, kind_, event, n));
+    for (int i = 0; i < combo1_[u(n)]->count(); ++i) switchFunctions << combo1_[u(n)]->itemText(i);
+  }
+  // One width for every output's list, whether it shows or not.
+  for (QComboBox* c : combo1_) FitWidestEntry(c, switchFunctions);
   for (int i = 0; i < 4; ++i) {
     label7_[u(i)]->setText(qs(ClockSelectionLabel(kind_, i, m.functions.clockName[u(i)])));
     if (HasClockSelectionList(kind_)) {

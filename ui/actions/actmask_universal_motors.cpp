@@ -99,6 +99,8 @@ void Actmask_universal::buildMotorFrame(MotorFrame f) {
     for (QWidget* w : {static_cast<QWidget*>(c.positionCaption), static_cast<QWidget*>(c.positionDrawing),
                        static_cast<QWidget*>(c.tiltCaption), static_cast<QWidget*>(c.tiltDrawing)})
       w->hide();
+    KeepRoomWhenHidden({c.function, c.position, c.positionCaption, c.positionDrawing, c.tilt, c.tiltCaption,
+                        c.tiltDrawing});
     for (QWidget* w : {static_cast<QWidget*>(c.name), static_cast<QWidget*>(c.function),
                        static_cast<QWidget*>(c.marker), static_cast<QWidget*>(c.position),
                        static_cast<QWidget*>(c.tilt), static_cast<QWidget*>(c.copy)})
