@@ -82,11 +82,9 @@ bool appProperties(QWidget& w) {
   return true;
 }
 
-// The input editor's device catalogue open at `page`, as the page's tab shows it.
+// The input editor's device catalogue as "Apparat auswählen" opens it, at `page` as the page's tab shows it.
 bool catalogue(QWidget& w, int page) {
-  ui::Einmask8* e = inputEditor(w);
-  if (e == nullptr) return false;
-  e->openCatalogue();
+  if (inputEditor(w) == nullptr || !click(w, "Command18")) return false;  // "Apparat auswählen"
   auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
   if (tabs == nullptr || page >= tabs->count()) return false;
   tabs->setCurrentIndex(page);

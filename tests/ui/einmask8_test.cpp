@@ -215,9 +215,10 @@ TEST(Einmask8Window, TheCataloguePageFollowsItsTabByKeysAndWheel) {
   EXPECT_EQ(shownPages(), "Frame4");
 }
 
-// The mark of the selected slot is hidden while the catalogue or the layout dialog is open, and shown again by
-// each of their closing steps.
-TEST(Einmask8Window, TheSlotMarkHidesWhileTheCatalogueOrTheLayoutDialogIsOpen) {
+// The mark of the selected slot follows the device view: every drawing of the view shows it, also with the
+// catalogue open ("Apparat auswählen", a placement, a drop, a slot click) or under the layout dialog; only the
+// catalogue's opening by the slot menu and the layout dialog's opening hide it until the next drawing.
+TEST(Einmask8Window, TheSlotMarkFollowsTheDeviceView) {
   Einmask8Run r;
   Model& m = r.m();
   PlaceCombination(m, 0, "Haus", "Bad", "K0");
@@ -228,11 +229,18 @@ TEST(Einmask8Window, TheSlotMarkHidesWhileTheCatalogueOrTheLayoutDialogIsOpen) {
   w.clickSlot(5);
   ASSERT_TRUE(slotMarked(w, 5));
 
-  // The catalogue, also after a device placed from it; its "Schliessen".
-  child<QPushButton>(&w, "Command18")->click();  // "Apparat auswählen"
+  w.openCatalogue();  // the slot menu's "Apparate auswählen" alone
   EXPECT_FALSE(slotMarked(w, 5));
   w.clickCatalogue(3);
+  EXPECT_TRUE(slotMarked(w, 5));
+  child<QPushButton>(&w, "Command8_0")->click();
+  child<QPushButton>(&w, "Command18")->click();  // "Apparat auswählen"
+  EXPECT_TRUE(slotMarked(w, 5));
+  w.dropCatalogueOnSlot(3, 6);
+  EXPECT_TRUE(slotMarked(w, 6));
   EXPECT_FALSE(slotMarked(w, 5));
+  w.clickSlot(5);
+  EXPECT_TRUE(slotMarked(w, 5));
   child<QPushButton>(&w, "Command8_0")->click();
   EXPECT_TRUE(slotMarked(w, 5));
 
@@ -243,6 +251,9 @@ TEST(Einmask8Window, TheSlotMarkHidesWhileTheCatalogueOrTheLayoutDialogIsOpen) {
     EXPECT_FALSE(slotMarked(w, 5));
   };
   openDialog();
+  w.clickSlot(4);  // a press under the dialog
+  EXPECT_TRUE(slotMarked(w, 4));
+  w.clickSlot(5);
   child<QPushButton>(&w, "Command14")->click();
   EXPECT_TRUE(slotMarked(w, 5));
   openDialog();

@@ -304,7 +304,7 @@ class Einmask8 : public Window {
   int nextFree_ = 0;
   int treeExpandLevel_ = 2;
   bool labelEditActive_ = false;
-  bool slotMarkShown_ = true;  // hidden while the catalogue or the layout dialog is open
+  bool slotMarkShown_ = true;  // hidden by the catalogue's and the layout dialog's opening until the next drawing
   bool fillingTree_ = false;
   bool closing_ = false;
   int currentSlotIndex_ = 0;  // ShownSlotIndex: combination*16 + slot of the device shown

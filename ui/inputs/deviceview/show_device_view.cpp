@@ -84,10 +84,12 @@ void Einmask8::showDeviceView(int position) {
     marker->setVisible(true);
   }
 
-  // Key texts, the slot marker, the marks of linked keys, the status text, address and radio data.
+  // Key texts, the slot marker (shown at every drawing, also over the catalogue), the marks of linked keys, the
+  // status text, address and radio data.
   for (int k = 0; k < 24; ++k) {
     if (const auto& t = v.keyTexts[static_cast<std::size_t>(k)]) dv_.tTxt[static_cast<std::size_t>(k)]->setText(qs(*t));
   }
+  slotMarkShown_ = true;
   setAllSlotPictures();
   applyLinkedKeyMarks(v.textBold, v.buttonBold);
   currentSlotIndex_ = v.slot;
