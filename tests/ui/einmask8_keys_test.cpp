@@ -339,9 +339,13 @@ TEST(Einmask8Keys, AppPropertiesFrame) {
   EXPECT_FALSE(kc.frame11->isVisibleTo(r.window.get()));
 }
 
-// "DIESE Taste automatisch erzeugen" chooses the derived icon as a click does: it alone is framed.
-TEST(Einmask8Keys, GeneratingThisKeyFramesTheDerivedIconAlone) {
-  KeysRun r(29, "12", 1, [](Model& m) { m.actions.keys.regSwitch.set(53, 6, 0, 5); });  // blind up: icon 5
+// Every showing of a record frames its icon alone, whatever icon was framed before: "DIESE Taste automatisch
+// erzeugen", "Eigenschaften dieser Taste zurücksetzen" and "ALLE Tasten des ganzen Projekts automatisch erzeugen".
+TEST(Einmask8Keys, EveryShowingOfARecordFramesItsIconAlone) {
+  KeysRun r(29, "12", 1, [](Model& m) {
+    m.actions.keys.regSwitch.set(53, 6, 0, 5);  // blind up: icon 5
+    m.inputs.keyText[5] = "Store";
+  });
   const ui::KeyControls& kc = r.kc();
   const auto framed = [&kc] {
     std::vector<int> icons;
@@ -350,12 +354,24 @@ TEST(Einmask8Keys, GeneratingThisKeyFramesTheDerivedIconAlone) {
     return icons;
   };
   r.keyMenu(5, r.dv().mnuEigenschaften);
-  kc.check6->click();  // "Icon"
-  QTest::mouseClick(kc.image5[4], Qt::LeftButton);
-  EXPECT_EQ(framed(), std::vector<int>{4});
-  kc.command21->click();
-  EXPECT_EQ(r.m().inputs.appKeyPropertyRecord[53][kAppIconNumber], "5");
-  EXPECT_EQ(framed(), std::vector<int>{5});
+  const std::pair<std::function<void()>, int> steps[] = {
+      {[&kc] { kc.command21->click(); }, 5},  // DIESE Taste
+      {[&kc] { kc.command26->click(); }, 0},  // zurücksetzen
+      {[&kc] {
+         kc.command25->click();
+         kc.command22->click();
+       },
+       5},  // ALLE Tasten
+  };
+  for (const auto& [step, icon] : steps) {
+    kc.check6->setChecked(false);
+    kc.check6->click();  // "Icon"
+    QTest::mouseClick(kc.image5[4], Qt::LeftButton);
+    ASSERT_EQ(framed(), std::vector<int>{4});
+    step();
+    EXPECT_EQ(r.m().inputs.appKeyPropertyRecord[53][kAppIconNumber], std::to_string(icon));
+    EXPECT_EQ(framed(), std::vector<int>{icon});
+  }
 }
 
 // The frame "Eigenschaften" opens where it stands at first, also after the user dragged it elsewhere (Shift and

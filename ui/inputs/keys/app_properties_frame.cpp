@@ -36,8 +36,7 @@ void setBorder(QLabel* icon, bool on) {
   icon->setLineWidth(1);
 }
 
-// A choice of icon, by a click or by the derivation of a key's properties, leaves no icon framed but the one
-// chosen.
+// A choice of icon, by a click or by the showing of a record, leaves no icon framed but the one chosen.
 void clearBorders(const decltype(KeyControls::image5)& icons) {
   for (auto* l : icons) setBorder(l, false);
 }
@@ -68,9 +67,7 @@ void Einmask8::mnuEigenschaftenClick() {
   updateCancelButtons();
   kc_.frame11->setTitle(qs(AppPropertiesCaption(*address, selectedKey_)));
   for (int i = 0; i < kAppIcons; ++i) {
-    auto* icon = kc_.image5[static_cast<std::size_t>(i)];
-    setBorder(icon, false);
-    icon->setToolTip(QString::fromUtf8(AppIcons()[static_cast<std::size_t>(i)].label));
+    kc_.image5[static_cast<std::size_t>(i)]->setToolTip(QString::fromUtf8(AppIcons()[static_cast<std::size_t>(i)].label));
   }
   fillAppFeedbackCombo();
   kc_.combo2->clear();
@@ -124,6 +121,8 @@ void Einmask8::loadAppProperties() {
     o->setChecked(static_cast<int>(i) == v.questionMode);
     o->setAutoExclusive(true);
   }
+  // Exactly the record's icon is framed, whatever the record shown before had chosen.
+  clearBorders(kc_.image5);
   if (v.iconNumber >= 0) setBorder(kc_.image5[static_cast<std::size_t>(v.iconNumber)], true);
   if (v.feedbackEntry >= 0) kc_.combo1->setCurrentIndex(v.feedbackEntry);
   kc_.text12->setText(qs(v.otherTextValue));
@@ -243,7 +242,6 @@ void Einmask8::command21Click() {
   if (!event) return;
   keyEventIndex_ = *event;
   DeriveAppProperties(m, m.project.currentCombination, m.project.currentChannel, selectedKey_, *event);
-  clearBorders(kc_.image5);  // the derived icon is chosen as by a click; loading frames it
   loadAppProperties();
 }
 
