@@ -10,6 +10,7 @@
 
 #include "control_kit.h"
 #include "keyboard.h"
+#include "screen_fit.h"
 
 namespace zav::ui {
 
@@ -72,8 +73,10 @@ bool coveredByPanel(const QWidget* w, const QRect& own, const QWidget* window) {
 }
 
 // A control lies in sight when some of it lies within the window and within each of its panels, and no panel
-// shown over it hides it.
+// shown over it hides it. In a window shown scrolled, what lies within the scrolled content is in sight: the view
+// brings it there as it takes the keyboard.
 bool inSight(const QWidget* w, const QWidget* window) {
+  if (QWidget* content = ScrolledContentOf(window); content != nullptr && content->isAncestorOf(w)) window = content;
   const QRect own = inWindow(w, window);
   if (!window->rect().intersects(own)) return false;
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
@@ -83,7 +86,13 @@ bool inSight(const QWidget* w, const QWidget* window) {
 
 }  // namespace
 
-Window::Window(QWidget* parent) : QDialog(parent) {}
+Window::Window(QWidget* parent) : QDialog(parent), screenFit_(new ScreenFit(this)) {}
+
+QSize Window::size() const { return screenFit_->designSize(); }
+
+void Window::resize(const QSize& size) { screenFit_->setDesignSize(size, false); }
+
+void Window::setFixedSize(const QSize& size) { screenFit_->setDesignSize(size, true); }
 
 void KeepButtonKeys(QWidget* window) {
   auto* keys = window->findChild<QObject*>(QStringLiteral("ButtonKeys"), Qt::FindDirectChildrenOnly);

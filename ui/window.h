@@ -21,8 +21,13 @@
 //   exchange lets window events run while it waits, and a close that came then would leave its answers,
 //   messages and later steps to a window the user no longer sees. The close box, Alt+F4, Esc and the
 //   closing buttons do nothing meanwhile; once the exchange has ended the window closes as before.
+// It keeps every window on the user's screen (screen_fit.h): a window opens and grows only so far that its whole
+// frame lies on the screen, and moves where it would reach past an edge; a window larger than the screen keeps its
+// size and shows it scrolled. Its size (`size`, `width`, `height`, `resize`, `setFixedSize`) is therefore the size
+// it is laid out in, whatever part of it the screen shows.
 #include <QAbstractButton>
 #include <QDialog>
+#include <QSize>
 #include <QPointer>
 #include <QPushButton>
 
@@ -30,6 +35,8 @@ class QCloseEvent;
 class QKeyEvent;
 
 namespace zav::ui {
+
+class ScreenFit;
 
 class Window : public QDialog {
   Q_OBJECT
@@ -51,6 +58,15 @@ class Window : public QDialog {
   void setVisible(bool visible) override;
   // Closes the window unless an exchange holds it open (then nothing happens).
   void done(int result) override;
+
+  // The size the window is laid out in; a screen smaller than it shows it scrolled.
+  QSize size() const;
+  int width() const { return size().width(); }
+  int height() const { return size().height(); }
+  void resize(int w, int h) { resize(QSize(w, h)); }
+  void resize(const QSize& size);
+  void setFixedSize(int w, int h) { setFixedSize(QSize(w, h)); }
+  void setFixedSize(const QSize& size);
 
  protected:
   // Holds the window open for as long as it lives (one for each exchange; they may nest).
@@ -79,6 +95,7 @@ class Window : public QDialog {
   QPointer<QAbstractButton> cancelButton_;
   QPointer<QAbstractButton> closeButton_;
   int exchangeHolds_ = 0;
+  ScreenFit* screenFit_;
 };
 
 // The keys of the buttons of `window` (every button now in it, not those of a window of its own inside it): Enter

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,6 +49,16 @@ bool clickPicture(QWidget& w, const char* picture) {
                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(p, &e);
   }
+  QApplication::processEvents();
+  return true;
+}
+
+// The tab `index` of a tab strip clicked.
+bool clickTab(QWidget& w, const char* strip, int index) {
+  auto* tabs = w.findChild<QTabBar*>(QLatin1String(strip));
+  if (tabs == nullptr || index >= tabs->count()) return false;
+  tabs->setCurrentIndex(index);
+  emit tabs->tabBarClicked(index);
   QApplication::processEvents();
   return true;
 }
@@ -227,6 +238,18 @@ std::vector<StagedState> actuatorStates() {
 
 }  // namespace
 
+void UseStageScreens() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen")
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ZAV_STAGE_SCREENS);
+}
+
+QScreen* LaptopScreen() {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name() == QLatin1String("Laptop")) return s;
+  return nullptr;
+}
+
 void StageLogin::askLogin(MasterLoginState& login, const MasterLink&) {
   ++calls;
   const mastersim::Options sim;
@@ -284,7 +307,7 @@ std::vector<std::string> StagedWindowNames(ui::AppContext& ctx) {
   return names;
 }
 
-std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name) {
+std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name, QScreen* screen) {
   std::unique_ptr<QWidget> window;
   if (name == "Haupt") {
     auto haupt = std::make_unique<ui::Haupt>(ctx);
@@ -296,6 +319,7 @@ std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name
     window = ctx.makeWindow(name, nullptr);
   }
   if (!window) return nullptr;
+  if (screen != nullptr) window->move(screen->availableGeometry().topLeft());
   window->show();
   QApplication::processEvents();
   return window;
@@ -333,6 +357,26 @@ std::vector<StagedState> StagedStates(const std::string& window) {
   // The month calendar, opened by a click on a date field or by its button.
   if (window == "Setup_Uhr_2") states = {{"Kalender", [](QWidget& w) { return clickPicture(w, "Text_dat_0"); }}};
   if (window == "Uhr_Astro_Rechner") states = {{"Kalender", [](QWidget& w) { return click(w, "Command5"); }}};
+  // The frames of the options: the PC's details and the folder lists.
+  if (window == "Setup")
+    states = {{"Details", [](QWidget& w) { return click(w, "Check2"); }},
+              {"Ordner", [](QWidget& w) { return click(w, "Command2"); }}};
+  // The greeting window's texts, and the buttons back after "Verbergen".
+  if (window == "Gruss")
+    states = {{"Haftungsausschluss", [](QWidget& w) { return click(w, "Command2"); }},
+              {"Neu", [](QWidget& w) { return click(w, "Command4"); }},
+              {"Verbergen", [](QWidget& w) { return click(w, "Command2") && click(w, "Command3"); }}};
+  // The day clocks, whose page has no weekdays.
+  if (window == "Uhr") states = {{"S3", [](QWidget& w) { return clickTab(w, "TabStrip2", 2); }}};
+  // The lower parts that a picture or a button unfolds.
+  if (window == "Infofenster") states = {{"Service", [](QWidget& w) { return clickPicture(w, "Image2"); }}};
+  if (window == "Init_flash") states = {{"Debug", [](QWidget& w) { return clickPicture(w, "Image2"); }}};
+  if (window == "Wetterdisplay") states = {{"Protokoll", [](QWidget& w) { return clickPicture(w, "Image2"); }}};
+  if (window == "IP_Kameras") states = {{"Netzwerk", [](QWidget& w) { return click(w, "Command3"); }}};
+  if (window == "ZAVapp_Form") states = {{"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }}};
+  for (const char* test : {"Ausgangssimulation_Switch", "Ausgangssimu_Single_Switch", "Ausgangssimulation_Dim",
+                           "Ausgangssimulation_Motor", "Ausgangssimu_Single_Motor"})
+    if (window == test) states = {{"Protokoll", [](QWidget& w) { return clickPicture(w, "Image12"); }}};
   // Each state as the window shows it once the events its gestures set off have run.
   for (StagedState& s : states)
     s.enter = [gestures = std::move(s.enter)](QWidget& w) {

@@ -3,6 +3,7 @@
 // FillForWindows, against master-sim on 127.0.0.1, with the hand-over values each window needs, shown
 // offscreen at the window's opening size. No test framework here: tools/window-shot uses it too.
 #include <QDialog>
+#include <QScreen>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,13 @@
 #include "master_sim.h"
 
 namespace zav::test {
+
+// Qt's offscreen platform, where it is chosen (QT_QPA_PLATFORM unset or "offscreen"), gets the screens the windows
+// are looked at on: a large one, as large as the X displays of the tests (2560 x 1600), where every window shows
+// whole, and to its right a laptop's (1366 x 768, `LaptopScreen`). Call before the application object is made.
+void UseStageScreens();
+// The laptop's screen of the offscreen platform; nullptr on another platform.
+QScreen* LaptopScreen();
 
 // The login window as the staged program answers it: with master-sim's login.
 class StageLogin : public LoginPrompt {
@@ -50,8 +58,8 @@ void StageProgram(ui::AppContext& ctx, const StageMaster& master);
 std::vector<std::string> StagedWindowNames(ui::AppContext& ctx);
 
 // Builds the named window, shows it at its opening size and lets its first events run; nothing when the
-// window does not open.
-std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name);
+// window does not open. On `screen`, where given, it opens at the top left of the screen's available area.
+std::unique_ptr<QWidget> OpenStaged(ui::AppContext& ctx, const std::string& name, QScreen* screen = nullptr);
 
 // A later state of a window, looked at besides its opening state: what it shows (a short name, fit for a file
 // name) and the user's gestures that bring the freshly opened window there; they return false when the window

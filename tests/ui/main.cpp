@@ -5,9 +5,10 @@
 #include "app_context.h"
 #include "event_pump.h"
 #include "keyboard.h"
+#include "support/window_stage.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  zav::test::UseStageScreens();
   // Whatever Qt keeps of its own (the file dialogs' last folders and views) goes to a folder for tests, never into
   // the user's settings.
   QStandardPaths::setTestModeEnabled(true);

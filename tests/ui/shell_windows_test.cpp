@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <sys/stat.h>
 
 #include "model/model.h"
@@ -392,7 +393,8 @@ TEST(Shell, MainWindowGuardsLoginAndStatusBarPanel) {
   moveOver(child<QLabel>(&haupt, "Label4"));
   for (const char* link : {"Label1", "Label2", "Label3", "Label4"})
     EXPECT_EQ(child<QLabel>(&haupt, link)->font().bold(), std::string(link) == "Label4") << link;
-  moveOver(haupt.centralWidget());
+  // The free surface is the content of the view in which the window's content scrolls.
+  moveOver(qobject_cast<QScrollArea*>(haupt.centralWidget())->widget());
   EXPECT_FALSE(child<QLabel>(&haupt, "Label4")->font().bold());
 
   // "Anzeige IPCONFIG" starts the system's adapter report and does not wait for it.

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: window-shot <folder>\n");
     return 2;
   }
+  zav::test::UseStageScreens();
   QApplication app(argc, argv);
   zav::ui::applyProgramLook();
   zav::ui::KeepDeferredDeletionsToTheOutermostLoop();

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "live/live_request.h"
+#include "window.h"
 
 namespace zav::ui {
 
@@ -49,7 +50,7 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name) {
   return t;
 }
 
-void ShowUnfolded(QWidget* window, int widthTwips, int heightTwips, bool unfolded,
+void ShowUnfolded(Window* window, int widthTwips, int heightTwips, bool unfolded,
                   std::initializer_list<QWidget*> lowerPart) {
   window->setFixedSize(px(widthTwips), px(heightTwips));
   for (QWidget* w : lowerPart) w->setVisible(unfolded);

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace zav::ui {
 
+class Window;
+
 // "Verbindet mit <ip>:<port> ...".
 QString ConnectingText(const MasterLink& link);
 // A ColourValue (red in the low byte; a system colour when the top bit is set) as a Qt colour.
@@ -38,7 +40,7 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name);
 // Folds or unfolds a window whose picture uncovers a lower part (a trace box and its buttons): the window
 // takes the given size in twips, and the controls of the lower part show only while it is unfolded, so that
 // nothing of them peeps out below the folded window.
-void ShowUnfolded(QWidget* window, int widthTwips, int heightTwips, bool unfolded,
+void ShowUnfolded(Window* window, int widthTwips, int heightTwips, bool unfolded,
                   std::initializer_list<QWidget*> lowerPart);
 
 // The window's logo: a small schematic picture drawn here; a click unfolds the trace.

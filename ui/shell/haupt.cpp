@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTime>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@
 #include "keyboard.h"
 #include "window.h"
 #include "model/new_project.h"
+#include "screen_fit.h"
+#include "twips.h"
 #include "platform/encoding.h"
 #include "shell/datei.h"
 #include "shell/file_commands.h"
@@ -69,10 +72,11 @@ Haupt::Haupt(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) 
     if (window) window->updateStatusBar();
   };
   setWindowTitle(QString::fromLatin1(kProgramBanner));
-  auto* central = new QWidget(this);
+  // The window's content scrolls where the screen is smaller than the window's size.
+  auto* central = new QWidget;
   central->setMouseTracking(true);
   central->installEventFilter(this);
-  setCentralWidget(central);
+  setCentralWidget(MakeScrolledView(central, this));
   auto* top = new QGridLayout(central);
 
   // Main functions.
@@ -251,8 +255,14 @@ Haupt::Haupt(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) 
   tip("Command4", QStringLiteral("Logikfunktionen definieren"));
   tip("Command5", QStringLiteral("Funktionsmodule definieren"));
 
-  // The restored size of the window (23950 x 13000 twips).
-  resize(1597, 867);
+  // The restored size of the window (23950 x 13000 twips), which its content keeps also on a smaller screen.
+  resize(px(23950), px(13000));
+  central->setMinimumSize(px(23950), px(13000) - menuBar()->sizeHint().height() - statusBar()->sizeHint().height());
+}
+
+void Haupt::showEvent(QShowEvent* e) {
+  FitOntoScreen(this);
+  QMainWindow::showEvent(e);
 }
 
 QPushButton* Haupt::addButton(QWidget* parent, const char* name, const char* caption, const std::string& window) {

@@ -1,0 +1,223 @@
+#include "screen_fit.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QEvent>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
+
+namespace zav::ui {
+
+namespace {
+
+const char* const kViewName = "qt_screen_fit_view";
+const char* const kContentName = "qt_screen_fit_content";
+
+// The margins of a window framed by the window system; none where it is not framed (yet).
+QMargins ownFrame(const QWidget* window) {
+  if (!window->isVisible() || window->windowHandle() == nullptr) return {};
+  return window->windowHandle()->frameMargins();
+}
+
+}  // namespace
+
+QMargins FrameMarginsOf(const QWidget* window) {
+  if (QMargins m = ownFrame(window); !m.isNull()) return m;
+  for (const QWidget* p = window->parentWidget(); p != nullptr; p = p->parentWidget())
+    if (QMargins m = ownFrame(p->window()); !m.isNull()) return m;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (QMargins m = ownFrame(w); w != window && !m.isNull()) return m;
+  return {};
+}
+
+QRect ClientRoomOf(const QWidget* window) {
+  return window->screen()->availableGeometry().marginsRemoved(FrameMarginsOf(window));
+}
+
+void MoveOntoScreen(QWidget* window) {
+  const QRect room = ClientRoomOf(window);
+  const QRect client = window->geometry();
+  // The client area keeps to the room; where it is larger, its top left corner does.
+  const int x = std::max(room.left(), std::min(client.x(), room.right() + 1 - client.width()));
+  const int y = std::max(room.top(), std::min(client.y(), room.bottom() + 1 - client.height()));
+  if (x != client.x() || y != client.y()) window->setGeometry(x, y, client.width(), client.height());
+}
+
+void FitOntoScreen(QWidget* window) {
+  const QSize room = ClientRoomOf(window).size();
+  const QSize size = window->size();
+  if (size.width() > room.width() || size.height() > room.height()) window->resize(size.boundedTo(room));
+  MoveOntoScreen(window);
+}
+
+QScrollArea* MakeScrolledView(QWidget* content, QWidget* parent) {
+  auto* view = new QScrollArea(parent);
+  view->setObjectName(QLatin1String(kViewName));
+  view->setFrameShape(QFrame::NoFrame);
+  view->setFocusPolicy(Qt::NoFocus);
+  view->setWidgetResizable(true);
+  view->setWidget(content);
+  // The keyboard reaches every control: the view brings the one that takes it into sight, whole where it fits,
+  // else its top left part. A click does not scroll, so that the control stays under the mouse until the button is
+  // released.
+  QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
+    QWidget* content = view->widget();
+    if (now == nullptr || content == nullptr || !content->isAncestorOf(now) ||
+        QGuiApplication::mouseButtons() != Qt::NoButton)
+      return;
+    const QRect own(now->mapTo(content, QPoint(0, 0)), now->size());
+    view->ensureVisible(own.right(), own.bottom(), 8, 8);
+    view->ensureVisible(own.left(), own.top(), 8, 8);
+  });
+  return view;
+}
+
+QWidget* ScrolledContentOf(const QWidget* window) {
+  auto* view = window->findChild<QScrollArea*>(QLatin1String(kViewName), Qt::FindDirectChildrenOnly);
+  return view != nullptr && view->widget() != nullptr && view->widget()->objectName() == QLatin1String(kContentName)
+             ? view->widget()
+             : nullptr;
+}
+
+ScreenFit::ScreenFit(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+QSize ScreenFit::designSize() const { return content_ != nullptr ? content_->size() : window_->QWidget::size(); }
+
+void ScreenFit::setDesignSize(QSize size, bool fixed) {
+  if (content_ == nullptr) {
+    if (fixed)
+      window_->QWidget::setFixedSize(size);
+    else
+      window_->QWidget::resize(size);
+  } else {
+    fixed_ = fixed;
+    content_->setMinimumSize(size);
+    content_->setMaximumSize(fixed ? size : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    content_->resize(size);
+  }
+  if (window_->isVisible()) fit();
+}
+
+void ScreenFit::fit() {
+  if (busy_ || !window_->isVisible()) return;
+  busy_ = true;
+  const QSize room = ClientRoomOf(window_).size();
+  QSize need = designSize();
+  const bool wrapped = content_ == nullptr && (need.width() > room.width() || need.height() > room.height());
+  if (wrapped) wrap();
+  if (content_ != nullptr) {
+    need = content_->minimumSize().expandedTo(content_->minimumSizeHint());
+    // A scroll bar takes room from the other direction.
+    const int bar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    bool across = need.width() > room.width(), down = need.height() > room.height();
+    if (across && !down) down = need.height() + bar > room.height();
+    if (down && !across) across = need.width() + bar > room.width();
+    const QSize fitted(std::min(need.width() + (down ? bar : 0), room.width()),
+                       std::min(need.height() + (across ? bar : 0), room.height()));
+    if (fixed_) {
+      setWindowFixedSize(fitted);
+    } else {
+      window_->setMinimumSize(QSize(0, 0));
+      window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      setMinimum_ = window_->minimumSize();
+      setMaximum_ = window_->maximumSize();
+      // The user sizes the window within the room; it starts at the size that shows the most of its content.
+      const QSize now = window_->QWidget::size();
+      if (wrapped)
+        window_->QWidget::resize(fitted);
+      else if (now.width() > room.width() || now.height() > room.height())
+        window_->QWidget::resize(now.boundedTo(room));
+    }
+  }
+  MoveOntoScreen(window_);
+  busy_ = false;
+}
+
+void ScreenFit::setWindowFixedSize(QSize size) {
+  window_->QWidget::setFixedSize(size);
+  setMinimum_ = window_->minimumSize();
+  setMaximum_ = window_->maximumSize();
+}
+
+// The window's controls move into the content of a scrolled view, each where it was and as it was shown; the
+// window's layout goes with them. The content keeps the window's size as laid out.
+void ScreenFit::wrap() {
+  const QSize design = window_->QWidget::size();
+  fixed_ = window_->minimumSize() == window_->maximumSize();
+  struct Child {
+    QWidget* w;
+    bool hidden, explicitly;
+  };
+  std::vector<Child> children;
+  for (QObject* o : window_->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->isWindow())
+      children.push_back({w, w->isHidden(), w->testAttribute(Qt::WA_WState_ExplicitShowHide)});
+  // The content lies in the window before the controls move, so that they stay in the window's keyboard order.
+  content_ = new QWidget;
+  content_->setObjectName(QLatin1String(kContentName));
+  content_->installEventFilter(this);
+  content_->setMinimumSize(design);
+  if (fixed_) content_->setMaximumSize(design);
+  content_->resize(design);
+  view_ = MakeScrolledView(content_, window_);
+  if (QLayout* layout = window_->layout()) content_->setLayout(layout);
+  for (const Child& c : children) takeIntoContent(c.w, c.hidden, c.explicitly);
+  auto* frame = new QVBoxLayout(window_);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->setSizeConstraint(QLayout::SetNoConstraint);
+  frame->addWidget(view_);
+  view_->show();
+}
+
+void ScreenFit::takeIntoContent(QWidget* child, bool hidden, bool explicitly) {
+  if (child->parentWidget() != content_) child->setParent(content_);
+  if (!hidden)
+    child->show();
+  else if (!explicitly)
+    child->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+}
+
+bool ScreenFit::eventFilter(QObject* watched, QEvent* e) {
+  // The content laid out anew by its layout: the window follows.
+  if (watched == content_ && e->type() == QEvent::Resize && !busy_) fit();
+  if (watched != window_) return false;
+  switch (e->type()) {
+    case QEvent::Show:
+      fit();
+      // Once the window system has framed the window, its frame is known.
+      QTimer::singleShot(0, this, [this] { fit(); });
+      break;
+    case QEvent::Resize:
+      if (busy_ || !window_->isVisible()) break;
+      // Limits set on the window itself lay the content out anew; otherwise the window only changed its view.
+      if (content_ != nullptr && window_->minimumSize() == window_->maximumSize() &&
+          (window_->minimumSize() != setMinimum_ || window_->maximumSize() != setMaximum_))
+        setDesignSize(window_->minimumSize(), true);
+      else
+        fit();
+      break;
+    case QEvent::ChildAdded:
+      // A control made after the controls moved joins them once it is made.
+      if (content_ != nullptr)
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
+          QTimer::singleShot(0, this, [this, c = QPointer<QWidget>(child)] {
+            if (c && c->parentWidget() == window_ && !c->isWindow() && c != view_)
+              takeIntoContent(c, c->isHidden(), c->testAttribute(Qt::WA_WState_ExplicitShowHide));
+          });
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace zav::ui
