@@ -291,6 +291,7 @@ bool RenameTreeNode(Model& m, UiServices& ui, std::string_view nodeKey, TreeLeve
     }
     if (changed) SetActuatorLocationTexts(m, i);
   }
+  m.project.modified = 1;
   return true;
 }
 
@@ -431,6 +432,7 @@ TreeDropResult DropTreeNode(Model& m, std::string_view s, std::string_view t) {
   } else {
     result.selectKey = MoveCombinationToRoom(m, s, t);
   }
+  if (result.selectKey) m.project.modified = 1;
   return result;
 }
 

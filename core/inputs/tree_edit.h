@@ -36,7 +36,8 @@ void CreateFirstCombination(Model& m);
 // Deletes the combination with this key (the current one) after its checks and question; true when deleted.
 bool DeleteCombination(Model& m, UiServices& ui, std::string_view key);
 
-// Stores an edited node label; false (after "Das Feld darf nicht leer sein") for an empty text.
+// Stores an edited node label and marks the project modified; false (after "Das Feld darf nicht leer sein")
+// for an empty text.
 bool RenameTreeNode(Model& m, UiServices& ui, std::string_view nodeKey, TreeLevel level, const std::string& text);
 
 // A text typed in an editor as the model keeps it: control characters become blanks.
@@ -55,7 +56,8 @@ std::optional<std::string> MoveRoomWithinArea(Model& m, std::string_view s, std:
 std::optional<std::string> MoveRoomToArea(Model& m, std::string_view s, std::string_view t);
 std::optional<std::string> MoveArea(Model& m, std::string_view s, std::string_view t);
 
-// A drop of node `source` on node `target` (a click is a drop on itself).
+// A drop of node `source` on node `target` (a click is a drop on itself). A drop that moves a node marks the
+// project modified.
 struct TreeDropResult {
   std::optional<std::string> selectKey;  // something moved: the node to select after the rebuild
   int selectCombination = -1;            // a combination dropped on itself: the record to show

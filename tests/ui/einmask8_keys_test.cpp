@@ -339,6 +339,79 @@ TEST(Einmask8Keys, AppPropertiesFrame) {
   EXPECT_FALSE(kc.frame11->isVisibleTo(r.window.get()));
 }
 
+// Every edit marks the project modified as it is made, however the panel it was made in is left: the LED look
+// left by a click on a key text, an LED source of a slot without address, the twilight slider of a radio sensor
+// without receiver, the app properties with the editor closed while their frame is open.
+TEST(Einmask8Keys, EveryEditMarksTheProjectModifiedAsItIsMade) {
+  using Run = KeysRun;
+  const auto ledPanel = [](const std::function<void(Run&)>& change) {
+    return [change](Run& r) {
+      r.window->releaseLedButton(2, Qt::RightButton);
+      r.m().project.modified = 0;
+      change(r);
+      QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+      QApplication::sendEvent(r.dv().tTxt[0], &in);
+      EXPECT_TRUE(r.dv().frame16->isHidden());
+    };
+  };
+  struct Edit {
+    const char* name;
+    int type;
+    const char* address;
+    std::function<void(Run&)> act;
+  };
+  const Edit edits[] = {
+      {"LED invertieren", 29, "12", ledPanel([](Run& r) { r.dv().cInvert[2]->click(); })},
+      {"Blinken", 29, "12", ledPanel([](Run& r) { r.dv().cbBlinkOff[2]->click(); })},
+      {"Helligkeit", 29, "12",
+       ledPanel([](Run& r) { r.dv().sliderBoff[2]->triggerAction(QAbstractSlider::SliderSingleStepAdd); })},
+      {"Blinkzeit", 29, "12", ledPanel([](Run& r) { r.kc().upDown2->stepDown(); })},
+      {"Farbe", 29, "12", ledPanel([](Run& r) {
+         r.kc().buttonOff->click();
+         emit r.kc().frameLedColor[7]->clicked();
+       })},
+      {"Feinkorrektur", 29, "12", ledPanel([](Run& r) {
+         r.kc().buttonOn->click();
+         r.kc().upDownGreen->setValue(30);
+       })},
+      {"LED-Quelle ohne Adresse", 29, "",
+       [](Run& r) {
+         r.m().project.modified = 0;
+         r.dv().comboLed[2]->setCurrentIndex(1);
+         emit r.dv().comboLed[2]->activated(1);
+         EXPECT_EQ(r.m().inputs.keyLedSource[2], 641);
+       }},
+      {"Daemmerung ohne Empfaenger", 89, "",
+       [](Run& r) {
+         r.m().project.modified = 0;
+         r.dv().slider20->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+         EXPECT_EQ(r.m().inputs.slotLuxThreshold[0], 1);
+       }},
+      {"App-Eigenschaften", 29, "12",
+       [](Run& r) {
+         r.keyMenu(5, r.dv().mnuEigenschaften);
+         r.m().project.modified = 0;
+         r.kc().text12->setText(QStringLiteral("Kino"));
+         EXPECT_EQ(r.m().project.modified, 1);
+         r.m().project.modified = 0;
+         r.kc().check5->click();
+         EXPECT_EQ(r.m().inputs.appKeyPropertyRecord[53][kAppOtherTextFlag], "1");
+         r.m().project.modified = 0;
+         r.kc().command26->click();  // "Eigenschaften dieser Taste zurücksetzen"
+         EXPECT_EQ(r.m().project.modified, 1);
+         r.m().project.modified = 0;
+         r.kc().check5->click();
+         child<QPushButton>(r.window.get(), "Command5")->click();  // "Schliessen" with the frame open
+       }},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    Run r(e.type, e.address);
+    e.act(r);
+    EXPECT_EQ(r.m().project.modified, 1);
+  }
+}
+
 // Every showing of a record frames its icon alone, whatever icon was framed before: "DIESE Taste automatisch
 // erzeugen", "Eigenschaften dieser Taste zurücksetzen" and "ALLE Tasten des ganzen Projekts automatisch erzeugen".
 TEST(Einmask8Keys, EveryShowingOfARecordFramesItsIconAlone) {

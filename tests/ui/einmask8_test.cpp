@@ -471,3 +471,39 @@ TEST(Einmask8Window, ALayoutWithoutTheSelectedSlotSelectsItsFirstSlot) {
   EXPECT_EQ(m.inputs.slotDeviceType[0], 5);
   EXPECT_EQ(m.inputs.slotDeviceType[6], 80);
 }
+
+// A name given by the tree's menu "Umbenennen" and a drag of an area or a room mark the project modified.
+TEST(Einmask8Window, RenamesAndDragsInTheTreeMarkTheProjectModified) {
+  Einmask8Run r;
+  Model& m = r.m();
+  placeCombinations(m, 2);
+  PlaceCombination(m, 2, "Keller", "Waschen", "K2");
+  m.inputs.combinationTreeKey[2] = "a2b1c1";
+  PlaceCombination(m, 3, "Haus", "Flur", "K3");
+  m.inputs.combinationTreeKey[3] = "a1b2c1";
+  ui::Einmask8 w(r.run.ctx);
+  auto* tree = child<QTreeWidget>(&w, "TreeView1");
+  auto* menu = child<QMenu>(&w, "mnuTreeview1");
+  for (const char* node : {"a1b0c0", "a1b1c0", "a1b1c2"}) {
+    SCOPED_TRACE(node);
+    w.clickTreeNode(QLatin1String(node), Qt::RightButton);
+    menu->hide();
+    m.project.modified = 0;
+    child<QAction>(menu, "mnuUmbe")->trigger();
+    tree->currentItem()->setText(0, QStringLiteral("Neu"));  // what the label edit stores at its end
+    EXPECT_EQ(m.project.modified, 1);
+  }
+  EXPECT_EQ(m.inputs.combinationArea[3], "Neu");
+  EXPECT_EQ(m.inputs.combinationRoom[1], "Neu");
+  EXPECT_EQ(m.inputs.combinationName[1], "Neu");
+  const std::pair<const char*, const char*> drags[] = {{"a2b0c0", "a1b0c0"}, {"a2b2c0", "a2b1c0"}};
+  for (const auto& [source, target] : drags) {
+    SCOPED_TRACE(source);
+    m.project.modified = 0;
+    w.dropTreeNode(QLatin1String(source), QLatin1String(target));
+    EXPECT_EQ(m.project.modified, 1);
+  }
+  EXPECT_EQ(m.inputs.combinationTreeKey[2], "a1b1c1");
+  EXPECT_EQ(m.inputs.combinationTreeKey[3], "a2b1c1");
+  r.run.fake.allowAnyBox(MsgResult::Yes);
+}

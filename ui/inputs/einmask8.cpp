@@ -626,6 +626,13 @@ void Einmask8::selectCombination(int n) {
   frame7_->setVisible(true);
 }
 
+// The model for a change the user makes: the project counts as modified from the change on.
+Model& Einmask8::editedModel() {
+  Model& m = ctx_.model();
+  m.project.modified = 1;
+  return m;
+}
+
 int Einmask8::slot() const {
   const auto& p = ctx_.model().project;
   return p.currentCombination * kSlotsPerCombination + p.currentChannel;

@@ -138,6 +138,7 @@ class Einmask8 : public Window {
   void clearKeySelection(bool focusClose);
   void refreshInfo();
   int slot() const;
+  Model& editedModel();
 
   // Commands.
   void mnuBereichNeuClick();

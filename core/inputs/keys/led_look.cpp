@@ -37,6 +37,7 @@ bool ChooseLedColour(Model& m, int record, LedState state, int swatch) {
     in.keyColourNumberOff[r] = number;
     in.keyRgbTextOff[r] = kNoRgbCorrection;
   }
+  m.project.modified = 1;
   return true;
 }
 

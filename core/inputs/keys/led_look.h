@@ -28,7 +28,8 @@ enum class LedState { On, Off };
 std::string ColourSwatchToolTip(int swatch, std::int32_t colour);
 
 // Chooses preset colour `swatch` (0..11) for one state of a key record: its colour value, its number, and no
-// fine correction. False (nothing changed) for a record or swatch outside the tables.
+// fine correction; the project counts as modified. False (nothing changed) for a record or swatch outside the
+// tables.
 bool ChooseLedColour(Model& m, int record, LedState state, int swatch);
 
 // One channel of the fine correction: the preset's component plus the correction stays within 0..255.

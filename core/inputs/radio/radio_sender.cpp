@@ -122,6 +122,7 @@ std::optional<int> SetTwilightThreshold(Model& m, int slot, int value) {
   if (!validSlot(slot) || value < 0 || value > 255) return std::nullopt;
   const auto s = static_cast<std::size_t>(slot);
   m.inputs.slotLuxThreshold[s] = static_cast<std::int16_t>(value);
+  m.project.modified = 1;
   switch (m.inputs.slotDeviceType[s]) {
     case 89:
     case 103: return value * 8;

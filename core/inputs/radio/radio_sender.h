@@ -57,8 +57,8 @@ bool IsRadioSenderId(std::string_view id);
 bool StoreRadioAssignment(Model& m, UiServices& ui, RadioSenderSession& st);
 
 // The twilight slider of the radio motion detectors: stores the slider value (0..255) as the slot's twilight
-// threshold and returns value × 8 for the device types 89 and 103, value × 2 for 118 (the Lux shown), nothing
-// for any other type. A slot number outside 0..4095 changes nothing.
+// threshold, marks the project modified and returns value × 8 for the device types 89 and 103, value × 2 for
+// 118 (the Lux shown), nothing for any other type. A slot number outside 0..4095 changes nothing.
 std::optional<int> SetTwilightThreshold(Model& m, int slot, int value);
 
 }  // namespace zav

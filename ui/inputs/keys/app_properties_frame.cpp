@@ -1,5 +1,6 @@
 // The app properties of a key event in the input editor: the frame "Eigenschaften" (Frame11) with its warning
-// frame. Every control stores its field at once; "Übernehmen und schliessen" only closes the frame.
+// frame. Every control stores its field at once and a change marks the project modified; "Übernehmen und
+// schliessen" only closes the frame.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -149,10 +150,15 @@ void Einmask8::loadAppProperties() {
   kc_.label26->setVisible(!v.label26.empty());
 }
 
+// A field of the record shown; a changed value marks the project modified (the boxes store what the record
+// already holds as it is shown).
 void Einmask8::storeAppField(int field, const std::string& value) {
   if (keyEventIndex_ < 0 || keyEventIndex_ >= kInputEvents || field < 0 || field >= kAppPropertyFields) return;
-  ctx_.model().inputs.appKeyPropertyRecord[static_cast<std::size_t>(keyEventIndex_)][static_cast<std::size_t>(field)] =
-      value;
+  auto&& cell =
+      ctx_.model().inputs.appKeyPropertyRecord[static_cast<std::size_t>(keyEventIndex_)][static_cast<std::size_t>(field)];
+  if (cell == value) return;
+  cell = value;
+  ctx_.model().project.modified = 1;
 }
 
 void Einmask8::appCheckClick(int field, QCheckBox* box) {
@@ -237,7 +243,7 @@ void Einmask8::appAnswerChange(int field, QLineEdit* box) {
 }
 
 void Einmask8::command21Click() {
-  Model& m = ctx_.model();
+  Model& m = editedModel();
   const auto event = SlotKeyEvent(m, slot(), selectedKey_);
   if (!event) return;
   keyEventIndex_ = *event;
@@ -246,7 +252,7 @@ void Einmask8::command21Click() {
 }
 
 void Einmask8::command22Click() {
-  Model& m = ctx_.model();
+  Model& m = editedModel();
   DeriveAllAppProperties(m);
   if (const auto event = SlotKeyEvent(m, slot(), selectedKey_)) keyEventIndex_ = *event;
   loadAppProperties();
@@ -276,7 +282,7 @@ void Einmask8::command25Click() {
 }
 
 void Einmask8::command26Click() {
-  SetAppPropertyDefaults(ctx_.model(), keyEventIndex_);
+  SetAppPropertyDefaults(editedModel(), keyEventIndex_);
   loadAppProperties();
 }
 

@@ -261,7 +261,7 @@ void Einmask8::combo_led_Setzen(int r, int code) {
 
 void Einmask8::storeLedSource(int row, int code) {
   const int record = ledRecord(row);
-  if (record >= 0) ctx_.model().inputs.keyLedSource[static_cast<std::size_t>(record)] = static_cast<std::int16_t>(code);
+  if (record >= 0) editedModel().inputs.keyLedSource[static_cast<std::size_t>(record)] = static_cast<std::int16_t>(code);
 }
 
 // Stores a code and shows it in its row without the row's click handler storing again.

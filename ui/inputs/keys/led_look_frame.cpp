@@ -1,6 +1,6 @@
 // The LED look of a key in the input editor: the LED properties panel Frame16 (inversion, brightness,
 // blinking, blink times, the colours with the colour frame Frame19) and the LED bars of the device view. Every
-// change is stored in the model at once.
+// change is stored in the model at once and marks the project modified, however the panel is left.
 #include <QCheckBox>
 #include <algorithm>
 #include <QGroupBox>
@@ -42,7 +42,7 @@ void Einmask8::cInvertClick(int r) {
   const int record = ledRecord(r);
   if (record < 0) return;
   const bool on = dv_.cInvert[static_cast<std::size_t>(r)]->isChecked();
-  ctx_.model().inputs.keyLedInverse[static_cast<std::size_t>(record)] = on ? 1 : 0;
+  editedModel().inputs.keyLedInverse[static_cast<std::size_t>(record)] = on ? 1 : 0;
   setButtonColour(dv_.bInvert[static_cast<std::size_t>(r)], on ? kLedLookInvertedGrey : buttonFaceColour());
 }
 
@@ -59,7 +59,7 @@ void Einmask8::storeLedBlink(int r, LedState state) {
   const auto i = static_cast<std::size_t>(r);
   const bool onState = state == LedState::On;
   const bool blinks = (onState ? dv_.cbBlinkOn[i] : dv_.cbBlinkOff[i])->isChecked();
-  auto& in = ctx_.model().inputs;
+  auto& in = editedModel().inputs;
   (onState ? in.keyLedBlinkOn : in.keyLedBlinkOff)[static_cast<std::size_t>(record)] = blinks ? 1 : 0;
   (onState ? dv_.ledBarOn[i] : dv_.ledBarOff[i])->setFillStyle(blinks ? 4 : 1);
 }
@@ -72,7 +72,7 @@ void Einmask8::storeLedBrightness(int r, LedState state) {
   const auto i = static_cast<std::size_t>(r);
   const bool onState = state == LedState::On;
   const int level = (onState ? dv_.sliderBon[i] : dv_.sliderBoff[i])->sliderPosition();
-  auto& in = ctx_.model().inputs;
+  auto& in = editedModel().inputs;
   (onState ? in.keyLedBrightnessOn : in.keyLedBrightnessOff)[static_cast<std::size_t>(record)] =
       static_cast<std::int16_t>(level);
   (onState ? kc_.tbIntensBon : kc_.tbIntensBoff)->setText(QString::number(level));
@@ -165,13 +165,13 @@ void Einmask8::mnuEigenschaften_TastenLEDClick() {
 
 void Einmask8::upDown1Change() {
   if (controlsLoading_ == 1) return;
-  ctx_.model().inputs.slotBlinkOnTime[static_cast<std::size_t>(slot())] = static_cast<std::int16_t>(kc_.upDown1->value());
+  editedModel().inputs.slotBlinkOnTime[static_cast<std::size_t>(slot())] = static_cast<std::int16_t>(kc_.upDown1->value());
   kc_.tbBlinkOnTime->setText(QString::number(kc_.upDown1->value()));
 }
 
 void Einmask8::upDown2Change() {
   if (controlsLoading_ == 1) return;
-  ctx_.model().inputs.slotBlinkOffTime[static_cast<std::size_t>(slot())] = static_cast<std::int16_t>(kc_.upDown2->value());
+  editedModel().inputs.slotBlinkOffTime[static_cast<std::size_t>(slot())] = static_cast<std::int16_t>(kc_.upDown2->value());
   kc_.tbBlinkOffTime->setText(QString::number(kc_.upDown2->value()));
 }
 
@@ -239,7 +239,7 @@ void Einmask8::frameLedColorClick(int swatch) {
 
 void Einmask8::upDownRgbChange(RgbChannel channel) {
   if (rgbAdjusting_) return;
-  Model& m = ctx_.model();
+  Model& m = editedModel();
   const int record = ledRecord(ledMenuRow_);
   if (record < 0) return;
   const auto r = static_cast<std::size_t>(record);
