@@ -89,6 +89,7 @@ std::vector<std::string> tabChain(QWidget& w, const QWidget* view) {
 }  // namespace
 
 TEST(ScreenFit, AWindowThatGrowsPastTheLaptopsScreenMovesOntoIt) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "the laptop's screen is offscreen";
   ASSERT_NE(LaptopScreen(), nullptr);
   StageMaster master;
   ASSERT_TRUE(master.started());
@@ -122,6 +123,7 @@ TEST(ScreenFit, AWindowThatGrowsPastTheLaptopsScreenMovesOntoIt) {
 }
 
 TEST(ScreenFit, AWindowLargerThanTheLaptopsScreenKeepsItsSizeAndScrollsToEveryControl) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "the laptop's screen is offscreen";
   ASSERT_NE(LaptopScreen(), nullptr);
   StageMaster master;
   ASSERT_TRUE(master.started());

@@ -55,13 +55,16 @@ class ActionRecorder : public QObject {
 using WindowRun = StagedRun;
 
 // A finding a check passes over: in `window` (in every state, or in one: "Window (State)"), at `control` ("*":
-// every control of the window; a name ending in "*": every control whose name begins so).
+// every control of the window; a name ending in "*": every control whose name begins so). A finding that only one
+// platform's focus brings about (the original's step runs as a control takes the keyboard) is found `somewhere`.
+enum class Found { Everywhere, Somewhere };
 template <class Fault>
 struct CheckException {
   const char* window;
   const char* control;
   Fault fault;
   const char* reason;
+  Found found = Found::Everywhere;
 };
 
 // The exception tables of a check and which of their entries excused a finding, so that the check can fail on
@@ -81,12 +84,13 @@ class Excusals {
     if (excused != nullptr) used_.push_back(excused);
     return excused != nullptr;
   }
-  // The entries that excused nothing.
+  // The entries that excused nothing (of those found everywhere).
   std::vector<const CheckException<Fault>*> unused() const {
     std::vector<const CheckException<Fault>*> out;
     for (const Table* table : tables_)
       for (const CheckException<Fault>& e : *table)
-        if (std::find(used_.begin(), used_.end(), &e) == used_.end()) out.push_back(&e);
+        if (e.found == Found::Everywhere && std::find(used_.begin(), used_.end(), &e) == used_.end())
+          out.push_back(&e);
     return out;
   }
 
@@ -106,9 +110,11 @@ class Excusals {
 
 // Opens every registered window, each in a program run of its own, freshly as it opens and again in each later
 // state its staging brings it to, and hands it to `look` with its name and what it shows ("Window (State)").
+// `opened`, where given, sees the freshly opened window before the gestures of a later state begin.
 inline void LookAtStagedWindows(
     StageMaster& master,
-    const std::function<void(WindowRun& run, QWidget& w, const std::string& name, const std::string& shown)>& look) {
+    const std::function<void(WindowRun& run, QWidget& w, const std::string& name, const std::string& shown)>& look,
+    const std::function<void(QWidget& w)>& opened = {}) {
   std::vector<std::string> names;
   {
     WindowRun run(master);
@@ -121,6 +127,7 @@ inline void LookAtStagedWindows(
     std::unique_ptr<QWidget> w = OpenStaged(run.ctx, name);
     ASSERT_NE(w, nullptr) << name << " does not open on the filled project";
     ASSERT_TRUE(activateAndSettle(*w)) << shown << " does not become the active window";
+    if (state != nullptr && opened) opened(*w);
     ASSERT_TRUE(state == nullptr || state->enter(*w)) << shown << " is not reached";
     QApplication::processEvents();
     look(run, *w, name, shown);

@@ -1,7 +1,8 @@
 // The window check: every registered window, opened offscreen on a project filled to its fullest at the
 // window's opening size, shows each text whole, keeps each control inside its window and its parent, lets no
 // panel show the controls beneath it through, takes Enter and Esc in its text boxes without acting, and lets Tab leave
-// its multi-line boxes.
+// its multi-line boxes; in each later state the same, and what shows both as the window opens and in the state stays
+// where it was (a window places each control once: where it opens, or by the step that shows it).
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ using namespace zav::test;
 namespace {
 
 // What a control can do wrong.
-enum class Fault { Text, Outside, Cut, SeeThrough, Enter, Esc, Tab };
+enum class Fault { Text, Outside, Cut, SeeThrough, Enter, Esc, Tab, Moved };
 
 const char* faultName(Fault f) {
   switch (f) {
@@ -58,6 +60,7 @@ const char* faultName(Fault f) {
     case Fault::Enter: return "Enter acts";
     case Fault::Esc: return "Esc acts";
     case Fault::Tab: return "Tab stays in the multi-line box";
+    case Fault::Moved: return "moves while it stays shown";
   }
   return "";
 }
@@ -82,12 +85,32 @@ const std::vector<Exception> kDeliberate = {
     {"Setup_Uhr_2", "*", Fault::Esc, "the sequencer window names its cancel button: Esc closes the calendar or cancels as Abbrechen"},
     {"IP_Kameras", "Frame2", Fault::Outside,
      "the network frame shows only once its button has grown the window to its full height"},
+    {"Einmask (Vierfachtaster)", "Stxt_*", Fault::Moved,
+     "each push-button's picture layout puts the key text boxes beside the keys they name"},
+    {"Einmask (Vierfachtaster)", "Image1", Fault::Moved, "each push-button's picture layout shows its own picture"},
+    {"Einmask", "Etxt_*", Fault::Moved,
+     "a row that takes the keyboard widens the description box of every sender row over its thermostat box (where "
+     "the window opens with the keyboard in no row)",
+     Found::Somewhere},
 };
 
 // NOT YET MENDED: faults the check finds today and that are still to be mended (the reason is the fault).
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
 // longer finds its fault, so that a mended window leaves the table at once.
 const std::vector<Exception> kNotYetMended = {
+    {"Einmask8", "*", Fault::Moved,
+     "the input editor's regions move and change their widths as its parts show (the combination, the device view, "
+     "the catalogue, the layout dialog)"},
+    {"Actmask_init (Motor-Parameter)", "ListView1", Fault::Moved, "the module list moves up as the motor editor opens"},
+    {"Actmask_universal (Timer)", "*", Fault::Moved, "the module list widens and the buttons below move on this tab"},
+    {"Actmask_universal (Funktionsmodule)", "*", Fault::Moved,
+     "the module list widens and the buttons below move on this tab"},
+    {"Actmask_universal (Audiogeraete)", "*", Fault::Moved, "the buttons below the views move on this tab"},
+    {"Gruss (Verbergen)", "*", Fault::Moved, "\"Haftungsausschluss\" and \"Neu in 11.104\" move right as "
+     "\"Verbergen\" hides"},
+    {"Setup (Details)", "*", Fault::Moved, "the PC's controls move up as the details show"},
+    {"Setup (Ordner)", "*", Fault::Moved, "the frames and buttons move as the folder lists show"},
+    {"Uhr (S3)", "*", Fault::Moved, "the grid moves up as the weekdays hide"},
 };
 
 struct Finding {
@@ -224,6 +247,40 @@ void pressKeys(const std::string& window, QWidget* w, QWidget* box, WindowRun& r
     out.push_back({window, nameOf(box), Fault::Tab, box->hasFocus() ? "keeps the focus" : "types into the box"});
 }
 
+// ---- ShownPlaces ----
+
+// Where each control the window shows lies in its parent.
+struct PlaceInParent {
+  const QWidget* parent;
+  QRect geometry;
+};
+using ShownPlaces = std::map<const QWidget*, PlaceInParent>;
+
+ShownPlaces shownPlacesOf(QWidget* w) {
+  std::vector<Control> controls;
+  collect(w, true, controls);
+  ShownPlaces places;
+  for (const auto& [c, shown] : controls)
+    if (shown && !internal(c)) places[c] = {c->parentWidget(), c->geometry()};
+  return places;
+}
+
+// The controls shown both as the window opened and now whose place or size in their parent changed (a control moved
+// with its panel counts once, for the panel).
+void findMoves(const std::string& window, const ShownPlaces& opening, const ShownPlaces& now, std::vector<Finding>& out) {
+  auto text = [](const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  for (const auto& [c, place] : now) {
+    const auto before = opening.find(c);
+    if (before == opening.end() || before->second.parent != place.parent ||
+        before->second.geometry == place.geometry)
+      continue;
+    out.push_back({window, nameOf(c), Fault::Moved, "from " + text(before->second.geometry) + " to " + text(place.geometry)});
+  }
+}
+
 std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun& run, StageMaster& master) {
   std::vector<Finding> out;
   // The pages a stack does not show yet get the room it gives the page it shows.
@@ -285,11 +342,18 @@ TEST(WindowCheck, EveryWindowShowsItsTextsWholeAndTakesEnterEscAndTabAsItsTextBo
   StageMaster master;
   ASSERT_TRUE(master.started());
   Excusals<Fault> excusals({&kDeliberate, &kNotYetMended});
-  LookAtStagedWindows(master, [&](WindowRun& run, QWidget& w, const std::string& name, const std::string& shown) {
-    for (const Finding& f : checkWindow(name, &w, run, master))
-      if (!excusals.excuse(name, shown, f.control, f.fault))
-        ADD_FAILURE() << shown << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
-  });
+  ShownPlaces opening;
+  LookAtStagedWindows(
+      master,
+      [&](WindowRun& run, QWidget& w, const std::string& name, const std::string& shown) {
+        std::vector<Finding> findings;
+        if (shown != name) findMoves(name, opening, shownPlacesOf(&w), findings);
+        for (Finding& f : checkWindow(name, &w, run, master)) findings.push_back(std::move(f));
+        for (const Finding& f : findings)
+          if (!excusals.excuse(name, shown, f.control, f.fault))
+            ADD_FAILURE() << shown << ": " << f.control << " " << faultName(f.fault) << ": " << f.detail;
+      },
+      [&](QWidget& w) { opening = shownPlacesOf(&w); });
   for (const Exception* e : excusals.unused())
     ADD_FAILURE() << "exception no longer needed: " << e->window << " " << e->control << " " << faultName(e->fault);
 }
