@@ -67,6 +67,15 @@ void letTheKeyboardSelect(QWidget* w) {
   else if (auto* rich = qobject_cast<QTextEdit*>(w)) add(rich);
 }
 
+// A text box the user may not type into. Qt keeps the keys from it, but not what an input method sends (the
+// character composed of a dead key and a letter).
+bool readOnlyBox(const QObject* o) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(o)) return line->isReadOnly();
+  if (const auto* box = qobject_cast<const QPlainTextEdit*>(o)) return box->isReadOnly();
+  if (const auto* rich = qobject_cast<const QTextEdit*>(o)) return rich->isReadOnly();
+  return false;
+}
+
 QLineEdit* readOnlyLineWithKeyboard(QObject* o) {
   auto* box = qobject_cast<QLineEdit*>(o);
   return box != nullptr && box->isReadOnly() && box->hasFocus() ? box : nullptr;
@@ -111,6 +120,9 @@ class OriginalKeyboard : public QObject, public QAbstractNativeEventFilter {
         break;
       case QEvent::Paint:
         if (QLineEdit* line = readOnlyLineWithKeyboard(watched)) return paintWithCaret(line, e);
+        break;
+      case QEvent::InputMethod:
+        if (readOnlyBox(watched)) return true;
         break;
       case QEvent::EnabledChange:
         if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->isEnabled()) giveBack(w);

@@ -14,7 +14,8 @@
 // - a letter pressed with Alt presses the control or opens the menu whose caption underlines it (Qt's shortcuts of
 //   the underlined letters) and, where none does, types nothing: no text box, editable list or button gets it; after
 //   a dead key as well (its accent is dropped). Characters typed with AltGr type as usual;
-// - a read-only text box that has the keyboard shows its caret, and the arrow keys move it.
+// - a read-only text box that has the keyboard shows its caret, and the arrow keys move it; it takes no text by any
+//   way, also not the character an input method composes of a dead key and a letter.
 class QWidget;
 
 namespace zav::ui {

@@ -466,6 +466,7 @@ std::string LineText(const std::string& window, const char* name) {
   QWidget* c = w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
   if (auto* line = qobject_cast<QLineEdit*>(c)) return line->text().toStdString();
   if (auto* list = qobject_cast<QComboBox*>(c)) return list->currentText().toStdString();
+  if (auto* box = qobject_cast<QPlainTextEdit*>(c)) return box->toPlainText().toStdString();
   return "(no " + std::string(name) + ")";
 }
 
@@ -577,6 +578,7 @@ TEST(WindowWalk, AnAltLetterThatNothingUnderlinesTypesNothing) {
 // types nothing as well, and one that a control underlines presses it. In the notes: "´" then Alt+E, "^" then Alt+A
 // type nothing, while "´" then E types "é" and the umlauts type. In the options window "´" then Alt+A presses
 // "&Abbrechen" (which asks first, as the click into the host box counts as a change) and types nothing into the box.
+// A read-only box takes no accented letter of a dead key: the main window's "Meldungen", the options' "IP-Adresse PC".
 TEST(WindowWalk, AnAltLetterAfterADeadKeyTypesNothing) {
   RunFromMainWindow([](WalkRun& run) {
     WindowWalker& walk = run.walk;
@@ -590,7 +592,17 @@ TEST(WindowWalk, AnAltLetterAfterADeadKeyTypesNothing) {
     if (Notes(run) != ansi("Mk7éäöü"))
       walk.fail("the notes are \"" + ansiToUtf8(Notes(run)) + "\" after Mk, ´ Alt+E, ^ Alt+A, 7, ´ E and äöü");
 
+    const auto composedIntoReadOnly = [&](const std::string& window, const char* box) {
+      const std::string before = OnGui([&] { return LineText(window, box); });
+      walk.gestures({ClickOn(box), Pressed("End"), Pressed("´"), Pressed("O"), Pressed("^"), Pressed("A")});
+      const std::string after = OnGui([&] { return LineText(window, box); });
+      if (after != before) walk.fail(std::string(box) + " reads \"" + after + "\" after ´ O and ^ A");
+    };
+    OnGui([&] { run.program.ctx.services().log.append("Meldung"); });
+    composedIntoReadOnly("Haupt", "Text10");
+
     if (!walk.openBy({MenuItem("Optionen", "System_Optionen")}, "Setup")) return;
+    composedIntoReadOnly("Setup", "Text5_0");
     walk.gestures({ClickOn("Text2"), Pressed("End")});
     const std::string host = OnGui([] { return LineText("Setup", "Text2"); });
     walk.gestures({Pressed("´"), Pressed("Alt+A")});

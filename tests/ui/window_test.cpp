@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -334,4 +335,33 @@ TEST(WindowKeys, AnAltLetterThatNoControlUnderlinesTypesNothing) {
   ASSERT_TRUE(waitFor([&] { return menu.isVisible(); }));
   QTest::keyClick(&menu, Qt::Key_E, Qt::AltModifier);
   EXPECT_EQ(picked, 1);
+}
+
+// A read-only box takes no text by any way, also not the character an input method composes (a dead key and a
+// letter); a box the user may type into takes it.
+TEST(WindowKeys, AReadOnlyBoxTakesNoComposedCharacter) {
+  KeyWindow k;
+  auto* line = new QLineEdit(QStringLiteral("192.0.2.2"), &k.w);
+  line->setReadOnly(true);
+  auto* trace = static_cast<QPlainTextEdit*>(k.boxes[1]);
+  trace->setPlainText(QStringLiteral("Meldung"));
+  auto* typed = static_cast<QLineEdit*>(k.boxes[0]);
+  k.w.show();
+  QApplication::setActiveWindow(&k.w);
+  ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &k.w; }));
+  const auto compose = [](QWidget* box, const QString& preedit, const QString& commit) {
+    box->setFocus();
+    QInputMethodEvent composing(preedit, {});
+    QApplication::sendEvent(box, &composing);
+    QInputMethodEvent done;
+    done.setCommitString(commit);
+    QApplication::sendEvent(box, &done);
+  };
+  for (QWidget* box : {static_cast<QWidget*>(line), static_cast<QWidget*>(trace), static_cast<QWidget*>(typed)}) {
+    compose(box, QStringLiteral("´"), QStringLiteral("ó"));
+    compose(box, QStringLiteral("^"), QStringLiteral("â"));
+  }
+  EXPECT_EQ(line->text(), QStringLiteral("192.0.2.2"));
+  EXPECT_EQ(trace->toPlainText(), QStringLiteral("Meldung"));
+  EXPECT_EQ(typed->text(), QStringLiteral("óâ"));
 }
