@@ -1,8 +1,11 @@
 #include "keyboard.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QByteArray>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QWidget>
@@ -24,6 +28,10 @@
 namespace zav::ui {
 
 namespace {
+
+// The part of Qt::WheelFocus beyond Qt::StrongFocus: the wheel gives the control the keyboard, which no turn of the
+// wheel does in the program.
+constexpr int kWheelTakesFocus = Qt::WheelFocus & ~Qt::StrongFocus;
 
 bool isTab(const QKeyEvent* e) {
   return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
@@ -76,6 +84,12 @@ bool readOnlyBox(const QObject* o) {
   return false;
 }
 
+// A list, a number box or a slider: a control whose value the wheel changes. Scroll bars only scroll a view.
+bool changedByTheWheel(const QObject* o) {
+  return qobject_cast<const QComboBox*>(o) != nullptr || qobject_cast<const QAbstractSpinBox*>(o) != nullptr ||
+         (qobject_cast<const QAbstractSlider*>(o) != nullptr && qobject_cast<const QScrollBar*>(o) == nullptr);
+}
+
 QLineEdit* readOnlyLineWithKeyboard(QObject* o) {
   auto* box = qobject_cast<QLineEdit*>(o);
   return box != nullptr && box->isReadOnly() && box->hasFocus() ? box : nullptr;
@@ -109,6 +123,15 @@ class OriginalKeyboard : public QObject, public QAbstractNativeEventFilter {
       case QEvent::Polish:
         if (auto* box = qobject_cast<QPlainTextEdit*>(watched)) box->setTabChangesFocus(true);
         else if (auto* rich = qobject_cast<QTextEdit*>(watched)) rich->setTabChangesFocus(true);
+        if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && (w->focusPolicy() & kWheelTakesFocus) != 0)
+          w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~kWheelTakesFocus));
+        break;
+      case QEvent::Wheel:
+        // Passed on to what lies around the control (a view scrolls), as over any control that takes no wheel.
+        if (changedByTheWheel(watched) && !static_cast<QWidget*>(watched)->hasFocus()) {
+          e->ignore();
+          return true;
+        }
         break;
       case QEvent::FocusIn:
         if (auto* bar = qobject_cast<QMenuBar*>(watched)) {

@@ -15,7 +15,10 @@
 //   the underlined letters) and, where none does, types nothing: no text box, editable list or button gets it; after
 //   a dead key as well (its accent is dropped). Characters typed with AltGr type as usual;
 // - a read-only text box that has the keyboard shows its caret, and the arrow keys move it; it takes no text by any
-//   way, also not the character an input method composes of a dead key and a letter.
+//   way, also not the character an input method composes of a dead key and a letter;
+// - the mouse wheel changes a list, a number box or a slider only while it has the keyboard (over one that has not,
+//   the wheel goes on to what lies around it, a view that scrolls), and a turn of the wheel gives no control the
+//   keyboard: a wheel turned over a window changes nothing the user did not choose.
 class QWidget;
 
 namespace zav::ui {

@@ -543,6 +543,22 @@ TEST(Einmask8Keys, KeyTestsAgainstTheMasterAndTheReleaseOnClosing) {
   EXPECT_TRUE(shown.contains(QStringLiteral("index=\"2\" perform=\"autoImpulse\""))) << shown.toStdString();
 }
 
+// The wheel over the device view changes no setting while the keyboard is elsewhere: an LED's source, the
+// generation, an LED's brightness.
+TEST(Einmask8Keys, TheWheelOverTheDeviceViewChangesNothing) {
+  KeysRun r;
+  ui::Einmask8& w = *r.window;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  child<QPushButton>(&w, "Command5")->setFocus();  // "Schliessen"
+  const std::int16_t generation = r.m().inputs.slotButtonGeneration[0];
+  for (const char* name : {"Combo_LED_0", "Combo5"}) turnWheelOver(child<QWidget>(&w, name));
+  EXPECT_EQ(r.m().inputs.keyLedSource[0], 640);
+  EXPECT_EQ(r.m().inputs.slotButtonGeneration[0], generation);
+  EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(&w, "Command5"));
+}
+
 TEST(Einmask8Keys, TemperatureSensorButtonAndThermometerMark) {
   KeysRun r(21, "17", 1);
   Model& m = r.m();

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -128,6 +130,16 @@ inline void pressKey(QWidget* w, int key) {
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+}
+
+// A turn of the mouse wheel (one notch towards the user) over the middle of `w`, as the platform delivers it: the
+// control under the pointer gets it first, then what lies around it while nobody takes it.
+inline void turnWheelOver(QWidget* w) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  QApplication::instance()->notify(w, &wheel);
 }
 
 // Tries every way of closing a window from outside its work: the close box and Alt+F4 (a close event), Esc,

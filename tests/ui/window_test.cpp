@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QSpinBox>
+#include <QSlider>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -364,4 +367,43 @@ TEST(WindowKeys, AReadOnlyBoxTakesNoComposedCharacter) {
   EXPECT_EQ(line->text(), QStringLiteral("192.0.2.2"));
   EXPECT_EQ(trace->toPlainText(), QStringLiteral("Meldung"));
   EXPECT_EQ(typed->text(), QStringLiteral("óâ"));
+}
+
+// The wheel changes a list, a number box or a slider only while it has the keyboard: over one that has not, it
+// changes nothing and takes no keyboard (it scrolls what lies around it).
+TEST(WindowKeys, TheWheelChangesOnlyTheControlThatHasTheKeyboard) {
+  ui::Window w;
+  auto* text = new QLineEdit(&w);
+  auto* list = new QComboBox(&w);
+  list->addItems({QStringLiteral("640"), QStringLiteral("641"), QStringLiteral("642")});
+  auto* clickList = new QComboBox(&w);  // a list that takes the keyboard by a click only, as the LED lists do
+  clickList->addItems({QStringLiteral("1"), QStringLiteral("2")});
+  clickList->setFocusPolicy(Qt::ClickFocus);
+  auto* number = new QSpinBox(&w);
+  number->setValue(5);
+  auto* slider = new QSlider(Qt::Horizontal, &w);
+  slider->setRange(0, 100);
+  slider->setValue(50);
+  auto* column = new QVBoxLayout(&w);
+  for (QWidget* c : std::initializer_list<QWidget*>{text, list, clickList, number, slider}) column->addWidget(c);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &w; }));
+  text->setFocus();
+  for (QWidget* c : std::initializer_list<QWidget*>{list, clickList, number, slider}) turnWheelOver(c);
+  EXPECT_EQ(list->currentIndex(), 0);
+  EXPECT_EQ(clickList->currentIndex(), 0);
+  EXPECT_EQ(number->value(), 5);
+  EXPECT_EQ(slider->value(), 50);
+  EXPECT_EQ(QApplication::focusWidget(), text);
+
+  // With the keyboard, the wheel changes them.
+  for (QWidget* c : std::initializer_list<QWidget*>{list, clickList, number, slider}) {
+    c->setFocus();
+    turnWheelOver(c);
+  }
+  EXPECT_EQ(list->currentIndex(), 1);
+  EXPECT_EQ(clickList->currentIndex(), 1);
+  EXPECT_EQ(number->value(), 4);
+  EXPECT_NE(slider->value(), 50);
 }
