@@ -220,6 +220,14 @@ void PopUpFor(QMenu* menu, const QWidget* button) {
   menu->popup(onButton ? pointer : button->mapToGlobal(QPoint(0, button->height())));
 }
 
+void SetOwnStyle(QWidget* w, const QString& declarations) {
+  // A selector of the control's name, or else of its exact class (which a tool tip's label, a class of its own,
+  // does not match).
+  const QString selector = w->objectName().isEmpty() ? QLatin1Char('.') + QLatin1String(w->metaObject()->className())
+                                                      : QLatin1Char('#') + w->objectName();
+  w->setStyleSheet(selector + QStringLiteral(" { ") + declarations + QStringLiteral(" }"));
+}
+
 void MakePressBox(QWidget* box) { box->setContextMenuPolicy(Qt::PreventContextMenu); }
 
 }  // namespace zav::ui

@@ -53,6 +53,11 @@ constexpr int kUnlimitedTyping = 32767;
 // button (a click), else just below the button (Space or Enter on it), never at a pointer far away.
 void PopUpFor(QMenu* menu, const QWidget* button);
 
+// Gives the control `w` a look of its own by a style sheet (`declarations`, e.g. "border: 2px solid #d00;") that
+// reaches the control alone: not its tool tip, which Qt would draw with the control's style sheet, nor anything
+// inside it.
+void SetOwnStyle(QWidget* w, const QString& declarations);
+
 // A box that answers the mouse only (time and marker boxes that open an entry or show a hint on a press):
 // the right button shows no edit menu.
 void MakePressBox(QWidget* box);

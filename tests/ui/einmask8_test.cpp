@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -213,6 +215,39 @@ TEST(Einmask8Window, TheCataloguePageFollowsItsTabByKeysAndWheel) {
   EXPECT_EQ(shownPages(), "Frame21");
   QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
   EXPECT_EQ(shownPages(), "Frame4");
+}
+
+// The frames of the selected slot and of the chosen layout mark their pictures alone: the pictures' tool tips keep
+// their own look.
+TEST(Einmask8Window, TheSlotMarkStaysOffTheToolTip) {
+  Einmask8Run r;
+  PlaceCombination(r.m(), 0, "Haus", "Bad", "K0");
+  r.m().inputs.combinationLayout[0] = 15;
+  r.m().inputs.slotDeviceType[0] = 2;
+  ui::Einmask8 w(r.run.ctx);
+  w.show();
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  w.clickSlot(0);
+  ASSERT_TRUE(slotMarked(w, 0));
+  // The picture's frame, then its tool tip as the mouse resting on it shows it.
+  const auto tipTakesTheFrame = [&w](const char* name) {
+    auto* picture = child<QLabel>(&w, name);
+    const QColor frame = picture->grab().toImage().pixelColor(0, picture->height() / 2);
+    QHelpEvent hint(QEvent::ToolTip, QPoint(4, 4), picture->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(picture, &hint);
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+    EXPECT_NE(tip, nullptr) << name;
+    const QImage shown = tip ? tip->grab().toImage() : QImage();
+    const bool framed = tip && (shown.pixelColor(0, shown.height() / 2) == frame ||
+                                shown.pixelColor(1, shown.height() / 2) == frame);
+    QToolTip::hideText();
+    return framed;
+  };
+  EXPECT_FALSE(tipTakesTheFrame("Image3_0"));
+  child<QPushButton>(&w, "Command6")->click();  // the layout dialog, with layout 15 framed
+  EXPECT_FALSE(tipTakesTheFrame("Image6_15"));
 }
 
 // The mark of the selected slot follows the device view: every drawing of the view shows it, also with the

@@ -777,8 +777,8 @@ void Einmask8::setSlotPicture(int position) {
 // The mark of the selected slot: a red frame around its picture while the mark is shown.
 void Einmask8::frameSlotPicture(int position) {
   const bool marked = slotMarkShown_ && position == ctx_.model().project.currentChannel;
-  image3_[static_cast<std::size_t>(position)]->setStyleSheet(marked ? QStringLiteral("border: 2px solid #d00;")
-                                                                    : QStringLiteral("border: 1px solid #bbb;"));
+  SetOwnStyle(image3_[static_cast<std::size_t>(position)],
+              marked ? QStringLiteral("border: 2px solid #d00;") : QStringLiteral("border: 1px solid #bbb;"));
 }
 
 void Einmask8::showSlotMark(bool shown) {
@@ -989,8 +989,8 @@ void Einmask8::command6Click() {
 void Einmask8::chooseLayout(int code) {
   chosenLayout_ = code;
   for (int i = 0; i < kLayoutCodes; ++i) {
-    image6_[static_cast<std::size_t>(i)]->setStyleSheet(i == code ? QStringLiteral("border: 2px solid #00f;")
-                                                                  : QStringLiteral("border: 1px solid transparent;"));
+    SetOwnStyle(image6_[static_cast<std::size_t>(i)],
+                i == code ? QStringLiteral("border: 2px solid #00f;") : QStringLiteral("border: 1px solid transparent;"));
   }
 }
 
