@@ -81,8 +81,11 @@ void EvaluateLiveCommandReply(MasterSession& s, bool dimmer) {
   if (!ReplyIsSuccess(reply)) LiveInformation(ui, "Fehler: " + TextForMessage(ReplyStatusLine(reply)));
 }
 
-void SendDimmerLevel(MasterSession& s, int module, int first, int last, std::string_view value) {
-  SendLiveControlRequest(s, "setState", BuildDimmerLevelSoap(module, first, last, value));
+void SendDimmerLevel(MasterSession& s, int module, int first, int last, std::string_view value, std::string* trace) {
+  const std::string body = BuildDimmerLevelSoap(module, first, last, value);
+  if (trace) *trace += body + "\r\n\r\n";
+  SendLiveControlRequest(s, "setState", body);
+  if (trace) *trace += s.link.httpReply + "\r\n\r\n";
   EvaluateLiveCommandReply(s, true);
 }
 

@@ -12,8 +12,10 @@ std::string BuildDimmerLevelSoap(int module, int first, int last, std::string_vi
 std::string BuildBlindModuleSoap(int module, int first, int last, std::string_view attributes);
 std::string BuildInModuleBlindSoap(int address, int first, int last, std::string_view attributes);
 
-// Send the request and evaluate the reply (a message box for every failure, nothing on success).
-void SendDimmerLevel(MasterSession& s, int module, int first, int last, std::string_view value);
+// Send the request and evaluate the reply (a message box for every failure, nothing on success). A dimmer level
+// sent with a trace (the action editor's) appends the body and the reply to it, each followed by two CR LF.
+void SendDimmerLevel(MasterSession& s, int module, int first, int last, std::string_view value,
+                     std::string* trace = nullptr);
 void SendBlindModuleCommand(MasterSession& s, int module, int first, int last, std::string_view attributes);
 void SendInModuleBlindCommand(MasterSession& s, int address, int first, int last, std::string_view attributes);
 

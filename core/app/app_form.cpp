@@ -102,7 +102,7 @@ UploadOutcome UploadWebAppCommand(AppFormEnv& env, MasterSession& session) {
   env.view.setTrace("");
   const std::string body = WebAppUploadBody(env.descriptorFilePath, env.descriptorXmlText);
   ui.setBusy(true);
-  env.view.showConnectionLine("Verbindet mit " + link.ipAddress + ":" + Dec(link.port) + " ...");
+  env.view.showConnectionLine(ConnectionNotice(link));
   env.view.setTrace(env.view.trace() + "XML-Datei bereit, sende zum Master\r\n\r\n");
   env.view.traceToEnd();
   MasterRequest(session, kWebAppUploadPath, body, "post", "");

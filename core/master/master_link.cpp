@@ -104,6 +104,10 @@ void SendMasterRequest(MasterSession& s, std::span<const std::string_view> reque
   }
 }
 
+std::string ConnectionNotice(const MasterLink& link) {
+  return "Verbindet mit " + link.ipAddress + ":" + Dec(link.port) + " ...";
+}
+
 bool MasterAnsweredNothing(const MasterLink& link) {
   return link.noAnswer || (link.commFailed == 0 && link.commMessage.empty() && link.httpReply.empty());
 }

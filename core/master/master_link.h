@@ -83,6 +83,10 @@ struct MasterSession {
 // The text shown when the master cannot be reached (connect result -28).
 std::string UnreachableMasterText();
 
+// The connection notice a window shows near the button that started a request, while it runs: "Verbindet mit ",
+// the master's address, ":", its port and " ...".
+std::string ConnectionNotice(const MasterLink& link);
+
 // Opens the connection to link.ipAddress at port; afterwards commFailed is 0 exactly when it is open.
 void ConnectMaster(MasterSession& s, std::int32_t port);
 // Sends the request on the open connection and collects the whole reply into link.httpReply. A request in

@@ -25,10 +25,6 @@ std::string withoutHeaderBreakers(std::string_view name) {
   return out;
 }
 
-std::string connectionText(const MasterLink& link) {
-  return "Verbindet mit " + link.ipAddress + ":" + Dec(link.port) + " ...";
-}
-
 bool commFailed(const MasterLink& link) { return link.commFailed != 0 || !link.commMessage.empty(); }
 
 void wrongLogin(MasterSession& s) {
@@ -172,7 +168,7 @@ TransferOutcome SendConfiguration(TransferEnv& env) {
   if (CheckFileNameChars(m.project.path, ui) == "error") return TransferOutcome::Refused;
 
   ui.setBusy(true);
-  env.window.showWaitNotice(connectionText(link));
+  env.window.showWaitNotice(ConnectionNotice(link));
 
   // The probe: the first request performs the login and the version check.
   link.soapAction = "getDeviceStateList";

@@ -7,6 +7,7 @@
 #include "actions/action_marks.h"
 #include "actions/action_session.h"
 #include "actions/live_dimmer.h"
+#include "actuators/live_commands.h"
 #include "master_test_support.h"
 #include "model/model.h"
 #include "model/new_project.h"
@@ -498,7 +499,7 @@ TEST(LiveDimmer, BodyAndValues) {
   EXPECT_FALSE(DimmerSendValue(0));
   EXPECT_EQ(DimmerSendValue(1), "0");
   EXPECT_EQ(DimmerSendValue(75), "75");
-  EXPECT_EQ(BuildDimmerLevelBody(5, 2, 2, "75"),
+  EXPECT_EQ(BuildDimmerLevelSoap(5, 2, 2, "75"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
             "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
             "s:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">\r\n"
@@ -548,7 +549,7 @@ TEST(LiveDimmer, RepliesAreReportedInOrder) {
     MasterSession session{link, login, tcp, fakes.services, prompt};
     if (!c.message.empty()) fakes.ui.expectBox(c.message);
     std::string trace;
-    SendDimmerLevel(session, 5, 2, 2, "75", trace);
+    SendDimmerLevel(session, 5, 2, 2, "75", &trace);
     EXPECT_EQ(tcp.sent.find("dimValue=\"75\"") != std::string::npos, c.connectResult == 0);
     EXPECT_NE(trace.find(c.reply + "\r\n\r\n"), std::string::npos);
     EXPECT_EQ(link.soapAction, "setState");

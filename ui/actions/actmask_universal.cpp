@@ -26,6 +26,7 @@
 #include "actions/action_lists.h"
 #include "actions/editor_widgets.h"
 #include "actions/live_dimmer.h"
+#include "actuators/live_commands.h"
 #include "app_context.h"
 #include "control_kit.h"
 #include "model/actuators.h"
@@ -1400,7 +1401,7 @@ void Actmask_universal::sendDimmer(bool all) {
   const int m = session_->currentDimmerModule;
   for (int k = all ? 0 : t; k <= (all ? 3 : t); ++k) {
     if (auto value = DimmerSendValue(session_->dimmerSlider[u(k)])) {
-      SendDimmerLevel(s, m, k, k, *value, trace);
+      SendDimmerLevel(s, m, k, k, *value, &trace);
       if (all && ctx_.masterLink.commFailed != 0) break;
     }
   }

@@ -7,12 +7,13 @@
 #include <QPlainTextEdit>
 
 #include "live/live_request.h"
+#include "text.h"
 #include "window.h"
 
 namespace zav::ui {
 
 QString ConnectingText(const MasterLink& link) {
-  return QStringLiteral("Verbindet mit %1:%2 ...").arg(QString::fromStdString(link.ipAddress)).arg(link.port);
+  return qs(ConnectionNotice(link));
 }
 
 QColor ColourOf(std::int32_t value, const QWidget* w) {

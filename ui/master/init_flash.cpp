@@ -419,7 +419,7 @@ void Init_flash::commandUhrRichtenClick() {
   ExchangeHold hold(*this);
   const std::string date = ctx_.clockDateText;
   const std::string time = ctx_.clockTimeText;
-  textVerbind_->setText(qs("Verbindet mit " + ctx_.masterLink.ipAddress + ":" + Dec(ctx_.masterLink.port) + " ..."));
+  textVerbind_->setText(qs(ConnectionNotice(ctx_.masterLink)));
   showConnectionLabel(commandUhrRichten_);
   commandUhrRichten_->setEnabled(false);
   SetMasterDateTime(session_, date, time, ctx_.transfer.requestBody, *this);

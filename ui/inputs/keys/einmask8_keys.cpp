@@ -446,9 +446,7 @@ void Einmask8::keyTest(KeyTestState state, bool onClosing) {
   }
   ui.setBusy(true);
   MasterSession session = ctx_.masterSession();
-  kc_.textVerbind->setText(QStringLiteral("Verbindet mit %1:%2 ...")
-                               .arg(qs(session.link.ipAddress))
-                               .arg(session.link.port));
+  kc_.textVerbind->setText(qs(ConnectionNotice(session.link)));
   kc_.textVerbind->raise();
   kc_.textVerbind->setVisible(true);
   kc_.textVerbind->repaint();
