@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QValidator>
 
 #include "widget_events.h"
 
@@ -204,8 +205,48 @@ void MakeCheckList(QListWidget* list) {
   });
 }
 
+namespace {
+
+// The typing limit of a box whose text may be longer than the limit: an edit of the user may lengthen the text
+// only up to the limit. Once the box holds the limit or more, typing (or pasting, or an input method) adds
+// nothing; deleting works, and a text below the limit takes what fits of an insertion. What the window puts in
+// passes whole (`ShowLimitedText` tells the length it puts in).
+class TypingLimit : public QValidator {
+ public:
+  explicit TypingLimit(QLineEdit* box) : QValidator(box) {
+    // Emitted once a change is done: the length the next edit starts from.
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = now.size(); });
+  }
+  void set(int limit, qsizetype shown) {
+    limit_ = limit;
+    before_ = shown;
+  }
+  State validate(QString& input, int& pos) const override {
+    if (input.size() <= limit_ || input.size() <= before_) return Acceptable;
+    // The edit lengthened the text beyond the limit: a box that held the limit or more takes none of it (Qt
+    // then restores the text as it was); a shorter one keeps what fits of the insertion, which ends at the caret.
+    const qsizetype excess = input.size() - limit_;
+    if (before_ >= limit_ || pos < excess) return Invalid;
+    input.remove(pos - excess, excess);
+    pos -= static_cast<int>(excess);
+    return Acceptable;
+  }
+
+ private:
+  int limit_ = kUnlimitedTyping;
+  qsizetype before_ = 0;
+};
+
+}  // namespace
+
 void ShowLimitedText(QLineEdit* box, const QString& text, int typingLimit) {
   const int whole = static_cast<int>(text.size());
+  auto* limit = box->findChild<TypingLimit*>(QString(), Qt::FindDirectChildrenOnly);
+  if (limit == nullptr) {
+    limit = new TypingLimit(box);
+    box->setValidator(limit);
+  }
+  limit->set(typingLimit, whole);
   // Widened before the text changes, so that the text shown so far is never cut on the way.
   box->setMaxLength(std::max(box->maxLength(), whole));
   box->setText(text);

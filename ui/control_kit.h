@@ -44,7 +44,8 @@ void MakeCheckList(QListWidget* list);
 
 // Shows `text` in a text box whose typing is limited to `typingLimit` characters: the limit holds for what the
 // user types, never for a text the window puts into the box, which is shown (and read back) whole, however
-// long it is, from its start.
+// long it is, from its start. A box that holds the limit or more types nothing more (nor takes a paste or what
+// an input method sends); deleting works, and below the limit the box takes what fits.
 void ShowLimitedText(QLineEdit* box, const QString& text, int typingLimit);
 // The typing limit of a text box that has none of its own.
 constexpr int kUnlimitedTyping = 32767;

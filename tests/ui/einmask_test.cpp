@@ -371,6 +371,40 @@ TEST(Einmask, LongTextsOfAnOlderFileStayWhole) {
   el<QRadioButton>(&w, "Grp", 0)->click();
   EXPECT_EQ(m.inputs.legacyInputText[2 * 16 + 1], description + " 2");
 
+  // A box holding a longer text types nothing more, wherever the caret stands, also after a deletion that
+  // leaves 50 characters or more; deleting works, and below 50 typing fills the box up to 50.
+  el<QLineEdit>(&w, "Etxt", 0)->setFocus(); // the keys of input 0
+  QLineEdit *keyBox = el<QLineEdit>(&w, "Stxt", 2);
+  ASSERT_EQ(ui::fromQs(keyBox->text()), key);
+  keyBox->setFocus();
+  keyBox->end(false);
+  QTest::keyClicks(keyBox, QStringLiteral("yz"));
+  keyBox->home(false);
+  QTest::keyClicks(keyBox, QStringLiteral("y"));
+  EXPECT_EQ(ui::fromQs(keyBox->text()), key);
+  keyBox->end(false);
+  QTest::keyClick(keyBox, Qt::Key_Backspace);
+  QTest::keyClicks(keyBox, QStringLiteral("y"));
+  EXPECT_EQ(ui::fromQs(keyBox->text()), std::string(59, 'k'));
+  for (int i = 0; i < 10; ++i) QTest::keyClick(keyBox, Qt::Key_Backspace);
+  QTest::keyClicks(keyBox, QStringLiteral("xyz"));
+  EXPECT_EQ(ui::fromQs(keyBox->text()), std::string(49, 'k') + "x");
+  for (int i = 0; i < 3; ++i) QTest::keyClick(keyBox, Qt::Key_Backspace);
+  keyBox->insert(QStringLiteral("abcdef")); // as pasted: what fits
+  EXPECT_EQ(ui::fromQs(keyBox->text()), std::string(47, 'k') + "abc");
+  keyBox->insert(QStringLiteral("d"));
+  QTest::keyClicks(keyBox, QStringLiteral("xyz"));
+  EXPECT_EQ(ui::fromQs(keyBox->text()), std::string(47, 'k') + "abc");
+  keyBox->setCursorPosition(47);
+  keyBox->insert(QStringLiteral("d"));
+  EXPECT_EQ(ui::fromQs(keyBox->text()), std::string(47, 'k') + "abc");
+  QTest::keyClick(keyBox, Qt::Key_Backspace);
+  keyBox->end(false);
+  QTest::keyClicks(keyBox, QStringLiteral("x"));
+  EXPECT_EQ(ui::fromQs(keyBox->text()), std::string(46, 'k') + "abcx");
+  el<QLineEdit>(&w, "Etxt", 1)->setFocus(); // leaves the key box
+  EXPECT_EQ(m.inputs.legacyKeyText[LegacyEvent(0, 0, 2)], std::string(46, 'k') + "abcx");
+
   // Typing still stops at 50 characters, in a description and in a key box.
   for (QLineEdit *t : {el<QLineEdit>(&w, "Etxt", 3), el<QLineEdit>(&w, "Stxt", 2)}) {
     t->setFocus();
