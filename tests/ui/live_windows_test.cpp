@@ -17,6 +17,7 @@
 #include "core/master_test_support.h"
 #include "ui/wait_for.h"
 #include "live/infofenster.h"
+#include "live/master_info.h"
 #include "live/live_frame.h"
 #include "live/motor_test_window.h"
 #include "live/output_test_window.h"
@@ -25,6 +26,8 @@
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
+#include "text.h"
+#include "ui/text_fits.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -233,6 +236,27 @@ TEST(MotorTestWindow, PushButtonShowsOnlyItsMotorOutput) {
   EXPECT_NE(r.sim().requests().back().body.find("<u:channel index=\"1\" class=\"masterBlindModuleChannel\" "
                                                 "command=\"halt\" relativePosition=\"-1\" relativeTilt=\"-1\"  />"),
             std::string::npos);
+}
+
+// The master's date and time show whole in their box, on every weekday, in summer and winter, in leap years and
+// others.
+TEST(InfofensterWindow, TheMastersDateAndTimeShowWhole) {
+  LiveRun r;
+  ui::Infofenster w(r.run.ctx);
+  w.show();
+  QApplication::processEvents();
+  auto* box = child<QLineEdit>(&w, "Text3");
+  for (char day = '1'; day <= '7'; ++day)
+    for (const char* summer : {"yes", "no"})
+      for (const char* leap : {"yes", "no"}) {
+        const std::string reply = std::string("<u:date format=\"day.month.year\">28.02.2024</u:date>") +
+                                  "<u:time format=\"hour:minute:second\">23:59:58</u:time><u:dayOfWeek>" + day +
+                                  "</u:dayOfWeek><u:isDaylightSavingTime>" + summer +
+                                  "</u:isDaylightSavingTime><u:isLeapYear>" + leap + "</u:isLeapYear>";
+        box->setText(ui::qs(MasterDateTimeText(reply)));
+        std::string detail;
+        EXPECT_TRUE(ShowsWhole(box, detail)) << detail;
+      }
 }
 
 TEST(InfofensterWindow, ReadsTheMasterTogglesTheInterfaceAndResets) {

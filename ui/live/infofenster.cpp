@@ -23,6 +23,9 @@ namespace zav::ui {
 namespace {
 
 constexpr int kInfofensterWidth = 11175, kFolded = 4965, kUnfolded = 10455;
+// The boxes of the information rows reach up to the reading button, so that the master's date and time show whole
+// ("Donnerstag, ..., Sommerzeit, Schaltjahr = nein"); the button's caption takes two lines.
+constexpr int kInfoBoxLeft = 2760, kInfoBoxWidth = 5400, kInfoButtonLeft = 8280, kInfoButtonWidth = 2400;
 
 QLineEdit* row(QWidget* parent, const char* labelName, const QString& caption, const char* boxName, int top) {
   auto* l = new QLabel(caption, parent);
@@ -32,7 +35,7 @@ QLineEdit* row(QWidget* parent, const char* labelName, const QString& caption, c
   e->setObjectName(QLatin1String(boxName));
   e->setReadOnly(true);
   e->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
-  e->setGeometry(px(2760), px(top), px(4700), px(285));
+  e->setGeometry(px(kInfoBoxLeft), px(top), px(kInfoBoxWidth), px(285));
   return e;
 }
 
@@ -51,14 +54,14 @@ Infofenster::Infofenster(AppContext& ctx, QWidget* parent) : Window(parent), ctx
   auto* line1 = new QFrame(frame2_);
   line1->setObjectName(QStringLiteral("Line1"));
   line1->setFrameShape(QFrame::HLine);
-  line1->setGeometry(px(240), px(1500), px(7200), 2);
+  line1->setGeometry(px(240), px(1500), px(kInfoBoxLeft + kInfoBoxWidth - 240), 2);
   text2_ = row(frame2_, "Label4", QStringLiteral("Firmware-Version im Master"), "Text2", 1800);
   text6_ = row(frame2_, "Label10", QStringLiteral("Datei im Master"), "Text6", 2160);
   text3_ = row(frame2_, "Label1", QStringLiteral("Zeit und Datum im Master"), "Text3", 2520);
   for (QLineEdit* e : {text2_, text6_, text3_}) e->setText(QStringLiteral("---"));
   command5_ = new QPushButton(QStringLiteral("&Version und Infos aus dem Master holen"), frame2_);
   command5_->setObjectName(QStringLiteral("Command5"));
-  command5_->setGeometry(px(7680), px(1800), px(3000), px(1005));
+  command5_->setGeometry(px(kInfoButtonLeft), px(1800), px(kInfoButtonWidth), px(1005));
   image2_ = new LogoPicture(frame2_);
   image2_->setObjectName(QStringLiteral("Image2"));
   image2_->setGeometry(px(8880), px(240), px(1665), px(405));
