@@ -9,9 +9,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "core/master_test_support.h"
@@ -25,6 +27,7 @@
 #include "shell/setup.h"
 #include "shell/touchpanel_referenz.h"
 #include "shell_fixture.h"
+#include "ui/text_fits.h"
 #include "support/fake_platform.h"
 
 using namespace zav;
@@ -123,6 +126,42 @@ TEST(ToolWindows, TouchpanelReferenceShowsBothTexts) {
   EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text1")->toPlainText().startsWith(
       QStringLiteral("================================\nTASTEN UND EINGAENGE\n")));
   EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text2")->toPlainText().contains(QStringLiteral("o00-0: Licht ---> GR640\n")));
+}
+
+// Both texts show their rules and dash lines whole, without scrolling sideways; a line longer than its box (a
+// combination's long names) is reached by the box's scroll bar.
+TEST(ToolWindows, TouchpanelReferenceShowsItsLinesWholeAndScrollsToLongOnes) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  Model& m = run.ctx.model();
+  m.inputs.combinationUsed[0] = 1;
+  m.inputs.combinationTreeKey[0] = "a1b1c1";
+  m.inputs.combinationArea[0] = "Erdgeschoss";
+  m.inputs.combinationRoom[0] = "Wohnen";
+  m.inputs.combinationName[0] = ansi("Bei der Tür");
+  m.inputs.slotDeviceType[0] = 72;  // an eight-input module: the marker lines
+  m.inputs.slotAddress[0] = "255";
+  for (int k = 0; k < 8; ++k) m.inputs.keyText[k] = "Eingang " + std::to_string(k);
+  for (int s = 0; s < 512; s += 7) m.actuators.switchOutputText[s] = "Licht " + std::to_string(s);
+  for (int d = 0; d < 128; d += 3) m.actuators.dimmerOutputText[d] = "Dimmer " + std::to_string(d);
+  {
+    ui::Touchpanel_Referenz w(run.ctx);
+    w.show();
+    QApplication::processEvents();
+    for (const char* name : {"Text1", "Text2"}) {
+      std::string detail;
+      EXPECT_TRUE(ShowsWhole(child<QPlainTextEdit>(&w, name), detail)) << name << ": " << detail;
+    }
+  }
+  m.inputs.combinationArea[0] = ansi("Erdgeschoss Einliegerwohnung mit Wintergarten und überdachtem Sitzplatz");
+  ui::Touchpanel_Referenz w(run.ctx);
+  w.show();
+  QApplication::processEvents();
+  auto* left = child<QPlainTextEdit>(&w, "Text1");
+  const QString line = left->toPlainText().section(QLatin1Char('\n'), 3, 3);
+  ASSERT_TRUE(line.startsWith(QStringLiteral("Erdgeschoss Einliegerwohnung")));
+  const int need = QFontMetrics(left->document()->defaultFont()).horizontalAdvance(line);
+  EXPECT_GE(left->horizontalScrollBar()->maximum() + left->viewport()->width(), need);
 }
 
 TEST(ToolWindows, SpecialFunctionsUnlockWithTheCodeAndResetTheAppProperties) {

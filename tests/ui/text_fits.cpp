@@ -7,12 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTextDocument>
 
 #include "program_look.h"
 
@@ -103,6 +105,17 @@ bool TextFits(QWidget* w, std::string& detail) {
 }
 
 bool ShowsWhole(QWidget* w, std::string& detail) {
+  if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+    const QFontMetrics fm(box->document()->defaultFont());
+    const int room = box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
+    for (const QString& line : box->toPlainText().split(QLatin1Char('\n'))) {
+      const int need = fm.horizontalAdvance(line);
+      if (need <= room) continue;
+      detail = "\"" + line.toStdString() + "\" needs " + std::to_string(need) + " px, has " + std::to_string(room);
+      return false;
+    }
+    return true;
+  }
   auto* e = qobject_cast<QLineEdit*>(w);
   if (e == nullptr) return TextFits(w, detail);
   const int need = QFontMetrics(e->font()).horizontalAdvance(e->text());

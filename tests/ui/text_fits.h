@@ -11,7 +11,8 @@ namespace zav::test {
 // True when `w` shows its text whole; otherwise false and what it needs in `detail`.
 bool TextFits(QWidget* w, std::string& detail);
 
-// As TextFits, but a text box must show its text whole too, not only its start.
+// As TextFits, but a text box must show its text whole too, not only its start, and a multi-line box each of
+// its lines without scrolling sideways.
 bool ShowsWhole(QWidget* w, std::string& detail);
 
 }  // namespace zav::test

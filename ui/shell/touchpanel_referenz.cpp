@@ -24,8 +24,9 @@ Touchpanel_Referenz::Touchpanel_Referenz(AppContext& ctx, QWidget* parent) : Win
     auto* t = new QPlainTextEdit(this);
     t->setObjectName(QString::fromLatin1(name));
     t->setReadOnly(true);
+    // In the program's font, which shows the rules and dash lines whole in each half of the window; a longer
+    // line (a combination's names) scrolls sideways.
     t->setLineWrapMode(QPlainTextEdit::NoWrap);
-    t->setFont(QFont(QStringLiteral("Monospace")));
     grid->addWidget(t, 1, column);
     return t;
   };
