@@ -23,7 +23,9 @@
 #include "live/live_frame.h"
 #include "model/model.h"
 #include "platform/encoding.h"
+#include "shell/shell_pictures.h"
 #include "shell_fixture.h"
+#include "ui/text_fits.h"
 #include "ui/wait_for.h"
 
 using namespace zav;
@@ -84,6 +86,19 @@ TEST(ActmaskInit, OpensOnSwitchModulesAndRefusesTheEmptyDezTab) {
   w.selectTabKind(ActuatorTabKind::Dez);
   EXPECT_EQ(child<QTabBar>(&w, "TabStrip1")->currentIndex(), 2);  // back on the dimmer tab
   EXPECT_EQ(list->topLevelItemCount(), 32);
+}
+
+// The bus picture in the window's corner draws the master's badge large enough for its caption, inside the
+// picture.
+TEST(ActmaskInit, TheBusPictureShowsTheMastersCaptionWhole) {
+  ActuatorRun r;
+  ui::Actmask_init w(r.run.ctx);
+  const QSize size = child<QLabel>(&w, "Image12")->pixmap().size();
+  const QRect caption = ui::BusSchematicMasterCaption(size);
+  EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(caption));
+  std::string detail;
+  EXPECT_TRUE(CaptionFits(QFont(), caption, Qt::AlignCenter, QString::fromLatin1(ui::kBusMasterCaption), detail))
+      << detail;
 }
 
 TEST(ActmaskInit, DezPresetOpensOneActuatorOrClosesItself) {

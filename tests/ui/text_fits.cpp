@@ -22,14 +22,19 @@ namespace zav::test {
 
 namespace {
 
-// The room a caption takes: false and the detail when it does not fit.
-bool fits(const QFontMetrics& fm, const QRect& room, int flags, const QString& text, std::string& detail) {
-  const QRect need = fm.boundingRect(room, ui::CaptionFlags(fm, room, flags, text), text);
+// The room a text drawn with `flags` takes: false and the detail when it does not fit.
+bool drawnFits(const QFontMetrics& fm, const QRect& room, int flags, const QString& text, std::string& detail) {
+  const QRect need = fm.boundingRect(room, flags, text);
   if (need.width() <= room.width() && need.height() <= room.height()) return true;
   detail = "\"" + text.toStdString() + "\" needs " + std::to_string(need.width()) + "x" +
            std::to_string(need.height()) + " px, has " + std::to_string(room.width()) + "x" +
            std::to_string(room.height());
   return false;
+}
+
+// The room a control's caption takes, drawn as the program draws captions.
+bool fits(const QFontMetrics& fm, const QRect& room, int flags, const QString& text, std::string& detail) {
+  return drawnFits(fm, room, ui::CaptionFlags(fm, room, flags, text), text, detail);
 }
 
 // The width a text box shows of its text.
@@ -102,6 +107,10 @@ bool TextFits(QWidget* w, std::string& detail) {
     return fits(fm, room, Qt::AlignLeft | Qt::AlignVCenter, c->currentText(), detail);
   }
   return true;
+}
+
+bool CaptionFits(const QFont& font, const QRect& room, int flags, const QString& text, std::string& detail) {
+  return drawnFits(QFontMetrics(font), room, flags, text, detail);
 }
 
 bool ShowsWhole(QWidget* w, std::string& detail) {

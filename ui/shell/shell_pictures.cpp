@@ -1,5 +1,9 @@
 #include "shell/shell_pictures.h"
 
+#include <algorithm>
+
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,23 +20,39 @@ QPixmap blank(QSize size) {
 const QColor kShellPictureInk(40, 60, 90);
 const QColor kFill(220, 230, 242);
 const QColor kAccent(60, 140, 90);
+// The border of the master's box around its caption: its rounded corners and its line.
+const QSize kMasterBorder(4, 1);
 
 }  // namespace
+
+QRect BusSchematicMasterCaption(QSize size) {
+  // The master's box stands above the bus line, a sixth of the picture wide and a fifth high, and large enough
+  // for its caption inside its rounded border; the bus line moves down as far as a small picture needs for it.
+  const QSize caption = QFontMetrics(QFont()).size(0, QString::fromLatin1(kBusMasterCaption));
+  const int w = size.width(), h = size.height();
+  const int width = std::max(w * 16 / 100 - 2 * kMasterBorder.width(), caption.width());
+  const int height = std::max(h * 22 / 100 - 2 * kMasterBorder.height(), caption.height());
+  const int busY = std::max(h * 35 / 100, 2 + height + 2 * kMasterBorder.height() + h * 6 / 100);
+  return QRect(w * 6 / 100 + kMasterBorder.width(), busY - h * 6 / 100 - kMasterBorder.height() - height, width,
+               height);
+}
 
 QPixmap drawBusSchematic(QSize size) {
   QPixmap pm = blank(size);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   const qreal w = size.width(), h = size.height();
-  const qreal busY = h * 0.35;
+  const QRect caption = BusSchematicMasterCaption(size);
+  const QRectF master = QRectF(caption).adjusted(-kMasterBorder.width(), -kMasterBorder.height(),
+                                                 kMasterBorder.width(), kMasterBorder.height());
+  const qreal busY = master.bottom() + h * 0.06;
   p.setPen(QPen(kShellPictureInk, 3));
   p.drawLine(QPointF(w * 0.05, busY), QPointF(w * 0.95, busY));
   // The master on the left, modules along the line.
   p.setPen(QPen(kShellPictureInk, 1.5));
   p.setBrush(kAccent.lighter(150));
-  const QRectF master(w * 0.06, busY - h * 0.28, w * 0.16, h * 0.22);
   p.drawRoundedRect(master, 4, 4);
-  p.drawText(master, Qt::AlignCenter, QStringLiteral("Master"));
+  p.drawText(caption, Qt::AlignCenter, QString::fromLatin1(kBusMasterCaption));
   p.drawLine(QPointF(master.center().x(), master.bottom()), QPointF(master.center().x(), busY));
   p.setBrush(kFill);
   const int modules = 4;
