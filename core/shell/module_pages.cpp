@@ -40,6 +40,17 @@ const std::vector<PictureListRow>& PictureListRows() {
   return rows;
 }
 
+std::vector<std::string> ClockSelectionKeyLabels(int variant) {
+  const std::string s1 = "S1: Wochenschaltuhr", s2 = "S2: Wochenschaltuhr", s3 = "S3: Tagesschaltuhr",
+                    s4 = "S4: Tagesschaltuhr";
+  switch (variant) {
+    case 0: return {s1, s2, s3, s4};
+    case 1: return {s1 + " /\n" + s2, s3 + " /\n" + s4};
+    case 2: return {s2, s1, s4, s3};
+    default: return {};
+  }
+}
+
 std::string PicturePageCaption(int page) {
   static constexpr std::array<const char*, kPicturePages> captions = {
       "Manuelle Schaltuhrauswahl über Taster",

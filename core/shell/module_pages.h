@@ -21,6 +21,10 @@ std::string PicturePageCaption(int page);
 // The note lines of a page (Windows-1252); none for pages without a note.
 std::vector<std::string> PicturePageNote(int page);
 
+// The key labels of the three push-button pictures of page 0 (variant 0: four keys, one clock each; 1: two
+// keys, two clocks each, one a line; 2: the older key numbering), top to bottom.
+std::vector<std::string> ClockSelectionKeyLabels(int variant);
+
 // How the viewer opens for a picture page: -1 leaves the list empty; otherwise the list is filled and the
 // first row of that page is selected, or none (-1) when no row shows it.
 struct PictureViewerStart {

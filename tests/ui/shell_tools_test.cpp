@@ -24,6 +24,8 @@
 #include "shell/fotos.h"
 #include "shell/haupt.h"
 #include "shell/hilfefenster.h"
+#include "shell/module_pages.h"
+#include "shell/module_pictures.h"
 #include "shell/setup.h"
 #include "shell/touchpanel_referenz.h"
 #include "shell_fixture.h"
@@ -126,6 +128,21 @@ TEST(ToolWindows, TouchpanelReferenceShowsBothTexts) {
   EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text1")->toPlainText().startsWith(
       QStringLiteral("================================\nTASTEN UND EINGAENGE\n")));
   EXPECT_TRUE(child<QPlainTextEdit>(&w, "Text2")->toPlainText().contains(QStringLiteral("o00-0: Licht ---> GR640\n")));
+}
+
+// The push-button pictures of the manual clock selection show each key's label whole beside its key, the labels
+// of two clocks on two lines.
+TEST(ToolWindows, PictureViewerShowsTheClockSelectionKeyLabelsWhole) {
+  for (int variant = 0; variant < 3; ++variant) {
+    const std::vector<std::string> labels = ClockSelectionKeyLabels(variant);
+    const std::vector<QRect> rooms = ui::LabelledButtonLabelRooms(static_cast<int>(labels.size()), ui::kLabelledButtonSize);
+    ASSERT_EQ(rooms.size(), labels.size());
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      std::string detail;
+      EXPECT_TRUE(QRect(QPoint(0, 0), ui::kLabelledButtonSize).contains(rooms[k])) << labels[k];
+      EXPECT_TRUE(CaptionFits(QFont(), rooms[k], ui::kKeyLabelFlags, ui::qs(labels[k]), detail)) << detail;
+    }
+  }
 }
 
 // Both texts show their rules and dash lines whole, without scrolling sideways; a line longer than its box (a

@@ -112,16 +112,13 @@ QWidget* Fotos::buildPage(int page) {
   auto* grid = new QGridLayout(frame);
   const QSize half(360, 300);
   if (page == 0) {
-    const QString s1 = QStringLiteral("S1: Wochenschaltuhr"), s2 = QStringLiteral("S2: Wochenschaltuhr"),
-                  s3 = QStringLiteral("S3: Tagesschaltuhr"), s4 = QStringLiteral("S4: Tagesschaltuhr");
-    const QStringList variants[3] = {{s1, s2, s3, s4},
-                                     {s1 + QStringLiteral(" / ") + s2, s3 + QStringLiteral(" / ") + s4},
-                                     {s2, s1, s4, s3}};
     const QString captions[3] = {QStringLiteral("Variante mit 4-fach-Taster, 1-fach-Bedienung"),
                                  QStringLiteral("Variante mit 2-fach-Taster, 2-fach-Bedienung"),
                                  QStringLiteral("Ältere Taster mit anderer Tastennummerierung")};
     for (int i = 0; i < 3; ++i) {
-      grid->addWidget(picture(drawLabelledButton(variants[i], QSize(250, 150)), frame), 0, i);
+      QStringList labels;
+      for (const std::string& l : ClockSelectionKeyLabels(i)) labels << qs(l);
+      grid->addWidget(picture(drawLabelledButton(labels, kLabelledButtonSize), frame), 0, i);
       grid->addWidget(plain(captions[i], frame), 1, i);
     }
     grid->addWidget(plain(QStringLiteral("Rückmeldung auf Switch"), frame), 2, 0);

@@ -73,22 +73,47 @@ QPixmap drawModuleFront(const QString& title, QSize size) {
   return pm;
 }
 
+namespace {
+
+// The push-button's plate: a square on the left, two fifths of the picture wide at most, so that the labels
+// beside it have the larger part.
+QRect labelledButtonPlate(QSize size) {
+  const int frame = std::min(size.width() * 2 / 5, size.height()) - 8;
+  return QRect(4, (size.height() - frame) / 2, frame, frame);
+}
+
+// Key i of `keys` on that plate.
+QRect labelledButtonKey(const QRect& plate, int keys, int i) {
+  const int keyH = (plate.height() - 8) / std::max(1, keys);
+  return QRect(plate.left() + 4, plate.top() + 4 + i * keyH, plate.width() - 8, keyH - 4);
+}
+
+}  // namespace
+
+std::vector<QRect> LabelledButtonLabelRooms(int keys, QSize size) {
+  const QRect plate = labelledButtonPlate(size);
+  std::vector<QRect> rooms;
+  for (int i = 0; i < keys; ++i) {
+    const QRect key = labelledButtonKey(plate, keys, i);
+    rooms.emplace_back(plate.right() + 16, key.top(), size.width() - plate.right() - 20, key.height() + 4);
+  }
+  return rooms;
+}
+
 QPixmap drawLabelledButton(const QStringList& keyLabels, QSize size) {
   QPixmap pm = blankModulePicture(size);
   QPainter g(&pm);
-  const int frame = std::min(size.width() / 2, size.height()) - 8;
-  const QRect plate(4, (size.height() - frame) / 2, frame, frame);
+  const QRect plate = labelledButtonPlate(size);
   g.setPen(QPen(Qt::black, 2));
   g.drawRect(plate);
-  const int rows = std::max(1, static_cast<int>(keyLabels.size()));
-  const int keyH = (plate.height() - 8) / rows;
   g.setPen(Qt::black);
-  for (int i = 0; i < keyLabels.size(); ++i) {
-    const QRect key(plate.left() + 4, plate.top() + 4 + i * keyH, plate.width() - 8, keyH - 4);
+  const int keys = static_cast<int>(keyLabels.size());
+  const std::vector<QRect> rooms = LabelledButtonLabelRooms(keys, size);
+  for (int i = 0; i < keys; ++i) {
+    const QRect key = labelledButtonKey(plate, keys, i);
     g.drawRect(key);
     g.drawLine(key.right(), key.center().y(), plate.right() + 12, key.center().y());
-    g.drawText(QRect(plate.right() + 16, key.top(), size.width() - plate.right() - 20, keyH), Qt::AlignVCenter,
-               keyLabels[i]);
+    g.drawText(rooms[static_cast<std::size_t>(i)], kKeyLabelFlags, keyLabels[i]);
   }
   return pm;
 }
