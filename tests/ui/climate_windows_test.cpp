@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "model/model.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
+#include "ui/text_fits.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -739,6 +741,34 @@ TEST(ThermologikWindow, TimeEntryHelpAndTabs) {
   EXPECT_TRUE(child<QLabel>(&w, "Label22")->text().contains(QStringLiteral("20,3°C.\n\nÄussere")));
   child<QPushButton>(&w, "Command15")->click();
   EXPECT_FALSE(child<QGroupBox>(&w, "Frame6")->isVisibleTo(&w));
+}
+
+// The help panel and the time entry, whose colours show their borders, show their captions whole and clear of
+// the border: the help for every topic.
+TEST(ThermologikWindow, TheColouredPanelsShowTheirCaptionsClearOfTheirBorders) {
+  ThermoRun r;
+  ui::Thermologik w(r.run.ctx);
+  w.show();
+  const auto expectClear = [](QGroupBox* panel) {
+    QApplication::processEvents();
+    QStyleOptionGroupBox opt;
+    opt.initFrom(panel);
+    opt.text = panel->title();
+    opt.textAlignment = panel->alignment();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect caption = panel->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, panel);
+    const QRect border = panel->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, panel);
+    EXPECT_GE(caption.left(), border.left() + 4) << panel->title().toStdString();
+    EXPECT_LE(caption.right(), border.right() - 4) << panel->title().toStdString();
+    std::string detail;
+    EXPECT_TRUE(TextFits(panel, detail)) << detail;
+  };
+  for (int topic = 0; topic <= 16; ++topic) {
+    w.showHelp(topic);
+    expectClear(child<QGroupBox>(&w, "Frame6"));
+  }
+  w.openTimeEntry(0);
+  expectClear(child<QGroupBox>(&w, "Frame13"));
 }
 
 TEST(ThermologikWindow, OutputsThroughTheActionEditor) {

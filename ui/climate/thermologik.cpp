@@ -40,6 +40,8 @@ constexpr int kThermologikWidth = 11880, kThermologikHeight = 10695;
 constexpr std::int32_t kUnusedGrey = kColourSilver, kUsedOrange = 0x80FF;
 // The panels that lie over the window paint their own colour: the time entry light orange, the help light cyan.
 constexpr std::int32_t kTimeEntryColour = 0xC0E0FF, kHelpColour = 0xFFFFC0;
+// Their colours show their borders: a panel's caption stands centred above the border, clear of its left edge.
+constexpr Qt::Alignment kThermologikPanelCaption = Qt::AlignHCenter;
 const char* kThermologikGrey = "background-color: rgb(224, 224, 224);";
 
 QLineEdit* lockedBox(QWidget* parent, const QString& name, int x, int y, int width) {
@@ -293,6 +295,7 @@ void Thermologik::buildSetpoints() {
 void Thermologik::buildTimeEntry() {
   frame13_ = place(new QGroupBox(QStringLiteral("Zeiteingabe")), this, named("Frame13"), 100, 300, 330, 124);
   FillFrame(frame13_, kTimeEntryColour);
+  frame13_->setAlignment(kThermologikPanelCaption);
   const char* captions[] = {"Tag", "Stunde", "Minute", "Sekunde"};
   const char* boxes[] = {"TextBox_Tag", "TextBox_Std", "TextBox_Min", "TextBox_Sek"};
   const char* spins[] = {"UpDown_Tag", "UpDown_Std", "UpDown_Min", "UpDown_Sek"};
@@ -317,6 +320,7 @@ void Thermologik::buildTimeEntry() {
 void Thermologik::buildHelp() {
   frame6_ = place(new QGroupBox, this, named("Frame6"), px(4000), px(3000), 420, 230);
   FillFrame(frame6_, kHelpColour);
+  frame6_->setAlignment(kThermologikPanelCaption);
   label22_ = place(new QLabel, frame6_, named("Label22"), 10, 22, 400, 166);
   label22_->setTextFormat(Qt::PlainText);
   label22_->setWordWrap(true);
