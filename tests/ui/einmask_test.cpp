@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "platform/encoding.h"
 #include "shell_fixture.h"
 #include "text.h"
+#include "ui/text_fits.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -313,6 +315,23 @@ TEST(Einmask, HeadingsAndTypeButtonsExplainThemselves) {
                            "ZAVin-Baugruppe"));
   EXPECT_EQ(el<QPushButton>(&w, "Auswahl", 10)->toolTip(),
             QStringLiteral("Verschiedene Taster oder Beo4 auswählen"));
+}
+
+// "Konvertier-Hilfe" shows the help over the whole of "Funktionen bestimmen": none of its controls peeps out
+// below the help, and the help's texts show whole.
+TEST(Einmask, TheConversionHelpCoversTheWholeFunctionFrame) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  ui::Einmask w(run.ctx);
+  w.show();
+  child<QPushButton>(&w, "Command2")->click();
+  QApplication::processEvents();
+  auto *help = child<QGroupBox>(&w, "Frame6");
+  ASSERT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->geometry().contains(child<QGroupBox>(&w, "Frame3")->geometry()));
+  std::string detail;
+  for (QWidget *c : help->findChildren<QWidget *>())
+    EXPECT_TRUE(TextFits(c, detail)) << detail;
 }
 
 TEST(Einmask, EnterMovesOnToTheNextKeyBoxOnly) {

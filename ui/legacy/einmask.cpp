@@ -33,6 +33,8 @@ namespace {
 constexpr int kEinmaskWider = 1500;
 // Descriptions and key texts take 50 characters of typing; a longer text of an older file is shown and kept whole.
 constexpr int kTextTyping = 50;
+// The height of "Funktionen bestimmen", which the conversion help covers.
+constexpr int kEinmaskFunctionHeight = 5775;
 
 // A place in the picture frame as designed, moved with the picture.
 int Spread(int x) { return x + kEinmaskWider; }
@@ -152,7 +154,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
 
   auto *frame3 = new QGroupBox(QStringLiteral("Funktionen bestimmen"), this);
   frame3->setObjectName(QStringLiteral("Frame3"));
-  frame3->setGeometry(px(4320), px(1920), px(7815 + 2 * kEinmaskWider), px(5775));
+  frame3->setGeometry(px(4320), px(1920), px(7815 + 2 * kEinmaskWider), px(kEinmaskFunctionHeight));
   frame3->installEventFilter(this);
   mouseFrames_[1] = frame3;
   positionInfo_ = new QLineEdit(frame3);
@@ -249,8 +251,8 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
 
   help_ = new QGroupBox(QStringLiteral("Konvertier-Hilfe"), this);
   help_->setObjectName(QStringLiteral("Frame6"));
-  // It covers the picture down to the remotes' foot.
-  help_->setGeometry(px(4320), px(1920), px(7815 + 2 * kEinmaskWider), px(4080));
+  // It covers the whole of "Funktionen bestimmen", its "Schliessen" at the foot.
+  help_->setGeometry(frame3->geometry());
   auto *helpText = new QLabel(
       QStringLiteral("@za   für ZAVin-0800h\n@pr    für Philips Pronto\n@me   "
                      "für Mehrfachsender Feller\n@di     für "
@@ -265,7 +267,7 @@ Einmask::Einmask(AppContext &ctx, QWidget *parent)
   helpText->setGeometry(px(240), px(480), px(7500), px(2880));
   auto *hideHelp = new QPushButton(QStringLiteral("Schliessen"), help_);
   hideHelp->setObjectName(QStringLiteral("Command3"));
-  hideHelp->setGeometry(px(6000 + 2 * kEinmaskWider), px(3500), px(1600), px(360));
+  hideHelp->setGeometry(px(6000 + 2 * kEinmaskWider), px(kEinmaskFunctionHeight - 600), px(1600), px(360));
   connect(hideHelp, &QPushButton::clicked, help_, &QWidget::hide);
   help_->hide();
   auto *showHelp = new QPushButton(QStringLiteral("Konvertier-Hilfe"), this);
