@@ -374,6 +374,8 @@ std::vector<StagedState> StagedStates(const std::string& window) {
   if (window == "Wetterdisplay") states = {{"Protokoll", [](QWidget& w) { return clickPicture(w, "Image2"); }}};
   if (window == "IP_Kameras") states = {{"Netzwerk", [](QWidget& w) { return click(w, "Command3"); }}};
   if (window == "ZAVapp_Form") states = {{"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }}};
+  // The help panel over the thermostat's settings, opened by the first "?".
+  if (window == "Thermologik") states = {{"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }}};
   for (const char* test : {"Ausgangssimulation_Switch", "Ausgangssimu_Single_Switch", "Ausgangssimulation_Dim",
                            "Ausgangssimulation_Motor", "Ausgangssimu_Single_Motor"})
     if (window == test) states = {{"Protokoll", [](QWidget& w) { return clickPicture(w, "Image12"); }}};
