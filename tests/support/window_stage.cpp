@@ -53,6 +53,16 @@ bool clickPicture(QWidget& w, const char* picture) {
   return true;
 }
 
+// The entry `index` of a closed list picked, as the user picks it.
+bool pick(QWidget& w, const char* list, int index) {
+  auto* c = w.findChild<QComboBox*>(QLatin1String(list));
+  if (c == nullptr || index >= c->count()) return false;
+  c->setCurrentIndex(index);
+  emit c->activated(index);
+  QApplication::processEvents();
+  return true;
+}
+
 // The tab `index` of a tab strip clicked.
 bool clickTab(QWidget& w, const char* strip, int index) {
   auto* tabs = w.findChild<QTabBar*>(QLatin1String(strip));
@@ -366,6 +376,11 @@ std::vector<StagedState> StagedStates(const std::string& window) {
     states = {{"Haftungsausschluss", [](QWidget& w) { return click(w, "Command2"); }},
               {"Neu", [](QWidget& w) { return click(w, "Command4"); }},
               {"Verbergen", [](QWidget& w) { return click(w, "Command2") && click(w, "Command3"); }}};
+  // The astro dialog opens on a sunset entry with a random shift; the other modes show fewer frames.
+  if (window == "Uhr_Astro")
+    states = {{"Normal", [](QWidget& w) { return pick(w, "Combo_Astro", 0); }},
+              {"Normal-Zufall", [](QWidget& w) { return pick(w, "Combo_Astro", 1); }},
+              {"Sonnenaufgang", [](QWidget& w) { return pick(w, "Combo_Astro", 0) && pick(w, "Combo_Astro", 2); }}};
   // The day clocks, whose page has no weekdays.
   if (window == "Uhr") states = {{"S3", [](QWidget& w) { return clickTab(w, "TabStrip2", 2); }}};
   // The lower parts that a picture or a button unfolds.

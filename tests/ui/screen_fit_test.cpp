@@ -99,6 +99,7 @@ TEST(ScreenFit, AWindowThatGrowsPastTheLaptopsScreenMovesOntoIt) {
     const char* from;
     const char* to;
   } growing[] = {{"Setup", nullptr, "Ordner"},
+                 {"Uhr_Astro", "Normal", "Sonnenaufgang"},
                  {"Enocean_Definition", nullptr, "Sender-empfangen"},
                  {"Infofenster", nullptr, "Service"},
                  {"IP_Kameras", nullptr, "Netzwerk"},

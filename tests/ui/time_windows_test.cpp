@@ -29,6 +29,7 @@
 #include "time/clock_entries.h"
 #include "time/timer_trepp.h"
 #include "time/uhr.h"
+#include "twips.h"
 #include "climate/up_down.h"
 #include "control_places.h"
 #include "time/setup_uhr_2.h"
@@ -522,6 +523,32 @@ TEST(UhrAstroWindow, OkFromTheClockEditorWritesTheSettingsAndTheRowTime) {
   EXPECT_EQ(s.lateLimitAction, 0);
   EXPECT_EQ(s.randomEarlierText, "");
   EXPECT_EQ(s.randomLaterText, "00.20.00");
+}
+
+// The window is as high as its mode shows it (6345 twips without the sun, 10485 with it), one width for every mode;
+// OK and "Abbrechen" and every frame stay where they are, and the check boxes leave the window's size alone.
+TEST(UhrAstroWindow, EachModeHasItsHeightAndTheWindowKeepsItsWidthAndItsPlaces) {
+  TimeRun r;
+  auto a = openAstro(r, 5, "", QDate(2024, 1, 1));
+  a->show();
+  const int width = a->width();
+  const Places opening = ControlPlaces(a.get());
+  for (int mode : {0, 1, 2, 3, 4, 5, 0}) {
+    SCOPED_TRACE(mode);
+    a->comboAstroClick(mode);
+    QApplication::processEvents();
+    EXPECT_EQ(a->size(), QSize(width, ui::px(mode >= 2 ? 10485 : 6345)));
+    EXPECT_EQ(MovedControls(opening, ControlPlaces(a.get())), "");
+    for (int box = 1; box <= 4; ++box) {
+      if (!a->check(box)->isVisibleTo(a.get())) continue;
+      for (bool ticked : {true, false}) {
+        a->check(box)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(a->size(), QSize(width, ui::px(mode >= 2 ? 10485 : 6345))) << "Check" << box << " " << ticked;
+      }
+    }
+    EXPECT_EQ(MovedControls(opening, ControlPlaces(a.get())), "");
+  }
 }
 
 TEST(UhrAstroWindow, CancelLeavesModelAndRowAlone) {

@@ -85,6 +85,8 @@ const std::vector<Exception> kDeliberate = {
     {"Setup_Uhr_2", "*", Fault::Esc, "the sequencer window names its cancel button: Esc closes the calendar or cancels as Abbrechen"},
     {"IP_Kameras", "Frame2", Fault::Outside,
      "the network frame shows only once its button has grown the window to its full height"},
+    {"Uhr_Astro", "Frame_Ansicht", Fault::Outside,
+     "the preview lies below the window's lower edge in the modes without the sun; the sun modes show it"},
     {"Einmask (Vierfachtaster)", "Stxt_*", Fault::Moved,
      "each push-button's picture layout puts the key text boxes beside the keys they name"},
     {"Einmask (Vierfachtaster)", "Image1", Fault::Moved, "each push-button's picture layout shows its own picture"},

@@ -5,9 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,13 +14,14 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QVBoxLayout>
 
 #include "app_context.h"
 #include "live/live_frame.h"
 #include "model/colours.h"
 #include "model/model.h"
+#include "place.h"
 #include "text.h"
+#include "twips.h"
 #include "time/clock_entries.h"
 #include "widget_events.h"
 
@@ -35,6 +34,8 @@ constexpr std::int32_t kOrange = 0x80FF;
 constexpr std::int32_t kDarkBlue = 0xC00000;
 constexpr std::int32_t kPurple = 0xC000C0;
 constexpr double kChartTwips = 10600;  // the frame's width in twips: the axis runs from 500 to 10100
+// The window's width, and its heights without and with the sun's frames and the preview.
+constexpr int kUhrAstroWidth = 11400, kUhrAstroHeight = 6345, kUhrAstroSunHeight = 10485;
 // A text box's background as a style sheet.
 QString fieldStyle(std::int32_t colour) {
   return QStringLiteral("background-color: %1").arg(ColourOf(colour, nullptr).name());
@@ -139,117 +140,84 @@ void DayPreviewChart::paintEvent(QPaintEvent*) {
 
 UhrAstro::UhrAstro(AppContext& ctx, QWidget* parent, QDate today) : Window(parent), ctx_(ctx), today_(today) {
   setObjectName("Uhr_Astro");
-  auto* outer = new QVBoxLayout(this);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
-  outer->addWidget(buildUpperFrame());
-  outer->addWidget(buildSunFrame());
-  outer->addWidget(buildRandomFrame());
-  outer->addWidget(buildPreviewFrame());
+  // Each frame has its place once: the mode shows or hides it and sets the window's height.
+  buildUpperFrame();
+  buildSunFrame();
+  buildRandomFrame();
+  buildPreviewFrame();
   // Leaving a field counts as a change, also when its text stayed the same.
   for (QLineEdit* t : texts_) OnEvent(t, QEvent::FocusOut, [this](QEvent*) { changed_ = true; });
   load();
 }
 
-QWidget* UhrAstro::buildUpperFrame() {
-  auto* frame = new QGroupBox("Beeinflussung auswählen oder Schaltzeit eingeben", this);
-  frame->setObjectName("Frame1");
-  auto* h = new QHBoxLayout(frame);
-  comboAstro_ = new QComboBox(frame);
-  comboAstro_->setObjectName("Combo_Astro");
+void UhrAstro::buildUpperFrame() {
+  auto* frame = place(new QGroupBox("Beeinflussung auswählen oder Schaltzeit eingeben"), this, "Frame1", 8, 4, 744, 56);
+  comboAstro_ = place(new QComboBox, frame, "Combo_Astro", 12, 26, 170, 22);
   connect(comboAstro_, &QComboBox::activated, this, [this](int m) { modeChange(m); });
-  texts_[0] = new QLineEdit(frame);
-  texts_[0]->setObjectName("Text14");
-  texts_[0]->setFixedWidth(130);
-  label3_ = new QLabel(frame);
-  label3_->setObjectName("Label3");
-  auto* ok = new QPushButton("&OK", frame);
-  ok->setObjectName("Command1");
-  auto* cancel = new QPushButton("&Abbrechen", frame);
-  cancel->setObjectName("Command4");
+  texts_[0] = place(new QLineEdit, frame, "Text14", 190, 26, 110, 22);
+  label3_ = place(new QLabel, frame, "Label3", 308, 26, 262, 22);
+  auto* ok = place(new QPushButton("&OK"), frame, "Command1", 576, 25, 76, 24);
+  auto* cancel = place(new QPushButton("&Abbrechen"), frame, "Command4", 658, 25, 76, 24);
   connect(ok, &QPushButton::clicked, this, &UhrAstro::command1Click);
   connect(cancel, &QPushButton::clicked, this, &UhrAstro::command4Click);
-  h->addWidget(comboAstro_);
-  h->addWidget(texts_[0]);
-  h->addWidget(label3_, 1);
-  h->addWidget(ok);
-  h->addWidget(cancel);
-  return frame;
 }
 
-QWidget* UhrAstro::buildSunFrame() {
-  sunFrame_ = new QGroupBox("Schaltzeit bei ...", this);
-  sunFrame_->setObjectName("Frame_Sonne");
-  auto* v = new QVBoxLayout(sunFrame_);
+void UhrAstro::buildSunFrame() {
+  sunFrame_ = place(new QGroupBox("Schaltzeit bei ..."), this, "Frame_Sonne", 8, 64, 744, 270);
   auto group = [this](int g) {
     auto* bg = new QButtonGroup(this);
     bg->setExclusive(true);
     options_[g - 3] = bg;
     return bg;
   };
-  auto text = [this](QWidget* parent, int n) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString("Text%1").arg(n));
-    t->setFixedWidth(90);
-    texts_[n - 14] = t;
-    return t;
+  auto text = [this](QWidget* parent, int n, int x, int y) {
+    texts_[n - 14] = place(new QLineEdit, parent, QString("Text%1").arg(n), x, y, 90, 22);
   };
 
-  auto* offset = new QGroupBox("Art des Zeitversatzes", sunFrame_);
-  auto* og = new QGridLayout(offset);
+  auto* offset = place(new QGroupBox("Art des Zeitversatzes"), sunFrame_, "Frame_Versatz", 10, 22, 724, 84);
   QButtonGroup* option3 = group(3);
   const char* const kinds[] = {"Kein Versatz", "Früher (bis max. -2 Stunden):", "Später (bis max. + 2 Stunden):"};
   for (int i = 0; i < 3; ++i) {
-    auto* b = new QRadioButton(utf8Text(kinds[i]), offset);
-    b->setObjectName(QString("Option3_%1").arg(i));
+    auto* b = place(new QRadioButton(utf8Text(kinds[i])), offset, QString("Option3_%1").arg(i), 10, 24 + 18 * i, 220, 18);
     option3->addButton(b, i);
-    og->addWidget(b, i, 0);
   }
-  og->addWidget(text(offset, 15), 1, 1, 2, 1);
-  og->setColumnStretch(2, 1);  // the offset box stands beside the two options it belongs to
+  text(offset, 15, 236, 50);  // beside the two options it belongs to
   connect(option3, &QButtonGroup::idClicked, this, &UhrAstro::option3Click);
-  v->addWidget(offset);
 
   struct Limit {
     const char* caption;
+    const char* frame;
     const char* check;
     const char* line;
     std::int32_t colour;
   };
   const Limit limits[] = {
-      {"Verhalten bestimmen, wenn die berechnete Schaltzeit früher als die folgende Zeitlimite ist", "Wenn früher als",
-       "Line8", kColourRed},
-      {"Verhalten bestimmen, wenn die berechnete Schaltzeit später als die folgende Zeitlimite ist", "Wenn später als",
-       "Line10", kOrange},
+      {"Verhalten bestimmen, wenn die berechnete Schaltzeit früher als die folgende Zeitlimite ist", "Frame_Frueher",
+       "Wenn früher als", "Line8", kColourRed},
+      {"Verhalten bestimmen, wenn die berechnete Schaltzeit später als die folgende Zeitlimite ist", "Frame_Spaeter",
+       "Wenn später als", "Line10", kOrange},
   };
   for (int l = 0; l < 2; ++l) {
-    auto* f = new QGroupBox(utf8Text(limits[l].caption), sunFrame_);
-    auto* g = new QGridLayout(f);
-    auto* check = new QCheckBox(utf8Text(limits[l].check), f);
-    check->setObjectName(QString("Check%1").arg(l + 1));
+    auto* f = place(new QGroupBox(utf8Text(limits[l].caption)), sunFrame_, limits[l].frame, 10, 110 + 80 * l, 724, 76);
+    legendLine(f, limits[l].line, limits[l].colour)->move(10, 35);
+    auto* check = place(new QCheckBox(utf8Text(limits[l].check)), f, QString("Check%1").arg(l + 1), 40, 26, 130, 20);
     checks_[l] = check;
     connect(check, &QCheckBox::clicked, this, [this, l](bool on) { checkClick(l + 1, on); });
-    g->addWidget(legendLine(f, limits[l].line, limits[l].colour), 0, 0);
-    g->addWidget(check, 0, 1);
-    g->addWidget(text(f, 16 + l), 0, 2);
+    text(f, 16 + l, 176, 25);
     QButtonGroup* bg = group(4 + l);
     const char* const actions[] = {"dann Funktion bei Zeitlimite ausführen", "dann Funktion nicht ausführen"};
     for (int i = 0; i < 2; ++i) {
-      auto* b = new QRadioButton(utf8Text(actions[i]), f);
-      b->setObjectName(QString("Option%1_%2").arg(4 + l).arg(i));
+      auto* b = place(new QRadioButton(utf8Text(actions[i])), f, QString("Option%1_%2").arg(4 + l).arg(i), 280,
+                      24 + 24 * i, 300, 20);
       bg->addButton(b, i);
-      g->addWidget(b, i, 3);
     }
     connect(bg, &QButtonGroup::idClicked, this, l == 0 ? &UhrAstro::option4Click : &UhrAstro::option5Click);
-    g->setColumnStretch(4, 1);
-    v->addWidget(f);
   }
-  return sunFrame_;
 }
 
-QWidget* UhrAstro::buildRandomFrame() {
-  randomFrame_ = new QGroupBox("Schaltzeit innerhalb folgender Grenzen mit einem Zufallswert verändern", this);
-  randomFrame_->setObjectName("Frame_Zufall");
-  auto* g = new QGridLayout(randomFrame_);
+void UhrAstro::buildRandomFrame() {
+  randomFrame_ = place(new QGroupBox("Schaltzeit innerhalb folgender Grenzen mit einem Zufallswert verändern"), this,
+                       "Frame_Zufall", 8, 338, 744, 78);
   struct Shift {
     const char* check;
     const char* line;
@@ -258,61 +226,37 @@ QWidget* UhrAstro::buildRandomFrame() {
   const Shift shifts[] = {{"Früher (bis max. 30 Minuten):", "Line12", kDarkBlue},
                           {"Später (bis max. 30 Minuten):", "Line13", kPurple}};
   for (int s = 0; s < 2; ++s) {
-    auto* check = new QCheckBox(utf8Text(shifts[s].check), randomFrame_);
-    check->setObjectName(QString("Check%1").arg(s + 3));
+    const int top = 24 + 24 * s;
+    legendLine(randomFrame_, shifts[s].line, shifts[s].colour)->move(10, top + 10);
+    auto* check = place(new QCheckBox(utf8Text(shifts[s].check)), randomFrame_, QString("Check%1").arg(s + 3), 40,
+                        top + 1, 220, 20);
     checks_[2 + s] = check;
     connect(check, &QCheckBox::clicked, this, [this, s](bool on) { checkClick(s + 3, on); });
-    auto* t = new QLineEdit(randomFrame_);
-    t->setObjectName(QString("Text%1").arg(18 + s));
-    t->setFixedWidth(90);
-    texts_[4 + s] = t;
-    g->addWidget(legendLine(randomFrame_, shifts[s].line, shifts[s].colour), s, 0);
-    g->addWidget(check, s, 1);
-    g->addWidget(t, s, 2);
+    texts_[4 + s] = place(new QLineEdit, randomFrame_, QString("Text%1").arg(18 + s), 266, top, 90, 22);
   }
-  g->setColumnStretch(3, 1);
-  return randomFrame_;
 }
 
-QWidget* UhrAstro::buildPreviewFrame() {
-  previewFrame_ = new QGroupBox("Schaltzeiten-Ansicht", this);
-  previewFrame_->setObjectName("Frame_Ansicht");
-  auto* v = new QVBoxLayout(previewFrame_);
-  label2_ = new QLabel(previewFrame_);
-  label2_->setObjectName("Label2");
-  v->addWidget(label2_);
-  auto* row = new QHBoxLayout;
-  auto button = [&](const char* name, const char* caption, void (UhrAstro::*handler)()) {
-    auto* b = new QPushButton(utf8Text(caption), previewFrame_);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+void UhrAstro::buildPreviewFrame() {
+  previewFrame_ = place(new QGroupBox("Schaltzeiten-Ansicht"), this, "Frame_Ansicht", 8, 428, 744, 266);
+  label2_ = place(new QLabel, previewFrame_, "Label2", 10, 24, 360, 18);
+  label4_ = place(new QLabel("Sommerzeit..."), previewFrame_, "Label4", 380, 24, 200, 18);
+  auto button = [&](const char* name, const char* caption, int x, int width, void (UhrAstro::*handler)()) {
+    auto* b = place(new QPushButton(utf8Text(caption)), previewFrame_, name, x, 46, width, 24);
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
-  QPushButton* earlier = button("Command2", "<", &UhrAstro::command2Click);
-  earlier->setFixedWidth(32);
-  row->addWidget(earlier);
-  slider_ = new QSlider(Qt::Horizontal, previewFrame_);
-  slider_->setObjectName("Slider1");
+  button("Command2", "<", 10, 28, &UhrAstro::command2Click);
+  slider_ = place(new QSlider(Qt::Horizontal), previewFrame_, "Slider1", 42, 48, 250, 20);
   slider_->setRange(1, 366);
   slider_->setTracking(false);  // redraws when released
   connect(slider_, &QSlider::valueChanged, this, &UhrAstro::sliderChange);
-  row->addWidget(slider_, 1);
-  QPushButton* later = button("Command3", ">", &UhrAstro::command3Click);
-  later->setFixedWidth(32);
-  row->addWidget(later);
-  row->addWidget(button("Command6", "Heute", &UhrAstro::command6Click));
-  row->addWidget(button("Command7", "&Werte von oben übernehmen", &UhrAstro::command7Click));
-  QPushButton* sunInfo = button("Command5", "&Sonnen-Info", &UhrAstro::command5Click);
-  sunInfo->setEnabled(ctx_.hasWindow("Uhr_Astro_Rechner"));
-  row->addWidget(sunInfo);
-  v->addLayout(row);
+  button("Command3", ">", 296, 28, &UhrAstro::command3Click);
+  button("Command6", "Heute", 330, 64, &UhrAstro::command6Click);
+  button("Command7", "&Werte von oben übernehmen", 400, 200, &UhrAstro::command7Click);
+  button("Command5", "&Sonnen-Info", 606, 128, &UhrAstro::command5Click)
+      ->setEnabled(ctx_.hasWindow("Uhr_Astro_Rechner"));
   chart_ = new DayPreviewChart(previewFrame_);
-  v->addWidget(chart_);
-  label4_ = new QLabel("Sommerzeit...", previewFrame_);
-  label4_->setObjectName("Label4");
-  v->addWidget(label4_);
-  return previewFrame_;
+  chart_->setGeometry(10, 72, 724, 190);
 }
 
 QRadioButton* UhrAstro::option(int group, int index) const {
@@ -387,6 +331,8 @@ void UhrAstro::modeChange(int m) {
   sunFrame_->setVisible(sun);
   randomFrame_->setVisible(m == 1 || m == 3 || m == 5);
   previewFrame_->setVisible(sun);
+  // The same width in every mode; without the sun the preview lies below the window's lower edge.
+  setFixedSize(px(kUhrAstroWidth), px(sun ? kUhrAstroSunHeight : kUhrAstroHeight));
   if (m == 0 || m == 2 || m == 4) {
     setBox(3, false);
     setBox(4, false);

@@ -83,10 +83,10 @@ class UhrAstro : public Window {
   bool changed() const { return changed_; }
 
  private:
-  QWidget* buildUpperFrame();
-  QWidget* buildSunFrame();
-  QWidget* buildRandomFrame();
-  QWidget* buildPreviewFrame();
+  void buildUpperFrame();
+  void buildSunFrame();
+  void buildRandomFrame();
+  void buildPreviewFrame();
   void load();
   void modeChange(int mode);
   void offsetKindChange();
