@@ -30,6 +30,7 @@
 #include "platform/encoding.h"
 #include "shell/haupt.h"
 #include "text.h"
+#include "twips.h"
 #include "shell_fixture.h"
 
 using namespace zav;
@@ -422,9 +423,12 @@ TEST(EnoceanDefinition, ReceivePartHintAndLog) {
   RadioRun r;
   ui::Enocean_Definition w(r.run.ctx);
   w.show();
+  // 4470 twips wide with the assignment part alone, 15855 with the receive part, 15840 x 14505 with the log.
+  EXPECT_EQ(w.size(), QSize(ui::px(4470), ui::px(7590)));
   auto* hint = child<QGroupBox>(&w, "Frame4");
   child<QPushButton>(&w, "Command10")->click();
   const QGroupBox* receive = child<QGroupBox>(&w, "Frame2");
+  EXPECT_EQ(w.size(), QSize(ui::px(15855), ui::px(7590)));
   EXPECT_GT(w.width(), receive->geometry().right());
   EXPECT_TRUE(hint->isVisible());
   child<QCheckBox>(&w, "Check1")->click();
@@ -437,6 +441,10 @@ TEST(EnoceanDefinition, ReceivePartHintAndLog) {
   EXPECT_EQ(child<QLineEdit>(&w, "Text8")->text(), QStringLiteral("60"));
   child<ui::UpDown>(&w, "UpDown1")->setValue(61);
   EXPECT_EQ(child<QLineEdit>(&w, "Text8")->text(), QStringLiteral("60"));
+  emit child<ui::LogoPicture>(&w, "Image2")->clicked();
+  EXPECT_EQ(w.size(), QSize(ui::px(15840), ui::px(14505)));
+  const QWidget* log = child<QPlainTextEdit>(&w, "Text7");
+  EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(log->geometry()));
 }
 
 TEST(EnoceanLearning, HearsOnTwoReceiversAndTakesOverTheSecond) {

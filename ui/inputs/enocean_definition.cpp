@@ -1,5 +1,6 @@
 #include "inputs/enocean_definition.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include "app_context.h"
@@ -22,14 +24,13 @@ namespace zav::ui {
 namespace {
 
 // Both parts show a receiver's whole line "Air n: <location> - AKTIVIERT" in the program's font for every
-// location that the receiver window shows whole in its box: the assignment part is wider than designed, so
-// that its list holds the line, and each receive row shows the line in a cell as wide as that box, wrapped onto
-// a second line where needed. The receive part and the log move along with the assignment part. Narrow, the
-// window ends where the receive part begins, so that no edge of it shows.
-constexpr int kEnoceanDefinitionWider = 2700;
-constexpr int kAssignWidth = 3700 + kEnoceanDefinitionWider, kReceiveLeft = 4440 + kEnoceanDefinitionWider;
-constexpr int kNarrowWidth = kReceiveLeft, kNarrowHeight = 7590;
-constexpr int kWideWidth = 15855 + kEnoceanDefinitionWider, kLogWidth = 15840 + kEnoceanDefinitionWider, kLogHeight = 14505;
+// location that the receiver window shows whole in its box: the receiver list of the narrow assignment part is as
+// tall as three lines and wraps its entry at the blanks, and each receive row shows the line in a cell as wide as
+// that box, wrapped onto a second line where needed. Narrow, the window ends before the receive part begins, so
+// that no edge of it shows.
+constexpr int kAssignWidth = 3840, kReceiveLeft = 4500;
+constexpr int kNarrowWidth = 4470, kNarrowHeight = 7590;
+constexpr int kWideWidth = 15855, kLogWidth = 15840, kLogHeight = 14505;
 constexpr int kEnoceanDefinitionRowTop = 720, kEnoceanDefinitionRowStep = 540, kEnoceanDefinitionRowHeight = 480;
 // The columns of the receive rows: the receiver, the heard ID, the quality as text and bar, "Version und
 // Daten", "Übernehmen".
@@ -84,6 +85,10 @@ Enocean_Definition::Enocean_Definition(AppContext& ctx, QWidget* parent) : Windo
     rcOrtText_[static_cast<std::size_t>(n)]->setText(caption);
     comboEmpfaenger_->addItem(caption);
   }
+  // The opened list is as wide as its longest line, so that each shows on one line.
+  QAbstractItemView* list = comboEmpfaenger_->view();
+  list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                        list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   st_ = OpenRadioSender(m, m.project.currentCombination * kSlotsPerCombination + m.project.currentChannel);
   if (!st_) {
     ctx_.services().ui.message("Fehler in Enocean_Definition FormLoad", MsgButtons::Ok, MsgIcon::Information,
@@ -118,7 +123,7 @@ Enocean_Definition::~Enocean_Definition() {
 void Enocean_Definition::buildAssignmentPart() {
   frame1_ = new QGroupBox(QStringLiteral("Sender einem Funkempfänger zuordnen"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
-  frame1_->setGeometry(px(120), px(120), px(4215 + kEnoceanDefinitionWider), px(6600));
+  frame1_->setGeometry(px(120), px(120), px(4215), px(6600));
   label(frame1_, QStringLiteral("ID des Senders"), 240, 300, kAssignWidth);
   idText_ = new QLineEdit(frame1_);
   idText_->setObjectName(QStringLiteral("ID_Text"));
@@ -130,10 +135,10 @@ void Enocean_Definition::buildAssignmentPart() {
   label(frame1_, QStringLiteral("Sender diesem Funkempfänger zuordnen"), 240, 1740, kAssignWidth);
   comboEmpfaenger_ = new QComboBox(frame1_);
   comboEmpfaenger_->setObjectName(QStringLiteral("Combo_Empfaenger"));
-  comboEmpfaenger_->setGeometry(px(240), px(2040), px(kAssignWidth), px(315));
+  comboEmpfaenger_->setGeometry(px(240), px(2040), px(kAssignWidth), px(630));
   text1_ = MakeTextBox(frame1_, "Text1");
   greyBox(text1_);
-  text1_->setGeometry(px(240), px(2460), px(kAssignWidth), px(3360));
+  text1_->setGeometry(px(240), px(2760), px(kAssignWidth), px(3060));
   command10_ = button(frame1_, "Command10", QStringLiteral("Sender empfangen ..."), 240, 5940, 2400);
   command1_ = button(this, "Command1", QStringLiteral("&OK"), 120, 6900, 1335);
   command2_ = button(this, "Command2", QStringLiteral(" &Abbrechen"), 1560, 6900, 1335);
@@ -242,10 +247,10 @@ void Enocean_Definition::buildReceivePart() {
 
   image2_ = new LogoPicture(this);
   image2_->setObjectName(QStringLiteral("Image2"));
-  image2_->setGeometry(px(14280 + kEnoceanDefinitionWider), px(6780), px(1335), px(600));
+  image2_->setGeometry(px(14280), px(6780), px(1335), px(600));
   // The log begins below the narrow window's bottom edge, so that no edge of it shows there.
   text7_ = MakeTextBox(this, "Text7");
-  text7_->setGeometry(px(120), px(kNarrowHeight + 30), px(15480 + kEnoceanDefinitionWider), px(6120));
+  text7_->setGeometry(px(120), px(kNarrowHeight + 30), px(15480), px(6120));
   command3_ = button(this, "Command3", QStringLiteral("Clear"), 120, 13800, 1335);
 
   connect(command5_, &QPushButton::clicked, this, [this] { command5Click(); });
