@@ -29,6 +29,8 @@
 #include "shell/setup.h"
 #include "shell/touchpanel_referenz.h"
 #include "shell_fixture.h"
+#include "twips.h"
+#include "ui/control_places.h"
 #include "ui/text_fits.h"
 #include "support/fake_platform.h"
 
@@ -254,10 +256,14 @@ TEST_F(OptionsWindow, LoadsThePcDataAndTheSettings) {
   EXPECT_TRUE(child<QRadioButton>(&w, "Option1_3")->isChecked());
   EXPECT_TRUE(child<QCheckBox>(&w, "Check1")->isChecked());
 
+  // The details show below the PC's controls, which stay where they are.
+  w.show();
+  const Places opening = ControlPlaces(&w);
   auto* list = child<QListWidget>(&w, "List1");
   EXPECT_TRUE(list->isHidden());
   child<QCheckBox>(&w, "Check2")->click();
   EXPECT_FALSE(list->isHidden());
+  EXPECT_EQ(MovedControls(opening, ControlPlaces(&w)), "");
   EXPECT_EQ(list->item(0)->text(), QStringLiteral("PC-NAME:\tWERKSTATT"));
   child<QPushButton>(&w, "Command5")->click();
   EXPECT_EQ(desktop.adapterReports, 1);
@@ -267,11 +273,19 @@ TEST_F(OptionsWindow, LoadsThePcDataAndTheSettings) {
   EXPECT_EQ(child<QLineEdit>(&w, "Text5_0")->text(), QStringLiteral("Kein WMI"));
   EXPECT_EQ(child<QLineEdit>(&w, "Text5_1")->text(), QStringLiteral("255.255.255.0"));
 
+  // "Ändern" expands the folder frame over the drive and folder lists (11010 twips high, collapsed 6600); the other
+  // controls, OK and "Abbrechen" among them, stay where they are.
   EXPECT_FALSE(w.folderFrameExpanded());
-  const int collapsed = w.height();
+  EXPECT_EQ(w.size(), QSize(ui::px(11640), ui::px(6600)));
+  Places expanded = ControlPlaces(&w);
   child<QPushButton>(&w, "Command2")->click();
   EXPECT_TRUE(w.folderFrameExpanded());
-  EXPECT_GT(w.height(), collapsed);
+  EXPECT_EQ(w.size(), QSize(ui::px(11640), ui::px(11010)));
+  EXPECT_EQ(child<QWidget>(&w, "Frame_Ordner")->height(), ui::px(5295));
+  expanded.erase("Frame_Ordner");
+  EXPECT_EQ(MovedControls(expanded, ControlPlaces(&w)), "");
+  child<QPushButton>(&w, "Command2")->click();
+  EXPECT_EQ(w.size(), QSize(ui::px(11640), ui::px(6600)));
 }
 
 TEST_F(OptionsWindow, CheckMarksTheWrongFieldAndOkTakesTheValues) {

@@ -87,6 +87,7 @@ const std::vector<Exception> kDeliberate = {
      "the network frame shows only once its button has grown the window to its full height"},
     {"Uhr_Astro", "Frame_Ansicht", Fault::Outside,
      "the preview lies below the window's lower edge in the modes without the sun; the sun modes show it"},
+    {"Setup (Ordner)", "Frame_Ordner", Fault::Moved, "\"Ändern\" expands the folder frame over the drive and folder lists"},
     {"Einmask (Vierfachtaster)", "Stxt_*", Fault::Moved,
      "each push-button's picture layout puts the key text boxes beside the keys they name"},
     {"Einmask (Vierfachtaster)", "Image1", Fault::Moved, "each push-button's picture layout shows its own picture"},
@@ -110,8 +111,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Actmask_universal (Audiogeraete)", "*", Fault::Moved, "the buttons below the views move on this tab"},
     {"Gruss (Verbergen)", "*", Fault::Moved, "\"Haftungsausschluss\" and \"Neu in 11.104\" move right as "
      "\"Verbergen\" hides"},
-    {"Setup (Details)", "*", Fault::Moved, "the PC's controls move up as the details show"},
-    {"Setup (Ordner)", "*", Fault::Moved, "the frames and buttons move as the folder lists show"},
     {"Uhr (S3)", "*", Fault::Moved, "the grid moves up as the weekdays hide"},
 };
 

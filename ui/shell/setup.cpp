@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileSystemModel>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include "app_context.h"
 #include "event_pump.h"
 #include "shell/shell_widgets.h"
 #include "shell/network_listing.h"
+#include "place.h"
 #include "text.h"
 
 namespace zav::ui {
@@ -51,74 +50,53 @@ Setup::Setup(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("Setup"));
   setWindowTitle(QStringLiteral("IP-Adresse und Wetterstation"));
   setModal(true);
-  auto* grid = new QGridLayout(this);
+  // Every control has its place once: the details and the folder lists show where they lie, and nothing moves.
 
-  // The PC's own network data.
-  auto* pcFrame = new QGroupBox(QStringLiteral("Informationen zum PC"), this);
-  auto* pc = new QGridLayout(pcFrame);
+  // The PC's own network data; the details show below its buttons.
+  auto* pcFrame = place(new QGroupBox(QStringLiteral("Informationen zum PC")), this, "Frame_PC", 8, 8, 352, 312);
   const char* pcLabels[3] = {"IP-Adresse PC", "Subnetmaske PC", "Standardgateway"};
   for (int i = 0; i < 3; ++i) {
-    pc->addWidget(label(pcLabels[i], pcFrame), i, 0);
-    text5_[i] = new QLineEdit(QStringLiteral("0.0.0.0"), pcFrame);
-    text5_[i]->setObjectName(QStringLiteral("Text5_%1").arg(i));
+    place(label(pcLabels[i], pcFrame), pcFrame, QString(), 12, 26 + 28 * i, 100, 22);
+    text5_[i] = place(new QLineEdit(QStringLiteral("0.0.0.0")), pcFrame, QStringLiteral("Text5_%1").arg(i), 116,
+                      26 + 28 * i, 224, 22);
     text5_[i]->setReadOnly(true);
-    pc->addWidget(text5_[i], i, 1);
   }
-  auto* refresh = button("Command6", "Infos aktualisieren", pcFrame);
-  auto* details = new QCheckBox(QStringLiteral("Details anzeigen"), pcFrame);
-  details->setObjectName(QStringLiteral("Check2"));
-  auto* ipconfig = button("Command5", "IPCONFIG", pcFrame);
-  pc->addWidget(refresh, 3, 0);
-  pc->addWidget(details, 3, 1);
-  pc->addWidget(ipconfig, 4, 0);
-  list1_ = new QListWidget(pcFrame);
-  list1_->setObjectName(QStringLiteral("List1"));
+  auto* refresh = place(button("Command6", "Infos aktualisieren", pcFrame), pcFrame, "Command6", 12, 112, 120, 24);
+  auto* details = place(new QCheckBox(QStringLiteral("Details anzeigen")), pcFrame, "Check2", 140, 114, 200, 20);
+  auto* ipconfig = place(button("Command5", "IPCONFIG", pcFrame), pcFrame, "Command5", 12, 142, 120, 24);
+  list1_ = place(new QListWidget, pcFrame, "List1", 12, 174, 328, 128);
   list1_->setVisible(false);
-  pc->addWidget(list1_, 5, 0, 1, 2);
   connect(refresh, &QPushButton::clicked, this, &Setup::refreshPcInformation);
   connect(details, &QCheckBox::clicked, this, [this](bool on) { list1_->setVisible(on); });
   connect(ipconfig, &QPushButton::clicked, this, [this] { ctx_.desktop().showAdapterReport(); });
-  grid->addWidget(pcFrame, 0, 0, 2, 1);
 
   // The weather station.
-  auto* weatherFrame = new QGroupBox(QStringLiteral("Wetterstation"), this);
-  auto* weather = new QVBoxLayout(weatherFrame);
+  auto* weatherFrame = place(new QGroupBox(QStringLiteral("Wetterstation")), this, "Frame_Wetter", 368, 8, 400, 118);
   const char* weatherCaptions[4] = {"Wetterstation R03/3 ist am Master angeschlossen",
                                     "Wetterstation R03/3 ist am Buskoppler angeschlossen", "Keine Wetterstation",
                                     "Wetterstation VOV11 ist am Master angeschlossen (Beta)"};
   auto* weatherGroup = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
-    option1_[i] = new QRadioButton(QString::fromUtf8(weatherCaptions[i]), weatherFrame);
-    option1_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    option1_[i] = place(new QRadioButton(QString::fromUtf8(weatherCaptions[i])), weatherFrame,
+                        QStringLiteral("Option1_%1").arg(i), 12, 24 + 22 * i, 376, 20);
     weatherGroup->addButton(option1_[i], i);
-    weather->addWidget(option1_[i]);
     connect(option1_[i], &QRadioButton::clicked, this, [this] { state_.optionsChanged = true; });
   }
-  grid->addWidget(weatherFrame, 0, 1);
 
   // The master's address.
-  auto* masterFrame = new QGroupBox(QStringLiteral("Einstellung der Ethernet-Verbindung zum Master"), this);
-  auto* master = new QGridLayout(masterFrame);
-  master->addWidget(label("IP-Adresse oder Hostname Master", masterFrame), 0, 0);
-  text2_ = new QLineEdit(masterFrame);
-  text2_->setObjectName(QStringLiteral("Text2"));
-  master->addWidget(text2_, 0, 1);
-  master->addWidget(label("HTML-Port Master", masterFrame), 1, 0);
-  text3_ = new QLineEdit(masterFrame);
-  text3_->setObjectName(QStringLiteral("Text3"));
-  master->addWidget(text3_, 1, 1);
-  auto* check = button("Command3", "IP-Check (Hostname auflösen)", masterFrame);
-  auto* test = button("Command1", "Kommunikation prüfen", masterFrame);
-  master->addWidget(check, 2, 0);
-  master->addWidget(test, 2, 1);
-  check1_ = new QCheckBox(QStringLiteral("Einstellungen beim Beenden des Programms auf diesem PC speichern"),
-                          masterFrame);
-  check1_->setObjectName(QStringLiteral("Check1"));
-  master->addWidget(check1_, 3, 0, 1, 2);
-  label4_ = new QLabel(masterFrame);
-  label4_->setObjectName(QStringLiteral("Label4"));
+  auto* masterFrame = place(new QGroupBox(QStringLiteral("Einstellung der Ethernet-Verbindung zum Master")), this,
+                            "Frame_Master", 368, 132, 400, 188);
+  place(label("IP-Adresse oder Hostname Master", masterFrame), masterFrame, QString(), 12, 26, 180, 22);
+  text2_ = place(new QLineEdit, masterFrame, "Text2", 196, 26, 192, 22);
+  place(label("HTML-Port Master", masterFrame), masterFrame, QString(), 12, 54, 180, 22);
+  text3_ = place(new QLineEdit, masterFrame, "Text3", 196, 54, 192, 22);
+  auto* check = place(button("Command3", "IP-Check (Hostname auflösen)", masterFrame), masterFrame, "Command3", 12,
+                      86, 180, 24);
+  auto* test = place(button("Command1", "Kommunikation prüfen", masterFrame), masterFrame, "Command1", 196, 86, 192, 24);
+  check1_ = place(new QCheckBox(QStringLiteral("Einstellungen beim Beenden des Programms auf diesem PC speichern")),
+                  masterFrame, "Check1", 12, 120, 376, 20);
+  label4_ = place(new QLabel, masterFrame, "Label4", 12, 150, 376, 20);
   label4_->setTextFormat(Qt::PlainText);
-  master->addWidget(label4_, 4, 0, 1, 2);
   connect(text2_, &QLineEdit::textChanged, this, [this] { state_.addressPending = true; });
   connect(text3_, &QLineEdit::textChanged, this, [this] { state_.addressPending = true; });
   text2_->installEventFilter(this);
@@ -126,29 +104,21 @@ Setup::Setup(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   connect(check, &QPushButton::clicked, this, &Setup::ipCheck);
   connect(test, &QPushButton::clicked, this, &Setup::communicationCheck);
   connect(check1_, &QCheckBox::clicked, this, [this] { state_.optionsChanged = true; });
-  grid->addWidget(masterFrame, 1, 1);
 
-  // The standard folder.
-  folderFrame_ = new QGroupBox(QStringLiteral("Standardordner für Dateien"), this);
-  auto* folder = new QGridLayout(folderFrame_);
-  text1_ = new QLineEdit(folderFrame_);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  folder->addWidget(text1_, 0, 0);
-  auto* change = button("Command2", "Ändern", folderFrame_);
-  folder->addWidget(change, 0, 1);
-  drive1_ = new QComboBox(folderFrame_);
-  drive1_->setObjectName(QStringLiteral("Drive1"));
+  // The standard folder; expanded, its frame shows the drive and folder lists below the folder's box.
+  folderFrame_ = place(new QGroupBox(QStringLiteral("Standardordner für Dateien")), this, "Frame_Ordner", 8, 328, 592,
+                       px(kFolderCollapsed));
+  text1_ = place(new QLineEdit, folderFrame_, "Text1", 12, 26, 480, 22);
+  auto* change = place(button("Command2", "Ändern", folderFrame_), folderFrame_, "Command2", 500, 25, 80, 24);
+  drive1_ = place(new QComboBox, folderFrame_, "Drive1", 12, 60, 568, 22);
   for (const QFileInfo& d : QDir::drives()) drive1_->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
-  folder->addWidget(drive1_, 1, 0, 1, 2);
   dirModel_ = new QFileSystemModel(this);
   dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
   dirModel_->setRootPath(QString());
-  dir1_ = new QTreeView(folderFrame_);
-  dir1_->setObjectName(QStringLiteral("Dir1"));
+  dir1_ = place(new QTreeView, folderFrame_, "Dir1", 12, 90, 568, px(kFolderExpanded) - 100);
   dir1_->setModel(dirModel_);
   for (int c = 1; c < dirModel_->columnCount(); ++c) dir1_->hideColumn(c);
   dir1_->setHeaderHidden(true);
-  folder->addWidget(dir1_, 2, 0, 1, 2);
   connect(change, &QPushButton::clicked, this, &Setup::toggleFolderFrame);
   connect(drive1_, &QComboBox::currentTextChanged, this, [this](const QString& drive) {
     state_.optionsChanged = true;
@@ -160,15 +130,10 @@ Setup::Setup(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     text1_->setText(dirModel_->filePath(i));
   });
   connect(dir1_, &QTreeView::clicked, this, [this](const QModelIndex& i) { text1_->setText(dirModel_->filePath(i)); });
-  grid->addWidget(folderFrame_, 2, 0, 1, 2);
 
-  auto* ok = button("OK", "&OK", this);
-  auto* cancel = button("Command4", "&Abbrechen", this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  grid->addLayout(buttons, 3, 0, 1, 2);
+  // Beside the folder frame, at the bottom of the collapsed window.
+  auto* ok = place(button("OK", "&OK", this), this, "OK", 608, 400, 76, 24);
+  auto* cancel = place(button("Command4", "&Abbrechen", this), this, "Command4", 692, 400, 76, 24);
   connect(ok, &QPushButton::clicked, this, &Setup::acceptOptions);
   connect(cancel, &QPushButton::clicked, this, &Setup::cancelOptions);
 
@@ -284,7 +249,7 @@ void Setup::toggleFolderFrame() {
   expanded_ = !expanded_;
   drive1_->setVisible(expanded_);
   dir1_->setVisible(expanded_);
-  folderFrame_->setFixedHeight(px(expanded_ ? kFolderExpanded : kFolderCollapsed));
+  folderFrame_->resize(folderFrame_->width(), px(expanded_ ? kFolderExpanded : kFolderCollapsed));
   setFixedSize(px(kSetupWidth), px(expanded_ ? kExpandedHeight : kCollapsedHeight));
 }
 
