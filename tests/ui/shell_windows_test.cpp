@@ -19,6 +19,8 @@
 #include "shell/gruss.h"
 #include "shell/haupt.h"
 #include "shell_fixture.h"
+#include "twips.h"
+#include "ui/control_places.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "text.h"
@@ -130,6 +132,32 @@ TEST(Shell, RecentFileOpensOnTheGreetingWindowWithoutUnsavedChanges) {
                 kCaptionHead + qs(dir.file("gesperrt.zavnet")) + QStringLiteral(" (Schreibgeschützt)"));
     }
   }
+}
+
+// While a recent file opens, the notice "Datei wird geöffnet ..." stands at top 240, left 480 twips in the frame,
+// where the heading was, and the recent files stay where they are, the notice over none of them.
+TEST(Shell, TheNoticeOfAFileThatOpensCoversNoRecentFile) {
+  MemorySettingsStore store;
+  store.write("ZAVlink", "Startup", "last_file_0", "/nirgends/haus.zavnet");
+  store.write("ZAVlink", "Startup", "last_file_1", "/nirgends/garage.zavnet");
+  ProgramRun run(store);
+  ui::Gruss gruss(run.ctx);
+  gruss.show();
+  QApplication::processEvents();
+  const Places opening = ControlPlaces(&gruss);
+  bool looked = false;
+  run.fake.expectBox("", MsgResult::Ok, [&] {
+    looked = true;
+    const QWidget* notice = child<QLabel>(&gruss, "Label5");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->pos(), QPoint(ui::px(480), ui::px(240)));
+    Places now = ControlPlaces(&gruss);
+    EXPECT_EQ(MovedControls(opening, now), "");
+    for (const char* row : {"Command1_0", "Label1_0", "Command1_1", "Label1_1"})
+      EXPECT_FALSE(now.at("Label5").intersects(now.at(row))) << row;
+  });
+  gruss.openRecent(0);
+  EXPECT_TRUE(looked);
 }
 
 TEST(Shell, GreetingQuitEndsWithoutWritingAndEmptyEntriesDoNothing) {
@@ -413,6 +441,9 @@ TEST(Shell, GreetingTextsAndHover) {
   EXPECT_FALSE(shownNow("Label5"));
   EXPECT_TRUE(shownNow("Command3"));
   EXPECT_EQ(child<QLabel>(&gruss, "Label2")->text(), QStringLiteral("03.02.2022"));
+  gruss.show();
+  QApplication::processEvents();
+  const Places opening = ControlPlaces(&gruss);
   click(&gruss, "Command2");
   EXPECT_TRUE(shownNow("Text1"));
   EXPECT_TRUE(shownNow("Command3"));
@@ -425,6 +456,9 @@ TEST(Shell, GreetingTextsAndHover) {
   EXPECT_FALSE(shownNow("Command3"));
   EXPECT_TRUE(shownNow("Command2"));
   EXPECT_TRUE(shownNow("Command4"));
+  // The buttons beside "Verbergen" stay where they were.
+  QApplication::processEvents();
+  EXPECT_EQ(MovedControls(opening, ControlPlaces(&gruss)), "");
 
   // Exactly one recent-file label is bold while the mouse is over it or its button, none over the frame.
   auto boldLabels = [&] {

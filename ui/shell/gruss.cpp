@@ -113,6 +113,13 @@ Gruss::Gruss(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   row->addWidget(command4_);
   row->addWidget(command3_);
   left->addLayout(row);
+  // What hides keeps its room, so that nothing beside or below it moves: the buttons beside "Verbergen", and the
+  // recent files below their heading while a file opens.
+  for (QWidget* w : std::initializer_list<QWidget*>{label3_, command2_, command3_, command4_}) {
+    QSizePolicy keep = w->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(keep);
+  }
 
   text1_ = new QPlainTextEdit(QString::fromUtf8(kDisclaimer), frame2_);
   text1_->setObjectName(QStringLiteral("Text1"));
