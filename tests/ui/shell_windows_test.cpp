@@ -314,15 +314,21 @@ TEST(Shell, InputEditorButtonActsOnTheReleaseOfAnyMouseButton) {
   ProgramRun run(store);
   std::vector<std::string> opened;
   QString notice;
+  Places whileOpening;
   ui::Haupt* window = nullptr;
   for (const char* name : {"Einmask8", "Einmask"})
     run.ctx.registerWindow(name, [&, name](ui::AppContext&, QWidget*) {
       opened.push_back(name);
       auto* text3 = child<QLineEdit>(window, "Text3");
       notice = text3->isHidden() ? QString() : text3->text();
+      QApplication::processEvents();
+      whileOpening = ControlPlaces(window);
     });
   ui::Haupt haupt(run.ctx);
   window = &haupt;
+  haupt.show();
+  QApplication::processEvents();
+  const Places opening = ControlPlaces(&haupt);
   auto* button = child<QPushButton>(&haupt, "Eingaenge");
   const struct {
     Qt::MouseButton button;
@@ -344,6 +350,8 @@ TEST(Shell, InputEditorButtonActsOnTheReleaseOfAnyMouseButton) {
     EXPECT_EQ(opened, std::vector<std::string>{c.window});
     EXPECT_EQ(notice, QStringLiteral("Eingabefenster wird geöffnet..."));
     EXPECT_TRUE(child<QLineEdit>(&haupt, "Text3")->isHidden());
+    // The notice shows in its place: nothing of the window moves for it.
+    EXPECT_EQ(MovedControls(opening, whileOpening), "");
   }
   // The keyboard does not open it.
   opened.clear();

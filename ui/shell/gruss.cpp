@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app_context.h"
+#include "place.h"
 #include "shell/file_commands.h"
 #include "shell/main_window_texts.h"
 #include "shell/shell_pictures.h"
@@ -115,11 +116,7 @@ Gruss::Gruss(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   left->addLayout(row);
   // What hides keeps its room, so that nothing beside or below it moves: the buttons beside "Verbergen", and the
   // recent files below their heading while a file opens.
-  for (QWidget* w : std::initializer_list<QWidget*>{label3_, command2_, command3_, command4_}) {
-    QSizePolicy keep = w->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(keep);
-  }
+  KeepRoomWhenHidden({label3_, command2_, command3_, command4_});
 
   text1_ = new QPlainTextEdit(QString::fromUtf8(kDisclaimer), frame2_);
   text1_->setObjectName(QStringLiteral("Text1"));

@@ -27,6 +27,7 @@
 #include "model/new_project.h"
 #include "screen_fit.h"
 #include "twips.h"
+#include "place.h"
 #include "platform/encoding.h"
 #include "shell/datei.h"
 #include "shell/file_commands.h"
@@ -210,6 +211,8 @@ Haupt::Haupt(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) 
   text3_->setObjectName(QStringLiteral("Text3"));
   text3_->setReadOnly(true);
   text3_->setVisible(false);
+  // The notice and the progress bar show in rooms of their own: nothing of the window moves for them.
+  KeepRoomWhenHidden({text3_, progressBar1_});
 
   top->addWidget(main, 0, 0);
   top->addWidget(notesFrame_, 0, 1);
