@@ -419,8 +419,9 @@ TEST(TimerTreppWindow, TheDurationEntryCoversNeitherItsBoxNorTheControlsBelowThe
   }
 }
 
-// The columns of the clock editor keep their places on every clock and day: a day whose entries act on every
-// kind of target (marked rows, summaries "ODTFA") shows its columns where a day without actions does.
+// The columns and rows of the clock editor keep their places on every clock and day: a day whose entries act on
+// every kind of target (marked rows, summaries "ODTFA") shows its columns where a day without actions does, and
+// the day clocks, which hide the weekdays, show the grid where the week clocks do.
 TEST(UhrWindow, EveryClockAndDayShowsItsColumnsInTheSamePlaces) {
   TimeRun r;
   Model& m = r.model();
@@ -435,13 +436,13 @@ TEST(UhrWindow, EveryClockAndDayShowsItsColumnsInTheSamePlaces) {
   QApplication::processEvents();
   ASSERT_EQ(w.funktion(0)->text(), "ODTFA");
   expectWhole({w.funktion(0), w.rowLabel(15)});
-  const Places first = ControlColumns(&w);
+  const Places first = ControlPlaces(&w);
   const std::pair<int, int> pages[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 0}};
   for (const auto& [clock, day] : pages) {
     w.clockTabs()->setCurrentIndex(clock);
     w.dayTabs()->setCurrentIndex(day);
     QApplication::processEvents();
-    EXPECT_EQ(MovedControls(first, ControlColumns(&w)), "") << "clock " << clock << ", day " << day;
+    EXPECT_EQ(MovedControls(first, ControlPlaces(&w)), "") << "clock " << clock << ", day " << day;
   }
 }
 

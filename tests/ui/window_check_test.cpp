@@ -109,7 +109,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Actmask_universal (Funktionsmodule)", "*", Fault::Moved,
      "the module list widens and the buttons below move on this tab"},
     {"Actmask_universal (Audiogeraete)", "*", Fault::Moved, "the buttons below the views move on this tab"},
-    {"Uhr (S3)", "*", Fault::Moved, "the grid moves up as the weekdays hide"},
 };
 
 struct Finding {

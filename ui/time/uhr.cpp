@@ -50,6 +50,8 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   tabStrip1_->setObjectName("TabStrip1");
   for (const char* d : kDays) tabStrip1_->addTab(d);
   outer->addWidget(tabStrip1_);
+  // The day clocks hide the weekdays; the grid below stays where it is.
+  KeepRoomWhenHidden({tabStrip1_});
 
   auto* frame = frame_ = new QGroupBox("Schaltzeiten und Funktionen", this);
   outer->addWidget(frame);
