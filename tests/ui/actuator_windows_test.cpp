@@ -241,11 +241,16 @@ TEST(ActmaskInit, MotorEditorTimeEntryLocksAndStoring) {
   m.actuators.switchOutputText[58] = "Wind";   // o07-2
   m.actuators.regMotorParameters.softEndPosition[17] = "15";
   ui::Actmask_init w(r.run.ctx);
+  w.show();
   w.clickListEntry(QStringLiteral("02"));
   EXPECT_EQ(child<QLabel>(&w, "Label9_1")->text(), QStringLiteral("o02-2/3"));
+  QApplication::processEvents();
+  const QRect list = child<QTreeWidget>(&w, "ListView1")->geometry();
   w.openMotorEditor(false, 1);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Motorparameter"));
   EXPECT_FALSE(child<QTreeWidget>(&w, "ListView1")->isEnabled());
+  QApplication::processEvents();
+  EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->geometry(), list);  // the filter hides, the list stays
 
   w.openTimeEntry(0, Qt::LeftButton);
   child<ui::UpDown>(&w, "UpDown_Min")->setValue(10);

@@ -104,7 +104,6 @@ const std::vector<Exception> kNotYetMended = {
     {"Einmask8", "*", Fault::Moved,
      "the input editor's regions move and change their widths as its parts show (the combination, the device view, "
      "the catalogue, the layout dialog)"},
-    {"Actmask_init (Motor-Parameter)", "ListView1", Fault::Moved, "the module list moves up as the motor editor opens"},
     {"Actmask_universal (Timer)", "*", Fault::Moved, "the module list widens and the buttons below move on this tab"},
     {"Actmask_universal (Funktionsmodule)", "*", Fault::Moved,
      "the module list widens and the buttons below move on this tab"},

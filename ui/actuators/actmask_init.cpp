@@ -217,6 +217,8 @@ void Actmask_init::buildWindow() {
   list_->setColumnCount(3);
   f5->addWidget(filter_);
   f5->addWidget(list_);
+  // The motor editor hides the filter; the list stays where it is.
+  KeepRoomWhenHidden({filter_});
   connect(filter_, &QCheckBox::toggled, this, [this] {
     if (suppress_ == 1) return;
     fillModuleList();
