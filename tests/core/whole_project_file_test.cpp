@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/cameras.h"
+#include "core/master_test_support.h"
+#include "inputs/tree.h"
 #include "model/model.h"
 #include "model/new_project.h"
 #include "projectfile/load_project.h"
@@ -103,6 +106,27 @@ TEST(WholeProjectFile, MaximalAndLargeProjectsSurviveSaveAndOpen) {
     EXPECT_TRUE(second == first) << firstDifference(first, second);
     EXPECT_EQ(first.size(), second.size());
   }
+}
+
+// The maximal project is one a user could have where the windows check it: the input editor's tree holds every
+// combination (eight areas of four rooms of eight combinations), and every web-app camera passes the check that
+// closes the cameras window.
+TEST(WholeProjectFile, MaximalProjectPassesTheChecksOfTheWindows) {
+  const auto m = test::MakeMaximalModel(20240611);
+  EXPECT_EQ(UsedCombinationCount(*m), kCombinations);
+  int areas = 0, rooms = 0, combinations = 0;
+  for (const TreeNode& n : BuildCombinationTree(*m)) {
+    areas += n.level == TreeLevel::Area;
+    rooms += n.level == TreeLevel::Room;
+    combinations += n.level == TreeLevel::Combination;
+  }
+  EXPECT_EQ(areas, 8);
+  EXPECT_EQ(rooms, 32);
+  EXPECT_EQ(combinations, kCombinations);
+  test::FakeServices fx;
+  MasterLink link;
+  test::ScriptedTcp tcp;
+  for (int k = 0; k < kWebAppCameras; ++k) EXPECT_FALSE(CheckWebAppCamera(*m, k, link, tcp, fx.ui).fault()) << k;
 }
 
 // Only CR and LF can cut a line or a value of the file: they are written as blanks, while every other byte of a

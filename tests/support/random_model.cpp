@@ -1,5 +1,7 @@
 #include "support/random_model.h"
 
+#include <vector>
+
 #include "model/conversions.h"
 #include "model/new_project.h"
 
@@ -90,16 +92,40 @@ void FillActionTables(Model& m, RandomFill& r, int cellsPerTable) {
     }
 }
 
+namespace {
+
+// The place of combination c in the tree of a maximal project: eight areas of four rooms of eight
+// combinations, numbered from 1 in index order, as the input editor numbers them.
+constexpr int kMaximalRoomsPerArea = 4, kMaximalCombinationsPerRoom = 8;
+int maximalArea(int c) { return c / (kMaximalRoomsPerArea * kMaximalCombinationsPerRoom); }
+int maximalRoom(int c) { return c / kMaximalCombinationsPerRoom % kMaximalRoomsPerArea; }
+
+}  // namespace
+
 void FillInputs(Model& m, RandomFill& r) {
   InputsData& in = m.inputs;
+  // A maximal project is one the input editor shows: every combination placed in the tree, the combinations of
+  // an area (of a room) carrying its name.
+  std::string areaName, roomName;
   for (int c = 0; c < kCombinations; ++c) {
     const auto ci = static_cast<std::size_t>(c);
-    in.combinationTreeKey[ci] = r.text();
-    in.combinationName[ci] = r.text();
-    if (!r.maximal() && r.num(0, 3) == 0) continue;  // about a quarter of the combinations do not exist
-    in.combinationArea[ci] = r.counted("B") + r.text();
-    in.combinationUsed[ci] = r.i16(0, 1);
-    in.combinationRoom[ci] = r.text();
+    if (r.maximal()) {
+      const int area = maximalArea(c), room = maximalRoom(c);
+      const bool firstOfRoom = c % kMaximalCombinationsPerRoom == 0, firstOfArea = firstOfRoom && room == 0;
+      in.combinationTreeKey[ci] = r.counted("a" + Dec(area + 1) + "b" + Dec(room + 1) + "c" +
+                                            Dec(c % kMaximalCombinationsPerRoom + 1));
+      in.combinationName[ci] = r.text();
+      in.combinationArea[ci] = firstOfArea ? (areaName = r.counted("B") + r.text()) : r.counted(areaName);
+      in.combinationUsed[ci] = r.i16(1, 1);
+      in.combinationRoom[ci] = firstOfRoom ? (roomName = r.text()) : r.counted(roomName);
+    } else {
+      in.combinationTreeKey[ci] = r.text();
+      in.combinationName[ci] = r.text();
+      if (r.num(0, 3) == 0) continue;  // about a quarter of the combinations do not exist
+      in.combinationArea[ci] = r.counted("B") + r.text();
+      in.combinationUsed[ci] = r.i16(0, 1);
+      in.combinationRoom[ci] = r.text();
+    }
     in.combinationLayout[ci] = r.i16(0, 16);
     for (int p = 0; p < 16; ++p) {
       const auto s = static_cast<std::size_t>(c * 16 + p);
@@ -158,6 +184,15 @@ void FillInputs(Model& m, RandomFill& r) {
   for (auto field : WebAppCameraFields())
     for (auto& v : in.*field) v = r.text();
   for (auto& v : in.webAppCameraStreamLifetime) v = r.counted(std::to_string(r.num(120, 3600)));
+  if (r.maximal()) {
+    // Cameras the web-app cameras window accepts: shown or not, a type of its list, an address and a port.
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kWebAppCameras); ++k) {
+      in.webAppCameraShown[k] = r.counted(Dec(r.num(0, 1)));
+      in.webAppCameraType[k] = r.counted(Dec(r.num(0, 4)));
+      in.webAppCameraHost[k] = r.counted("192.168." + Dec(r.num(0, 255)) + "." + Dec(r.num(1, 254)));
+      in.webAppCameraPort[k] = r.counted(Dec(r.coin() ? 80 : r.num(1024, 65535)));
+    }
+  }
 }
 
 void FillActuators(Model& m, RandomFill& r) {

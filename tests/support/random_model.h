@@ -14,7 +14,9 @@ namespace zav::test {
 class RandomFill {
  public:
   // Texts get shortest..longest characters. `maximal`: every optional record is in use (every combination
-  // exists, every thermostat is set up, every radio slot has a receiver), every link cell holds an action.
+  // exists, every thermostat is set up, every radio slot has a receiver), every link cell holds an action, and
+  // what the windows check is as a user could have it (every combination placed in the tree of the input
+  // editor, web-app cameras with a type, an address and a port).
   RandomFill(std::uint32_t seed, int shortestText, int longestText, bool maximal = false)
       : rng_(seed), shortest_(shortestText), longest_(longestText), maximal_(maximal) {}
 
