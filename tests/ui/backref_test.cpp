@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -105,6 +106,21 @@ TEST(Backref, PreselectionsChooseTheirEntry) {
     EXPECT_EQ(w.fineList()->count(), 0);
     EXPECT_EQ(w.resultBox()->toPlainText(), QStringLiteral("Anzeige des Suchergebnisses..."));
   }
+}
+
+// A preselection builds and shows one report, as the opening on the first entry does: the result box changes as
+// often (its placeholder while the list fills, then the report), whichever entry is preselected, and also when
+// the preselected item is not in the list.
+TEST(Backref, OpeningBuildsOneReport) {
+  const auto changes = [](int category, int item) {
+    Search s(category, item);
+    ui::Backref w(s.run.ctx);
+    EXPECT_FALSE(firstLine(w).empty());
+    return w.resultBox()->document()->revision();
+  };
+  const int once = changes(0, 0);
+  for (const auto& [category, item] : {std::pair{1, 0}, std::pair{1, 9}, std::pair{3, 5}, std::pair{3, 64}})
+    EXPECT_EQ(changes(category, item), once) << category << "/" << item;
 }
 
 TEST(Backref, TypedEntriesMustMatchExactly) {

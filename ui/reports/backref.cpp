@@ -119,18 +119,23 @@ Backref::Backref(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     combo2_->setCurrentIndex(0);
     combo2Click();
   } else if (category >= 1 && category <= 8) {
+    // The refill chooses the first entry and the preselection its own one; the report is built once, for the
+    // entry that stays chosen (the first one when the preselected item is not in the list).
     combo2_->setCurrentIndex(combo2_->findData(category));
-    combo2Click();
+    fillFineList();
     const int at = category == 8 ? combo1_->findData(item) : item;
-    if (at >= 0 && at < combo1_->count()) {
-      combo1_->setCurrentIndex(at);
-      combo1Click();
-    }
+    chooseFineEntry(at >= 0 && at < combo1_->count() ? at : 0);
   }
   searchWindowReady_ = true;
 }
 
 void Backref::combo2Click() {
+  fillFineList();
+  chooseFineEntry(0);
+  if (searchWindowReady_) combo1_->setFocus();
+}
+
+void Backref::fillFineList() {
   text2_->setPlainText(QStringLiteral("Anzeige des Suchergebnisses..."));
   combo1_->clear();
   if (combo2_->currentIndex() >= 0) {
@@ -138,11 +143,12 @@ void Backref::combo2Click() {
       combo1_->addItem(qs(e.text), e.data);
   }
   combo1_->setCurrentIndex(-1);
-  if (combo1_->count() > 0) {
-    combo1_->setCurrentIndex(0);
-    combo1Click();
-  }
-  if (searchWindowReady_) combo1_->setFocus();
+}
+
+void Backref::chooseFineEntry(int index) {
+  if (index >= combo1_->count()) return;
+  combo1_->setCurrentIndex(index);
+  combo1Click();
 }
 
 void Backref::combo1Click() {

@@ -34,6 +34,10 @@ class Backref : public Window {
  private:
   void combo2Click();
   void combo1Click();
+  // The fine list of the chosen category, nothing chosen in it.
+  void fillFineList();
+  // Chooses an entry of the fine list and shows its report (nothing when the list is shorter).
+  void chooseFineEntry(int index);
   bool validate(QComboBox* list, void (Backref::*click)());
   void command1Click();
   void command20Click();
