@@ -36,23 +36,6 @@ const zav::Model& largeInstallation() {
   return *m;
 }
 
-// "XML komplett generieren" for the large installation.
-void BM_CompleteGenerationLarge(benchmark::State& state) {
-  const zav::Model& m = largeInstallation();
-  zav::DescriptorBuffers b;
-  zav::NullDescriptorTrace trace;
-  zav::RecordingProgress progress;
-  bool focused = false;
-  for (auto _ : state) {
-    zav::GenerateControlDescriptor(m, b, trace, progress, focused);
-    benchmark::DoNotOptimize(b.xmlText.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.xmlText.size()));
-  state.counters["document_MB"] = static_cast<double>(b.xmlText.size()) / 1e6;
-  state.counters["modules"] = b.moduleCount;
-}
-BENCHMARK(BM_CompleteGenerationLarge)->Unit(benchmark::kMillisecond);
-
 // The request bodies of the transfer for the large installation, after the generation: the project text as
 // the transfer builds it, and the two uploads as they go out (each upload's own lines and header around the
 // text it sends from where it is kept).
@@ -65,7 +48,7 @@ void BM_TransferBodiesLarge(benchmark::State& state) {
   zav::GenerateControlDescriptor(m, b, trace, progress, focused);
   zav::MasterLink link;
   zav::MasterLoginState login;
-  std::string setupText;
+  zav::TextBuffer setupText;
   std::size_t projectBody = 0, documentBody = 0;
   for (auto _ : state) {
     zav::BuildSetupText(m, setupText);

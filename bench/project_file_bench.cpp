@@ -20,7 +20,7 @@ BENCHMARK(BM_NewProject)->Unit(benchmark::kMillisecond);
 void BM_BuildProjectText(benchmark::State& state) {
   auto m = zav::makeModel();
   zav::NewProject(*m);
-  std::string text;
+  zav::TextBuffer text;
   for (auto _ : state) {
     zav::BuildSetupText(*m, text);
     benchmark::DoNotOptimize(text.data());
@@ -32,10 +32,10 @@ BENCHMARK(BM_BuildProjectText)->Unit(benchmark::kMillisecond);
 void BM_ReadProjectText(benchmark::State& state) {
   auto m = zav::makeModel();
   zav::NewProject(*m);
-  std::string text;
+  zav::TextBuffer text;
   zav::BuildSetupText(*m, text);
   for (auto _ : state) {
-    zav::LineReader lines(text);
+    zav::LineReader lines(text.str());
     std::string_view header;
     for (int i = 0; i < 6; ++i) lines.next(header);
     zav::SetupReader r(lines, zav::ReadMode::Stopping, zav::kCurrentFileVersion);

@@ -152,7 +152,7 @@ void openProject(Model& m, std::string_view bytes, Depth depth) {
   // The old per-address inputs of older files come into the tree by the input editor's import.
   ImportLegacyInputs(m, s.ui);
   if (!whole) return;
-  std::string text;
+  TextBuffer text;
   BuildSetupText(m, text);
 }
 

@@ -129,7 +129,7 @@ int headingLine(const std::string& text, int section) {
 }
 
 std::string projectText(const Model& m) {
-  std::string text;
+  TextBuffer text;
   BuildSetupText(m, text);
   return text + "\r\n";
 }
@@ -377,14 +377,14 @@ void linkLines(const fs::path& dir) {
               for (int k = 0; k < sh.width; ++k)
                 t.set(e, g * sh.width + k, p, static_cast<std::int16_t>(1 + random() % 32767));
         }
-      std::string text;
+      TextBuffer text;
       switch (shape) {
         case 0:
         case 1: AppendLinkMatrix3(text, t.events() - 1, groups - 1, t, sh.width); break;
         case 2: AppendLinkMatrix4(text, t.events() - 1, groups - 1, t); break;
         default: AppendLinkMatrix2(text, t.events() - 1, groups - 1, t); break;
       }
-      return text.substr(0, text.rfind('\r', kLineBytes) + 1);
+      return std::string(text.substr(0, text.rfind('\r', kLineBytes) + 1));
     };
     auto add = [&](const std::string& name, const std::string& text) {
       c.add(std::string(sh.name) + "_" + name, std::string(1, fuzz::LinkLinesHead(shape, runs++ % 16)) + text);

@@ -7,6 +7,7 @@
 
 #include "master/master_link.h"
 #include "platform/guid.h"
+#include "platform/text_buffer.h"
 
 namespace zav {
 
@@ -40,7 +41,7 @@ struct AppFormEnv {
   Services& s;
   FileDialogs& dialogs;
   GuidSource& guids;
-  std::string& descriptorXmlText;   // DescriptorXmlText
+  TextBuffer& descriptorXmlText;    // DescriptorXmlText
   std::string& descriptorFilePath;  // DescriptorFilePath
   std::string standardDir;          // start folder of the save dialogs
   std::string fixedWebAppPath;      // where the web-app descriptor goes without the control copy

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_buffer.h"
+
 namespace zav {
 
 // The commands of switch and blind children.
@@ -34,7 +36,7 @@ std::string BuildUpnpAssignmentXml(std::int16_t actionCode, std::int16_t deviceI
 // opened. A list is never left open: call close() at the end.
 class AssignmentListWriter {
  public:
-  AssignmentListWriter(std::string& out, int listLevel) : out_(out), level_(listLevel) {}
+  AssignmentListWriter(TextBuffer& out, int listLevel) : out_(out), level_(listLevel) {}
   AssignmentListWriter(const AssignmentListWriter&) = delete;
   AssignmentListWriter& operator=(const AssignmentListWriter&) = delete;
 
@@ -54,7 +56,7 @@ class AssignmentListWriter {
   void close();
 
  private:
-  std::string& out_;
+  TextBuffer& out_;
   int level_;
   bool opened_ = false;
   bool inContainer_ = false;

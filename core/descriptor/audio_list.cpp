@@ -34,7 +34,7 @@ void GenerateUpnpModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrac
   const ActuatorsData& a = m.actuators;
   const auto& ledSource = m.inputs.eventLedSource;
   BeginModuleList(b, DescriptorList::Upnp, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   for (int i = 0; i < static_cast<int>(ActuatorsData::kAudioSlots); ++i) {
     const auto k = static_cast<std::size_t>(i);
     const std::string& uuid = a.upnpSlotUuid[k];

@@ -18,7 +18,7 @@ MotorFields motorFields(const MotorParameterTables& p, std::size_t n) {
 }
 
 // The channel lines of a G2 motor after its <channel> line: name, drive type, travel and behaviour.
-void appendMotorChannelBody(std::string& out, std::string_view name, std::string_view descriptionPrefix,
+void appendMotorChannelBody(TextBuffer& out, std::string_view name, std::string_view descriptionPrefix,
                             const MotorFields& p, std::string_view where, DescriptorTrace& trace) {
   AppendXmlLine(out, 4, "<channelName>" + EncodeXmlText(name) + "</channelName>");
   AppendXmlLine(out, 4, "<channelDescription>" + std::string(descriptionPrefix) + MotorDriveTypeName(p) +
@@ -32,7 +32,7 @@ void appendMotorChannelBody(std::string& out, std::string_view name, std::string
 void GenerateBlindModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrace& trace) {
   const ActuatorsData& a = m.actuators;
   BeginModuleList(b, DescriptorList::Blind, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   for (int mod = 0; mod < 64; ++mod) {
     bool named = false;
     for (int k = 0; k < 4; ++k) named = named || !a.switchOutputText[static_cast<std::size_t>(mod * 8 + k)].empty();
@@ -69,7 +69,7 @@ std::string BuildButtonActuatorChannels(const Model& m, const SourceLinkIndex& s
   const auto k = static_cast<std::size_t>(n);
   const std::string& name = a.dezOutputText[k];
   if (name.empty()) return {};
-  std::string out;
+  TextBuffer out;
   if (kind == "switch") {
     const std::int16_t restart = a.dezRestartState[k];
     std::string line = "<channel index=\"" + Dec(output) + "\" channelClass=\"masterOutModule\" preset=\"" +
@@ -91,7 +91,7 @@ std::string BuildButtonActuatorChannels(const Model& m, const SourceLinkIndex& s
                            DezOutputLabel(n), trace);
     AppendXmlLine(out, 3, "</channel>");
   }
-  return out;
+  return out.str();
 }
 
 }  // namespace zav

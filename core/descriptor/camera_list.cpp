@@ -53,7 +53,7 @@ void GenerateCgiModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrace
   const InputsData& in = m.inputs;
   const ActionTableSet& set = m.actions.cameras;
   BeginModuleList(b, DescriptorList::Cgi, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   for (int j = 0; j < kWebAppCameras; ++j) {
     const auto k = static_cast<std::size_t>(j);
     if (in.webAppCameraShown[k] != "1") continue;

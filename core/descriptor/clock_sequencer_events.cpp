@@ -41,7 +41,7 @@ const char* stateWord(std::int16_t state) {
 // The behaviour at midnight or at a restart in mode "Nur manuell": 0 as before, 1 off, 2 on.
 const char* manualFallback(std::int16_t item) { return stateWord(item == 1 ? 1 : item == 2 ? 2 : 0); }
 
-void appendEvent(std::string& out, int clock, int mode, const TimeEvent& ev) {
+void appendEvent(TextBuffer& out, int clock, int mode, const TimeEvent& ev) {
   const ModeTexts& t = kModeTexts[static_cast<std::size_t>(mode)];
   const std::string n = Dec(clock + 1);
   AppendXmlLine(out, 3, "<!-- *** SEQUENZER: Schaltuhr S" + n + t.comment);
@@ -91,7 +91,7 @@ std::string SequencerDayMask(std::string_view dateText) {
   return mask;
 }
 
-void BuildClockSequencerEvents(const Model& m, int c, std::string& out, DescriptorTrace& trace) {
+void BuildClockSequencerEvents(const Model& m, int c, TextBuffer& out, DescriptorTrace& trace) {
   if (c < 0 || c >= kClocks) return;
   const FunctionsData& f = m.functions;
   const auto k = static_cast<std::size_t>(c);

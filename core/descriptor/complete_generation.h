@@ -1,14 +1,16 @@
 #pragma once
 // "XML komplett generieren": runs the thirteen generators in their fixed order with progress and trace and
 // wraps their lists into the configuration document, which it leaves in DescriptorXmlText.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "descriptor/document.h"
 
 namespace zav {
 
 struct Model;
-struct DescriptorBuffers;
-class DescriptorTrace;
 
 // The progress bar of the window that runs the generation (values 0..100) and the clearing of its trace box.
 class GenerationProgress {
@@ -33,11 +35,12 @@ class RecordingProgress final : public GenerationProgress {
   int clears_ = 0;
 };
 
-// One step of the generation: its progress value, trace text and generator.
+// One step of the generation: its progress value, trace text, generator and the list it writes.
 struct GenerationStep {
   int progress;
   std::string_view traceText;
   void (*generate)(const Model&, DescriptorBuffers&, DescriptorTrace&);
+  DescriptorList list;
 };
 
 // The thirteen steps in the order they run: In, Out, Dim, Timer, TimeSwitch, Weather, UPnP, RoomClimate,
@@ -56,6 +59,19 @@ bool GenerateControlDescriptor(const Model& m, DescriptorBuffers& buffers, Descr
 // the index into kGenerationSteps. Returns false, doing nothing, while a generation runs on the buffers or
 // when `step` is out of range.
 bool RunSingleGenerator(const Model& m, DescriptorBuffers& buffers, DescriptorTrace& trace, int step);
+
+// A document of this size or more is given back to the system at the end of the transfer that sent it, and a
+// copy of the model it was built from (a few tens of megabytes at the most) is kept instead.
+inline constexpr std::size_t kDocumentKeptAfterTransfer = std::size_t{64} << 20;
+
+// The end of a transfer whose complete generation built DescriptorXmlText from `m`: a document of `keptBelow`
+// bytes or more is given back, with the copy of `m` kept to build it again.
+void GiveBackAfterTransfer(const Model& m, DescriptorBuffers& buffers,
+                           std::size_t keptBelow = kDocumentKeptAfterTransfer);
+
+// The document given back at the end of a transfer, built again from the model it was built from; nothing
+// while DescriptorXmlText holds its text (the last document or list built, or empty before any).
+std::optional<TextBuffer> RebuildGivenBackDocument(const DescriptorBuffers& buffers);
 
 // "XML-Speicher löschen" from its button (ClearDescriptorBuffers). Returns false, changing nothing, while a
 // generation runs on the buffers: its generators build into the working text and the list texts.

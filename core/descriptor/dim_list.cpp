@@ -27,7 +27,7 @@ std::string_view dimTypeCode(int technology) {
 void GenerateDimModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrace& trace) {
   const ActuatorsData& a = m.actuators;
   BeginModuleList(b, DescriptorList::Dim, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   const SourceLinkIndex sources = BuildSourceLinkIndex(m);
   for (int mod = 0; mod < 32; ++mod) {
     bool inUse = false;

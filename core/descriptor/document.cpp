@@ -49,14 +49,14 @@ std::string_view ModuleClassName(DescriptorList list) { return facts(list).class
 
 int ModuleListLevel(DescriptorList list) { return list == DescriptorList::In ? 0 : 1; }
 
-void AppendListBanner(std::string& out, DescriptorList list) {
+void AppendListBanner(TextBuffer& out, DescriptorList list) {
   const ListFacts& f = facts(list);
   AppendRawLine(out, f.plusLine);
   AppendRawLine(out, f.classLine);
   AppendRawLine(out, f.plusLine);
 }
 
-void AppendWeatherLogicBanner(std::string& out) {
+void AppendWeatherLogicBanner(TextBuffer& out) {
   AppendRawLine(out, kPlus44);
   AppendRawLine(out, "<!-- masterLogicModule WETTER +++++++++++++++++++ -->");
   AppendRawLine(out, kPlus44);
@@ -64,7 +64,7 @@ void AppendWeatherLogicBanner(std::string& out) {
 
 void BeginModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTrace& trace) {
   trace.setBusy(true);
-  buffers.workText.clear();
+  StartList(buffers);
   AppendListBanner(buffers.workText, list);
   std::string tag = "<moduleList class=\"";
   tag += ModuleClassName(list);
@@ -78,17 +78,24 @@ void EndModuleList(DescriptorBuffers& buffers, DescriptorList list, DescriptorTr
   trace.setBusy(false);
 }
 
+void StartList(DescriptorBuffers& buffers) {
+  if (!buffers.assembling) buffers.workText.clear();
+  buffers.listStart = buffers.workText.size();
+}
+
 void FinishList(DescriptorBuffers& buffers, DescriptorList list) {
+  if (buffers.assembling) return;
+  buffers.givenBackFrom.reset();
   // The list, which is kept, gets a fresh block of its size; DescriptorXmlText takes the built text over
   // without a copy, with the room the working text grew into, until the next list or the document replaces
   // it. The working text is left empty.
-  std::string exact(buffers.workText);
-  buffers.list(list).swap(exact);
-  buffers.xmlText.swap(buffers.workText);
-  ReleaseText(buffers.workText);
+  buffers.list(list) = TextBuffer(buffers.workText.view());
+  buffers.xmlText = std::move(buffers.workText);
 }
 
-void ReleaseText(std::string& text) { std::string().swap(text); }
+void LeaveListOut(DescriptorBuffers& buffers) {
+  if (buffers.assembling) buffers.workText.truncate(buffers.listStart);
+}
 
 void CountModule(DescriptorBuffers& buffers) {
   if (buffers.moduleCount < std::numeric_limits<std::int16_t>::max()) ++buffers.moduleCount;
@@ -109,25 +116,28 @@ std::string EncodeCodedListName(std::string_view entry) {
   return EncodeXmlText(entry.size() > 2 ? entry.substr(2) : std::string_view());
 }
 
+void AppendDocumentHead(TextBuffer& out) {
+  out += "\xEF\xBB\xBF";
+  AppendRawLine(out, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+  AppendRawLine(out, "<controlDescriptor xmlns=\"urn:kelvaro-ch:controlDescriptor-1-0\">");
+}
+
+void AppendDocumentEnd(TextBuffer& out) { AppendRawLine(out, "</controlDescriptor>"); }
+
 std::string WrapControlDescriptor(const DescriptorBuffers& buffers) {
-  std::size_t size = 200;
-  for (const std::string& l : buffers.lists) size += l.size();
-  std::string doc;
-  doc.reserve(size);
-  doc += "\xEF\xBB\xBF";
-  AppendRawLine(doc, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
-  AppendRawLine(doc, "<controlDescriptor xmlns=\"urn:kelvaro-ch:controlDescriptor-1-0\">");
-  for (const std::string& l : buffers.lists) doc += l;
-  AppendRawLine(doc, "</controlDescriptor>");
-  return doc;
+  TextBuffer doc;
+  AppendDocumentHead(doc);
+  for (const TextBuffer& l : buffers.lists) doc += l;
+  AppendDocumentEnd(doc);
+  return doc.str();
 }
 
 void ClearDescriptorBuffers(DescriptorBuffers& buffers) {
-  ReleaseText(buffers.workText);
+  buffers.workText.release();
   for (DescriptorList l : {DescriptorList::In, DescriptorList::Out, DescriptorList::Dim, DescriptorList::Timer,
                            DescriptorList::TimeSwitch, DescriptorList::Weather, DescriptorList::Upnp,
                            DescriptorList::RoomClimate, DescriptorList::Air})
-    ReleaseText(buffers.list(l));
+    buffers.list(l).release();
 }
 
 }  // namespace zav

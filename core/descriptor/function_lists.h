@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_buffer.h"
+
 namespace zav {
 
 struct Model;
@@ -34,7 +36,7 @@ void GenerateRoomClimateModuleList(const Model& m, DescriptorBuffers& buffers, D
 // Appends to `out` the sequencer's time events of clock 0..3 (S1..S4), which switch the clock module itself:
 // one event in the modes "Dauernd aus", "Dauernd ein" and "Nur manuell", one per qualifying date line in
 // "Nur Datum" and "Datum + manuell", nothing for another mode or clock number.
-void BuildClockSequencerEvents(const Model& m, int clock, std::string& out, DescriptorTrace& trace);
+void BuildClockSequencerEvents(const Model& m, int clock, TextBuffer& out, DescriptorTrace& trace);
 
 // The milliseconds of a timer duration "HHhMMmSSs.T" (markers in either case, numbers of any width); 0 for
 // the empty text; nothing for a text without the four markers in order, with anything but digits between

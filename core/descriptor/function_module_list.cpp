@@ -93,7 +93,7 @@ void GenerateTemplateModuleList(const Model& m, DescriptorBuffers& b, Descriptor
   const FunctionsData& f = m.functions;
   const ActionTableSet& set = m.actions.functionModules;
   BeginModuleList(b, DescriptorList::Template, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   for (int i = 0; i < kFunctionModules; ++i) {
     const std::string& description = f.functionModuleDescription[static_cast<std::size_t>(i)];
     if (description.empty()) continue;

@@ -309,7 +309,7 @@ class InListWriter {
   const Model& m_;
   const InputsData& in_;
   DescriptorBuffers& b_;
-  std::string& out_;
+  TextBuffer& out_;
   DescriptorTrace& trace_;
   const SourceLinkIndex sources_;
 };

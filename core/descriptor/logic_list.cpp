@@ -31,7 +31,7 @@ void GenerateLogicModuleList(const Model& m, DescriptorBuffers& b, DescriptorTra
   const FunctionsData& f = m.functions;
   const ActionTableSet& set = m.actions.logic;
   BeginModuleList(b, DescriptorList::Logic, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   bool anyInUse = false;
   for (int n = 0; n < kLogicModules; ++n)
     anyInUse = anyInUse || (!f.logicActive[static_cast<std::size_t>(n)].empty() &&

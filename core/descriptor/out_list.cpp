@@ -32,7 +32,7 @@ void GenerateOutModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrace
   const ActuatorsData& a = m.actuators;
   const ProjectGlobals& p = m.project;
   BeginModuleList(b, DescriptorList::Out, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   const SourceLinkIndex sources = BuildSourceLinkIndex(m);
   const std::string blindLine = "<blind holdTime=\"" + Dec(std::int64_t{p.blindRunTime} * 1000) +
                                 "\" stepTimeOpen=\"" + Dec(p.blindTiltUpTime) + "\" stepTimeClose=\"" +

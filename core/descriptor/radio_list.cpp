@@ -26,7 +26,7 @@ std::string thresholdHex(std::int16_t v) {
 void GenerateAirModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrace& trace) {
   const InputsData& in = m.inputs;
   BeginModuleList(b, DescriptorList::Air, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   const std::string prefix = EncodeXmlText(ansi("KELVARO Air Empfänger "));
   for (int r = 0; r < 8; ++r) {
     const auto k = static_cast<std::size_t>(r);

@@ -118,7 +118,7 @@ class ThermostatWriter {
   std::string where_;
 };
 
-void writeSignal(std::string& out, const FunctionsData& f, int e, int index) {
+void writeSignal(TextBuffer& out, const FunctionsData& f, int e, int index) {
   AppendXmlLine(out, 3, "<signal index=\"" + Dec(index) + "\">");
   AppendXmlLine(out, 4, index == 0 ? "<signalName>Thermostat Valve</signalName>"
                                    : "<signalName>Thermostat Alarm></signalName>");
@@ -147,7 +147,7 @@ void writeSignal(std::string& out, const FunctionsData& f, int e, int index) {
 void GenerateRoomClimateModuleList(const Model& m, DescriptorBuffers& b, DescriptorTrace& trace) {
   const FunctionsData& f = m.functions;
   BeginModuleList(b, DescriptorList::RoomClimate, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   for (int t = 0; t < kThermostats; ++t) {
     const auto k = static_cast<std::size_t>(t);
     if (f.thermostatSensorAddress[k].empty()) continue;

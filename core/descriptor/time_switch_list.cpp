@@ -211,7 +211,7 @@ class TimeSwitchListWriter {
   const Model& m_;
   const FunctionsData& f_;
   DescriptorBuffers& b_;
-  std::string& out_;
+  TextBuffer& out_;
   DescriptorTrace& trace_;
   std::array<bool, 4> moduleOpen_{};
 };

@@ -49,7 +49,7 @@ void GenerateTimerModuleList(const Model& m, DescriptorBuffers& b, DescriptorTra
   const FunctionsData& f = m.functions;
   const ActionTableSet& set = m.actions.timers;
   BeginModuleList(b, DescriptorList::Timer, trace);
-  std::string& out = b.workText;
+  TextBuffer& out = b.workText;
   for (int t = 0; t < kTimers; ++t) {
     const std::string& name = f.timerName[static_cast<std::size_t>(t)];
     if (name.empty()) continue;

@@ -134,9 +134,10 @@ class WeatherListWriter {
 
   void run() {
     trace_.setBusy(true);
-    out_.clear();
+    StartList(b_);
     AppendListBanner(out_, DescriptorList::Weather);
     if (f_.weatherStationType == 2) {
+      LeaveListOut(b_);
       trace_.setBusy(false);
       return;
     }
@@ -283,7 +284,7 @@ class WeatherListWriter {
   const Model& m_;
   const FunctionsData& f_;
   DescriptorBuffers& b_;
-  std::string& out_;
+  TextBuffer& out_;
   DescriptorTrace& trace_;
   std::array<bool, kWeatherFunctions> active_{};
   std::array<std::uint8_t, kWeatherFunctions> conditions_{};

@@ -48,15 +48,4 @@ std::string MakeXmlIndent(int level) {
   return std::string(2 * (static_cast<std::size_t>(level) + 1), ' ');
 }
 
-void AppendXmlLine(std::string& out, int level, std::string_view text) {
-  if (level >= 0) out.append(2 * (static_cast<std::size_t>(level) + 1), ' ');
-  out += text;
-  out += "\r\n";
-}
-
-void AppendRawLine(std::string& out, std::string_view text) {
-  out += text;
-  out += "\r\n";
-}
-
 }  // namespace zav

@@ -18,10 +18,19 @@ std::string EncodeXmlText(std::string_view text);
 // The leading blanks of a line at a nesting level: level + 1 pairs of blanks; none for a negative level.
 std::string MakeXmlIndent(int level);
 
-// Appends one line: the indentation of the level, the text, CR LF.
-void AppendXmlLine(std::string& out, int level, std::string_view text);
+// Appends one line: the indentation of the level, the text, CR LF (to a std::string or a TextBuffer).
+template <class Text>
+void AppendXmlLine(Text& out, int level, std::string_view text) {
+  if (level >= 0) out.append(2 * (static_cast<std::size_t>(level) + 1), ' ');
+  out += text;
+  out += "\r\n";
+}
 
 // Appends one line without indentation (banners, declaration, root element).
-void AppendRawLine(std::string& out, std::string_view text);
+template <class Text>
+void AppendRawLine(Text& out, std::string_view text) {
+  out += text;
+  out += "\r\n";
+}
 
 }  // namespace zav

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "descriptor/complete_generation.h"
 #include "master/control_service.h"
 #include "master/master_request.h"
 #include "master/reply_parsers.h"
@@ -204,7 +205,7 @@ bool FetchStoredCopy(CopiesEnv& env) {
   return written;
 }
 
-bool ExportDocument(CopiesEnv& env, std::string_view documentText) {
+bool ExportDocument(CopiesEnv& env, const DescriptorBuffers& buffers) {
   UiServices& ui = env.session.services.ui;
   const auto chosen = env.dialogs.saveAs(env.standardDir, "XML-Datei (*.xml)|*.xml", "MASTER-XML");
   if (!chosen) {
@@ -213,7 +214,8 @@ bool ExportDocument(CopiesEnv& env, std::string_view documentText) {
   }
   env.exportFilePath = withDefaultExtension(*chosen, ".xml");
   ui.setBusy(true);
-  const bool written = WriteExportFile(env.exportFilePath, documentText, ui);
+  const std::optional<TextBuffer> rebuilt = RebuildGivenBackDocument(buffers);
+  const bool written = WriteExportFile(env.exportFilePath, rebuilt ? rebuilt->view() : buffers.xmlText.view(), ui);
   ui.setBusy(false);
   return written;
 }

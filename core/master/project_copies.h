@@ -69,8 +69,9 @@ std::optional<std::string> ListStoredCopies(CopiesEnv& env);
 // is saved.
 bool FetchStoredCopy(CopiesEnv& env);
 
-// "XML-Datei speichern unter ...": the configuration document (or the list built last) to a chosen file,
-// proposed as MASTER-XML; true when written.
-bool ExportDocument(CopiesEnv& env, std::string_view documentText);
+// "XML-Datei speichern unter ...": DescriptorXmlText, the configuration document (or the list built last), to a
+// chosen file, proposed as MASTER-XML; a document given back after its transfer is built again for it. True
+// when written.
+bool ExportDocument(CopiesEnv& env, const DescriptorBuffers& buffers);
 
 }  // namespace zav

@@ -1,5 +1,6 @@
 #include "master/transfer.h"
 
+#include "descriptor/complete_generation.h"
 #include "master/control_service.h"
 #include "master/master_request.h"
 #include "master/reply_parsers.h"
@@ -201,6 +202,7 @@ TransferOutcome SendConfiguration(TransferEnv& env) {
   if (!generate_SetupFile_2(m, env.session.services)) {
     // The writer has shown its message; a half-built text is never sent.
     env.window.append(kLineEnd);
+    GiveBackAfterTransfer(m, env.buffers);
     endTransfer(env);
     return TransferOutcome::Ended;
   }
@@ -223,6 +225,8 @@ TransferOutcome SendConfiguration(TransferEnv& env) {
     env.window.runRestartCountdown(env.buffers.moduleCount);
     env.window.append("\r\nOK\r\n");
   }
+  // The document was built for this transfer: a large one is given back now.
+  GiveBackAfterTransfer(m, env.buffers);
   endTransfer(env);
   return sent ? TransferOutcome::Sent : TransferOutcome::Ended;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/text_table.h"
+#include "platform/text_buffer.h"
 
 namespace zav {
 
@@ -29,7 +30,7 @@ struct ProjectGlobals {
   std::string notes;                   // ProjectNotes
   std::string id;                      // ProjectId
   TextTable<4> idPart;   // ProjectIdPart
-  std::string setupFileText;           // SetupFileText
+  TextBuffer setupFileText;            // SetupFileText
   float weatherSpeedScale = 1.0f;      // WeatherSpeedScale while a file is read
 
   std::int16_t picturePage = 1;        // PicturePage

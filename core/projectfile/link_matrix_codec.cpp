@@ -32,7 +32,7 @@ inline char* putNumber(char* p, int v, char terminator) {
 class LineBuffer {
  public:
   static constexpr std::size_t kMaxNumberChars = 11;  // a number and its terminator
-  explicit LineBuffer(std::string& out) : out_(out) {}
+  explicit LineBuffer(TextBuffer& out) : out_(out) {}
   // The place to write `numbers` numbers (each with its terminator) and one more character; the end of what
   // was written goes back through done().
   char* room(std::size_t numbers) {
@@ -41,13 +41,13 @@ class LineBuffer {
   }
   void done(char* end) { at_ = end; }
   void flush() {
-    out_.append(buf_, at_);
+    out_.append(std::string_view(buf_, static_cast<std::size_t>(at_ - buf_)));
     at_ = buf_;
   }
 
  private:
   char* end() { return buf_ + sizeof buf_; }
-  std::string& out_;
+  TextBuffer& out_;
   char buf_[8192];
   char* at_ = buf_;
 };
@@ -76,7 +76,7 @@ inline bool anyAbove0(const std::int16_t* v) {
 // each. The shapes of the model's tables are fixed at compile time (FixedWidth), so that the loops over a
 // group unfold; FixedWidth 0 takes the width as given.
 template <int FixedWidth, int Planes, WriteRule Rule>
-void encode(std::string& out, const LinkTable& table, int highestSource, int highestGroup, int width) {
+void encode(TextBuffer& out, const LinkTable& table, int highestSource, int highestGroup, int width) {
   if constexpr (FixedWidth > 0) width = FixedWidth;
   // An untouched table holds nothing to write.
   if (width <= 0 || !table.present() || table.untouched() || table.planes() < Planes) return;
@@ -312,7 +312,7 @@ bool decodeWholeLine(std::string_view text, LinkTable& table, std::size_t& lengt
 
 }  // namespace
 
-void AppendLinkMatrix3(std::string& out, int highestSource, int highestTargetGroup, const LinkTable& table,
+void AppendLinkMatrix3(TextBuffer& out, int highestSource, int highestTargetGroup, const LinkTable& table,
                        int width) {
   switch (width) {
     case 8: return encode<8, 3, WriteRule::PlaneZero>(out, table, highestSource, highestTargetGroup, width);
@@ -321,30 +321,30 @@ void AppendLinkMatrix3(std::string& out, int highestSource, int highestTargetGro
   }
 }
 
-void AppendLinkMatrix4(std::string& out, int highestSource, int highestModule, const LinkTable& table) {
+void AppendLinkMatrix4(TextBuffer& out, int highestSource, int highestModule, const LinkTable& table) {
   encode<4, 4, WriteRule::AnyValue>(out, table, highestSource, highestModule, 4);
 }
 
-void AppendLinkMatrix2(std::string& out, int highestSource, int highestTarget, const LinkTable& table) {
+void AppendLinkMatrix2(TextBuffer& out, int highestSource, int highestTarget, const LinkTable& table) {
   encode<1, 1, WriteRule::AnyValue>(out, table, highestSource, highestTarget, 1);
 }
 
 std::string EncodeLinkMatrix3(int highestSource, int highestTargetGroup, const LinkTable& table, int width) {
-  std::string out;
+  TextBuffer out;
   AppendLinkMatrix3(out, highestSource, highestTargetGroup, table, width);
-  return out;
+  return out.str();
 }
 
 std::string EncodeLinkMatrix4(int highestSource, int highestModule, const LinkTable& table) {
-  std::string out;
+  TextBuffer out;
   AppendLinkMatrix4(out, highestSource, highestModule, table);
-  return out;
+  return out.str();
 }
 
 std::string EncodeLinkMatrix2(int highestSource, int highestTarget, const LinkTable& table) {
-  std::string out;
+  TextBuffer out;
   AppendLinkMatrix2(out, highestSource, highestTarget, table);
-  return out;
+  return out.str();
 }
 
 bool DecodeLinkMatrix3(std::string_view line, LinkTable& table, int width) {

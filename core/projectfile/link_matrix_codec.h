@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "model/action_tables.h"
+#include "platform/text_buffer.h"
 
 namespace zav {
 
@@ -29,10 +30,10 @@ std::string EncodeLinkMatrix3(int highestSource, int highestTargetGroup, const L
 std::string EncodeLinkMatrix4(int highestSource, int highestModule, const LinkTable& table);
 std::string EncodeLinkMatrix2(int highestSource, int highestTarget, const LinkTable& table);
 // The same lines appended to `out` (the project writer builds the whole file text in one string).
-void AppendLinkMatrix3(std::string& out, int highestSource, int highestTargetGroup, const LinkTable& table,
+void AppendLinkMatrix3(TextBuffer& out, int highestSource, int highestTargetGroup, const LinkTable& table,
                        int width);
-void AppendLinkMatrix4(std::string& out, int highestSource, int highestModule, const LinkTable& table);
-void AppendLinkMatrix2(std::string& out, int highestSource, int highestTarget, const LinkTable& table);
+void AppendLinkMatrix4(TextBuffer& out, int highestSource, int highestModule, const LinkTable& table);
+void AppendLinkMatrix2(TextBuffer& out, int highestSource, int highestTarget, const LinkTable& table);
 
 // Stores every value the line names into the table; cells the line does not name keep their value. Text
 // without a further ">" ends the line quietly (so "Reserviert" changes nothing). A source group that breaks

@@ -22,7 +22,7 @@ void writeSection(const SectionInfo& s, const Model& m, SetupWriter& w) {
 
 }  // namespace
 
-void BuildSetupText(const Model& m, std::string& out, ProgressBar* progress) {
+void BuildSetupText(const Model& m, TextBuffer& out, ProgressBar* progress) {
   out.clear();
   SetupWriter w(out, progress);
   std::string heading;  // the heading being written, for the error message
@@ -55,7 +55,7 @@ bool generate_SetupFile_2(Model& m, Services& s) {
   s.ui.closeFileWindow();
   s.ui.processEvents();
 
-  std::string& text = m.project.setupFileText;
+  TextBuffer& text = m.project.setupFileText;
   try {
     BuildSetupText(m, text, &bar);
   } catch (const ProjectWriteError& e) {

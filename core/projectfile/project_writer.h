@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/text_buffer.h"
+
 namespace zav {
 
 struct Model;
@@ -21,7 +23,7 @@ inline constexpr const char* kFileBanner = "<<KELVARO Setup Lumera 11.104>>";
 
 // Builds the whole project text of the model into `out` (replacing it), stepping `progress` if given.
 // Throws ProjectWriteError; `out` then holds the lines built so far.
-void BuildSetupText(const Model& m, std::string& out, ProgressBar* progress = nullptr);
+void BuildSetupText(const Model& m, TextBuffer& out, ProgressBar* progress = nullptr);
 
 // generate_SetupFile_2: builds the project text into SetupFileText with the main window's progress bar
 // (0..57, hidden at the end). On a failure it shows the writer's message, leaves the bar visible and

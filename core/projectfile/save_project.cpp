@@ -85,9 +85,9 @@ bool SaveProject(Model& m, Services& s) {
   std::optional<FileError> err;
   {
     struct EndingLine {
-      std::string& text;
-      explicit EndingLine(std::string& t) : text(t) { text.append("\r\n"); }
-      ~EndingLine() { text.resize(text.size() - 2); }
+      TextBuffer& text;
+      explicit EndingLine(TextBuffer& t) : text(t) { text.append("\r\n"); }
+      ~EndingLine() { text.truncate(text.size() - 2); }
     } ending(p.setupFileText);
     err = writeFileAtomic(fileName, p.setupFileText);
   }

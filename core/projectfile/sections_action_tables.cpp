@@ -66,7 +66,7 @@ void WriteActionTablesSection(int number, const Model& m, SetupWriter& w) {
   }
   const ActionTableSet& set = m.actions.of(sec->source);
   const int last = set.events - 1;
-  std::string& out = w.text();
+  TextBuffer& out = w.text();
   switch (*sec->target) {
     case LinkTarget::RegSwitch:
       AppendLinkMatrix3(out, last, S::kSwitchOutputs / S::kSwitchWidth - 1, set.regSwitch, S::kSwitchWidth);

@@ -7,7 +7,7 @@
 namespace zav {
 
 void SetupWriter::flush() {
-  out_.append(buf_, at_);
+  out_.append(std::string_view(buf_, static_cast<std::size_t>(at_ - buf_)));
   at_ = buf_;
 }
 

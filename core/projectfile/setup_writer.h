@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_buffer.h"
 #include "projectfile/decimal_digits.h"
 
 namespace zav {
@@ -13,7 +14,7 @@ class ProgressBar;
 
 class SetupWriter {
  public:
-  explicit SetupWriter(std::string& out, ProgressBar* progress = nullptr) : out_(out), progress_(progress) {}
+  explicit SetupWriter(TextBuffer& out, ProgressBar* progress = nullptr) : out_(out), progress_(progress) {}
   SetupWriter(const SetupWriter&) = delete;
   SetupWriter& operator=(const SetupWriter&) = delete;
   // Hands what is left over to the text (a line not ended; a failing write while the stack unwinds is dropped).
@@ -53,7 +54,7 @@ class SetupWriter {
   int progressCount() const { return steps_; }
 
   // The text built so far, for writers that append a long line in place.
-  std::string& text() {
+  TextBuffer& text() {
     flush();
     return out_;
   }
@@ -71,7 +72,7 @@ class SetupWriter {
   void flush();
   void appendRaw(std::string_view t);
   void appendText(std::string_view t);
-  std::string& out_;
+  TextBuffer& out_;
   ProgressBar* progress_;
   int steps_ = 0;
   char buf_[4096];

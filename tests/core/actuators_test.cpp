@@ -22,10 +22,10 @@ namespace {
 constexpr int kActuatorSections[] = {8, 9, 10, 11, 12, 13, 14, 15, 38, 39, 40, 41, 42};
 
 std::string writeActuatorSection(const Model& m, int number) {
-  std::string out;
+  TextBuffer out;
   SetupWriter w(out);
   WriteActuatorsSection(number, m, w);
-  return out;
+  return out.str();
 }
 
 ReadMode modeOf(int version) { return version >= 11102 ? ReadMode::Stopping : ReadMode::Skipping; }

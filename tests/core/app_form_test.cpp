@@ -50,7 +50,8 @@ struct Rig {
   std::unique_ptr<Model> m;
   ScriptedFileDialogs dialogs;
   CountingGuids guids;
-  std::string xmlText = "previous", filePath = "previous";
+  TextBuffer xmlText{"previous"};
+  std::string filePath = "previous";
   FakeView view;
   AppFormEnv env{*m, s.fakes.services, dialogs, guids, xmlText, filePath, dir.path(), dir.file("WebAppDescriptorname"),
                  view};
@@ -132,7 +133,7 @@ TEST(AppForm, UploadSendsTheDescriptorAfterTheLogin) {
   EXPECT_EQ(log[1].path, "/maintenance/setup/descriptors/webapp.html");
   EXPECT_EQ(log[1].body, "----kelvarochunk\r\nCONTENT-DISPOSITION: form-data; name=\"descriptors\"; "
                          "filename=\"WebAppDescriptorname.XML\"\r\nCONTENT-TYPE: text/xml\r\n\r\n" +
-                             r.xmlText + "\r\n----kelvarochunk\r\nCONTENT-DISPOSITION: form-data; "
+                             r.xmlText.str() + "\r\n----kelvarochunk\r\nCONTENT-DISPOSITION: form-data; "
                                          "name=\"submit\"\r\n\r\nSend\r\n");
   EXPECT_EQ(readFileBytes(r.store.file("webapp/WebAppDescriptorname.XML")), r.xmlText);
   EXPECT_EQ(r.view.connectionLine, "Verbindet mit 127.0.0.1:" + std::to_string(r.master.port()) + " ...");

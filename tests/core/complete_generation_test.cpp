@@ -51,7 +51,7 @@ GenerationRun Generate(const Model& m, DescriptorBuffers& b, bool focused) {
   RecordingProgress progress;
   EXPECT_TRUE(GenerateControlDescriptor(m, b, trace, progress, focused));
   EXPECT_FALSE(focused);
-  return {b.xmlText, trace.text(), progress.value(), b.moduleCount};
+  return {b.xmlText.str(), trace.text(), progress.value(), b.moduleCount};
 }
 
 }  // namespace
@@ -176,21 +176,23 @@ TEST(CompleteGeneration, FilledModelParsesAndIsReproducible) {
 }
 
 // "Out" after a complete generation: only the masterOutModule list (banner included) is left in the document,
-// the other list texts keep theirs, and the module count goes on from where it stood.
+// as it stood in the whole document, the other list texts keep theirs (the complete generation built its lists
+// straight into the document), and the module count goes on from where it stood.
 TEST(CompleteGeneration, SingleRunLeavesItsListAlone) {
   auto m = makeModel();
   test::FillEveryHardwareTable(*m);
   DescriptorBuffers b;
   const GenerationRun whole = Generate(*m, b, false);
-  const std::string in = b.list(DescriptorList::In);
-  const std::string out = b.list(DescriptorList::Out);
+  for (const TextBuffer& list : b.lists) EXPECT_TRUE(list.empty());
 
   TextDescriptorTrace trace;
   ASSERT_TRUE(RunSingleGenerator(*m, b, trace, 1));
-  EXPECT_EQ(b.xmlText, out);
+  EXPECT_EQ(b.xmlText, b.list(DescriptorList::Out));
   EXPECT_EQ(b.xmlText.rfind("<!-- ++++", 0), 0u);
   EXPECT_NE(b.xmlText.find("<moduleList class=\"masterOutModule\">"), std::string::npos);
-  EXPECT_EQ(b.list(DescriptorList::In), in);
+  EXPECT_TRUE(b.xmlText.ends_with("</moduleList>\r\n"));
+  EXPECT_NE(whole.doc.find(b.xmlText.view()), std::string::npos);
+  EXPECT_TRUE(b.list(DescriptorList::In).empty());
   EXPECT_GT(b.moduleCount, whole.modules);
 
   b.generating = true;
@@ -207,8 +209,10 @@ TEST(CompleteGeneration, LargeInstallationFillsEveryListWithoutNotices) {
   DescriptorBuffers b;
   const GenerationRun run = Generate(*m, b, false);
   EXPECT_EQ(run.trace.find("ausgelassen"), std::string::npos) << run.trace;
-  for (std::size_t l = 0; l < kDescriptorListCount; ++l)
-    EXPECT_NE(b.lists[l].find("<module class="), std::string::npos) << b.lists[l].substr(0, 200);
+  for (std::size_t l = 0; l < kDescriptorListCount; ++l) {
+    const std::string_view name = ModuleClassName(static_cast<DescriptorList>(l));
+    EXPECT_NE(run.doc.find("<module class=\"" + std::string(name) + "\""), std::string::npos) << name;
+  }
   bool parsed = false;
   EXPECT_EQ(ParsedListClasses(run.doc, &parsed).size(), 14u);  // the weather list brings its logic list
   EXPECT_TRUE(parsed);

@@ -33,19 +33,19 @@ class DescriptorLists : public ::testing::Test {
   void SetUp() override { NewProject(*m); }
   std::string inList() {
     GenerateInModuleList(*m, b, trace);
-    return b.list(DescriptorList::In);
+    return b.list(DescriptorList::In).str();
   }
   std::string out() {
     GenerateOutModuleList(*m, b, trace);
-    return b.list(DescriptorList::Out);
+    return b.list(DescriptorList::Out).str();
   }
   std::string dim() {
     GenerateDimModuleList(*m, b, trace);
-    return b.list(DescriptorList::Dim);
+    return b.list(DescriptorList::Dim).str();
   }
   std::string blind() {
     GenerateBlindModuleList(*m, b, trace);
-    return b.list(DescriptorList::Blind);
+    return b.list(DescriptorList::Blind).str();
   }
   // A device in slot `slot` with its first address and count.
   void place(int slot, int address, int count, std::int16_t type, std::int16_t generation) {
@@ -306,7 +306,7 @@ TEST_F(DescriptorLists, EventCellsBecomeAssignments) {
   const auto run = [&](const std::function<void()>& setUp) {
     keys.clearEvents(0, 0);
     setUp();
-    std::string text;
+    TextBuffer text;
     AssignmentListWriter w(text, 3);
     WriteEventAssignments(w, *m, keys, 0);
     w.close();

@@ -76,7 +76,7 @@ TEST(DescriptorFrame, BannersModuleTagAndWrap) {
 
   // Every class line is exactly as long as the plus lines around it.
   for (std::size_t i = 0; i < kDescriptorListCount; ++i) {
-    std::string banner;
+    TextBuffer banner;
     AppendListBanner(banner, static_cast<DescriptorList>(i));
     const auto first = banner.find("\r\n");
     const auto second = banner.find("\r\n", first + 2);
@@ -104,7 +104,7 @@ TEST(DescriptorFrame, BannersModuleTagAndWrap) {
 }
 
 TEST(Assignments, ListOpensLazilyAndContainersGroupChildren) {
-  std::string out;
+  TextBuffer out;
   {
     AssignmentListWriter w(out, 3);
     w.close();

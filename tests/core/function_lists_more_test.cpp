@@ -150,9 +150,9 @@ class CgiList : public ::testing::Test {
     in.webAppCameraPassword[2] = "p&ss\"word";
     in.webAppCameraStreamLifetime[2] = "300";
   }
-  const std::string& run() {
+  std::string run() {
     GenerateCgiModuleList(*m, b, trace);
-    return b.list(DescriptorList::Cgi);
+    return b.list(DescriptorList::Cgi).str();
   }
 };
 
@@ -234,9 +234,9 @@ class RoomClimateList : public ::testing::Test {
   FunctionsData& f = m->functions;
   DescriptorBuffers b;
   TextDescriptorTrace trace;
-  const std::string& run() {
+  std::string run() {
     GenerateRoomClimateModuleList(*m, b, trace);
-    return b.list(DescriptorList::RoomClimate);
+    return b.list(DescriptorList::RoomClimate).str();
   }
 };
 
@@ -406,7 +406,7 @@ TEST(FunctionLists, FilledProjectGivesAWellFormedDocumentTwiceTheSame) {
       EXPECT_NE(b.list(l).find("<module "), std::string::npos) << ModuleClassName(l);
     // The sequencer events stand inside a clock module of their own here.
     b.list(DescriptorList::TimeSwitch) = "<moduleList class=\"masterTimeSwitchModule\"><module>\r\n" +
-                                         b.list(DescriptorList::TimeSwitch) + "</module></moduleList>\r\n";
+                                         b.list(DescriptorList::TimeSwitch).str() + "</module></moduleList>\r\n";
     return WrapControlDescriptor(b) + trace.text();
   };
   const std::string first = generate();

@@ -138,7 +138,7 @@ TEST(TimerList, UnreadableDurationIsLeftOutAndNoted) {
   DescriptorBuffers b;
   TextDescriptorTrace trace;
   GenerateTimerModuleList(*m, b, trace);
-  const std::string& list = b.list(DescriptorList::Timer);
+  const std::string list = b.list(DescriptorList::Timer).str();
   EXPECT_NE(list.find("<signal index=\"1\">\r\n"), std::string::npos);
   EXPECT_NE(list.find("<signal index=\"2\" time=\"1000\">"), std::string::npos);
   EXPECT_NE(trace.text().find("Timer 0: Zeit 2 " + ansi("ungültig") + " (\"5 Minuten\")"), std::string::npos);
@@ -243,9 +243,9 @@ class SequencerEvents : public ::testing::Test {
   FunctionsData& f = m->functions;
   TextDescriptorTrace trace;
   std::string run(int clock) {
-    std::string out;
+    TextBuffer out;
     BuildClockSequencerEvents(*m, clock, out, trace);
-    return out;
+    return out.str();
   }
 };
 
@@ -361,9 +361,9 @@ class LogicList : public ::testing::Test {
   ActionTableSet& set = m->actions.logic;
   DescriptorBuffers b;
   TextDescriptorTrace trace;
-  const std::string& run() {
+  std::string run() {
     GenerateLogicModuleList(*m, b, trace);
-    return b.list(DescriptorList::Logic);
+    return b.list(DescriptorList::Logic).str();
   }
   // The text between the start tag of signal s of the only module and its end tag.
   std::string signalBody(int s) {

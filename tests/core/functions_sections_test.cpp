@@ -22,22 +22,22 @@ namespace {
 const int kFunctionSections[] = {3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23, 30, 31, 36, 37, 43, 44, 45};
 
 std::string writeFunctionSection(const Model& m, int n) {
-  std::string out;
+  TextBuffer out;
   SetupWriter w(out);
   WriteFunctionsSection(n, m, w);
-  return out;
+  return out.str();
 }
 
 // Every section of these tables with its heading, as the frame writes them.
 std::string writeAll(const Model& m, int* progress = nullptr) {
-  std::string out;
+  TextBuffer out;
   SetupWriter w(out);
   for (int n : kFunctionSections) {
     w.line(ProjectSections()[n - 1].heading);
     WriteFunctionsSection(n, m, w);
   }
   if (progress != nullptr) *progress = w.progressCount();
-  return out;
+  return out.str();
 }
 
 struct FunctionReadResult {

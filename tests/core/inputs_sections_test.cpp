@@ -17,17 +17,17 @@ namespace {
 constexpr int kInputSections[] = {6, 7, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35};
 
 std::string writeInputSection(const Model& m, int number) {
-  std::string out;
+  TextBuffer out;
   SetupWriter w(out);
   WriteInputsSection(number, m, w);
-  return out;
+  return out.str();
 }
 
 std::string writeAllInputSections(const Model& m) {
-  std::string out;
+  TextBuffer out;
   SetupWriter w(out);
   for (int n : kInputSections) WriteInputsSection(n, m, w);
-  return out;
+  return out.str();
 }
 
 // Reads the given sections from `text` into a new project; the reader is returned for its counters.
@@ -72,7 +72,7 @@ TEST(InputSections, NewProjectWritesTheDefaultLines) {
 TEST(InputSections, ProgressStepsFallInsideCombinationsAndRadio) {
   auto m = test::NewProjectModel();
   for (int n : kInputSections) {
-    std::string out;
+    TextBuffer out;
     SetupWriter w(out);
     WriteInputsSection(n, *m, w);
     EXPECT_EQ(w.progressCount(), (n == 6 || n == 32) ? 1 : 0) << n;

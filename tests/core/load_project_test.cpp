@@ -32,12 +32,12 @@ std::string projectFile(const std::string& line2 = "11.104", const std::string& 
     NewProject(*m);
     m->project.notes = "Notiz";
     m->project.blindRunTime = 77;
-    std::string text;
+    TextBuffer text;
     BuildSetupText(*m, text);
     text += "\r\n";
     std::size_t at = 0;
     for (int i = 0; i < 4; ++i) at = text.find("\r\n", at) + 2;
-    return text.substr(at);
+    return std::string(text.substr(at));
   }();
   return std::string(kFileBanner) + "\r\n" + line2 + "\r\nETB\r\n" + line4 + "\r\n" + afterLine4;
 }
@@ -103,7 +103,7 @@ TEST(LoadProject, SavedProjectOpensAgainWithoutAMessage) {
   EXPECT_EQ(o.fx.ui.busyOn, o.fx.ui.busyOff);
   EXPECT_TRUE(o.fx.log.text().empty());
   // Saving it again gives the same bytes.
-  std::string again;
+  TextBuffer again;
   BuildSetupText(*o.m, again);
   EXPECT_EQ(again, saved->project.setupFileText);
 }

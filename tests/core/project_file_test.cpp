@@ -80,9 +80,9 @@ TEST(NewProjectFrame, ProjectIdIsFourGroupsOfAtMost752F) {
 
 TEST(ProjectWriter, NewProjectFileStartsWithHeaderAndGeneralSections) {
   auto m = test::NewProjectModel();
-  std::string text;
+  TextBuffer text;
   BuildSetupText(*m, text);
-  const auto lines = linesOf(text);
+  const auto lines = linesOf(text.str());
   const std::vector<std::string> start = {
       "<<KELVARO Setup Lumera 11.104>>", "11.104", "ETB", "11104", "", "", "----- Notizen -----", "",
       "----- Diverses -----", m->project.id, "1", "1", "1", "0", "0", "0", "120", "110", "110", "300", "6"};
@@ -93,9 +93,9 @@ TEST(ProjectWriter, NewProjectFileStartsWithHeaderAndGeneralSections) {
 
 TEST(ProjectWriter, HoldsEveryHeadingInOrderAndEndsWithTheEndMark) {
   auto m = test::NewProjectModel();
-  std::string text;
+  TextBuffer text;
   BuildSetupText(*m, text);
-  const auto lines = linesOf(text);
+  const auto lines = linesOf(text.str());
   // The headings follow each other in file order, whatever data lines the domains write between them.
   std::size_t at = 6;
   for (const SectionInfo& s : ProjectSections()) {
@@ -399,7 +399,7 @@ TEST(SetupReader, ValuesInOrderReadAsEachValueByIndex) {
 // The writer gathers the values of a line and hands the line to the text when it ends; texts of any length
 // lose their CR and LF.
 TEST(SetupWriter, LinesReachTheTextWhenTheyEnd) {
-  std::string out;
+  TextBuffer out;
   const std::string longText = std::string(5000, 'x') + "\r\n" + std::string(5000, 'y');
   {
     SetupWriter w(out);

@@ -160,10 +160,10 @@ struct Generation {
 // "500".
 Generation generation(const std::string& name) {
   if (name.starts_with("11")) {
-    std::string text;
+    TextBuffer text;
     BuildSetupText(*filledModel(), text);
-    if (name == "11104") return {name, text, true};
-    return {name, withVersion(text, "11.101", "11101")};
+    if (name == "11104") return {name, text.str(), true};
+    return {name, withVersion(text.str(), "11.101", "11101")};
   }
   if (name.starts_with("10")) {
     // The general line of the function-module links alone would make a file ten times as long, and the
@@ -357,10 +357,10 @@ void sweep(const std::string& name, const Spread& s) {
 TEST(ReopenAfterSave, PassedOverWindThresholdOfAnOlderCurrentFile) {
   auto model = test::NewProjectModel();
   model->functions.weatherWindUpper[0] = "x";
-  std::string text;
+  TextBuffer text;
   BuildSetupText(*model, text);
   SaveAndReopen s;
-  ASSERT_TRUE(s.open(withVersion(text, "11.101", "11101")));
+  ASSERT_TRUE(s.open(withVersion(text.str(), "11.101", "11101")));
   EXPECT_EQ(s.m->functions.weatherWindUpper[0], "1");  // the value of a new project
   EXPECT_NE(s.fx.log.text().find("Wetterparameter"), std::string::npos) << s.fx.log.text();
   ASSERT_TRUE(s.saveAndReopen());

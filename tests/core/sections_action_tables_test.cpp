@@ -26,13 +26,13 @@ std::vector<const SectionInfo*> linkSections() {
 
 // The link sections as the frame writes them: heading, then the data line.
 std::string writeLinkSections(const Model& m) {
-  std::string text;
+  TextBuffer text;
   SetupWriter w(text);
   for (const SectionInfo* s : linkSections()) {
     w.line(s->heading);
     WriteActionTablesSection(s->number, m, w);
   }
-  return text;
+  return text.str();
 }
 
 // The link sections as the frame reads them: heading, then the section's reader.

@@ -20,7 +20,7 @@ class TimeSwitchList : public ::testing::Test {
   void SetUp() override { NewProject(*m); }
   std::string generate() {
     GenerateTimeSwitchModuleList(*m, b, trace);
-    return b.list(DescriptorList::TimeSwitch);
+    return b.list(DescriptorList::TimeSwitch).str();
   }
   void entry(int i, std::string_view text, std::string_view time, std::int16_t astro = 0) {
     const auto e = static_cast<std::size_t>(i);

@@ -13,6 +13,7 @@
 #include "platform/encoding.h"
 #include "platform/text_file.h"
 #include "shell/file_commands.h"
+#include "support/full_model.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -103,11 +104,11 @@ TEST(ConfigurationTransfer, SendsProjectTextThenDocumentAfterTheLoginAndShowsThe
   EXPECT_TRUE(log[2].hadAuthorization && log[3].hadAuthorization);
 
   // The project text ends with its own CR LF, so an empty line stands before the second delimiter.
-  const std::string& text = r.model->project.setupFileText;
+  const std::string text = r.model->project.setupFileText.str();
   ASSERT_GE(text.size(), 2u);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
   EXPECT_EQ(log[2].body, upload("setuprestore", "Haus.zavnet", "text/plain", text));
-  EXPECT_EQ(log[3].body, upload("descriptors", "Haus.XML", "text/xml", r.buffers.xmlText));
+  EXPECT_EQ(log[3].body, upload("descriptors", "Haus.XML", "text/xml", r.buffers.xmlText.str()));
   EXPECT_EQ(r.buffers.xmlText.rfind("\xEF\xBB\xBF<?xml", 0), 0u);
   EXPECT_EQ(readFileBytes(r.store.file("setuprestore/Haus.zavnet")), text);
   // The uploads go out in pieces from where their texts are kept: neither the window's request body nor the
@@ -426,17 +427,47 @@ TEST(ProjectCopies, NothingIsSavedWithoutAnEntryOrWithAWrongLength) {
 TEST(DocumentExport, WritesTheDocumentWithOneMoreLineEnd) {
   TransferRig r;
   r.dialogs.saveAnswers = {r.dir.file("MASTER-XML"), std::nullopt, r.dir.file("fehlt/MASTER-XML.xml")};
-  EXPECT_TRUE(ExportDocument(r.copies, ""));  // before any document: only a line end
+  EXPECT_TRUE(ExportDocument(r.copies, r.buffers));  // before any document: only a line end
   EXPECT_EQ(r.dialogs.proposed.at(0), "MASTER-XML");
   EXPECT_EQ(readFileBytes(r.dir.file("MASTER-XML.xml")), "\r\n");
 
-  EXPECT_FALSE(ExportDocument(r.copies, "<a/>\r\n"));  // cancelled
+  r.buffers.xmlText = "<a/>\r\n";
+  EXPECT_FALSE(ExportDocument(r.copies, r.buffers));  // cancelled
   EXPECT_EQ(r.s.fakes.ui.fileWindowCloses, 1);
 
   r.s.fakes.ui.expectBox(ansi("möglicherweise schreibgeschützt"));
-  EXPECT_FALSE(ExportDocument(r.copies, "<a/>\r\n"));  // missing folder
+  EXPECT_FALSE(ExportDocument(r.copies, r.buffers));  // missing folder
   r.s.fakes.ui.verifyAllShown();
   EXPECT_EQ(r.exportPath, r.dir.file("fehlt/MASTER-XML.xml"));
+}
+
+// A document as large as the given limit is given back at the end of its transfer, with a copy of the model it
+// was built from: the export writes the document that was sent, also after the model has changed, until another
+// document or list takes its place. A smaller one stays as it is.
+TEST(DocumentExport, ADocumentGivenBackAfterItsTransferIsBuiltAgain) {
+  TransferRig r;
+  test::FillEveryHardwareTable(*r.model);
+  bool focused = false;
+  RecordingProgress progress;
+  ASSERT_TRUE(GenerateControlDescriptor(*r.model, r.buffers, r.window, progress, focused));
+  const std::string sent = r.buffers.xmlText.str();
+  GiveBackAfterTransfer(*r.model, r.buffers, sent.size() + 1);
+  EXPECT_EQ(r.buffers.xmlText, sent);
+  EXPECT_FALSE(RebuildGivenBackDocument(r.buffers));
+
+  GiveBackAfterTransfer(*r.model, r.buffers, sent.size());
+  EXPECT_TRUE(r.buffers.xmlText.empty());
+  EXPECT_EQ(r.buffers.xmlText.capacity(), 0u);
+  r.model->actuators.switchOutputText[0] = "anders";
+  r.dialogs.saveAnswers = {r.dir.file("MASTER-XML"), r.dir.file("Out")};
+  EXPECT_TRUE(ExportDocument(r.copies, r.buffers));
+  EXPECT_EQ(readFileBytes(r.dir.file("MASTER-XML.xml")), sent + "\r\n");
+
+  // A list built alone takes its place.
+  TextDescriptorTrace trace;
+  ASSERT_TRUE(RunSingleGenerator(*r.model, r.buffers, trace, 1));
+  EXPECT_TRUE(ExportDocument(r.copies, r.buffers));
+  EXPECT_EQ(readFileBytes(r.dir.file("Out.xml")), r.buffers.list(DescriptorList::Out) + "\r\n");
 }
 
 TEST(TransferSave, ProjectModifiedIsClearedOnlyAfterACompletedSave) {

@@ -26,7 +26,7 @@ class WeatherList : public ::testing::Test {
   }
   std::string generate() {
     GenerateWeatherModuleList(*m, b, trace);
-    return b.list(DescriptorList::Weather);
+    return b.list(DescriptorList::Weather).str();
   }
   // The logic module of function n, from its start tag to its end tag.
   std::string logicModule(int n) {
@@ -187,7 +187,7 @@ TEST_F(WeatherList, LogicGatingFailureAndPrecipitation) {
                              "        <signal index=\"0\" time=\"0\">\n        </signal>\n"
                              "        <signal index=\"1\" time=\"3600000\">\n")),
             std::string::npos);
-  const std::string all = b.list(DescriptorList::Weather);
+  const std::string all = b.list(DescriptorList::Weather).str();
   EXPECT_NE(all.find(crlf("<signalName>Fail</signalName>\n          <assignmentList>\n            <assignment "
                           "moduleClass=\"masterLogicModule\" moduleIndex=\"2\" mask=\"00000000007\" />")),
             std::string::npos);
@@ -251,11 +251,11 @@ TEST_F(WeatherList, StationKindsAndFunctionsWithoutSignals) {
 
 TEST_F(WeatherList, OutcomeAssignments) {
   const auto outcome = [&](int n, int o) {
-    std::string out;
+    TextBuffer out;
     AssignmentListWriter w(out, 4);
     WriteWeatherOutcomeAssignments(w, *m, n, o);
     w.close();
-    return out;
+    return out.str();
   };
   auto& t = m->actions.weather;
   // Function 3, fulfilled (event 6).

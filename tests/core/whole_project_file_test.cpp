@@ -139,13 +139,13 @@ TEST(WholeProjectFile, TextsComeBackAsTypedExceptLineBreaks) {
   m->functions.timerName[5] = "\tTreppe\x1F";
   m->actuators.upnpSlotFriendlyName[2] = "Wohn\tzimmer\x7F";
   m->actuators.switchOutputText[7] = "Flur\r\nOst\n\t";
-  std::string text;
+  TextBuffer text;
   BuildSetupText(*m, text);
 
   test::FakeServices fx;
   auto back = makeModel();
   NewProject(*back);
-  ASSERT_TRUE(OpenProjectText(*back, fx.services, text + "\r\n"));
+  ASSERT_TRUE(OpenProjectText(*back, fx.services, text.str() + "\r\n"));
   EXPECT_EQ(back->inputs.keyText[3], "Licht\tK\xFC" "che\x01");
   EXPECT_EQ(back->functions.timerName[5], "\tTreppe\x1F");
   EXPECT_EQ(back->actuators.upnpSlotFriendlyName[2], "Wohn\tzimmer\x7F");

@@ -20,7 +20,7 @@ std::string_view lineAt(std::string_view text, std::size_t from) {
   return line.substr(0, kShown);
 }
 
-bool save(const Model& m, std::string& out, std::string& problem, const char* which) {
+bool save(const Model& m, TextBuffer& out, std::string& problem, const char* which) {
   try {
     BuildSetupText(m, out);
     return true;

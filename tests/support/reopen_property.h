@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_buffer.h"
+
 namespace zav {
 struct Model;
 }
@@ -32,7 +34,7 @@ class ReopenCheck {
   std::string problem(const Model& opened);
 
   // The text of the first saving of the last check.
-  const std::string& firstSave() const { return first_; }
+  std::string_view firstSave() const { return first_; }
 
  private:
   std::string reopen(const Model& opened);
@@ -42,7 +44,7 @@ class ReopenCheck {
   // The model each saved file opens into, reused from check to check (a model is large) and set back to the
   // new project after each: the copy costs only what the opening changed.
   std::unique_ptr<Model> again_;
-  std::string first_, second_;
+  TextBuffer first_, second_;
 };
 
 // Opens `bytes` as a project file from memory, as the program opens a file (every question answered "Nein",

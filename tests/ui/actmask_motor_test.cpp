@@ -257,10 +257,10 @@ TEST(ActmaskMotors, DecentralActuatorRowsByTechnologyAndRoundTripThroughTheProje
     ASSERT_EQ(w.result(), QDialog::Accepted);
   }
   // Saved and opened again, the editor shows what was stored.
-  std::string text;
+  TextBuffer text;
   BuildSetupText(m, text);
   NewProject(m);
-  ASSERT_TRUE(OpenProjectText(m, r.run.ctx.services(), text));
+  ASSERT_TRUE(OpenProjectText(m, r.run.ctx.services(), text.str()));
   EXPECT_EQ(m.actions.keys.dezSwitch.get(6, 14, 0), 2);
   EXPECT_EQ(m.actions.keys.dezSwitch.get(6, 15, 1), 750);
   // The push-button of the test stands in no room: it is placed again.

@@ -166,7 +166,7 @@ TEST(InitFlash, SendsTheConfigurationWithCountdownSetsTheClockAndFetchesAndExpor
   EXPECT_EQ(readFileBytes(t.dir.file("Haus_RESTORED.zavnet")), t.run.ctx.model().project.setupFileText + "\r\n");
 
   // The export of the document sent.
-  const std::string document = t.run.ctx.transfer.buffers.xmlText;
+  const std::string document = t.run.ctx.transfer.buffers.xmlText.str();
   t.run.dialogs.saveAnswers.push_back(t.dir.file("MASTER-XML"));
   clickButton(&w, "Command6");
   EXPECT_EQ(readFileBytes(t.dir.file("MASTER-XML.xml")), document + "\r\n");
@@ -281,7 +281,7 @@ TEST(InitFlash, GeneratorButtonWritesItsListAlone) {
   ui::Init_flash w(run.ctx);
   w.show();
   clickButton(&w, "Command8");
-  const std::string& doc = run.ctx.transfer.buffers.xmlText;
+  const std::string doc = run.ctx.transfer.buffers.xmlText.str();
   EXPECT_EQ(doc.rfind("<!-- ++++", 0), 0u);
   EXPECT_NE(doc.find("<moduleList class=\"masterOutModule\">"), std::string::npos);
   EXPECT_EQ(doc.find("<?xml"), std::string::npos);
@@ -320,7 +320,7 @@ TEST(InitFlash, CompleteGenerationFollowsTheButtonFocusAndClearKeepsTheDocument)
   EXPECT_EQ(bar->value(), 100);
   EXPECT_FALSE(run.ctx.transfer.generateFocused);
   const DescriptorBuffers& b = run.ctx.transfer.buffers;
-  const std::string document = b.xmlText;
+  const std::string document = b.xmlText.str();
   EXPECT_EQ(document.rfind("\xEF\xBB\xBF<?xml", 0), 0u);
   const QString trace = child<QPlainTextEdit>(&w, "Text1")->toPlainText();
   EXPECT_TRUE(trace.startsWith(QStringLiteral("Daten generieren --->"))) << trace.toStdString();
@@ -332,6 +332,9 @@ TEST(InitFlash, CompleteGenerationFollowsTheButtonFocusAndClearKeepsTheDocument)
 
   clickButton(&w, "Command12");
   EXPECT_EQ(b.xmlText, document);
+  // The list texts of the generators run alone: the clear empties those a complete generation may leave unbuilt.
+  for (const char* generator : {"Command7", "Command10", "Command24", "Command25"}) clickButton(&w, generator);
+  clickButton(&w, "Command12");
   EXPECT_TRUE(b.list(DescriptorList::In).empty());
   EXPECT_TRUE(b.list(DescriptorList::Timer).empty());
   EXPECT_FALSE(b.list(DescriptorList::Blind).empty());

@@ -17,13 +17,19 @@
 //                               measured one: the program's code (a few hundred KB, which the measured
 //                               generation then finds in memory) is not counted as memory of the document.
 //     document_bytes  the size of the document
-//     lists_bytes     the size of the module lists it was joined from
-//     largest_list    the size of the largest of them
 //     before_kb       the resident memory with the project loaded, before the generation
 //     peak_kb         the peak resident memory during the generation
 //     extra_ratio     (peak_kb - before_kb) / the document's size: what the generation holds beside the model
 //     code_kb         of that, the pages of the program's files (its code) brought in during the generation
 //     seconds         the wall time of the generation
+//   model-memory transfer <file> [percent] [warm]
+//                               the same, with the project text built before (as the save before a transfer
+//                               leaves it), and after the generation the rest of the transfer as it uses memory:
+//                               the project text built again, both uploads read piece by piece as they are sent,
+//                               and the end of the transfer; reports further
+//     sent_bytes      the bytes of both uploads
+//     after_kb        the resident memory once the transfer has ended
+//     after_ratio     after_kb / before_kb
 // Run the steps as separate processes, so that building the project does not count in the peak.
 #include <malloc.h>
 
@@ -38,9 +44,11 @@
 
 #include "descriptor/complete_generation.h"
 #include "descriptor/document.h"
+#include "master/transfer.h"
 #include "model/model.h"
 #include "model/new_project.h"
 #include "projectfile/load_project.h"
+#include "projectfile/project_writer.h"
 #include "projectfile/save_project.h"
 #include "support/large_installation.h"
 #include "support/quiet_services.h"
@@ -80,7 +88,23 @@ std::unique_ptr<zav::Model> openProject(const std::string& file, zav::test::Quie
   return nullptr;
 }
 
-int generate(const std::string& file, double percent, bool warm, zav::test::QuietServices& s) {
+// Where the uploads are read to.
+volatile unsigned char uploadSink;
+
+// Both uploads of a transfer read as they are sent (a byte of every page); the bytes sent.
+std::size_t readUploads(const zav::Model& m, const zav::DescriptorBuffers& buffers) {
+  std::size_t sent = 0;
+  for (const zav::MultipartUpload& upload :
+       {zav::MultipartUpload("setuprestore", "Haus.zavnet", "CONTENT-TYPE: text/plain", m.project.setupFileText),
+        zav::MultipartUpload("descriptors", "Haus.XML", "CONTENT-TYPE: text/xml", buffers.xmlText)})
+    for (std::string_view piece : upload.pieces()) {
+      for (std::size_t at = 0; at < piece.size(); at += 4096) uploadSink = static_cast<unsigned char>(piece[at]);
+      sent += piece.size();
+    }
+  return sent;
+}
+
+int generate(const std::string& file, double percent, bool warm, bool transfer, zav::test::QuietServices& s) {
   const auto m = openProject(file, s);
   if (!m) return 1;
   for (zav::EventSource source : zav::kEventSources) {
@@ -94,6 +118,7 @@ int generate(const std::string& file, double percent, bool warm, zav::test::Quie
     zav::DescriptorBuffers first;
     zav::GenerateControlDescriptor(*m, first, trace, progress, focused);
   }
+  if (transfer) zav::BuildSetupText(*m, m->project.setupFileText);
   malloc_trim(0);
   resetPeak();
   const long beforeKb = statusKb("VmRSS:");
@@ -104,16 +129,19 @@ int generate(const std::string& file, double percent, bool warm, zav::test::Quie
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   const long peakKb = statusKb("VmHWM:");
   const long codeKb = statusKb("RssFile:") - fileBeforeKb;
-  std::size_t lists = 0, largest = 0;
-  for (const std::string& l : buffers.lists) {
-    lists += l.size();
-    largest = std::max(largest, l.size());
-  }
   const double document = static_cast<double>(buffers.xmlText.size());
-  std::printf("document_bytes %zu\nlists_bytes    %zu\nlargest_list   %zu\nbefore_kb      %ld\npeak_kb        %ld\n"
+  std::printf("document_bytes %zu\nbefore_kb      %ld\npeak_kb        %ld\n"
               "extra_ratio    %.2f\ncode_kb        %ld\nseconds        %.2f\n",
-              buffers.xmlText.size(), lists, largest, beforeKb, peakKb,
+              buffers.xmlText.size(), beforeKb, peakKb,
               static_cast<double>(peakKb - beforeKb) * 1024.0 / document, codeKb, took.count());
+  if (transfer) {
+    zav::BuildSetupText(*m, m->project.setupFileText);
+    const std::size_t sent = readUploads(*m, buffers);
+    zav::GiveBackAfterTransfer(*m, buffers);
+    const long afterKb = statusKb("VmRSS:");
+    std::printf("sent_bytes     %zu\nafter_kb       %ld\nafter_ratio    %.2f\n", sent, afterKb,
+                static_cast<double>(afterKb) / static_cast<double>(beforeKb));
+  }
   return 0;
 }
 
@@ -121,17 +149,19 @@ int generate(const std::string& file, double percent, bool warm, zav::test::Quie
 
 int main(int argc, char** argv) {
   const bool warm = argc >= 4 && std::strcmp(argv[argc - 1], "warm") == 0;
-  const bool generating = argc >= 3 && argc <= (warm ? 5 : 4) && std::strcmp(argv[1], "generate") == 0;
+  const bool transfer = argc >= 3 && std::strcmp(argv[1], "transfer") == 0;
+  const bool generating = argc >= 3 && argc <= (warm ? 5 : 4) && (std::strcmp(argv[1], "generate") == 0 || transfer);
   const bool writing = argc == 3 && (std::strcmp(argv[1], "write") == 0 || std::strcmp(argv[1], "write-large") == 0);
   if (!generating && !writing && (argc != 3 || std::strcmp(argv[1], "open") != 0)) {
-    std::fprintf(stderr, "usage: model-memory write|write-large|open <file> | generate <file> [percent] [warm]\n");
+    std::fprintf(stderr,
+                 "usage: model-memory write|write-large|open <file> | generate|transfer <file> [percent] [warm]\n");
     return 2;
   }
   const std::string file = argv[2];
   zav::test::QuietServices s;
   if (generating) {
     const bool percentGiven = argc - (warm ? 1 : 0) == 4;
-    return generate(file, percentGiven ? std::atof(argv[3]) : 100.0, warm, s);
+    return generate(file, percentGiven ? std::atof(argv[3]) : 100.0, warm, transfer, s);
   }
   if (writing) {
     auto m = std::strcmp(argv[1], "write") == 0 ? zav::test::MakeMaximalModel(kSeed) : zav::test::MakeLargeInstallation();

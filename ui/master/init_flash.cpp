@@ -513,7 +513,7 @@ void Init_flash::command12Click() { ClearDescriptorMemory(ctx_.transfer.buffers)
 
 void Init_flash::command6Click() {
   CopiesEnv env = copiesEnv();
-  ExportDocument(env, ctx_.transfer.buffers.xmlText);
+  ExportDocument(env, ctx_.transfer.buffers);
 }
 
 }  // namespace zav::ui
