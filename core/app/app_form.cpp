@@ -1,5 +1,7 @@
 #include "app/app_form.h"
 
+#include <chrono>
+
 #include "app/app_descriptor.h"
 #include "app/app_text.h"
 #include "app/webapp_descriptor.h"
@@ -20,28 +22,62 @@ namespace {
 
 constexpr std::string_view kXmlFilter = "XML-Datei (*.xml)|*.xml";
 
-DescriptorProgress progressOf(AppFormEnv& env) {
-  DescriptorProgress p;
-  p.append = [&env](std::string_view text) { env.view.setTrace(env.view.trace() + std::string(text)); };
-  p.pump = [&env] { env.s.ui.processEvents(); };
-  return p;
-}
+// The progress of a builder in the trace box: the marks are added to the end of the box together and the
+// window shows it anew at a pace the eye can follow (25 times a second). A builder writes a thousand marks in a
+// few milliseconds; adding each one to the box and showing it would take a second.
+class PacedProgress {
+ public:
+  explicit PacedProgress(AppFormEnv& env) : env_(env) {
+    progress.append = [this](std::string_view text) { pending_ += text; };
+    progress.pump = [this] {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - shown_ < kPace) return;
+      shown_ = now;
+      finish();
+      env_.s.ui.processEvents();
+    };
+  }
+  PacedProgress(const PacedProgress&) = delete;
+  PacedProgress& operator=(const PacedProgress&) = delete;
 
-// The start of both builders: upload hidden, trace shown; false (after the box) without a title.
+  // Adds the marks not yet in the box.
+  void finish() {
+    if (pending_.empty()) return;
+    env_.view.appendTrace(pending_);
+    pending_.clear();
+  }
+
+  DescriptorProgress progress;
+
+ private:
+  static constexpr std::chrono::milliseconds kPace{40};
+  AppFormEnv& env_;
+  std::string pending_;
+  std::chrono::steady_clock::time_point shown_;
+};
+
+// The start of both builders: upload hidden, trace shown; false (after the box) without a title. With a title
+// the busy cursor shows from here to the end of the build (the save dialog apart).
 bool startBuild(AppFormEnv& env) {
   env.view.setUploadVisible(false);
   env.view.showTrace();
   env.view.setTrace("Web-App wird erstellt\r\n\r\n");
-  if (!env.view.title().empty()) return true;
+  if (!env.view.title().empty()) {
+    env.s.ui.setBusy(true);
+    return true;
+  }
   env.s.ui.message("Bitte einen Titel in das Textfeld eingeben", MsgButtons::Ok, MsgIcon::Information,
                    "Information");
   return false;
 }
 
-// The save dialog of a builder; nothing when the user cancelled. A name without an extension gets ".xml".
+// The save dialog of a builder (without the busy cursor); nothing when the user cancelled. A name without an
+// extension gets ".xml".
 std::optional<std::string> chooseFile(AppFormEnv& env, const std::string& proposed) {
+  env.s.ui.setBusy(false);
   auto chosen = env.dialogs.saveAs(env.standardDir, std::string(kXmlFilter), proposed);
   if (!chosen) return std::nullopt;
+  env.s.ui.setBusy(true);
   const std::size_t sep = chosen->find_last_of("/\\");
   const std::size_t dot = chosen->find_last_of('.');
   if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) *chosen += ".xml";
@@ -58,8 +94,9 @@ void writeDescriptor(AppFormEnv& env) {
 
 DescriptorBuildOutcome BuildWebAppCommand(AppFormEnv& env) {
   if (!startBuild(env)) return DescriptorBuildOutcome::NoTitle;
-  DescriptorProgress progress = progressOf(env);
-  env.descriptorXmlText = BuildWebAppDescriptor(env.m, env.guids, progress);
+  PacedProgress paced(env);
+  env.descriptorXmlText = BuildWebAppDescriptor(env.m, env.guids, paced.progress);
+  paced.finish();
   env.view.traceToEnd();
   env.descriptorFilePath = env.fixedWebAppPath;
   if (env.view.saveControlCopy()) {
@@ -77,8 +114,9 @@ DescriptorBuildOutcome BuildWebAppCommand(AppFormEnv& env) {
 
 DescriptorBuildOutcome BuildAppCommand(AppFormEnv& env) {
   if (!startBuild(env)) return DescriptorBuildOutcome::NoTitle;
-  DescriptorProgress progress = progressOf(env);
-  env.descriptorXmlText = BuildAppDescriptor(env.m, progress);
+  PacedProgress paced(env);
+  env.descriptorXmlText = BuildAppDescriptor(env.m, paced.progress);
+  paced.finish();
   auto chosen = chooseFile(env, "Descriptorname");
   if (!chosen) {
     env.s.ui.closeFileWindow();
@@ -103,7 +141,7 @@ UploadOutcome UploadWebAppCommand(AppFormEnv& env, MasterSession& session) {
   const std::string body = WebAppUploadBody(env.descriptorFilePath, env.descriptorXmlText);
   ui.setBusy(true);
   env.view.showConnectionLine(ConnectionNotice(link));
-  env.view.setTrace(env.view.trace() + "XML-Datei bereit, sende zum Master\r\n\r\n");
+  env.view.appendTrace("XML-Datei bereit, sende zum Master\r\n\r\n");
   env.view.traceToEnd();
   MasterRequest(session, kWebAppUploadPath, body, "post", "");
 
@@ -114,27 +152,26 @@ UploadOutcome UploadWebAppCommand(AppFormEnv& env, MasterSession& session) {
     // The link has shown its own box.
     env.view.hideConnectionLine();
     ui.setBusy(false);
-    env.view.setTrace(env.view.trace() + "Fehler: " + link.commMessage + "\r\n");
+    env.view.appendTrace("Fehler: " + link.commMessage + "\r\n");
     outcome = UploadOutcome::Failed;
   } else if (GetHttpStatus(link.httpReply) == "401") {
     ui.setBusy(false);
     ui.message(WrongLoginText(), MsgButtons::Ok, MsgIcon::Information, "Information");
-    env.view.setTrace(env.view.trace() + WrongLoginText() + "\r\n\r\n");
+    env.view.appendTrace(WrongLoginText() + "\r\n\r\n");
     outcome = UploadOutcome::WrongLogin;
   } else if (!ReplyIsSuccess(link.httpReply)) {
     env.view.hideConnectionLine();
     ui.setBusy(false);
     const std::string status = ReplyStatusLine(link.httpReply);
-    env.view.setTrace(env.view.trace() + "Fehler: " +
-                      (status.empty() ? std::string("keine Antwort vom Master") : TextForMessage(status)) + "\r\n\r\n" +
-                      link.httpReply);
+    env.view.appendTrace("Fehler: " +
+                         (status.empty() ? std::string("keine Antwort vom Master") : TextForMessage(status)) +
+                         "\r\n\r\n" + link.httpReply);
     env.view.traceToEnd();
     outcome = UploadOutcome::Failed;
   } else {
     env.view.hideConnectionLine();
     ui.setBusy(false);
-    env.view.setTrace(env.view.trace() + "XML-Datei gesendet, Antwort vom Master: \r\n\r\n" + link.httpReply +
-                      "OK\r\n");
+    env.view.appendTrace("XML-Datei gesendet, Antwort vom Master: \r\n\r\n" + link.httpReply + "OK\r\n");
     env.view.traceToEnd();
   }
   env.view.hideConnectionLine();

@@ -26,6 +26,8 @@ class AppFormView {
   // The trace box.
   virtual std::string trace() const = 0;
   virtual void setTrace(std::string_view text) = 0;
+  // Adds a text at the end of the trace box.
+  virtual void appendTrace(std::string_view text) = 0;
   virtual void traceToEnd() = 0;
   // The window grows to show the trace box (height 10500).
   virtual void showTrace() = 0;

@@ -21,6 +21,7 @@ struct FakeView : AppFormView {
   bool saveControlCopy() const override { return controlCopy; }
   std::string trace() const override { return traceText; }
   void setTrace(std::string_view t) override { traceText = std::string(t); }
+  void appendTrace(std::string_view t) override { traceText += t; }
   void traceToEnd() override {}
   void showTrace() override { ++traceShown; }
   void setUploadVisible(bool on) override { uploadVisible = on; }

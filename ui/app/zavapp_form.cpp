@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTextCursor>
 
 #include "app_context.h"
 #include "shell/shell_pictures.h"
@@ -199,6 +200,13 @@ bool ZAVapp_Form::saveControlCopy() const { return check1_->isChecked(); }
 void ZAVapp_Form::setTrace(std::string_view text) {
   trace_ = std::string(text);
   text2_->setPlainText(boxText(trace_));
+}
+
+void ZAVapp_Form::appendTrace(std::string_view text) {
+  trace_ += text;
+  QTextCursor end(text2_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(boxText(text));
 }
 
 void ZAVapp_Form::traceToEnd() { text2_->verticalScrollBar()->setValue(text2_->verticalScrollBar()->maximum()); }

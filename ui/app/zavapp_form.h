@@ -27,6 +27,7 @@ class ZAVapp_Form : public Window, public AppFormView {
   bool saveControlCopy() const override;
   std::string trace() const override { return trace_; }
   void setTrace(std::string_view text) override;
+  void appendTrace(std::string_view text) override;
   void traceToEnd() override;
   void showTrace() override;
   void setUploadVisible(bool on) override;
