@@ -75,8 +75,12 @@ QScrollArea* MakeScrolledView(QWidget* content, QWidget* parent) {
         QGuiApplication::mouseButtons() != Qt::NoButton)
       return;
     const QRect own(now->mapTo(content, QPoint(0, 0)), now->size());
-    view->ensureVisible(own.right(), own.bottom(), 8, 8);
-    view->ensureVisible(own.left(), own.top(), 8, 8);
+    // A margin of 8 pixels around it where the view has that room, less where the control only just fits.
+    const QSize room = view->viewport()->size();
+    const int across = std::clamp((room.width() - own.width()) / 2, 0, 8);
+    const int down = std::clamp((room.height() - own.height()) / 2, 0, 8);
+    view->ensureVisible(own.right(), own.bottom(), across, down);
+    view->ensureVisible(own.left(), own.top(), across, down);
   });
   return view;
 }

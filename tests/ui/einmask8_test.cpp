@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "control_places.h"
 #include "core/input_test_support.h"
 #include "inputs/dialog_kombination.h"
 #include "inputs/tree.h"
@@ -49,6 +50,17 @@ bool slotMarked(QWidget& w, int position) {
 // Combinations "K0".."K<count-1>" of room "Bad" in area "Haus" at the records 0..count-1.
 void placeCombinations(Model& m, int count) {
   for (int i = 0; i < count; ++i) PlaceCombination(m, i, "Haus", "Bad", "K" + std::to_string(i));
+}
+
+// Where the window places its controls, beside the device view's own, which each device type places anew.
+Places placesBesideTheDeviceView(ui::Einmask8& w) {
+  Places places = ControlPlaces(&w);
+  const QWidget* view = w.deviceView().frame1;
+  for (auto it = places.begin(); it != places.end();) {
+    const auto* c = w.findChild<QWidget*>(QString::fromStdString(it->first));
+    it = c != nullptr && view->isAncestorOf(c) ? places.erase(it) : std::next(it);
+  }
+  return places;
 }
 
 struct Einmask8Run {
@@ -321,6 +333,68 @@ TEST(Einmask8Window, TheLayoutDialogsOkKeepsTheWindowsSize) {
   QApplication::processEvents();
   EXPECT_FALSE(child<QGroupBox>(&w, "Frame5")->isVisibleTo(&w));
   EXPECT_LE(w.height(), withDialog.height());
+}
+
+// The window opens at the size of its design and places each region once: the layout dialog lies over the
+// generation frame and the device view, which a slot pressed under it draws beneath it; neither the dialog, its
+// "Abbrechen", the catalogue, a copied device nor a radio device moves a control or grows the window.
+TEST(Einmask8Window, OpensAtItsSizeAndNoRegionMovesWhenPanelsShowOrHide) {
+  Einmask8Run r;
+  Model& m = r.m();
+  PlaceCombination(m, 0, "Haus", "Bad", "K0");
+  m.inputs.combinationLayout[0] = 15;
+  place(m, 0, 0, 14, "12");
+  place(m, 0, 1, 98, "13");  // a radio push-button, with its radio fields
+  ui::Einmask8 w(r.run.ctx);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.size(), QSize(1499, 866));
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  w.clickSlot(0);
+  QApplication::processEvents();
+  const Places shown = ControlPlaces(&w);
+  const Places shownBeside = placesBesideTheDeviceView(w);
+  const auto inPlace = [&w](const char* state, const Places& before, const Places& now) {
+    EXPECT_EQ(w.size(), QSize(1499, 866)) << state;
+    EXPECT_EQ(MovedControls(before, now), "") << state;
+  };
+  const auto click = [&w](const char* button) {
+    child<QPushButton>(&w, button)->click();
+    QApplication::processEvents();
+  };
+
+  click("Command6");  // "Ändern": the layout dialog
+  inPlace("layout dialog", shown, ControlPlaces(&w));
+  const Places dialog = ControlPlaces(&w);
+  w.clickSlot(0);
+  QApplication::processEvents();
+  inPlace("slot pressed under the layout dialog", dialog, ControlPlaces(&w));
+  const QWidget* view = w.deviceView().frame1;
+  const auto* frame5 = child<QGroupBox>(&w, "Frame5");
+  ASSERT_TRUE(view->isVisibleTo(&w));
+  for (const QPoint at : {view->rect().topLeft(), view->rect().center(), view->rect().bottomRight()}) {
+    const QWidget* top = w.childAt(view->mapTo(&w, at));
+    EXPECT_TRUE(top == frame5 || frame5->isAncestorOf(top)) << "the device view shows beside the dialog";
+  }
+  EXPECT_TRUE(frame5->autoFillBackground());
+  click("Command14");  // "Abbrechen"
+  inPlace("after the layout dialog's Abbrechen", shown, ControlPlaces(&w));
+
+  click("Command18");  // "Apparat auswählen": the catalogue
+  inPlace("catalogue", shown, ControlPlaces(&w));
+  const Places catalogue = ControlPlaces(&w);
+  click("Command8_0");
+  click("Command12");  // "Kopieren": the clipboard picture shows
+  ASSERT_TRUE(child<QLabel>(&w, "Image9")->isVisibleTo(&w));
+  inPlace("a copied device", shown, ControlPlaces(&w));
+
+  w.clickSlot(1);  // the radio device
+  QApplication::processEvents();
+  ASSERT_TRUE(child<QLineEdit>(&w, "Text8")->isVisibleTo(&w));
+  inPlace("a radio device", shownBeside, placesBesideTheDeviceView(w));
+  click("Command18");
+  inPlace("the catalogue of a radio device", catalogue, ControlPlaces(&w));
+  r.run.fake.allowAnyBox(MsgResult::Yes);
 }
 
 // A key that moves the tree's mark picks the marked node as a click does: the window shows the combination the

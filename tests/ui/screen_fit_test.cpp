@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "inputs/einmask8.h"
+#include "model/model.h"
 #include "screen_fit.h"
 #include "support/window_stage.h"
 #include "ui/wait_for.h"
@@ -159,5 +161,39 @@ TEST(ScreenFit, AWindowLargerThanTheLaptopsScreenKeepsItsSizeAndScrollsToEveryCo
     EXPECT_EQ(view->verticalScrollBar()->maximum(), content->height() - view->viewport()->height());
     // Tab reaches the controls it reaches on the large screen, each brought into sight.
     EXPECT_EQ(tabChain(*w, view->viewport()), chain);
+  }
+}
+
+// The input editor on a laptop's screen keeps the size of its design (1499 x 866) and shows it scrolled: each key
+// text, the right-hand ones of an eight-fold push-button too, and the window's "?" and "Schliessen" come whole into
+// sight as they take the keyboard.
+TEST(ScreenFit, TheInputEditorKeepsItsSizeOnTheLaptopAndBringsEachControlIntoSight) {
+  ASSERT_NE(LaptopScreen(), nullptr);
+  StageMaster master;
+  ASSERT_TRUE(master.started());
+  WindowRun run(master);
+  std::unique_ptr<QWidget> w = openIn(run, "Einmask8", "Kombination", LaptopScreen());
+  ASSERT_NE(w, nullptr);
+  auto* editor = dynamic_cast<ui::Einmask8*>(w.get());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->size(), QSize(1499, 866));
+  EXPECT_TRUE(frameOnLaptop(*w));
+  run.ctx.model().inputs.slotDeviceType[0] = 30;  // eight keys, four of them on the right
+  editor->clickSlot(0);
+  QApplication::processEvents();
+  auto* view = w->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+  ASSERT_NE(view, nullptr);
+  std::vector<QWidget*> controls{w->findChild<QWidget*>(QStringLiteral("Command7")),
+                                 w->findChild<QWidget*>(QStringLiteral("Command5"))};
+  for (int k = 0; k < 24; ++k)
+    if (auto* t = w->findChild<QWidget*>(QStringLiteral("TTxt_%1").arg(k)); t != nullptr && t->isVisible())
+      controls.push_back(t);
+  ASSERT_EQ(controls.size(), 10u);
+  for (QWidget* c : controls) {
+    ASSERT_NE(c, nullptr);
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QRect own(c->mapTo(view->viewport(), QPoint(0, 0)), c->size());
+    EXPECT_TRUE(view->viewport()->rect().contains(own)) << nameOf(c) << " out of sight";
   }
 }

@@ -101,9 +101,6 @@ const std::vector<Exception> kDeliberate = {
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
 // longer finds its fault, so that a mended window leaves the table at once.
 const std::vector<Exception> kNotYetMended = {
-    {"Einmask8", "*", Fault::Moved,
-     "the input editor's regions move and change their widths as its parts show (the combination, the device view, "
-     "the catalogue, the layout dialog)"},
     {"Actmask_universal (Timer)", "*", Fault::Moved, "the module list widens and the buttons below move on this tab"},
     {"Actmask_universal (Funktionsmodule)", "*", Fault::Moved,
      "the module list widens and the buttons below move on this tab"},

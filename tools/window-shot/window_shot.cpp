@@ -36,7 +36,6 @@ bool shootDeviceViews(zav::ui::AppContext& ctx, const QString& folder) {
   m.inputs.keyLedBlinkOn[1] = 1;
   m.inputs.keyLedInverse[0] = 1;
   zav::ui::Einmask8 editor(ctx);
-  editor.resize(1480, 900);
   editor.show();
   editor.clickTreeNode(QStringLiteral("a1b1c1"));
   for (int code : {30, 71, 72, 89}) {

@@ -34,6 +34,7 @@
 #include "shell/file_commands.h"
 #include "shell/main_window_texts.h"
 #include "text.h"
+#include "twips.h"
 #include "widget_events.h"
 
 namespace zav::ui {
@@ -81,7 +82,7 @@ class Einmask8::TextReport : public ReportBox {
  public:
   explicit TextReport(QPlainTextEdit* box) : box_(box) {}
   void show(const std::string& text) override {
-    box_->move(8, 8);
+    moveTwips(box_, 120, 120);
     box_->setStyleSheet(backgroundStyle(0xC0C0FF));
     box_->setPlainText(qs(text));
     box_->raise();
@@ -164,6 +165,8 @@ QPushButton* Einmask8::button(QWidget* parent, const char* name, const QString& 
 
 void Einmask8::build() {
   auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
   menuBar_ = new QMenuBar(this);
   auto* daten = menuBar_->addMenu(QStringLiteral("Daten"));
   daten->setObjectName(QStringLiteral("mnuDaten"));
@@ -175,42 +178,32 @@ void Einmask8::build() {
   saveAs->setObjectName(QStringLiteral("mnuSpeichernUnter"));
   outer->setMenuBar(menuBar_);
 
-  auto* columns = new QHBoxLayout;
-  outer->addLayout(columns);
-  // The tree on the left; on the right the combination with its commands above the device view.
-  auto* left = new QWidget(this);
-  auto* right = new QWidget(this);
-  columns->addWidget(left, 1);
-  columns->addWidget(right, 0);
-  buildTreeColumn(left);
-  auto* rightColumn = new QVBoxLayout(right);
-  rightColumn->setContentsMargins(0, 0, 0, 0);
-  auto* upper = new QWidget(right);
-  auto* lower = new QWidget(right);
-  rightColumn->addWidget(upper);
-  rightColumn->addWidget(lower, 1);
-  buildCombinationColumn(upper);
-  buildRightColumn(lower);
+  // Below the menu bar every region has its one place, in twips from the top left corner: the tree on the left;
+  // on the right the combination with its commands above the generation frame and the device view, and in the
+  // place of these two the catalogue or the layout dialog, laid over them. Nothing moves when a region shows
+  // or hides.
+  client_ = new QWidget(this);
+  outer->addWidget(client_);
+  buildTreeRegion(client_);
+  buildCombinationRegions(client_);
+  buildDeviceRegions(client_);
 
-  auto* bottom = new QHBoxLayout;
-  auto* help = button(this, "Command7", QString(), &Einmask8::command7Click);
-  help->setText(QStringLiteral("?"));
-  bottom->addWidget(help);
-  bottom->addStretch();
-  command5_ = button(this, "Command5", QStringLiteral("Schliessen"), &Einmask8::command5Click);
+  auto* help = button(client_, "Command7", QStringLiteral("?"), &Einmask8::command7Click);
+  setTwipGeometry(help, 120, 11880, 1200, 375);
+  command5_ = button(client_, "Command5", QStringLiteral("Schliessen"), &Einmask8::command5Click);
   command5_->setToolTip(QStringLiteral("Eingabe verlassen"));
-  bottom->addWidget(command5_);
-  outer->addLayout(bottom);
+  setTwipGeometry(command5_, 5400, 11880, 1680, 375);
 
   // The report box and the "Details" frame lie over the window.
-  text14_ = new QPlainTextEdit(this);
+  text14_ = new QPlainTextEdit(client_);
   text14_->setObjectName(QStringLiteral("Text14"));
   text14_->setReadOnly(true);
-  text14_->resize(480, 300);
+  setTwipGeometry(text14_, 120, 120, 7200, 4500);
   text14_->setVisible(false);
 
-  frame6_ = new QGroupBox(QStringLiteral("Details"), this);
+  frame6_ = new QGroupBox(QStringLiteral("Details"), client_);
   frame6_->setObjectName(QStringLiteral("Frame6"));
+  frame6_->setAutoFillBackground(true);
   auto* f6 = new QVBoxLayout(frame6_);
   text2_ = new QPlainTextEdit(frame6_);
   text2_->setObjectName(QStringLiteral("Text2"));
@@ -230,18 +223,17 @@ void Einmask8::build() {
   f6b->addWidget(import);
   f6b->addWidget(close6);
   f6->addLayout(f6b);
-  frame6_->resize(420, 260);
+  setTwipGeometry(frame6_, kDetailsLeft, kDetailsTop, 6300, 3900);
   frame6_->setVisible(false);
-  resize(1480, 900);
+  setFixedSize(px(kEinmask8Width), px(kEinmask8Height));
 }
 
-void Einmask8::buildTreeColumn(QWidget* parent) {
-  auto* v = new QVBoxLayout(parent);
-  auto* levels = new QHBoxLayout;
+void Einmask8::buildTreeRegion(QWidget* parent) {
   const char* names[] = {"Bereich", "Raum", "Kombination"};
   for (int i = 0; i < 3; ++i) {
     auto* b = new QPushButton(QString::fromLatin1(names[i]), parent);
     b->setObjectName(QStringLiteral("Command42_%1").arg(i));
+    setTwipGeometry(b, 120 + i * 2340, 120, 2280, 375);
     connect(b, &QPushButton::clicked, this, [this, i] {
       labelEditActive_ = false;
       treeExpandLevel_ = i;
@@ -249,11 +241,10 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
       if (tree_->isEnabled()) tree_->setFocus();
     });
     levelButtons_[static_cast<std::size_t>(i)] = b;
-    levels->addWidget(b);
   }
-  v->addLayout(levels);
   tree_ = new QTreeWidget(parent);
   tree_->setObjectName(QStringLiteral("TreeView1"));
+  setTwipGeometry(tree_, 120, 600, 6960, 11160);
   tree_->setHeaderHidden(true);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree_->setItemDelegate(new LabelEditDelegate(tree_));
@@ -262,7 +253,6 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
   tree_->viewport()->setMouseTracking(false);
   connect(tree_, &QTreeWidget::itemChanged, this, &Einmask8::treeItemChanged);
   OnKeyboardPick(tree_, [this](const QModelIndex&) { keyboardPickTreeNode(); });
-  v->addWidget(tree_);
 
   text10_ = new QLineEdit(tree_->viewport());
   text10_->setObjectName(QStringLiteral("Text10"));
@@ -285,68 +275,61 @@ void Einmask8::buildTreeColumn(QWidget* parent) {
   for (const auto& [action, name] : menuNames) action->setObjectName(QLatin1String(name));
 }
 
-void Einmask8::buildCombinationColumn(QWidget* parent) {
-  auto* v = new QHBoxLayout(parent);
-  v->setContentsMargins(0, 0, 0, 0);
-  v->setAlignment(Qt::AlignTop);
+// The combination view, "Kombination bearbeiten" and "Apparat bearbeiten", side by side above the generation
+// frame.
+void Einmask8::buildCombinationRegions(QWidget* parent) {
   frame3_ = new QGroupBox(QStringLiteral("Kombination"), parent);
   frame3_->setObjectName(QStringLiteral("Frame3"));
+  setTwipGeometry(frame3_, kDeviceRegionLeft, 60, 5700, 4800);
   frame3_->installEventFilter(this);
-  auto* f3 = new QVBoxLayout(frame3_);
-  auto* head = new QHBoxLayout;
   label1_ = new QLabel(frame3_);
   label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setWordWrap(true);
-  head->addWidget(label1_, 1);
+  label1_->setTextFormat(Qt::PlainText);
+  setTwipGeometry(label1_, 120, 300, 5040, 255);
   image12_ = new QLabel(frame3_);
   image12_->setObjectName(QStringLiteral("Image12"));
   image12_->setPixmap(TreeIcon(QStringLiteral("icon")));
+  setTwipGeometry(image12_, 5280, 270, 300, 300);
   image12_->installEventFilter(this);
-  head->addWidget(image12_);
-  f3->addLayout(head);
+  // The slot pictures in their 4 x 4 grid, row by row; the selected slot's mark lies around its picture.
   frame23_ = new QWidget(frame3_);
   frame23_->setObjectName(QStringLiteral("Frame23"));
+  setTwipGeometry(frame23_, 750, 600, 4200, 4080);
   frame23_->setMouseTracking(true);
   frame23_->installEventFilter(this);
-  auto* grid = new QGridLayout(frame23_);
-  grid->setSpacing(4);
   for (int p = 0; p < 16; ++p) {
     auto* l = new QLabel(frame23_);
     l->setObjectName(QStringLiteral("Image3_%1").arg(p));
-    l->setFixedSize(kSlotPixels + 4, kSlotPixels + 4);
+    l->setGeometry(px(120 + (p % 4) * 1005), px(60 + (p / 4) * 1005), kSlotPixels + 4, kSlotPixels + 4);
     l->setAlignment(Qt::AlignCenter);
     l->setToolTip(QStringLiteral("Doppelklick oder rechte Maustaste verwenden"));
     l->setProperty("slot", p);
     l->installEventFilter(this);
     l->setVisible(false);
     image3_[static_cast<std::size_t>(p)] = l;
-    grid->addWidget(l, p / 4, p % 4);
   }
-  f3->addWidget(frame23_);
-  v->addWidget(frame3_);
 
+  constexpr int kCommandsLeft = kDeviceRegionLeft + 5820, kCommandsWidth = kDeviceRegionRight - kCommandsLeft;
   frame7_ = new QGroupBox(QStringLiteral("Kombination bearbeiten"), parent);
   frame7_->setObjectName(QStringLiteral("Frame7"));
-  auto* f7 = new QGridLayout(frame7_);
+  setTwipGeometry(frame7_, kCommandsLeft, 60, kCommandsWidth, 1140);
   command9_ = button(frame7_, "Command9", QStringLiteral("Neue Kombination"), &Einmask8::command9Click);
   command6_ = button(frame7_, "Command6", QStringLiteral("Ändern"), &Einmask8::command6Click);
   command13_ = button(frame7_, "Command13", QStringLiteral("Löschen"), &Einmask8::command13Click);
   command17_ = button(frame7_, "Command17", QStringLiteral("Umbenennen"), &Einmask8::command17Click);
+  int left = 120;
+  for (QPushButton* b : {command9_, command6_, command13_, command17_}) {
+    setTwipGeometry(b, left, 420, 1920, 375);
+    left += 2040;
+  }
   image1_ = new QLabel(frame7_);
   image1_->setObjectName(QStringLiteral("Image1"));
+  setTwipGeometry(image1_, 8280, 300, 600, 600);
   image1_->installEventFilter(this);
-  f7->addWidget(command9_, 0, 0);
-  f7->addWidget(command6_, 0, 1);
-  f7->addWidget(command13_, 1, 0);
-  f7->addWidget(command17_, 1, 1);
-  f7->addWidget(image1_, 0, 2, 2, 1);
-  f7->setColumnStretch(0, 1);
-  f7->setColumnStretch(1, 1);
-  v->addWidget(frame7_);
 
   frame2_ = new QGroupBox(QStringLiteral("Apparat bearbeiten"), parent);
   frame2_->setObjectName(QStringLiteral("Frame2"));
-  auto* f2 = new QGridLayout(frame2_);
+  setTwipGeometry(frame2_, kCommandsLeft, 1320, kCommandsWidth, 2280);
   command18_ = button(frame2_, "Command18", QStringLiteral("Apparat auswählen"), &Einmask8::command18Click);
   command2_ = button(frame2_, "Command2", QStringLiteral("Adresse auswählen"), &Einmask8::command2Click);
   command11_ = button(frame2_, "Command11", QStringLiteral("Ausschneiden"), &Einmask8::command11Click);
@@ -354,30 +337,22 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   command4_ = button(frame2_, "Command4", QStringLiteral("Zwischenablage einfügen"), &Einmask8::command4Click);
   command3_ = button(frame2_, "Command3", QStringLiteral("Löschen"), &Einmask8::command3Click);
   command20_ = button(frame2_, "Command20", QStringLiteral("Air zuordnen"), &Einmask8::command20Click);
+  // Two columns of commands; the clipboard picture beside "Air zuordnen", which only radio devices show.
+  constexpr int kRowTop = 330, kRowStep = 435;
+  int cell = 0;
+  for (QPushButton* b : {command18_, command2_, command11_, command12_, command4_, command3_, command20_}) {
+    setTwipGeometry(b, cell % 2 == 0 ? 120 : 2400, kRowTop + (cell / 2) * kRowStep, 2160, 375);
+    ++cell;
+  }
+  image9_ = new QLabel(frame2_);
+  image9_->setObjectName(QStringLiteral("Image9"));
+  setTwipGeometry(image9_, 2400, kRowTop + 3 * kRowStep - 45, 480, 480);
+  image9_->setVisible(false);
+  // The address and the radio data beside them.
   text4_ = new QLineEdit(frame2_);
   text4_->setObjectName(QStringLiteral("Text4"));
   text5_ = new QLineEdit(frame2_);
   text5_->setObjectName(QStringLiteral("Text5"));
-  for (auto* t : {text4_, text5_}) {
-    t->setReadOnly(true);
-    t->setStyleSheet(backgroundStyle(0xE0E0E0));
-  }
-  image9_ = new QLabel(frame2_);
-  image9_->setObjectName(QStringLiteral("Image9"));
-  image9_->setVisible(false);
-  f2->addWidget(command18_, 0, 0);
-  f2->addWidget(command2_, 0, 1);
-  f2->addWidget(command11_, 1, 0);
-  f2->addWidget(command12_, 1, 1);
-  f2->addWidget(command4_, 2, 0);
-  f2->addWidget(command3_, 2, 1);
-  f2->addWidget(command20_, 3, 0);
-  f2->addWidget(image9_, 3, 1);
-  f2->addWidget(new QLabel(QStringLiteral("Adresse:"), frame2_), 4, 0);
-  f2->addWidget(text4_, 4, 1);
-  f2->addWidget(new QLabel(QStringLiteral("Anzahl:"), frame2_), 5, 0);
-  f2->addWidget(text5_, 5, 1);
-  // The radio fields, shown for radio devices only.
   dv_.label21 = new QLabel(QStringLiteral("Air-ID"), frame2_);
   dv_.label21->setObjectName(QStringLiteral("Label21"));
   dv_.label22 = new QLabel(QStringLiteral("Air-Empfänger"), frame2_);
@@ -386,15 +361,19 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   dv_.text8->setObjectName(QStringLiteral("Text8"));
   dv_.text9 = new QLineEdit(frame2_);
   dv_.text9->setObjectName(QStringLiteral("Text9"));
-  for (auto* t : {dv_.text8, dv_.text9}) {
-    t->setReadOnly(true);
-    t->setStyleSheet(backgroundStyle(0xE0E0E0));
+  const std::pair<QLabel*, QLineEdit*> fields[] = {{new QLabel(QStringLiteral("Adresse:"), frame2_), text4_},
+                                                  {new QLabel(QStringLiteral("Anzahl:"), frame2_), text5_},
+                                                  {dv_.label21, dv_.text8},
+                                                  {dv_.label22, dv_.text9}};
+  int row = 0;
+  for (const auto& [label, box] : fields) {
+    label->setTextFormat(Qt::PlainText);
+    setTwipGeometry(label, 4800, kRowTop + row * kRowStep + 30, 1500, 255);
+    setTwipGeometry(box, 6360, kRowTop + row * kRowStep, 2580, 315);
+    box->setReadOnly(true);
+    box->setStyleSheet(backgroundStyle(0xE0E0E0));
+    ++row;
   }
-  f2->addWidget(dv_.label21, 6, 0);
-  f2->addWidget(dv_.text8, 6, 1);
-  f2->addWidget(dv_.label22, 7, 0);
-  f2->addWidget(dv_.text9, 7, 1);
-  v->addWidget(frame2_);
 
   mnuImage3_ = new QMenu(this);
   mnuImage3_->setObjectName(QStringLiteral("mnuImage3"));
@@ -413,17 +392,18 @@ void Einmask8::buildCombinationColumn(QWidget* parent) {
   mnuImage3_->addAction(QStringLiteral("Popup-Menu schliessen"))->setObjectName(QStringLiteral("mnuClose3"));
 }
 
-void Einmask8::buildRightColumn(QWidget* parent) {
-  auto* v = new QVBoxLayout(parent);
+// The generation frame and the device view; in their place the catalogue pages with their tab strip and the
+// layout dialog, each painting its own ground over them.
+void Einmask8::buildDeviceRegions(QWidget* parent) {
   buildFrame15(parent);
-  v->addWidget(frame15_);
-  v->addWidget(buildDeviceView(parent));
+  buildDeviceView(parent);
+  buildCataloguePages(parent);
 
-  buildCataloguePages(parent, v);
-
-  frame5_ = new QGroupBox(QStringLiteral("Kombinationen"), parent);
+  frame5_ = new BareFrame(QStringLiteral("Kombinationen"), parent);
   frame5_->setObjectName(QStringLiteral("Frame5"));
+  setTwipEdges(frame5_, kDeviceRegionLeft, kOverlayTop, kDeviceRegionRight, kDeviceViewBottom);
   auto* f5 = new QGridLayout(frame5_);
+  f5->setVerticalSpacing(4);
   const auto field = [&](const char* name, const char* hint, int row, bool editable) {
     f5->addWidget(new QLabel(QString::fromUtf8(hint), frame5_), row, 0, 1, 6);
     auto* e = new QLineEdit(frame5_);
@@ -455,6 +435,10 @@ void Einmask8::buildRightColumn(QWidget* parent) {
     field->setMouseTracking(true);
     field->installEventFilter(this);
     auto* fl = new QGridLayout(field);
+    fl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fl->setContentsMargins(8, 4, 8, 4);
+    fl->setHorizontalSpacing(16);
+    fl->setVerticalSpacing(2);
     auto* caption = new QLabel(QString::fromUtf8(g.caption), field);
     caption->setTextFormat(Qt::PlainText);
     fl->addWidget(caption, 0, 0, 1, 4);
@@ -463,6 +447,8 @@ void Einmask8::buildRightColumn(QWidget* parent) {
       auto* l = new QLabel(field);
       l->setObjectName(QStringLiteral("Image6_%1").arg(code));
       l->setPixmap(LayoutPicture(code, 40));
+      l->setFixedSize(44, 44);  // the choice mark frames the picture alone
+      l->setAlignment(Qt::AlignCenter);
       l->setToolTip(qs(LayoutName(code)));
       l->setProperty("layout", code);
       l->setMouseTracking(true);
@@ -492,8 +478,6 @@ void Einmask8::buildRightColumn(QWidget* parent) {
   f5->addWidget(button(frame5_, "Command1", QStringLiteral("OK"), &Einmask8::command1Click), 7, 4);
   f5->addWidget(button(frame5_, "Command14", QStringLiteral("Abbrechen"), &Einmask8::command14Click), 7, 5);
   frame5_->setVisible(false);
-  v->addWidget(frame5_);
-  v->addStretch();
 }
 
 // ---- Tree ----
@@ -1179,7 +1163,7 @@ void Einmask8::command10Import() {
 
 void Einmask8::image12Click() {
   text14_->clear();
-  text14_->move(8, 8);
+  moveTwips(text14_, 120, 120);
   text14_->raise();
   text14_->setVisible(text14_->isHidden());
 }
@@ -1193,7 +1177,7 @@ void Einmask8::showDetailsByModifiers(Qt::KeyboardModifiers modifiers) {
   if (!frame5_->isHidden()) return;
   const auto held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (held != (Qt::ControlModifier | Qt::AltModifier)) return;
-  frame6_->move(248, 208);
+  moveTwips(frame6_, kDetailsLeft, kDetailsTop);
   frame6_->raise();
   frame6_->setVisible(true);
 }

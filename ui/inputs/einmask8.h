@@ -20,7 +20,6 @@
 #include "inputs/tree.h"
 
 class QAction;
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -39,6 +38,15 @@ class QTreeWidgetItem;
 namespace zav::ui {
 
 class AppContext;
+
+// The window's size and the places of its regions, in twips: the area below the menu bar, the right-hand regions
+// (the generation frame and the device view below the combination, the catalogue and the layout dialog over them)
+// and the "Details" frame.
+inline constexpr int kEinmask8Width = 22491, kEinmask8Height = 13000;
+inline constexpr int kDeviceRegionLeft = 7200, kDeviceRegionRight = 22095;
+inline constexpr int kGenerationFrameTop = 4920, kDeviceViewTop = 5760, kDeviceViewBottom = 12255;
+inline constexpr int kOverlayTop = 5020;
+inline constexpr int kDetailsLeft = 3720, kDetailsTop = 3120;
 
 class Einmask8 : public Window {
   Q_OBJECT
@@ -107,9 +115,9 @@ class Einmask8 : public Window {
   void combo5GotFocus();
   // True when the selected slot has no address.
   bool slotWithoutAddress() const;
-  void buildTreeColumn(QWidget* parent);
-  void buildCombinationColumn(QWidget* parent);
-  void buildRightColumn(QWidget* parent);
+  void buildTreeRegion(QWidget* parent);
+  void buildCombinationRegions(QWidget* parent);
+  void buildDeviceRegions(QWidget* parent);
   QPushButton* button(QWidget* parent, const char* name, const QString& caption, void (Einmask8::*handler)());
 
   // Tree.
@@ -179,7 +187,7 @@ class Einmask8 : public Window {
   // ---- Device view (ui/inputs/deviceview/) ----
   QGroupBox* buildDeviceView(QWidget* parent);
   void buildFrame15(QWidget* parent);
-  void buildCataloguePages(QWidget* parent, QBoxLayout* column);
+  void buildCataloguePages(QWidget* parent);
   void resetDeviceView();
   void showDeviceLayout(const DeviceLayout& l);
   void loadLedRows(const std::array<LedRowValues, 8>& rows);
@@ -340,6 +348,7 @@ class Einmask8 : public Window {
   int keyHeld_ = 0;                // KeyHeld
   QPoint frameDragStart_;          // where a drag of Frame11 or Frame16 started
 
+  QWidget* client_ = nullptr;  // the window below its menu bar, where the regions have their places
   QTreeWidget* tree_ = nullptr;
   std::array<QPushButton*, 3> levelButtons_{};
   QLineEdit* text10_ = nullptr;

@@ -1,7 +1,6 @@
 // The controls of the input editor's device view (Frame1), the generation frame (Frame15) and the key pop-up
 // menu, at their design places in twips.
 #include <QAction>
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -64,8 +63,8 @@ QIcon photoIcon() {
 QGroupBox* Einmask8::buildDeviceView(QWidget* parent) {
   auto* f = named(new QGroupBox(parent), QStringLiteral("Frame1"));
   dv_.frame1 = f;
-  setTwipGeometry(f, 0, 0, 14895, 6495);
-  f->setFixedSize(f->size());
+  setTwipEdges(f, kDeviceRegionLeft, kDeviceViewTop, kDeviceRegionRight, kDeviceViewBottom);
+  f->setAutoFillBackground(true);  // it lies over the generation frame's foot
   QFont small = f->font();
   small.setPixelSize(11);  // the controls are laid out in twips for this type size
   f->setFont(small);
@@ -216,29 +215,28 @@ QGroupBox* Einmask8::buildDeviceView(QWidget* parent) {
   return f;
 }
 
-// The four catalogue pages, each a frame of the size of the device view with its rows of pictures, and the
-// tab strip above them.
-void Einmask8::buildCataloguePages(QWidget* parent, QBoxLayout* column) {
+// The four catalogue pages, each a frame without caption and border in the place of the generation frame and
+// the device view, with its rows of pictures, and the tab strip over them.
+void Einmask8::buildCataloguePages(QWidget* parent) {
   constexpr int kPicture = 855, kStep = 870, kFirstLeft = 240;
-  tabStrip1_ = named(new QTabBar(parent), QStringLiteral("TabStrip1"));
-  for (int p = 0; p < 4; ++p) tabStrip1_->addTab(qs(CataloguePageCaption(p)));
-  connect(tabStrip1_, &QTabBar::currentChanged, this, &Einmask8::tabStrip1Click);  // a click, a key, the wheel
-  tabStrip1_->setVisible(false);
-  column->addWidget(tabStrip1_);
   const char* frameNames[] = {"Frame4", "Frame9", "Frame21", "Frame22"};
   const char* markerNames[] = {"Shape3", "Shape4", "Shape6", "Shape7"};
   for (int f = 0; f < 4; ++f) {
-    auto* frame = named(new QGroupBox(qs(CataloguePageCaption(f)), parent), QString::fromLatin1(frameNames[f]));
-    setTwipGeometry(frame, 0, 0, 14895, 6495);
-    frame->setFixedSize(frame->size());
+    auto* frame = named(new BareFrame(qs(CataloguePageCaption(f)), parent), QString::fromLatin1(frameNames[f]));
+    setTwipGeometry(frame, kDeviceRegionLeft, kOverlayTop, kDeviceRegionRight - kDeviceRegionLeft, 6495);
     auto* close = named(new QPushButton(QStringLiteral("Schliessen"), frame), QStringLiteral("Command8_%1").arg(f));
     close->setAutoDefault(false);
     setTwipGeometry(close, 12960, 5880, 1695, 435);
     connect(close, &QPushButton::clicked, this, &Einmask8::closeCatalogue);
     frame->setVisible(false);
     catalogueFrames_[static_cast<std::size_t>(f)] = frame;
-    column->addWidget(frame);
   }
+  tabStrip1_ = named(new QTabBar(parent), QStringLiteral("TabStrip1"));
+  for (int p = 0; p < 4; ++p) tabStrip1_->addTab(qs(CataloguePageCaption(p)));
+  tabStrip1_->setExpanding(true);
+  connect(tabStrip1_, &QTabBar::currentChanged, this, &Einmask8::tabStrip1Click);  // a click, a key, the wheel
+  tabStrip1_->setGeometry(px(7380), px(5220), px(kDeviceRegionRight - 180 - 7380), tabStrip1_->sizeHint().height());
+  tabStrip1_->setVisible(false);
   const auto captionLabel = [](QWidget* frame, const QString& text, int left, int top, int width) {
     auto* l = new QLabel(text, frame);
     l->setTextFormat(Qt::PlainText);
@@ -288,8 +286,7 @@ void Einmask8::buildCataloguePages(QWidget* parent, QBoxLayout* column) {
 
 void Einmask8::buildFrame15(QWidget* parent) {
   frame15_ = named(new QGroupBox(parent), QStringLiteral("Frame15"));
-  setTwipGeometry(frame15_, 0, 0, 14895, 855);
-  frame15_->setFixedSize(frame15_->size());
+  setTwipGeometry(frame15_, kDeviceRegionLeft, kGenerationFrameTop, kDeviceRegionRight - kDeviceRegionLeft, 855);
   combo5_ = named(new QComboBox(frame15_), QStringLiteral("Combo5"));
   setTwipGeometry(combo5_, 120, 285, 10815, 315);
   connect(combo5_, &QComboBox::activated, this, &Einmask8::combo5Click);

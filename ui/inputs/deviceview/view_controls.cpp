@@ -14,11 +14,21 @@ void setTwipGeometry(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
+void setTwipEdges(QWidget* w, int left, int top, int right, int bottom) {
+  w->setGeometry(px(left), px(top), px(right) - px(left), px(bottom) - px(top));
+}
+
 void moveTwips(QWidget* w, int left, int top) { w->move(px(left), px(top)); }
 
 int leftTwips(const QWidget* w) { return w->x() * kTwipsPerPixel; }
 int topTwips(const QWidget* w) { return w->y() * kTwipsPerPixel; }
 int widthTwips(const QWidget* w) { return w->width() * kTwipsPerPixel; }
+
+BareFrame::BareFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+  setAutoFillBackground(true);
+}
+
+void BareFrame::paintEvent(QPaintEvent*) {}
 
 QColor windowColour() { return QApplication::palette().color(QPalette::Base); }
 QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }

@@ -6,6 +6,7 @@
 // Every place and size of the view is given in twips relative to the control's frame and turned into pixels
 // here, by setTwipGeometry, and nowhere else.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,6 @@
 class QAction;
 class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QMenu;
 class QPlainTextEdit;
 class QSlider;
@@ -27,6 +27,9 @@ namespace zav::ui {
 
 // Places a control: left, top, width and height in twips of its parent.
 void setTwipGeometry(QWidget* w, int left, int top, int width, int height);
+// Places a control by its edges: left, top, right and bottom in twips of its parent (regions that share an edge
+// share it to the pixel).
+void setTwipEdges(QWidget* w, int left, int top, int right, int bottom);
 // Moves a control without changing its size: left and top in twips of its parent.
 void moveTwips(QWidget* w, int left, int top);
 // The place of a control in twips of its parent.
@@ -144,6 +147,17 @@ class LedBar : public QWidget {
  private:
   QColor colour_ = Qt::black;
   int fillStyle_ = 1;
+};
+
+// A frame without caption and border, which paints nothing but its ground (the catalogue pages, whose tabs show
+// their captions, and the layout dialog): it keeps its caption for the code that sets it.
+class BareFrame : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit BareFrame(const QString& caption, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // The controls of the device view on Einmask8. Index k of an array is the control's index in the window's
