@@ -27,6 +27,7 @@
 #include "model/new_project.h"
 #include "platform/encoding.h"
 #include "shell_fixture.h"
+#include "text_fits.h"
 
 using namespace zav;
 using namespace zav::test;
@@ -395,6 +396,39 @@ TEST(Einmask8Window, OpensAtItsSizeAndNoRegionMovesWhenPanelsShowOrHide) {
   click("Command18");
   inPlace("the catalogue of a radio device", catalogue, ControlPlaces(&w));
   r.run.fake.allowAnyBox(MsgResult::Yes);
+}
+
+// The LED panel shows its texts whole, each within its frame, none on a frame's border or title.
+TEST(Einmask8Window, TheLedPanelShowsEveryTextWholeAndClearOfItsFramesBorders) {
+  Einmask8Run r;
+  Model& m = r.m();
+  PlaceCombination(m, 0, "Haus", "Bad", "K0");
+  place(m, 0, 0, 14, "12", "1", 1);
+  ui::Einmask8 w(r.run.ctx);
+  w.show();
+  w.clickTreeNode(QStringLiteral("a1b1c1"));
+  w.clickSlot(0);
+  QApplication::processEvents();
+  w.releaseLedButton(0, Qt::RightButton);
+  QApplication::processEvents();
+  const auto* panel = child<QGroupBox>(&w, "Frame16");
+  ASSERT_TRUE(panel->isVisibleTo(&w));
+  const auto allWhole = [](const QWidget* root) {
+    std::string cut;
+    for (QWidget* c : root->findChildren<QWidget*>()) {
+      std::string detail;
+      if (c->isVisibleTo(root) && !TextFits(c, detail)) cut += detail + "\n";
+    }
+    return cut;
+  };
+  EXPECT_EQ(allWhole(panel), "");
+  EXPECT_EQ(ControlsOnFrameBorders(panel), "");
+  child<QPushButton>(&w, "Button_on")->click();  // the colour frame over the panel
+  QApplication::processEvents();
+  const auto* colours = child<QGroupBox>(&w, "Frame19");
+  ASSERT_TRUE(colours->isVisibleTo(&w));
+  EXPECT_EQ(allWhole(colours), "");
+  EXPECT_EQ(ControlsOnFrameBorders(colours), "");
 }
 
 // A key that moves the tree's mark picks the marked node as a click does: the window shows the combination the

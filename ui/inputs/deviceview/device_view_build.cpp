@@ -165,7 +165,8 @@ QGroupBox* Einmask8::buildDeviceView(QWidget* parent) {
   // The LED properties panel: the key settings lay it out beside the LED row it edits. It is wide enough for
   // the captions of its frames in the program's font.
   dv_.frame16 = named(new QGroupBox(f), QStringLiteral("Frame16"));
-  setTwipGeometry(dv_.frame16, 1200, 0, 4215, 4695);
+  setTwipGeometry(dv_.frame16, 1200, 0, 4215, 4800);
+  dv_.frame16->setAutoFillBackground(true);
   dv_.frame16->setVisible(false);
   for (int k = 0; k < 8; ++k) {
     const auto i = static_cast<std::size_t>(k);

@@ -206,30 +206,38 @@ void Einmask8::buildKeyControls() {
 void Einmask8::buildLedLookPanel() {
   QGroupBox* f16 = dv_.frame16;
   f16->installEventFilter(this);
+  // The inversion lies in the frame of the input modules, the rest in the frame of the push-buttons; every text
+  // within its frame, clear of its border and title.
   kc_.frame17 = named(new QGroupBox(QStringLiteral("KELVARO In-Baugruppen ab Version 7.67 (QK ab 1.04)"), f16),
                       QStringLiteral("Frame17"));
-  setTwipGeometry(kc_.frame17, 60, 240, 4095, 600);
+  setTwipGeometry(kc_.frame17, 60, 270, 4095, 720);
   kc_.frame18 = named(new QGroupBox(QStringLiteral("KELVARO Taster ab Version 8.00"), f16), QStringLiteral("Frame18"));
-  setTwipGeometry(kc_.frame18, 60, 900, 4095, 3255);
-  kc_.frame17->lower();
-  kc_.frame18->lower();
-  caption(f16, QStringLiteral("LED-Helligkeit / Blinken, wenn Ausgang EIN ist"), 180, 1140, 3700);
-  caption(f16, QStringLiteral("LED-Helligkeit / Blinken, wenn Ausgang AUS ist"), 180, 1800, 3700);
-  kc_.tbIntensBon = numberBox(f16, QStringLiteral("TB_Intens_Bon"), 2140, 1400, 420);
-  kc_.tbIntensBoff = numberBox(f16, QStringLiteral("TB_Intens_Boff"), 2140, 2060, 420);
-  kc_.buttonOn = pushButton(f16, "Button_on", QStringLiteral("RGB"), 3480, 1380, 480, 330);
-  kc_.buttonOff = pushButton(f16, "Button_off", QStringLiteral("RGB"), 3480, 2040, 480, 330);
-  caption(f16, QStringLiteral("Ein- und Aus-Zeit beim Blinken (je 20...250 ms)"), 180, 2520, 3700);
-  kc_.tbBlinkOnTime = numberBox(f16, QStringLiteral("TB_BlinkOnTime"), 180, 2780, 600);
-  kc_.upDown1 = upDown(f16, QStringLiteral("UpDown1"), 790, 2780, 20, 250, 10);
-  kc_.tbBlinkOffTime = numberBox(f16, QStringLiteral("TB_BlinkOffTime"), 1250, 2780, 600);
-  kc_.upDown2 = upDown(f16, QStringLiteral("UpDown2"), 1860, 2780, 20, 250, 10);
-  caption(f16, QStringLiteral("Alle Taster-LEDs"), 2300, 2800, 1600);
-  kc_.command34 = pushButton(f16, "Command34", QStringLiteral("&Schliessen"), 2700, 4230, 1300, 375);
+  setTwipGeometry(kc_.frame18, 60, 1080, 4095, 2400);
+  for (std::size_t n = 0; n < 8; ++n) {
+    dv_.cInvert[n]->setParent(kc_.frame17);
+    for (QWidget* w : std::initializer_list<QWidget*>{dv_.sliderBon[n], dv_.cbBlinkOn[n], dv_.sliderBoff[n],
+                                                      dv_.cbBlinkOff[n]}) {
+      w->setParent(kc_.frame18);
+    }
+  }
+  QGroupBox* f18 = kc_.frame18;
+  caption(f18, QStringLiteral("LED-Helligkeit / Blinken, wenn Ausgang EIN ist"), 120, 300, 3840);
+  caption(f18, QStringLiteral("LED-Helligkeit / Blinken, wenn Ausgang AUS ist"), 120, 960, 3840);
+  kc_.tbIntensBon = numberBox(f18, QStringLiteral("TB_Intens_Bon"), 2040, kLedOnRowTop, 420);
+  kc_.tbIntensBoff = numberBox(f18, QStringLiteral("TB_Intens_Boff"), 2040, kLedOffRowTop, 420);
+  kc_.buttonOn = pushButton(f18, "Button_on", QStringLiteral("RGB"), 3420, kLedOnRowTop - 15, 540, 330);
+  kc_.buttonOff = pushButton(f18, "Button_off", QStringLiteral("RGB"), 3420, kLedOffRowTop - 15, 540, 330);
+  caption(f18, QStringLiteral("Ein- und Aus-Zeit beim Blinken (je 20...250 ms)"), 120, 1620, 3840);
+  kc_.tbBlinkOnTime = numberBox(f18, QStringLiteral("TB_BlinkOnTime"), 120, 1890, 600);
+  kc_.upDown1 = upDown(f18, QStringLiteral("UpDown1"), 720, 1890, 20, 250, 10);
+  kc_.tbBlinkOffTime = numberBox(f18, QStringLiteral("TB_BlinkOffTime"), 1140, 1890, 600);
+  kc_.upDown2 = upDown(f18, QStringLiteral("UpDown2"), 1740, 1890, 20, 250, 10);
+  caption(f18, QStringLiteral("Alle Taster-LEDs"), 2160, 1905, 1800);
+  kc_.command34 = pushButton(f16, "Command34", QStringLiteral("&Schliessen"), 2820, 3600, 1275, 375);
 
-  // The colour frame.
+  // The colour frame, below the two rows whose colours it chooses.
   kc_.frame19 = named(new QGroupBox(f16), QStringLiteral("Frame19"));
-  setTwipGeometry(kc_.frame19, 760, 1260, 3300, 2040);
+  setTwipGeometry(kc_.frame19, 300, 2670, 3600, 2040);
   kc_.frame19->setAutoFillBackground(true);
   kc_.frame19->setVisible(false);
   QGroupBox* f19 = kc_.frame19;
@@ -245,15 +253,15 @@ void Einmask8::buildLedLookPanel() {
     kc_.frameLedColor[static_cast<std::size_t>(i)] = swatch;
     connect(swatch, &IconLabel::clicked, this, [this, i] { frameLedColorClick(i); });
   }
-  caption(f19, QStringLiteral("Feinkorrektur"), 60, 1660, 1010);
-  kc_.text32 = numberBox(f19, QStringLiteral("Text32"), 1080, 1640, 420);
-  kc_.upDownRed = upDown(f19, QStringLiteral("UpDown_Red"), 1500, 1640, -255, 255, 1);
-  kc_.text33 = numberBox(f19, QStringLiteral("Text33"), 1860, 1640, 420);
-  kc_.upDownGreen = upDown(f19, QStringLiteral("UpDown_Green"), 2280, 1640, -255, 255, 1);
-  kc_.text34 = numberBox(f19, QStringLiteral("Text34"), 2640, 1640, 420);
-  kc_.upDownBlue = upDown(f19, QStringLiteral("UpDown_Blue"), 3000, 1640, -255, 255, 1);
+  caption(f19, QStringLiteral("Feinkorrektur"), 120, 1660, 1080);
+  kc_.text32 = numberBox(f19, QStringLiteral("Text32"), 1200, 1640, 420);
+  kc_.upDownRed = upDown(f19, QStringLiteral("UpDown_Red"), 1620, 1640, -255, 255, 1);
+  kc_.text33 = numberBox(f19, QStringLiteral("Text33"), 1980, 1640, 420);
+  kc_.upDownGreen = upDown(f19, QStringLiteral("UpDown_Green"), 2400, 1640, -255, 255, 1);
+  kc_.text34 = numberBox(f19, QStringLiteral("Text34"), 2760, 1640, 420);
+  kc_.upDownBlue = upDown(f19, QStringLiteral("UpDown_Blue"), 3180, 1640, -255, 255, 1);
   for (auto* t : {kc_.text32, kc_.text33, kc_.text34}) t->installEventFilter(this);
-  kc_.command29 = pushButton(f19, "Command29", QStringLiteral("X"), 2940, 120, 300, 285);
+  kc_.command29 = pushButton(f19, "Command29", QStringLiteral("X"), 3180, 120, 300, 285);
 
   connect(kc_.buttonOn, &QPushButton::clicked, this, [this] { buttonColourClick(LedState::On); });
   connect(kc_.buttonOff, &QPushButton::clicked, this, [this] { buttonColourClick(LedState::Off); });

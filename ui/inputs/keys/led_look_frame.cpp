@@ -111,11 +111,11 @@ void Einmask8::mnuEigenschaften_TastenLEDClick() {
   const int k = ledMenuRow_;
   if (k < 0 || k >= 8) return;
   for (std::size_t n = 0; n < 8; ++n) {
-    setTwipGeometry(dv_.cInvert[n], 180, 480, 3700, 285);
-    setTwipGeometry(dv_.sliderBon[n], 180, 1400, 1900, 300);
-    setTwipGeometry(dv_.cbBlinkOn[n], 2620, 1400, 860, 285);
-    setTwipGeometry(dv_.sliderBoff[n], 180, 2060, 1900, 300);
-    setTwipGeometry(dv_.cbBlinkOff[n], 2620, 2060, 860, 285);
+    setTwipGeometry(dv_.cInvert[n], 120, 315, 3840, 285);
+    setTwipGeometry(dv_.sliderBon[n], 120, kLedOnRowTop, 1890, 300);
+    setTwipGeometry(dv_.cbBlinkOn[n], 2520, kLedOnRowTop, 855, 285);
+    setTwipGeometry(dv_.sliderBoff[n], 120, kLedOffRowTop, 1890, 300);
+    setTwipGeometry(dv_.cbBlinkOff[n], 2520, kLedOffRowTop, 855, 285);
     dv_.cInvert[n]->setToolTip(QStringLiteral("Wenn aktiv: Tasten-LED leuchtet, wenn Ausgang 'aus' ist."));
     dv_.cbBlinkOn[n]->setToolTip(QStringLiteral("Wenn aktiv: Tasten-LED blinkt, wenn Ausgang 'ein' ist."));
     dv_.cbBlinkOff[n]->setToolTip(QStringLiteral("Wenn aktiv: Tasten-LED blinkt, wenn Ausgang 'aus' ist."));
@@ -208,7 +208,6 @@ void Einmask8::buttonColourClick(LedState state) {
     channels[c].second->setText(QString::number(value));
   }
   rgbAdjusting_ = false;
-  moveTwips(kc_.frame19, 760, on ? 1260 : 2460);
   kc_.frame19->raise();
   kc_.frame19->setVisible(true);
 }
