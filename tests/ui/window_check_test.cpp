@@ -88,6 +88,11 @@ const std::vector<Exception> kDeliberate = {
     {"Uhr_Astro", "Frame_Ansicht", Fault::Outside,
      "the preview lies below the window's lower edge in the modes without the sun; the sun modes show it"},
     {"Setup (Ordner)", "Frame_Ordner", Fault::Moved, "\"Ändern\" expands the folder frame over the drive and folder lists"},
+    {"Actmask_universal", "Frame5", Fault::Moved,
+     "each tab sets the module list's width: 7455 twips beside the timer and function-module frames, 6255 beside "
+     "the others"},
+    {"Actmask_universal", "ListView1", Fault::Moved, "the module list takes its frame's width"},
+    {"Actmask_universal", "Check_verkn", Fault::Moved, "the filter below the module list takes its frame's width"},
     {"Einmask (Vierfachtaster)", "Stxt_*", Fault::Moved,
      "each push-button's picture layout puts the key text boxes beside the keys they name"},
     {"Einmask (Vierfachtaster)", "Image1", Fault::Moved, "each push-button's picture layout shows its own picture"},
@@ -101,10 +106,6 @@ const std::vector<Exception> kDeliberate = {
 // Each entry goes once its window passes; the table must end empty. The check fails on an entry that no
 // longer finds its fault, so that a mended window leaves the table at once.
 const std::vector<Exception> kNotYetMended = {
-    {"Actmask_universal (Timer)", "*", Fault::Moved, "the module list widens and the buttons below move on this tab"},
-    {"Actmask_universal (Funktionsmodule)", "*", Fault::Moved,
-     "the module list widens and the buttons below move on this tab"},
-    {"Actmask_universal (Audiogeraete)", "*", Fault::Moved, "the buttons below the views move on this tab"},
 };
 
 struct Finding {

@@ -105,6 +105,7 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   label4_ = named(new QLabel, "Label4");
   label4_->setTextFormat(Qt::PlainText);
   root->addWidget(label4_);
+  KeepRoomWhenHidden({label4_});  // a notice shows without moving what lies below it
   auto* buttons = new QHBoxLayout;
   command14_ = named(new QPushButton("Ansicht der Baugruppe"), "Command14");
   // The help button is a picture button without caption.
@@ -124,6 +125,8 @@ Actmask_universal::Actmask_universal(AppContext& ctx, QWidget* parent)
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   root->addLayout(buttons);
+  // The tabs show one of the two buttons or the other; OK and "Abbrechen" stay where they are.
+  KeepRoomWhenHidden({command14_, command20_});
   text51_ = named(new QPlainTextEdit("Text51 für HTTP"), "Text51");
   text51_->hide();
   root->addWidget(text51_);
