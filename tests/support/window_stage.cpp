@@ -9,15 +9,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabBar>
 
 #include "actions/actmask_universal.h"
 #include "actuators/actmask_init.h"
+#include "climate/up_down.h"
 #include "inputs/einmask8.h"
 #include "legacy/einmask.h"
+#include "platform/settings_store.h"
 #include "shell/haupt.h"
+#include "shell/service_functions.h"
 #include "support/window_model.h"
+#include "text.h"
 
 namespace zav::test {
 
@@ -61,6 +66,26 @@ bool pick(QWidget& w, const char* list, int index) {
   emit c->activated(index);
   QApplication::processEvents();
   return true;
+}
+
+// The service code typed and taken: the special functions show their pages.
+bool serviceCode(QWidget& w) {
+  auto* code = w.findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
+  if (code == nullptr) return false;
+  MemorySettingsStore defaults;
+  code->setPlainText(ui::qs(ServiceCode(defaults)));
+  return click(w, "Command4");
+}
+
+// The first shown button whose name begins with `prefix` clicked (a help button of the shown page).
+bool clickFirstShown(QWidget& w, const char* prefix) {
+  for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+    if (b->objectName().startsWith(QLatin1String(prefix)) && b->isVisible()) {
+      b->click();
+      QApplication::processEvents();
+      return true;
+    }
+  return false;
 }
 
 // The tab `index` of a tab strip clicked.
@@ -241,6 +266,14 @@ std::vector<StagedState> actuatorStates() {
          window->openMotorEditor(false, 0);
          return true;
        }},
+      {"Motor-Zeiteingabe",
+       [](QWidget& w) {
+         ui::Actmask_init* window = actuatorShown(w, ActuatorTabKind::RegSwitch, "06");
+         if (window == nullptr) return false;
+         window->openMotorEditor(false, 0);
+         window->openTimeEntry(0, Qt::LeftButton);
+         return true;
+       }},
       {"Dimmer", [](QWidget& w) { return actuatorShown(w, ActuatorTabKind::RegDimmer, "00") != nullptr; }},
       {"DEZ", [](QWidget& w) { return actuatorShown(w, ActuatorTabKind::Dez, "000") != nullptr; }},
   };
@@ -383,12 +416,56 @@ std::vector<StagedState> StagedStates(const std::string& window) {
               {"Sonnenaufgang", [](QWidget& w) { return pick(w, "Combo_Astro", 0) && pick(w, "Combo_Astro", 2); }}};
   // The day clocks, whose page has no weekdays.
   if (window == "Uhr") states = {{"S3", [](QWidget& w) { return clickTab(w, "TabStrip2", 2); }}};
+  // The special functions behind the service code.
+  if (window == "Eingabehilfe")
+    states = {{"Diverse", [](QWidget& w) { return serviceCode(w); }},
+              {"B-O", [](QWidget& w) { return serviceCode(w) && clickTab(w, "TabStrip1", 0); }}};
+  // The time entries that a press on a time box opens, the last box's nearest the window's edge.
+  if (window == "Wetterlogik")
+    states.insert(states.end(), {{"Zeiteingabe", [](QWidget& w) { return clickPicture(w, "Text10_3"); }},
+                                 {"Schaltausgang-ODER", [](QWidget& w) { return click(w, "Option1_3"); }},
+                                 {"Aktiv", [](QWidget& w) { return click(w, "Command13"); }}});
+  if (window == "Logic_Fenster")
+    states = {{"Zeiteingabe", [](QWidget& w) { return clickPicture(w, "Text10_3"); }},
+              {"Ein-Eingang", [](QWidget& w) { return click(w, "Option1_0"); }},
+              {"Drei-Eingaenge", [](QWidget& w) { return click(w, "Option1_2"); }}};
+  if (window == "Thermologik")
+    states = {{"Zeiteingabe",
+               [](QWidget& w) {
+                 auto* opener = w.findChild<ui::UpDown*>(QStringLiteral("UpDown13_2"));
+                 if (opener == nullptr) return false;
+                 emit opener->pressed();
+                 return true;
+               }},
+              {"Hilfe", [](QWidget& w) { return clickFirstShown(w, "Command14_"); }},
+              {"Ausgaenge", [](QWidget& w) { return clickTab(w, "TabStrip2", 1); }}};
+  // A function module of the type that shows every function, and the enable input of two outputs.
+  if (window == "Funktionsmodule")
+    states = {{"Typ-Auswahl",
+               [](QWidget& w) {
+                 auto* type = w.findChild<QComboBox*>(QStringLiteral("Combo5"));
+                 return type != nullptr && pick(w, "Combo5", type->count() - 1);
+               }},
+              {"Enable-UND", [](QWidget& w) { return click(w, "Option1_2"); }}};
+  if (window == "IP_WebApp_Kameras") states = {{"Kamera-2", [](QWidget& w) { return clickTab(w, "TabStrip1", 1); }}};
+  // The device frame of an audio slot, which opens for a slot with a location.
+  if (window == "UPnP_Fenster")
+    states = {{"Geraet", [](QWidget& w) {
+                 auto* site = w.findChild<QLineEdit*>(QStringLiteral("Text2_0"));
+                 if (site == nullptr) return false;
+                 site->setText(QStringLiteral("Wohnzimmer Musikanlage"));
+                 return click(w, "Command5_0");
+               }}};
   // The lower parts that a picture or a button unfolds.
   if (window == "Infofenster") states = {{"Service", [](QWidget& w) { return clickPicture(w, "Image2"); }}};
-  if (window == "Init_flash") states = {{"Debug", [](QWidget& w) { return clickPicture(w, "Image2"); }}};
+  if (window == "Init_flash")
+    states = {{"Debug", [](QWidget& w) { return clickPicture(w, "Image2"); }},
+              {"Kalender", [](QWidget& w) { return clickPicture(w, "Akt_Dat"); }}};
   if (window == "Wetterdisplay") states = {{"Protokoll", [](QWidget& w) { return clickPicture(w, "Image2"); }}};
   if (window == "IP_Kameras") states = {{"Netzwerk", [](QWidget& w) { return click(w, "Command3"); }}};
-  if (window == "ZAVapp_Form") states = {{"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }}};
+  if (window == "ZAVapp_Form")
+    states = {{"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }},
+              {"Web-App", [](QWidget& w) { return clickTab(w, "TabStrip1", 1); }}};
   // The help panel over the thermostat's settings, opened by the first "?".
   if (window == "Thermologik") states = {{"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }}};
   for (const char* test : {"Ausgangssimulation_Switch", "Ausgangssimu_Single_Switch", "Ausgangssimulation_Dim",
