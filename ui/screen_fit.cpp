@@ -94,7 +94,9 @@ QWidget* ScrolledContentOf(const QWidget* window) {
 
 ScreenFit::ScreenFit(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
-QSize ScreenFit::designSize() const { return content_ != nullptr ? content_->size() : window_->QWidget::size(); }
+QSize ScreenFit::designSize() const {
+  return content_ != nullptr ? content_->size() + QSize(0, menuHeight_) : window_->QWidget::size();
+}
 
 void ScreenFit::setDesignSize(QSize size, bool fixed) {
   if (content_ == nullptr) {
@@ -104,9 +106,10 @@ void ScreenFit::setDesignSize(QSize size, bool fixed) {
       window_->QWidget::resize(size);
   } else {
     fixed_ = fixed;
-    content_->setMinimumSize(size);
-    content_->setMaximumSize(fixed ? size : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    content_->resize(size);
+    const QSize laidOut = size - QSize(0, menuHeight_);
+    content_->setMinimumSize(laidOut);
+    content_->setMaximumSize(fixed ? laidOut : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    content_->resize(laidOut);
   }
   if (window_->isVisible()) fit();
 }
@@ -119,7 +122,7 @@ void ScreenFit::fit() {
   const bool wrapped = content_ == nullptr && (need.width() > room.width() || need.height() > room.height());
   if (wrapped) wrap();
   if (content_ != nullptr) {
-    need = content_->minimumSize().expandedTo(content_->minimumSizeHint());
+    need = content_->minimumSize().expandedTo(content_->minimumSizeHint()) + QSize(0, menuHeight_);
     // A scroll bar takes room from the other direction.
     const int bar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
     bool across = need.width() > room.width(), down = need.height() > room.height();
@@ -165,19 +168,30 @@ void ScreenFit::wrap() {
   for (QObject* o : window_->children())
     if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->isWindow())
       children.push_back({w, w->isHidden(), w->testAttribute(Qt::WA_WState_ExplicitShowHide)});
+  // The window's menu bar stays above the view; the rest of its size is the content's.
+  QLayout* layout = window_->layout();
+  QWidget* menu = layout != nullptr ? layout->menuBar() : nullptr;
+  if (menu != nullptr) {
+    menuHeight_ = menu->height();
+    layout->setMenuBar(nullptr);
+  }
+  const QSize laidOut = design - QSize(0, menuHeight_);
   // The content lies in the window before the controls move, so that they stay in the window's keyboard order.
   content_ = new QWidget;
   content_->setObjectName(QLatin1String(kContentName));
   content_->installEventFilter(this);
-  content_->setMinimumSize(design);
-  if (fixed_) content_->setMaximumSize(design);
-  content_->resize(design);
+  content_->setMinimumSize(laidOut);
+  if (fixed_) content_->setMaximumSize(laidOut);
+  content_->resize(laidOut);
   view_ = MakeScrolledView(content_, window_);
-  if (QLayout* layout = window_->layout()) content_->setLayout(layout);
-  for (const Child& c : children) takeIntoContent(c.w, c.hidden, c.explicitly);
+  if (layout != nullptr) content_->setLayout(layout);
+  for (const Child& c : children)
+    if (c.w != menu) takeIntoContent(c.w, c.hidden, c.explicitly);
   auto* frame = new QVBoxLayout(window_);
   frame->setContentsMargins(0, 0, 0, 0);
+  frame->setSpacing(0);
   frame->setSizeConstraint(QLayout::SetNoConstraint);
+  frame->setMenuBar(menu);
   frame->addWidget(view_);
   view_->show();
 }

@@ -39,7 +39,7 @@ QWidget* ScrolledContentOf(const QWidget* window);
 
 // Keeps a top-level window within its screen: when it shows and whenever its size changes. The first time the window
 // is larger than the room its screen leaves, its controls (with their layout, and every control added later) move
-// into a scrolled view of the window's size, and the window takes the room's size.
+// into a scrolled view of the window's size below the window's menu bar, and the window takes the room's size.
 class ScreenFit : public QObject {
  public:
   explicit ScreenFit(QWidget* window);
@@ -62,6 +62,7 @@ class ScreenFit : public QObject {
   QWidget* window_;
   QScrollArea* view_ = nullptr;
   QWidget* content_ = nullptr;
+  int menuHeight_ = 0;  // a menu bar of the window stays above the view
   bool fixed_ = false;
   bool busy_ = false;
   // The window's limits as the fit left them: a change of them is a new design size set on the window itself.

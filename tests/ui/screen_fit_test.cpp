@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -153,7 +154,10 @@ TEST(ScreenFit, AWindowLargerThanTheLaptopsScreenKeepsItsSizeAndScrollsToEveryCo
     ASSERT_NE(view, nullptr) << "shows no scrolled view";
     const QWidget* content = view->widget();
     EXPECT_GE(content->width(), design.width());
-    EXPECT_GE(content->height(), design.height());
+    // A window's menu bar stays above the view.
+    const auto* menu = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_FALSE(menu == nullptr && w->findChild<QMenuBar*>() != nullptr) << "the menu bar scrolls with the content";
+    EXPECT_GE(content->height() + (menu != nullptr ? menu->height() : 0), design.height());
     if (auto* window = dynamic_cast<ui::Window*>(w.get())) {
       EXPECT_EQ(window->size(), design);
     }
