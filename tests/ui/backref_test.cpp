@@ -123,6 +123,25 @@ TEST(Backref, OpeningBuildsOneReport) {
     EXPECT_EQ(changes(category, item), once) << category << "/" << item;
 }
 
+// A report (megabytes of text in a large installation) is built and shown under the busy cursor.
+TEST(Backref, AReportIsShownUnderTheBusyCursor) {
+  Search s(3, 0);
+  ui::Backref w(s.run.ctx);
+  int shown = 0, withoutBusyCursor = 0;
+  QObject::connect(w.resultBox(), &QPlainTextEdit::textChanged, [&] {
+    if (w.resultBox()->toPlainText().isEmpty()) return;
+    ++shown;
+    const QCursor* c = QApplication::overrideCursor();
+    if (c == nullptr || c->shape() != Qt::WaitCursor) ++withoutBusyCursor;
+  });
+  w.fineList()->setCurrentIndex(5);
+  emit w.fineList()->activated(5);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(withoutBusyCursor, 0);
+  EXPECT_EQ(firstLine(w), "Timer T05: \xAB\xBB wird von folgenden Ereignissen gesteuert:");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(Backref, TypedEntriesMustMatchExactly) {
   Search s(0, 0);
   ui::Backref w(s.run.ctx);

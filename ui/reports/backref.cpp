@@ -154,8 +154,12 @@ void Backref::chooseFineEntry(int index) {
 void Backref::combo1Click() {
   text2_->clear();
   if (combo1_->currentIndex() < 0 || combo2_->currentIndex() < 0) return;
+  // A report of a large installation is megabytes of text: built and shown under the busy cursor.
+  UiServices& ui = ctx_.services().ui;
+  ui.setBusy(true);
   text2_->setPlainText(
       shown(BackrefReport(ctx_.model(), combo2_->currentData().toInt(), combo1_->currentData().toInt())));
+  ui.setBusy(false);
 }
 
 bool Backref::combo2Validate() { return validate(combo2_, &Backref::combo2Click); }
