@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app_context.h"
@@ -257,16 +258,26 @@ void Init_flash::buildDebugFrame() {
 
 // ---- The window as the transfer drives it ----
 
+// The generators append thousands of marks and notices to the trace: they are collected and go into the box
+// together the next time the window's events run (a pump, a message box, the end of the work).
 void Init_flash::append(std::string_view text) {
+  if (pendingTrace_.empty()) QTimer::singleShot(0, this, [this] { showPendingTrace(); });
+  pendingTrace_ += text;
+}
+
+void Init_flash::showPendingTrace() {
+  if (pendingTrace_.empty()) return;
   text1_->moveCursor(QTextCursor::End);
-  text1_->insertPlainText(traceDisplay(text));
+  text1_->insertPlainText(traceDisplay(pendingTrace_));
   text1_->moveCursor(QTextCursor::End);
+  pendingTrace_.clear();
 }
 
 void Init_flash::processEvents() { ctx_.services().ui.processEvents(); }
 void Init_flash::setBusy(bool on) { ctx_.services().ui.setBusy(on); }
 
 void Init_flash::setTrace(std::string_view text) {
+  pendingTrace_.clear();
   text1_->setPlainText(traceDisplay(text));
   text1_->moveCursor(QTextCursor::End);
 }
@@ -277,6 +288,7 @@ void Init_flash::setProgress(int value) {
 }
 
 void Init_flash::clearTrace() {
+  pendingTrace_.clear();
   text1_->clear();
   text1_->show();
 }
@@ -324,7 +336,7 @@ void Init_flash::focusAfterTransfer() {
 std::string Init_flash::traceText() const {
   QString t = text1_->toPlainText();
   t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return fromQs(t);
+  return fromQs(t) + pendingTrace_;
 }
 
 // ---- Events ----

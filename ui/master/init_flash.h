@@ -66,6 +66,7 @@ class Init_flash : public Window, public TransferWindow {
   void setWeekday(const QDate& date);
   void setDateField(const QDate& date);
   void showConnectionLabel(QWidget* near);
+  void showPendingTrace();
   CopiesEnv copiesEnv();
 
   // Handlers.
@@ -89,6 +90,7 @@ class Init_flash : public Window, public TransferWindow {
   void image2Click();
 
   AppContext& ctx_;
+  std::string pendingTrace_;  // appended to the trace, not yet in its box
   MasterSession session_;
   QGroupBox* frame1_;
   QGroupBox* frame2_;
