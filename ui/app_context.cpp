@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 
 #include "event_pump.h"
 #include "keyboard.h"
@@ -50,8 +51,15 @@ bool AppContext::openWindow(const std::string& name, QWidget* parent) {
   if (it == windows_.end()) return false;
   if (it->second.standIn) {
     it->second.standIn(*this, parent);
-  } else if (std::unique_ptr<QDialog> window = it->second.make(*this, parent)) {
-    ExecModal(*window);
+  } else {
+    // A window of a large project takes a moment to build: the busy cursor shows until it is on the screen.
+    UiServices& ui = services().ui;
+    ui.setBusy(true);
+    if (std::unique_ptr<QDialog> window = it->second.make(*this, parent)) {
+      QTimer::singleShot(0, window.get(), [&ui] { ui.setBusy(false); });
+      ExecModal(*window);
+    }
+    ui.setBusy(false);
   }
   return true;
 }

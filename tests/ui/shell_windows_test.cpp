@@ -1,5 +1,6 @@
 #include <QGroupBox>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -96,6 +97,27 @@ TEST(Shell, RegisteredWindowsEnableTheirCommands) {
   ui::Haupt haupt(run.ctx);
   child<QPushButton>(&haupt, "Uhr_button")->click();
   EXPECT_EQ(opened, 1);
+}
+
+// A window opened by name is built under the busy cursor (a window of a large project takes a moment to build),
+// which is gone once the window shows.
+TEST(Shell, AWindowIsBuiltUnderTheBusyCursor) {
+  MemorySettingsStore store;
+  ProgramRun run(store);
+  bool builtBusy = false, shownBusy = true;
+  run.ctx.registerWindow("Probe", [&](ui::AppContext&, QWidget* parent) -> std::unique_ptr<QDialog> {
+    const QCursor* c = QApplication::overrideCursor();
+    builtBusy = c != nullptr && c->shape() == Qt::WaitCursor;
+    return std::make_unique<QDialog>(parent);
+  });
+  whenModal([&](QWidget* w) {
+    shownBusy = QApplication::overrideCursor() != nullptr;
+    static_cast<QDialog*>(w)->accept();
+  });
+  EXPECT_TRUE(run.ctx.openWindow("Probe", nullptr));
+  EXPECT_TRUE(builtBusy);
+  EXPECT_FALSE(shownBusy);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(Shell, RecentFileOpensOnTheGreetingWindowWithoutUnsavedChanges) {
