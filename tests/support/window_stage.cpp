@@ -77,17 +77,6 @@ bool serviceCode(QWidget& w) {
   return click(w, "Command4");
 }
 
-// The first shown button whose name begins with `prefix` clicked (a help button of the shown page).
-bool clickFirstShown(QWidget& w, const char* prefix) {
-  for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
-    if (b->objectName().startsWith(QLatin1String(prefix)) && b->isVisible()) {
-      b->click();
-      QApplication::processEvents();
-      return true;
-    }
-  return false;
-}
-
 // The tab `index` of a tab strip clicked.
 bool clickTab(QWidget& w, const char* strip, int index) {
   auto* tabs = w.findChild<QTabBar*>(QLatin1String(strip));
@@ -429,6 +418,7 @@ std::vector<StagedState> StagedStates(const std::string& window) {
     states = {{"Zeiteingabe", [](QWidget& w) { return clickPicture(w, "Text10_3"); }},
               {"Ein-Eingang", [](QWidget& w) { return click(w, "Option1_0"); }},
               {"Drei-Eingaenge", [](QWidget& w) { return click(w, "Option1_2"); }}};
+  // The thermostat's time entry, the help panel over its settings (opened by the first "?") and its outputs.
   if (window == "Thermologik")
     states = {{"Zeiteingabe",
                [](QWidget& w) {
@@ -437,7 +427,7 @@ std::vector<StagedState> StagedStates(const std::string& window) {
                  emit opener->pressed();
                  return true;
                }},
-              {"Hilfe", [](QWidget& w) { return clickFirstShown(w, "Command14_"); }},
+              {"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }},
               {"Ausgaenge", [](QWidget& w) { return clickTab(w, "TabStrip2", 1); }}};
   // A function module of the type that shows every function, and the enable input of two outputs.
   if (window == "Funktionsmodule")
@@ -466,8 +456,6 @@ std::vector<StagedState> StagedStates(const std::string& window) {
   if (window == "ZAVapp_Form")
     states = {{"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }},
               {"Web-App", [](QWidget& w) { return clickTab(w, "TabStrip1", 1); }}};
-  // The help panel over the thermostat's settings, opened by the first "?".
-  if (window == "Thermologik") states = {{"Hilfe", [](QWidget& w) { return click(w, "Command14_0"); }}};
   for (const char* test : {"Ausgangssimulation_Switch", "Ausgangssimu_Single_Switch", "Ausgangssimulation_Dim",
                            "Ausgangssimulation_Motor", "Ausgangssimu_Single_Motor"})
     if (window == test) states = {{"Protokoll", [](QWidget& w) { return clickPicture(w, "Image12"); }}};
