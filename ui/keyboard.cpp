@@ -38,6 +38,8 @@ bool isTab(const QKeyEvent* e) {
          (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
 }
 
+bool isMenuBarKey(const QKeyEvent* e) { return e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier; }
+
 // A letter (or any character) pressed with Alt that reaches a control: no control and no menu of its window
 // underlines it (the shortcuts of the underlined letters take theirs before the control sees the key). A menu
 // that shows, and the menu bar while the keyboard is in it, pick their items by such a letter themselves.
@@ -154,7 +156,7 @@ class OriginalKeyboard : public QObject, public QAbstractNativeEventFilter {
         auto* w = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(e);
         if (w == nullptr) break;
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) return selectMenuBar(w->window());
+        if (isMenuBarKey(key)) return selectMenuBar(w->window());
         if (isTab(key) && !w->isEnabled() && w->window()->focusWidget() == w) return tabOnFrom(w, *key);
         if (altCharacterForNoControl(w, key)) return true;
         break;
@@ -250,6 +252,24 @@ bool KeepsKeyboardOnDisabledControl(const QWidget* window) {
   if (!keyboard || keyboard->tabbing) return false;
   const QWidget* control = window->focusWidget();
   return control != nullptr && !control->isEnabled() && control->isVisible();
+}
+
+bool KeyMeantForControl(const QWidget* w, const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+      return false;
+    default:
+      return !isTab(e) && !isMenuBarKey(e) && !altCharacterForNoControl(w, e);
+  }
 }
 
 }  // namespace zav::ui

@@ -19,6 +19,7 @@
 // - the mouse wheel changes a list, a number box or a slider only while it has the keyboard (over one that has not,
 //   the wheel goes on to what lies around it, a view that scrolls), and a turn of the wheel gives no control the
 //   keyboard: a wheel turned over a window changes nothing the user did not choose.
+class QKeyEvent;
 class QWidget;
 
 namespace zav::ui {
@@ -31,5 +32,10 @@ void KeepTheOriginalKeyboard();
 // is true: the control of `window` that has the keyboard is being disabled, and Qt asks the window to move the
 // keyboard on from it, which the window refuses (the control keeps it).
 bool KeepsKeyboardOnDisabledControl(const QWidget* window);
+
+// True where the key press `e`, come to the control `w` that has the keyboard, is meant for that control: not a
+// modifier key alone (Alt alone selects the menu bar), not Tab or Shift+Tab (the window moves the keyboard on), not F10
+// (the menu bar) and not a letter pressed with Alt that no control underlines (the rules above drop it).
+bool KeyMeantForControl(const QWidget* w, const QKeyEvent* e);
 
 }  // namespace zav::ui

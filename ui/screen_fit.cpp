@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "keyboard.h"
+
 namespace zav::ui {
 
 namespace {
@@ -26,6 +30,93 @@ const char* const kContentName = "qt_screen_fit_content";
 QMargins ownFrame(const QWidget* window) {
   if (!window->isVisible() || window->windowHandle() == nullptr) return {};
   return window->windowHandle()->frameMargins();
+}
+
+// Scrolls `bar` of a view `room` pixels long so that the stretch of the content from `start`, `length` pixels long,
+// shows: whole where it fits, with a margin of up to 8 pixels around it (less where it only just fits); where it does
+// not fit, its start, unless a part of it shows already.
+void showStretch(QScrollBar* bar, int start, int length, int room) {
+  const int from = bar->value();
+  if (length > room) {
+    if (start >= from + room || start + length <= from) bar->setValue(start);
+    return;
+  }
+  const int margin = std::min((room - length) / 2, 8);
+  if (start - margin < from)
+    bar->setValue(start - margin);
+  else if (start + length + margin > from + room)
+    bar->setValue(start + length + margin - room);
+}
+
+// Brings `control` into sight in each scrolled view it lies in.
+void bringIntoSight(QWidget* control) {
+  for (QWidget* p = control->parentWidget(); p != nullptr && !p->isWindow(); p = p->parentWidget()) {
+    auto* view = qobject_cast<QScrollArea*>(p);
+    if (view == nullptr || view->objectName() != QLatin1String(kViewName) || view->widget() == nullptr ||
+        !view->widget()->isAncestorOf(control))
+      continue;
+    const QPoint at = control->mapTo(view->widget(), QPoint(0, 0));
+    showStretch(view->horizontalScrollBar(), at.x(), control->width(), view->viewport()->width());
+    showStretch(view->verticalScrollBar(), at.y(), control->height(), view->viewport()->height());
+  }
+}
+
+// The scrolled views follow the user's keyboard (screen_fit.h), told by the reason Qt gives for each move of the
+// keyboard. The user's are Tab and Shift+Tab, which the arrow keys between buttons also give, and the shortcuts. The
+// program's are every other: a handler's setFocus, the keyboard keeper's give-back, the window activated (by a
+// modal window closing, or by the window system as the user comes back to it, who then finds the window as they
+// left it), a menu or list closing; and Qt's move on from a control that a step hid, which it gives as Tab. A click
+// does not scroll, so that the control clicked stays under the mouse until the button is released.
+class KeyboardFollower : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (e->type()) {
+      case QEvent::FocusOut:
+        // Qt tells the control that loses the keyboard once the one that takes it is known.
+        movedOnFromHidden_ = w->isVisible() ? nullptr : QApplication::focusWidget();
+        break;
+      case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        const bool byUser = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+        if (byUser && w != movedOnFromHidden_ && QGuiApplication::mouseButtons() == Qt::NoButton) bringIntoSight(w);
+        movedOnFromHidden_ = nullptr;
+        break;
+      }
+      case QEvent::KeyPress:
+        if (w == QApplication::focusWidget() && KeyMeantForControl(w, static_cast<QKeyEvent*>(e))) bringIntoSight(w);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  // The control to which Qt moves the keyboard on from one that a step hid.
+  QPointer<QWidget> movedOnFromHidden_;
+};
+
+// The view of a window's content. Moving the keyboard is left to the window, which moves it by the user's keys and
+// by the program's steps alike (Qt's view would bring every control it moves the keyboard to into sight).
+class ScrolledView : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+ protected:
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+void FollowTheUsersKeyboard() {
+  static QPointer<KeyboardFollower> follower;
+  if (follower || qApp == nullptr) return;
+  follower = new KeyboardFollower(qApp);
+  qApp->installEventFilter(follower);
 }
 
 }  // namespace
@@ -60,28 +151,13 @@ void FitOntoScreen(QWidget* window) {
 }
 
 QScrollArea* MakeScrolledView(QWidget* content, QWidget* parent) {
-  auto* view = new QScrollArea(parent);
+  auto* view = new ScrolledView(parent);
   view->setObjectName(QLatin1String(kViewName));
   view->setFrameShape(QFrame::NoFrame);
   view->setFocusPolicy(Qt::NoFocus);
   view->setWidgetResizable(true);
   view->setWidget(content);
-  // The keyboard reaches every control: the view brings the one that takes it into sight, whole where it fits,
-  // else its top left part. A click does not scroll, so that the control stays under the mouse until the button is
-  // released.
-  QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
-    QWidget* content = view->widget();
-    if (now == nullptr || content == nullptr || !content->isAncestorOf(now) ||
-        QGuiApplication::mouseButtons() != Qt::NoButton)
-      return;
-    const QRect own(now->mapTo(content, QPoint(0, 0)), now->size());
-    // A margin of 8 pixels around it where the view has that room, less where the control only just fits.
-    const QSize room = view->viewport()->size();
-    const int across = std::clamp((room.width() - own.width()) / 2, 0, 8);
-    const int down = std::clamp((room.height() - own.height()) / 2, 0, 8);
-    view->ensureVisible(own.right(), own.bottom(), across, down);
-    view->ensureVisible(own.left(), own.top(), across, down);
-  });
+  FollowTheUsersKeyboard();
   return view;
 }
 

@@ -2,9 +2,9 @@
 // Windows on the screen the user has. A window opens and grows only so far that its whole frame lies on the
 // available area of its screen (the screen less its panels and task bars): where it would reach past an edge it
 // moves. A window larger than that area keeps the size it is laid out in and shows it in a scrolled view, so that
-// every control stays within reach: by the scroll bars, and by the keyboard, since the view follows the control
-// that takes the keyboard. `Window` keeps every window of the program so (window.h); the main window's content
-// lies in such a view from the start.
+// every control stays within reach: by the scroll bars, and by the keyboard, since the view follows the keyboard
+// where the user moves it. `Window` keeps every window of the program so (window.h); the main window's content lies
+// in such a view from the start.
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -31,7 +31,11 @@ void MoveOntoScreen(QWidget* window);
 void FitOntoScreen(QWidget* window);
 
 // A scrolled view of `content` in `parent`: no frame of its own, the content as large as the view where the view is
-// larger than the content's minimum size, and the view following the control inside that takes the keyboard.
+// larger than the content's minimum size. The view follows the user's keyboard, not the program's: it brings a
+// control inside into sight when the user moves the keyboard to it (Tab, Shift+Tab, an arrow key between buttons, a
+// shortcut or an underlined letter), and the control that has the keyboard as soon as the user presses a key meant
+// for it, before the key acts. Where the program moves the keyboard (a handler's step, the keyboard given back once
+// a control is enabled again or a modal window closed) and where a click gives it, the view stays where it is.
 QScrollArea* MakeScrolledView(QWidget* content, QWidget* parent);
 
 // The content of the scrolled view into which the controls of `window` moved; nullptr while the window shows whole.

@@ -1,20 +1,28 @@
 // Windows on a laptop's screen (1366 x 768, beside the large screen of the offscreen platform): a window that grows
 // past an edge of the screen moves onto it, and a window larger than the screen keeps the size it is laid out in and
-// shows it scrolled, the view following the keyboard to every control.
+// shows it scrolled, the view following the keyboard where the user moves it.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "inputs/einmask8.h"
 #include "model/model.h"
+#include "place.h"
 #include "screen_fit.h"
 #include "support/window_stage.h"
 #include "ui/wait_for.h"
@@ -199,5 +207,189 @@ TEST(ScreenFit, TheInputEditorKeepsItsSizeOnTheLaptopAndBringsEachControlIntoSig
     QApplication::processEvents();
     const QRect own(c->mapTo(view->viewport(), QPoint(0, 0)), c->size());
     EXPECT_TRUE(view->viewport()->rect().contains(own)) << nameOf(c) << " out of sight";
+  }
+}
+
+
+namespace {
+
+// Where the view shows its content from.
+QPoint scrolledTo(const QScrollArea* view) {
+  return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()};
+}
+
+bool inSight(const QWidget* c, const QScrollArea* view) {
+  return view->viewport()->rect().contains(QRect(c->mapTo(view->viewport(), QPoint(0, 0)), c->size()));
+}
+
+// A window larger than the laptop's screen, shown scrolled: in sight at the top left a button and a radio button
+// beside it, out of sight at the bottom right a text box with its label and a radio button; Tab goes from the
+// button to the text box.
+struct LargeWindow {
+  ui::Window window;
+  QPushButton* near = ui::place(new QPushButton(QStringLiteral("Nah")), &window, "Near", 20, 20, 100, 25);
+  QLineEdit* far = ui::place(new QLineEdit, &window, "Far", 1400, 900, 100, 25);
+  QRadioButton* nearOption = ui::place(new QRadioButton(QStringLiteral("Oben")), &window, "NearOption", 140, 20, 100, 25);
+  QRadioButton* farOption = ui::place(new QRadioButton(QStringLiteral("Unten")), &window, "FarOption", 1400, 940, 100, 25);
+  QLabel* label = ui::place(new QLabel(QStringLiteral("&Ferne")), &window, "Label", 1300, 900, 90, 25);
+  QScrollArea* view = nullptr;
+
+  LargeWindow() {
+    label->setBuddy(far);
+    QWidget::setTabOrder(near, far);
+    QWidget::setTabOrder(far, nearOption);
+    window.setFixedSize(1600, 1000);
+    window.move(laptop().topLeft());
+    window.show();
+    view = window.findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+  }
+};
+
+}  // namespace
+
+// The view follows the keyboard where the user moves it, not where a step of the program sends it: the keyboard
+// moved by Tab, Shift+Tab, an arrow key or a shortcut comes into sight; sent by a handler, given back by the keyboard
+// keeper or the window activated again, moved on by Qt from a control a step hid, it leaves the view where it is,
+// until the user presses a key meant for the control that has it: then the control comes into sight before the key
+// acts.
+TEST(ScreenFit, TheViewFollowsTheKeyboardWhereTheUserMovesIt) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "the laptop's screen is offscreen";
+  ASSERT_NE(LaptopScreen(), nullptr);
+  using Gesture = std::function<void(LargeWindow&)>;
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    return [k, mods](LargeWindow&) { QTest::keyClick(QApplication::focusWidget(), k, mods); };
+  };
+  const auto sendFar = [](LargeWindow& l) { l.far->setFocus(); };
+  const struct {
+    const char* gesture;
+    Gesture before;  // with the keyboard on "Nah", the view at the top left
+    Gesture act;
+    const char* to;  // the control that has the keyboard then
+    bool follows;
+  } cases[] = {
+      {"Tab", nullptr, key(Qt::Key_Tab), "Far", true},
+      {"Shift+Tab", [](LargeWindow& l) { l.nearOption->setFocus(); }, key(Qt::Key_Backtab), "Far", true},
+      {"an arrow key", [](LargeWindow& l) { l.nearOption->setFocus(); }, key(Qt::Key_Down), "FarOption", true},
+      {"the label's letter", nullptr, key(Qt::Key_F, Qt::AltModifier), "Far", true},
+      {"a handler's setFocus", nullptr, sendFar, "Far", false},
+      {"the keeper's give-back",
+       [](LargeWindow& l) {
+         l.far->setFocus();
+         l.view->verticalScrollBar()->setValue(0);
+         l.view->horizontalScrollBar()->setValue(0);
+       },
+       [](LargeWindow& l) {
+         l.window.setEnabled(false);
+         l.window.setEnabled(true);
+       },
+       "Far", false},
+      {"the window activated again",
+       [](LargeWindow& l) {
+         auto* other = new QWidget(&l.window, Qt::Window);
+         other->show();
+         other->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+         l.far->setFocus();
+       },
+       [](LargeWindow& l) {
+         l.window.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&l.window));
+       },
+       "Far", false},
+      {"Qt moving on from a hidden control", nullptr, [](LargeWindow& l) { l.near->hide(); }, "Far", false},
+      {"Shift", sendFar, key(Qt::Key_Shift), "Far", false},
+      {"Alt", sendFar, key(Qt::Key_Alt), "Far", false},
+      {"F10", sendFar, key(Qt::Key_F10), "Far", false},
+      {"a letter with Alt that no caption underlines", sendFar, key(Qt::Key_Q, Qt::AltModifier), "Far", false},
+      {"a letter", sendFar, key(Qt::Key_A), "Far", true},
+      {"Space", [](LargeWindow& l) { l.farOption->setFocus(); }, key(Qt::Key_Space), "FarOption", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gesture);
+    LargeWindow l;
+    ASSERT_NE(l.view, nullptr);
+    ASSERT_TRUE(activateAndSettle(l.window));
+    l.near->setFocus();
+    if (c.before) c.before(l);
+    if (scrolledTo(l.view) != QPoint(0, 0)) {
+      ADD_FAILURE() << "the view moved before";
+      continue;
+    }
+    // What a key does, it does in sight.
+    bool seenAsTyped = false;
+    QObject::connect(l.far, &QLineEdit::textEdited, [&] { seenAsTyped = inSight(l.far, l.view); });
+    c.act(l);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ASSERT_EQ(nameOf(QApplication::focusWidget()), c.to);
+    if (c.follows)
+      EXPECT_TRUE(inSight(QApplication::focusWidget(), l.view)) << "out of sight";
+    else
+      EXPECT_EQ(scrolledTo(l.view), QPoint(0, 0)) << "the view moved";
+    if (!l.far->text().isEmpty()) {
+      EXPECT_TRUE(seenAsTyped) << "typed out of sight";
+    }
+  }
+}
+
+// The steps of the windows that send the keyboard elsewhere leave the view on a laptop's screen where the user works:
+// the input editor's commands send it to "Schliessen" below the screen, the main window's "Aktoren-Eigenschaften" to
+// the notes on its right. A key meant for "Schliessen" brings it into sight before it acts.
+TEST(ScreenFit, TheWindowsStepsLeaveTheViewWhereTheUserWorks) {
+  ASSERT_NE(LaptopScreen(), nullptr);
+  StageMaster master;
+  ASSERT_TRUE(master.started());
+  {
+    WindowRun run(master);
+    std::unique_ptr<QWidget> w = openIn(run, "Einmask8", nullptr, LaptopScreen());
+    ASSERT_NE(w, nullptr);
+    auto* editor = dynamic_cast<ui::Einmask8*>(w.get());
+    ASSERT_NE(editor, nullptr);
+    auto* view = w->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+    ASSERT_NE(view, nullptr);
+    // The tree is taller than the view: the keys that go to it leave the view where it shows a part of it.
+    auto* tree = w->findChild<QWidget*>(QStringLiteral("TreeView1"));
+    ASSERT_GT(tree->height(), view->viewport()->height());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const QPoint below = scrolledTo(view);
+    tree->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(scrolledTo(view), below) << "the view jumped to the tree's top";
+    editor->clickTreeNode(QStringLiteral("a1b1c1"));
+    view->verticalScrollBar()->setValue(0);
+    auto* copy = w->findChild<QPushButton*>(QStringLiteral("Command12"));  // "Kopieren"
+    ASSERT_TRUE(copy != nullptr && copy->isEnabled());
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* close = w->findChild<QPushButton*>(QStringLiteral("Command5"));
+    ASSERT_EQ(QApplication::focusWidget(), close);
+    EXPECT_EQ(scrolledTo(view), QPoint(0, 0)) << "the view followed the step";
+    EXPECT_FALSE(inSight(close, view));
+    run.fake.expectBox("ACHTUNG: Es ist ein Apparat in der Zwischenablage", MsgResult::Yes);
+    QTest::keyPress(close, Qt::Key_Space);
+    EXPECT_TRUE(inSight(close, view)) << "Space pressed out of sight";
+    QTest::keyRelease(close, Qt::Key_Space);
+    EXPECT_FALSE(w->isVisible()) << "Space did not press \"Schliessen\"";
+  }
+  {
+    WindowRun run(master);
+    std::unique_ptr<QWidget> w = openIn(run, "Haupt", nullptr, LaptopScreen());
+    ASSERT_NE(w, nullptr);
+    // The actuator window, opened modally over the main window, closes once it has the keyboard.
+    run.ctx.registerWindow("Actmask_init", [](ui::AppContext&, QWidget* parent) {
+      QDialog actuators(parent);
+      QTimer::singleShot(0, &actuators, [&actuators] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&actuators));
+        actuators.accept();
+      });
+      ui::ExecModal(actuators);
+    });
+    auto* view = w->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(scrolledTo(view), QPoint(0, 0));
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(scrolledTo(view), QPoint(0, 0)) << "the view followed the step";
   }
 }
