@@ -1,16 +1,19 @@
 #include "screen_fit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -48,17 +51,48 @@ void showStretch(QScrollBar* bar, int start, int length, int room) {
     bar->setValue(start + length + margin - room);
 }
 
-// Brings `control` into sight in each scrolled view it lies in.
-void bringIntoSight(QWidget* control) {
+// Brings the part `part` of `control` (in the control's coordinates; the whole control for none) into sight in each
+// scrolled view it lies in.
+void bringIntoSight(QWidget* control, QRect part = {}) {
+  if (part.isNull()) part = control->rect();
   for (QWidget* p = control->parentWidget(); p != nullptr && !p->isWindow(); p = p->parentWidget()) {
     auto* view = qobject_cast<QScrollArea*>(p);
     if (view == nullptr || view->objectName() != QLatin1String(kViewName) || view->widget() == nullptr ||
         !view->widget()->isAncestorOf(control))
       continue;
-    const QPoint at = control->mapTo(view->widget(), QPoint(0, 0));
-    showStretch(view->horizontalScrollBar(), at.x(), control->width(), view->viewport()->width());
-    showStretch(view->verticalScrollBar(), at.y(), control->height(), view->viewport()->height());
+    const QPoint at = control->mapTo(view->widget(), part.topLeft());
+    showStretch(view->horizontalScrollBar(), at.x(), part.width(), view->viewport()->width());
+    showStretch(view->verticalScrollBar(), at.y(), part.height(), view->viewport()->height());
   }
+}
+
+// Where a key acts within `control`: the marked entry of a list or tree, the cursor of a text box, in the control's
+// coordinates and as far as the control shows it; an empty rectangle for other controls, which a key acts on whole.
+QRect keyedPart(QWidget* control) {
+  QRect part;
+  QWidget* shownIn = nullptr;
+  if (auto* items = qobject_cast<QAbstractItemView*>(control); items != nullptr && items->currentIndex().isValid()) {
+    part = items->visualRect(items->currentIndex());
+    shownIn = items->viewport();
+  } else if (auto* text = qobject_cast<QTextEdit*>(control)) {
+    part = text->cursorRect();
+    shownIn = text->viewport();
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+    part = plain->cursorRect();
+    shownIn = plain->viewport();
+  }
+  if (shownIn == nullptr) return {};
+  part = part.intersected(shownIn->rect());
+  return part.isEmpty() ? QRect() : part.translated(shownIn->mapTo(control, QPoint(0, 0)));
+}
+
+// Once a key has acted on a control larger than the view, what it acted on comes into sight: the mark moved by an
+// arrow key through a tree taller than the screen, the cursor of a long text.
+void bringKeyedPartIntoSight(QWidget* control) {
+  QTimer::singleShot(0, control, [c = QPointer<QWidget>(control)] {
+    if (!c || !c->isVisible() || c != QApplication::focusWidget()) return;
+    if (const QRect part = keyedPart(c); !part.isEmpty()) bringIntoSight(c, part);
+  });
 }
 
 // The scrolled views follow the user's keyboard (screen_fit.h), told by the reason Qt gives for each move of the
@@ -89,7 +123,10 @@ class KeyboardFollower : public QObject {
         break;
       }
       case QEvent::KeyPress:
-        if (w == QApplication::focusWidget() && KeyMeantForControl(w, static_cast<QKeyEvent*>(e))) bringIntoSight(w);
+        if (w == QApplication::focusWidget() && KeyMeantForControl(w, static_cast<QKeyEvent*>(e))) {
+          bringIntoSight(w);
+          bringKeyedPartIntoSight(w);
+        }
         break;
       default:
         break;

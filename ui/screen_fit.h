@@ -34,8 +34,10 @@ void FitOntoScreen(QWidget* window);
 // larger than the content's minimum size. The view follows the user's keyboard, not the program's: it brings a
 // control inside into sight when the user moves the keyboard to it (Tab, Shift+Tab, an arrow key between buttons, a
 // shortcut or an underlined letter), and the control that has the keyboard as soon as the user presses a key meant
-// for it, before the key acts. Where the program moves the keyboard (a handler's step, the keyboard given back once
-// a control is enabled again or a modal window closed) and where a click gives it, the view stays where it is.
+// for it, before the key acts; in a control larger than the view (a tree taller than the screen) the entry the key
+// marked or the text cursor it moved comes into sight once the key has acted. Where the program moves the keyboard
+// (a handler's step, the keyboard given back once a control is enabled again or a modal window closed) and where a
+// click gives it, the view stays where it is.
 QScrollArea* MakeScrolledView(QWidget* content, QWidget* parent);
 
 // The content of the scrolled view into which the controls of `window` moved; nullptr while the window shows whole.

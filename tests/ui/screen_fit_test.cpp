@@ -2,6 +2,7 @@
 // past an edge of the screen moves onto it, and a window larger than the screen keeps the size it is laid out in and
 // shows it scrolled, the view following the keyboard where the user moves it.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
@@ -347,14 +348,31 @@ TEST(ScreenFit, TheWindowsStepsLeaveTheViewWhereTheUserWorks) {
     ASSERT_NE(editor, nullptr);
     auto* view = w->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
     ASSERT_NE(view, nullptr);
-    // The tree is taller than the view: the keys that go to it leave the view where it shows a part of it.
-    auto* tree = w->findChild<QWidget*>(QStringLiteral("TreeView1"));
+    // The tree is taller than the view: a key that goes to it brings the node it marks into sight, and leaves the
+    // view where it is while that node shows.
+    auto* tree = w->findChild<QAbstractItemView*>(QStringLiteral("TreeView1"));
+    ASSERT_NE(tree, nullptr);
     ASSERT_GT(tree->height(), view->viewport()->height());
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    const QPoint below = scrolledTo(view);
+    const auto markInSight = [&] {
+      const QRect row = tree->visualRect(tree->currentIndex());
+      return view->viewport()->rect().contains(QRect(tree->viewport()->mapTo(view->viewport(), row.topLeft()), row.size()));
+    };
     tree->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(tree, Qt::Key_Down);
-    EXPECT_EQ(scrolledTo(view), below) << "the view jumped to the tree's top";
+    const struct {
+      const char* name;
+      Qt::Key key;
+      bool moves;
+    } keys[] = {{"End", Qt::Key_End, true}, {"Up", Qt::Key_Up, false}, {"Home", Qt::Key_Home, true},
+                {"Down", Qt::Key_Down, false}};
+    for (const auto& k : keys) {
+      SCOPED_TRACE(k.name);
+      const QPoint before = scrolledTo(view);
+      QTest::keyClick(tree, k.key);
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), tree);
+      EXPECT_TRUE(markInSight()) << "the marked node is out of sight";
+      EXPECT_EQ(scrolledTo(view) != before, k.moves);
+    }
     editor->clickTreeNode(QStringLiteral("a1b1c1"));
     view->verticalScrollBar()->setValue(0);
     auto* copy = w->findChild<QPushButton*>(QStringLiteral("Command12"));  // "Kopieren"
