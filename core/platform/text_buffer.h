@@ -56,6 +56,7 @@ class TextBuffer {
   bool starts_with(std::string_view s) const { return view().starts_with(s); }
   bool ends_with(std::string_view s) const { return view().ends_with(s); }
   friend bool operator==(const TextBuffer& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const TextBuffer& a, const TextBuffer& b) { return a.view() == b.view(); }
   friend std::string operator+(const TextBuffer& a, std::string_view b) { return a.str().append(b); }
 
   // Appending.
