@@ -32,14 +32,8 @@ const QColor kLightGreen(192, 255, 192);
 constexpr int kSetupWidth = 11640, kCollapsedHeight = 6600, kExpandedHeight = 11010;
 constexpr int kFolderCollapsed = 855, kFolderExpanded = 5295;
 
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
-
-QLabel* label(const char* text, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
+QLabel* label(const char* text) {
+  auto* l = new QLabel(QString::fromUtf8(text));
   l->setTextFormat(Qt::PlainText);
   return l;
 }
@@ -56,14 +50,14 @@ Setup::Setup(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   auto* pcFrame = place(new QGroupBox(QStringLiteral("Informationen zum PC")), this, "Frame_PC", 8, 8, 352, 312);
   const char* pcLabels[3] = {"IP-Adresse PC", "Subnetmaske PC", "Standardgateway"};
   for (int i = 0; i < 3; ++i) {
-    place(label(pcLabels[i], pcFrame), pcFrame, QString(), 12, 26 + 28 * i, 100, 22);
+    place(label(pcLabels[i]), pcFrame, QString(), 12, 26 + 28 * i, 100, 22);
     text5_[i] = place(new QLineEdit(QStringLiteral("0.0.0.0")), pcFrame, QStringLiteral("Text5_%1").arg(i), 116,
                       26 + 28 * i, 224, 22);
     text5_[i]->setReadOnly(true);
   }
-  auto* refresh = place(button("Command6", "Infos aktualisieren", pcFrame), pcFrame, "Command6", 12, 112, 120, 24);
+  auto* refresh = place(new QPushButton(QStringLiteral("Infos aktualisieren")), pcFrame, "Command6", 12, 112, 120, 24);
   auto* details = place(new QCheckBox(QStringLiteral("Details anzeigen")), pcFrame, "Check2", 140, 114, 200, 20);
-  auto* ipconfig = place(button("Command5", "IPCONFIG", pcFrame), pcFrame, "Command5", 12, 142, 120, 24);
+  auto* ipconfig = place(new QPushButton(QStringLiteral("IPCONFIG")), pcFrame, "Command5", 12, 142, 120, 24);
   list1_ = place(new QListWidget, pcFrame, "List1", 12, 174, 328, 128);
   list1_->setVisible(false);
   connect(refresh, &QPushButton::clicked, this, &Setup::refreshPcInformation);
@@ -86,13 +80,14 @@ Setup::Setup(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   // The master's address.
   auto* masterFrame = place(new QGroupBox(QStringLiteral("Einstellung der Ethernet-Verbindung zum Master")), this,
                             "Frame_Master", 368, 132, 400, 188);
-  place(label("IP-Adresse oder Hostname Master", masterFrame), masterFrame, QString(), 12, 26, 180, 22);
+  place(label("IP-Adresse oder Hostname Master"), masterFrame, QString(), 12, 26, 180, 22);
   text2_ = place(new QLineEdit, masterFrame, "Text2", 196, 26, 192, 22);
-  place(label("HTML-Port Master", masterFrame), masterFrame, QString(), 12, 54, 180, 22);
+  place(label("HTML-Port Master"), masterFrame, QString(), 12, 54, 180, 22);
   text3_ = place(new QLineEdit, masterFrame, "Text3", 196, 54, 192, 22);
-  auto* check = place(button("Command3", "IP-Check (Hostname auflösen)", masterFrame), masterFrame, "Command3", 12,
+  auto* check = place(new QPushButton(QStringLiteral("IP-Check (Hostname auflösen)")), masterFrame, "Command3", 12,
                       86, 180, 24);
-  auto* test = place(button("Command1", "Kommunikation prüfen", masterFrame), masterFrame, "Command1", 196, 86, 192, 24);
+  auto* test =
+      place(new QPushButton(QStringLiteral("Kommunikation prüfen")), masterFrame, "Command1", 196, 86, 192, 24);
   check1_ = place(new QCheckBox(QStringLiteral("Einstellungen beim Beenden des Programms auf diesem PC speichern")),
                   masterFrame, "Check1", 12, 120, 376, 20);
   label4_ = place(new QLabel, masterFrame, "Label4", 12, 150, 376, 20);
@@ -109,7 +104,7 @@ Setup::Setup(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   folderFrame_ = place(new QGroupBox(QStringLiteral("Standardordner für Dateien")), this, "Frame_Ordner", 8, 328, 592,
                        px(kFolderCollapsed));
   text1_ = place(new QLineEdit, folderFrame_, "Text1", 12, 26, 480, 22);
-  auto* change = place(button("Command2", "Ändern", folderFrame_), folderFrame_, "Command2", 500, 25, 80, 24);
+  auto* change = place(new QPushButton(QStringLiteral("Ändern")), folderFrame_, "Command2", 500, 25, 80, 24);
   drive1_ = place(new QComboBox, folderFrame_, "Drive1", 12, 60, 568, 22);
   for (const QFileInfo& d : QDir::drives()) drive1_->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
   dirModel_ = new QFileSystemModel(this);
@@ -132,8 +127,8 @@ Setup::Setup(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   connect(dir1_, &QTreeView::clicked, this, [this](const QModelIndex& i) { text1_->setText(dirModel_->filePath(i)); });
 
   // Beside the folder frame, at the bottom of the collapsed window.
-  auto* ok = place(button("OK", "&OK", this), this, "OK", 608, 400, 76, 24);
-  auto* cancel = place(button("Command4", "&Abbrechen", this), this, "Command4", 692, 400, 76, 24);
+  auto* ok = place(new QPushButton(QStringLiteral("&OK")), this, "OK", 608, 400, 76, 24);
+  auto* cancel = place(new QPushButton(QStringLiteral("&Abbrechen")), this, "Command4", 692, 400, 76, 24);
   connect(ok, &QPushButton::clicked, this, &Setup::acceptOptions);
   connect(cancel, &QPushButton::clicked, this, &Setup::cancelOptions);
 
