@@ -82,6 +82,7 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
   marker_->hide();
   QStringList labelTexts;
   for (int t = 0; t < 64; ++t) labelTexts << timerLabel(t);
+  int labelWidth = 0;
   for (int r = 0; r < 16; ++r) {
     auto* l = new QLabel(frame_);
     l->setObjectName(QString("Tnr_%1").arg(r));
@@ -89,7 +90,8 @@ TimerTrepp::TimerTrepp(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(
     // Every column keeps one width on every page: the labels as wide as a bold label of a marked row, the
     // step buttons as their headings or the widest summary, the durations as the longest duration; the names
     // take the room that is left.
-    l->setFixedWidth(BoldWidthOf(l, labelTexts));
+    if (r == 0) labelWidth = BoldWidthOf(l, labelTexts);
+    l->setFixedWidth(labelWidth);
     l->installEventFilter(new MouseRelay(l, [this, r](QEvent::Type t, Qt::MouseButton) {
       if (t == QEvent::MouseButtonPress) highlightRow(r);
     }));

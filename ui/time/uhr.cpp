@@ -85,6 +85,7 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
   marker_->hide();
   QStringList labelTexts;
   for (int r = 0; r < kClockPageRows; ++r) labelTexts << QString::fromStdString("U" + PadTwoDigits(r));
+  int labelWidth = 0;
   for (int r = 0; r < kClockPageRows; ++r) {
     Row& row = rows_[r];
     row.label = new QLabel(labelTexts[r], frame);
@@ -111,7 +112,8 @@ Uhr::Uhr(AppContext& ctx, QWidget* parent) : Window(parent), ctx_(ctx) {
     const QWidget* ws[] = {row.label, row.description, row.time, row.zeit, row.funktion, row.check, row.menu};
     // Every column keeps one width on every page: the labels as wide as a bold label of a marked row, the
     // summary buttons as their heading or the widest summary ("ODTFA"); descriptions and times share the rest.
-    row.label->setFixedWidth(BoldWidthOf(row.label, labelTexts));
+    if (r == 0) labelWidth = BoldWidthOf(row.label, labelTexts);
+    row.label->setFixedWidth(labelWidth);
     row.funktion->setFixedWidth(
         std::max(funktionHead->sizeHint().width(), ButtonWidthFor(row.funktion, QStringLiteral("ODTFA"))));
     for (int c = 0; c < 7; ++c)
