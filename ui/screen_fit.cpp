@@ -244,12 +244,10 @@ void ScreenFit::fit() {
     const QSize fitted(std::min(need.width() + (down ? bar : 0), room.width()),
                        std::min(need.height() + (across ? bar : 0), room.height()));
     if (fixed_) {
-      setWindowFixedSize(fitted);
+      window_->QWidget::setFixedSize(fitted);
     } else {
       window_->setMinimumSize(QSize(0, 0));
       window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-      setMinimum_ = window_->minimumSize();
-      setMaximum_ = window_->maximumSize();
       // The user sizes the window within the room; it starts at the size that shows the most of its content.
       const QSize now = window_->QWidget::size();
       if (wrapped)
@@ -257,15 +255,11 @@ void ScreenFit::fit() {
       else if (now.width() > room.width() || now.height() > room.height())
         window_->QWidget::resize(now.boundedTo(room));
     }
+    setMinimum_ = window_->minimumSize();
+    setMaximum_ = window_->maximumSize();
   }
   MoveOntoScreen(window_);
   busy_ = false;
-}
-
-void ScreenFit::setWindowFixedSize(QSize size) {
-  window_->QWidget::setFixedSize(size);
-  setMinimum_ = window_->minimumSize();
-  setMaximum_ = window_->maximumSize();
 }
 
 // The window's controls move into the content of a scrolled view, each where it was and as it was shown; the

@@ -63,7 +63,6 @@ class ScreenFit : public QObject {
  private:
   void wrap();
   void takeIntoContent(QWidget* child, bool hidden, bool explicitly);
-  void setWindowFixedSize(QSize size);
 
   QWidget* window_;
   QScrollArea* view_ = nullptr;
