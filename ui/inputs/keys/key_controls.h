@@ -32,8 +32,6 @@ inline constexpr int kWarningTop = 540;
 // Where the app properties frame stands each time it opens, in twips (the user may drag it elsewhere meanwhile).
 inline constexpr int kAppPropertiesLeft = 5350;
 inline constexpr int kAppPropertiesTop = 370;
-// The rows of the LED properties' brightness and blinking for the on and off state, in twips of their frame.
-inline constexpr int kLedOnRowTop = 570, kLedOffRowTop = 1230;
 
 // A picture that reports a click and the mouse moving over it (the icons Image5 of the app properties).
 class IconLabel : public QLabel {

@@ -23,6 +23,9 @@ namespace zav::ui {
 
 namespace {
 
+// The rows of the LED properties' brightness and blinking for the on and off state, in twips of their frame.
+constexpr int kLedOnRowTop = 570, kLedOffRowTop = 1230;
+
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height = 240) {
   auto* l = new QLabel(text, parent);
   l->setTextFormat(Qt::PlainText);
@@ -207,18 +210,26 @@ void Einmask8::buildLedLookPanel() {
   QGroupBox* f16 = dv_.frame16;
   f16->installEventFilter(this);
   // The inversion lies in the frame of the input modules, the rest in the frame of the push-buttons; every text
-  // within its frame, clear of its border and title.
+  // within its frame, clear of its border and title. Each LED row has its own controls in the same places; the
+  // panel shows those of the row it edits.
   kc_.frame17 = named(new QGroupBox(QStringLiteral("KELVARO In-Baugruppen ab Version 7.67 (QK ab 1.04)"), f16),
                       QStringLiteral("Frame17"));
   setTwipGeometry(kc_.frame17, 60, 270, 4095, 720);
   kc_.frame18 = named(new QGroupBox(QStringLiteral("KELVARO Taster ab Version 8.00"), f16), QStringLiteral("Frame18"));
   setTwipGeometry(kc_.frame18, 60, 1080, 4095, 2400);
+  const auto put = [](QWidget* w, QGroupBox* frame, int left, int top, int width, int height, const char* hint) {
+    w->setParent(frame);
+    setTwipGeometry(w, left, top, width, height);
+    w->setToolTip(QString::fromUtf8(hint));
+  };
   for (std::size_t n = 0; n < 8; ++n) {
-    dv_.cInvert[n]->setParent(kc_.frame17);
-    for (QWidget* w : std::initializer_list<QWidget*>{dv_.sliderBon[n], dv_.cbBlinkOn[n], dv_.sliderBoff[n],
-                                                      dv_.cbBlinkOff[n]}) {
-      w->setParent(kc_.frame18);
-    }
+    put(dv_.cInvert[n], kc_.frame17, 120, 315, 3840, 285, "Wenn aktiv: Tasten-LED leuchtet, wenn Ausgang 'aus' ist.");
+    put(dv_.sliderBon[n], kc_.frame18, 120, kLedOnRowTop, 1890, 300, "Helligkeit 0 bis 15");
+    put(dv_.cbBlinkOn[n], kc_.frame18, 2520, kLedOnRowTop, 855, 285,
+        "Wenn aktiv: Tasten-LED blinkt, wenn Ausgang 'ein' ist.");
+    put(dv_.sliderBoff[n], kc_.frame18, 120, kLedOffRowTop, 1890, 300, "Helligkeit 0 bis 15");
+    put(dv_.cbBlinkOff[n], kc_.frame18, 2520, kLedOffRowTop, 855, 285,
+        "Wenn aktiv: Tasten-LED blinkt, wenn Ausgang 'aus' ist.");
   }
   QGroupBox* f18 = kc_.frame18;
   caption(f18, QStringLiteral("LED-Helligkeit / Blinken, wenn Ausgang EIN ist"), 120, 300, 3840);

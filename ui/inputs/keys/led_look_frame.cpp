@@ -111,16 +111,6 @@ void Einmask8::mnuEigenschaften_TastenLEDClick() {
   const int k = ledMenuRow_;
   if (k < 0 || k >= 8) return;
   for (std::size_t n = 0; n < 8; ++n) {
-    setTwipGeometry(dv_.cInvert[n], 120, 315, 3840, 285);
-    setTwipGeometry(dv_.sliderBon[n], 120, kLedOnRowTop, 1890, 300);
-    setTwipGeometry(dv_.cbBlinkOn[n], 2520, kLedOnRowTop, 855, 285);
-    setTwipGeometry(dv_.sliderBoff[n], 120, kLedOffRowTop, 1890, 300);
-    setTwipGeometry(dv_.cbBlinkOff[n], 2520, kLedOffRowTop, 855, 285);
-    dv_.cInvert[n]->setToolTip(QStringLiteral("Wenn aktiv: Tasten-LED leuchtet, wenn Ausgang 'aus' ist."));
-    dv_.cbBlinkOn[n]->setToolTip(QStringLiteral("Wenn aktiv: Tasten-LED blinkt, wenn Ausgang 'ein' ist."));
-    dv_.cbBlinkOff[n]->setToolTip(QStringLiteral("Wenn aktiv: Tasten-LED blinkt, wenn Ausgang 'aus' ist."));
-    dv_.sliderBon[n]->setToolTip(QStringLiteral("Helligkeit 0 bis 15"));
-    dv_.sliderBoff[n]->setToolTip(QStringLiteral("Helligkeit 0 bis 15"));
     for (QWidget* w : std::initializer_list<QWidget*>{dv_.cInvert[n], dv_.sliderBon[n], dv_.cbBlinkOn[n],
                                                       dv_.sliderBoff[n], dv_.cbBlinkOff[n]}) {
       w->setVisible(static_cast<int>(n) == k);
