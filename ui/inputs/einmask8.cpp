@@ -182,26 +182,26 @@ void Einmask8::build() {
   // on the right the combination with its commands above the generation frame and the device view, and in the
   // place of these two the catalogue or the layout dialog, laid over them. Nothing moves when a region shows
   // or hides.
-  client_ = new QWidget(this);
-  outer->addWidget(client_);
-  buildTreeRegion(client_);
-  buildCombinationRegions(client_);
-  buildDeviceRegions(client_);
+  auto* client = new QWidget(this);
+  outer->addWidget(client);
+  buildTreeRegion(client);
+  buildCombinationRegions(client);
+  buildDeviceRegions(client);
 
-  auto* help = button(client_, "Command7", QStringLiteral("?"), &Einmask8::command7Click);
+  auto* help = button(client, "Command7", QStringLiteral("?"), &Einmask8::command7Click);
   setTwipGeometry(help, 120, 11880, 1200, 375);
-  command5_ = button(client_, "Command5", QStringLiteral("Schliessen"), &Einmask8::command5Click);
+  command5_ = button(client, "Command5", QStringLiteral("Schliessen"), &Einmask8::command5Click);
   command5_->setToolTip(QStringLiteral("Eingabe verlassen"));
   setTwipGeometry(command5_, 5400, 11880, 1680, 375);
 
   // The report box and the "Details" frame lie over the window.
-  text14_ = new QPlainTextEdit(client_);
+  text14_ = new QPlainTextEdit(client);
   text14_->setObjectName(QStringLiteral("Text14"));
   text14_->setReadOnly(true);
   setTwipGeometry(text14_, 120, 120, 7200, 4500);
   text14_->setVisible(false);
 
-  frame6_ = new QGroupBox(QStringLiteral("Details"), client_);
+  frame6_ = new QGroupBox(QStringLiteral("Details"), client);
   frame6_->setObjectName(QStringLiteral("Frame6"));
   frame6_->setAutoFillBackground(true);
   auto* f6 = new QVBoxLayout(frame6_);

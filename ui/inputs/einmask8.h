@@ -348,7 +348,6 @@ class Einmask8 : public Window {
   int keyHeld_ = 0;                // KeyHeld
   QPoint frameDragStart_;          // where a drag of Frame11 or Frame16 started
 
-  QWidget* client_ = nullptr;  // the window below its menu bar, where the regions have their places
   QTreeWidget* tree_ = nullptr;
   std::array<QPushButton*, 3> levelButtons_{};
   QLineEdit* text10_ = nullptr;
