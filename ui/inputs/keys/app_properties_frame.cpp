@@ -67,9 +67,6 @@ void Einmask8::mnuEigenschaftenClick() {
   kc_.frame11->setVisible(true);
   updateCancelButtons();
   kc_.frame11->setTitle(qs(AppPropertiesCaption(*address, selectedKey_)));
-  for (int i = 0; i < kAppIcons; ++i) {
-    kc_.image5[static_cast<std::size_t>(i)]->setToolTip(QString::fromUtf8(AppIcons()[static_cast<std::size_t>(i)].label));
-  }
   fillAppFeedbackCombo();
   kc_.combo2->clear();
   for (const auto& e : AppVisibilityEntries()) kc_.combo2->addItem(qs(e));
