@@ -34,18 +34,20 @@ inline Places ControlColumns(const QWidget* window) {
   return out;
 }
 
+// A place as the tests report it: "x,y wxh".
+inline std::string RectText(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
 // The controls shown in both states that stand elsewhere or have another size in `after`, one a line (the first
 // twelve); empty when none does.
 inline std::string MovedControls(const Places& before, const Places& after) {
-  const auto text = [](const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-  };
   std::string out;
   int moved = 0;
   for (const auto& [name, place] : before)
     if (const auto it = after.find(name); it != after.end() && it->second != place && ++moved <= 12)
-      out += name + ": " + text(place) + " -> " + text(it->second) + "\n";
+      out += name + ": " + RectText(place) + " -> " + RectText(it->second) + "\n";
   if (moved > 12) out += "and " + std::to_string(moved - 12) + " more\n";
   return out;
 }

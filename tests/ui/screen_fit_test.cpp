@@ -26,6 +26,7 @@
 #include "place.h"
 #include "screen_fit.h"
 #include "support/window_stage.h"
+#include "ui/control_places.h"
 #include "ui/wait_for.h"
 #include "ui/window_check_support.h"
 #include "window.h"
@@ -40,8 +41,7 @@ QRect laptop() { return LaptopScreen()->availableGeometry(); }
 ::testing::AssertionResult frameOnLaptop(const QWidget& w) {
   const QRect f = w.frameGeometry();
   if (laptop().contains(f)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the frame at " << f.x() << "," << f.y() << " " << f.width() << "x"
-                                       << f.height() << " reaches past the laptop's screen";
+  return ::testing::AssertionFailure() << "the frame at " << RectText(f) << " reaches past the laptop's screen";
 }
 
 // The freshly opened window brought into its state of that name.
@@ -90,7 +90,8 @@ std::vector<std::string> tabChain(QWidget& w, const QWidget* view) {
       const QRect own(now->mapTo(view, QPoint(0, 0)), now->size());
       const QRect seen = view->rect();
       EXPECT_TRUE(own.width() > seen.width() || own.height() > seen.height() ? seen.intersects(own) : seen.contains(own))
-          << nameOf(now) << " has the keyboard out of sight at " << own.x() << "," << own.y() << " " << own.width() << "x" << own.height() << " in " << seen.width() << "x" << seen.height();
+          << nameOf(now) << " has the keyboard out of sight at " << RectText(own) << " in " << seen.width() << "x"
+          << seen.height();
     }
     QTest::keyClick(now, Qt::Key_Tab);
     QApplication::processEvents();

@@ -39,6 +39,7 @@
 #include "support/fake_platform.h"
 #include "support/fake_ui.h"
 #include "support/window_stage.h"
+#include "ui/control_places.h"
 #include "ui/text_fits.h"
 #include "shell_fixture.h"
 #include "window_check_support.h"
@@ -263,16 +264,12 @@ ShownPlaces shownPlacesOf(QWidget* w) {
 // The controls shown both as the window opened and now whose place or size in their parent changed (a control moved
 // with its panel counts once, for the panel).
 void findMoves(const std::string& window, const ShownPlaces& opening, const ShownPlaces& now, std::vector<Finding>& out) {
-  auto text = [](const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-  };
   for (const auto& [c, place] : now) {
     const auto before = opening.find(c);
     if (before == opening.end() || before->second.parent != place.parent ||
         before->second.geometry == place.geometry)
       continue;
-    out.push_back({window, nameOf(c), Fault::Moved, "from " + text(before->second.geometry) + " to " + text(place.geometry)});
+    out.push_back({window, nameOf(c), Fault::Moved, "from " + RectText(before->second.geometry) + " to " + RectText(place.geometry)});
   }
 }
 
@@ -299,9 +296,7 @@ std::vector<Finding> checkWindow(const std::string& name, QWidget* w, WindowRun&
     const bool laidOut = parent->parentWidget() != nullptr && parent->parentWidget()->layout() != nullptr &&
                          parent->parentWidget()->layout()->indexOf(parent) >= 0;
     if ((shown || !laidOut) && !qobject_cast<QStackedWidget*>(parent) && !parent->rect().contains(c->geometry())) {
-      const auto r = c->geometry();
-      detail = "at " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-               std::to_string(r.height()) + " in " + std::to_string(parent->width()) + "x" +
+      detail = "at " + RectText(c->geometry()) + " in " + std::to_string(parent->width()) + "x" +
                std::to_string(parent->height());
       if (parent == w)
         out.push_back({name, nameOf(c), Fault::Outside, detail});
