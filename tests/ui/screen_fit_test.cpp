@@ -38,6 +38,9 @@ namespace {
 
 QRect laptop() { return LaptopScreen()->availableGeometry(); }
 
+// The scrolled view in which the window shows its content; nullptr while it shows whole.
+QScrollArea* scrolledView(const QWidget& w) { return w.findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view")); }
+
 ::testing::AssertionResult frameOnLaptop(const QWidget& w) {
   const QRect f = w.frameGeometry();
   if (laptop().contains(f)) return ::testing::AssertionSuccess();
@@ -62,7 +65,7 @@ std::unique_ptr<QWidget> openIn(WindowRun& run, const std::string& name, const c
 // The size the window is laid out in: a window's own, the main window's content's.
 QSize laidOut(QWidget& w) {
   if (auto* window = dynamic_cast<ui::Window*>(&w)) return window->size();
-  auto* view = w.findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+  auto* view = scrolledView(w);
   return view != nullptr ? view->widget()->size() : w.size();
 }
 
@@ -160,7 +163,7 @@ TEST(ScreenFit, AWindowLargerThanTheLaptopsScreenKeepsItsSizeAndScrollsToEveryCo
     EXPECT_TRUE(frameOnLaptop(*w));
     EXPECT_TRUE(design.width() >= laptop().width() || design.height() >= laptop().height()) << "fits the laptop";
     // The content keeps its size; the scroll bars reach all of it.
-    auto* view = w->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+    auto* view = scrolledView(*w);
     ASSERT_NE(view, nullptr) << "shows no scrolled view";
     const QWidget* content = view->widget();
     EXPECT_GE(content->width(), design.width());
@@ -195,7 +198,7 @@ TEST(ScreenFit, TheInputEditorKeepsItsSizeOnTheLaptopAndBringsEachControlIntoSig
   run.ctx.model().inputs.slotDeviceType[0] = 30;  // eight keys, four of them on the right
   editor->clickSlot(0);
   QApplication::processEvents();
-  auto* view = w->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+  auto* view = scrolledView(*w);
   ASSERT_NE(view, nullptr);
   std::vector<QWidget*> controls{w->findChild<QWidget*>(QStringLiteral("Command7")),
                                  w->findChild<QWidget*>(QStringLiteral("Command5"))};
@@ -243,7 +246,7 @@ struct LargeWindow {
     window.setFixedSize(1600, 1000);
     window.move(laptop().topLeft());
     window.show();
-    view = window.findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+    view = scrolledView(window);
   }
 };
 
@@ -347,7 +350,7 @@ TEST(ScreenFit, TheWindowsStepsLeaveTheViewWhereTheUserWorks) {
     ASSERT_NE(w, nullptr);
     auto* editor = dynamic_cast<ui::Einmask8*>(w.get());
     ASSERT_NE(editor, nullptr);
-    auto* view = w->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+    auto* view = scrolledView(*w);
     ASSERT_NE(view, nullptr);
     // The tree is taller than the view: a key that goes to it brings the node it marks into sight, and leaves the
     // view where it is while that node shows.
@@ -403,7 +406,7 @@ TEST(ScreenFit, TheWindowsStepsLeaveTheViewWhereTheUserWorks) {
       });
       ui::ExecModal(actuators);
     });
-    auto* view = w->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit_view"));
+    auto* view = scrolledView(*w);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(scrolledTo(view), QPoint(0, 0));
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
