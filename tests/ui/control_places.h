@@ -27,13 +27,6 @@ inline Places ControlPlaces(const QWidget* window) {
   return out;
 }
 
-// As ControlPlaces, but only where each control stands across the window and how wide it is: its column.
-inline Places ControlColumns(const QWidget* window) {
-  Places out = ControlPlaces(window);
-  for (auto& [name, place] : out) place = QRect(place.x(), 0, place.width(), 0);
-  return out;
-}
-
 // A place as the tests report it: "x,y wxh".
 inline std::string RectText(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
