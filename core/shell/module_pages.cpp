@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/encoding.h"
+#include "time/clock_entries.h"
 
 namespace zav {
 
@@ -41,8 +42,7 @@ const std::vector<PictureListRow>& PictureListRows() {
 }
 
 std::vector<std::string> ClockSelectionKeyLabels(int variant) {
-  const std::string s1 = "S1: Wochenschaltuhr", s2 = "S2: Wochenschaltuhr", s3 = "S3: Tagesschaltuhr",
-                    s4 = "S4: Tagesschaltuhr";
+  const std::string s1 = kClockCaptions[0], s2 = kClockCaptions[1], s3 = kClockCaptions[2], s4 = kClockCaptions[3];
   switch (variant) {
     case 0: return {s1, s2, s3, s4};
     case 1: return {s1 + " /\n" + s2, s3 + " /\n" + s4};
