@@ -53,7 +53,6 @@ class TextBuffer {
   std::string_view substr(std::size_t from, std::size_t n = std::string_view::npos) const {
     return view().substr(from, n);
   }
-  bool starts_with(std::string_view s) const { return view().starts_with(s); }
   bool ends_with(std::string_view s) const { return view().ends_with(s); }
   friend bool operator==(const TextBuffer& a, std::string_view b) { return a.view() == b; }
   friend bool operator==(const TextBuffer& a, const TextBuffer& b) { return a.view() == b.view(); }
@@ -80,18 +79,6 @@ class TextBuffer {
     ++size_;
     return *this;
   }
-  // Room for `n` more bytes at the end, to be written and then counted with commit(); valid until the next
-  // change of the buffer.
-  char* room(std::size_t n) {
-    if (capacity_ - size_ < n) grow(n);
-    return data_ + size_;
-  }
-  void commit(std::size_t n) { size_ += n; }
-
-  // Makes room for a text of `capacity` bytes in all.
-  void reserve(std::size_t capacity) {
-    if (capacity > capacity_) grow(capacity - size_);
-  }
   // Shortens the text to its first `n` bytes (nothing when it is not longer).
   void truncate(std::size_t n) {
     if (n < size_) size_ = n;
@@ -102,6 +89,11 @@ class TextBuffer {
   void release();
 
  private:
+  // Room for `n` more bytes at the end, to be written and then counted in size_.
+  char* room(std::size_t n) {
+    if (capacity_ - size_ < n) grow(n);
+    return data_ + size_;
+  }
   void grow(std::size_t more);
   void appendGrowing(std::string_view text);  // also a part of the text itself
   void forget() {
