@@ -85,10 +85,10 @@ bool GenerateControlDescriptor(const Model& m, DescriptorBuffers& buffers, Descr
   progress.setProgress(10);
   traceLine(trace, "Daten generieren --->");
 
-  ClearDescriptorBuffers(buffers);
   buffers.givenBackFrom.reset();
-  // The lists go into the document, which the working text becomes; the list texts of earlier runs and the
-  // last document are given back before it grows.
+  // The lists go into the document, which the working text becomes; the working text, the list texts of
+  // earlier runs and the last document are given back before it grows.
+  buffers.workText.release();
   for (TextBuffer& list : buffers.lists) list.release();
   buffers.xmlText.release();
   buffers.assembling = true;
